@@ -1,0 +1,78 @@
+// A date as the automation layer kept it: days since 30 December 1899 as a
+// double, the time of day as the fraction (for days before that date the
+// fraction still counts forward from midnight: -1.25 is 29 December 1899,
+// 06:00), with a status. Valid dates run from 1 January 100 to 31 December
+// 9999; reading the parts of an invalid or out-of-range date fails (-1).
+#pragma once
+
+#include "platform/CString.h"
+
+class COleDateTimeSpan {
+public:
+    COleDateTimeSpan() = default;
+    explicit COleDateTimeSpan(double days) : m_span(days) {}
+    COleDateTimeSpan(long days, int hours, int minutes, int seconds)
+        : m_span(days + (hours * 3600.0 + minutes * 60.0 + seconds) / 86400.0) {}
+    double GetTotalDays() const { return m_span; }
+    double m_span = 0.0;
+};
+
+class COleDateTime {
+public:
+    enum DateTimeStatus { valid = 0, invalid = 1, null = 2 };
+
+    COleDateTime() = default;
+    COleDateTime(double dt) : m_dt(dt) {}
+    COleDateTime(int year, int month, int day, int hour, int minute, int second) {
+        SetDateTime(year, month, day, hour, minute, second);
+    }
+
+    static COleDateTime GetCurrentTime();
+
+    // Both return 0 on success; a bad date leaves the object invalid.
+    int SetDateTime(int year, int month, int day, int hour, int minute, int second);
+    int SetDate(int year, int month, int day) { return SetDateTime(year, month, day, 0, 0, 0); }
+
+    DateTimeStatus GetStatus() const { return m_status; }
+    void SetStatus(DateTimeStatus status) { m_status = status; }
+
+    // The calendar parts; -1 when the date is invalid or out of range.
+    int GetYear() const;
+    int GetMonth() const;
+    int GetDay() const;
+    int GetHour() const;
+    int GetMinute() const;
+    int GetSecond() const;
+    int GetDayOfWeek() const; // 1 Sunday .. 7 Saturday
+    int GetDayOfYear() const;
+
+    // The whole breakdown at once; false when the date cannot be converted
+    // (invalid status, not a finite number, or outside the valid range).
+    struct Parts {
+        int year, month, day, hour, minute, second, dayOfWeek, dayOfYear;
+    };
+    bool GetParts(Parts& parts) const;
+
+    // strftime-like: %d %m %Y %y %H %M %S %%; other characters as they stand.
+    // An invalid date formats as the empty text.
+    CString Format(const wchar_t* format) const;
+
+    COleDateTime operator+(const COleDateTimeSpan& span) const;
+    COleDateTime operator-(const COleDateTimeSpan& span) const;
+    COleDateTimeSpan operator-(const COleDateTime& other) const;
+    COleDateTime& operator+=(const COleDateTimeSpan& span) { return *this = *this + span; }
+    COleDateTime& operator-=(const COleDateTimeSpan& span) { return *this = *this - span; }
+
+    bool operator==(const COleDateTime& o) const { return m_status == o.m_status && m_dt == o.m_dt; }
+    bool operator!=(const COleDateTime& o) const { return !(*this == o); }
+    bool operator<(const COleDateTime& o) const;
+    bool operator>(const COleDateTime& o) const { return o < *this; }
+    bool operator<=(const COleDateTime& o) const { return !(o < *this); }
+    bool operator>=(const COleDateTime& o) const { return !(*this < o); }
+
+    // Days since 30 December 1899 of a calendar date (no range check).
+    static long DaysFromCivil(int year, int month, int day);
+
+    double m_dt = 0.0;
+    DateTimeStatus m_status = valid;
+};
