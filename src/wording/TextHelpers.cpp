@@ -1,0 +1,229 @@
+#include "wording/TextHelpers.h"
+
+#include "platform/Chars.h"
+
+#include <cmath>
+#include <cwchar>
+
+namespace {
+
+bool IsAsciiDigit(wchar_t ch) { return ch >= L'0' && ch <= L'9'; }
+
+// The first character upper-cased, the rest lower-cased.
+CString UpperFirstLowerRest(const CString& text)
+{
+    if (text.IsEmpty()) return text;
+    return CString(CharUpperW(text.GetAt(0))) + CharLowerW(text.Mid(1));
+}
+
+// One condition keyword. `tail` is what must follow the keyword's separator
+// for the row to apply (only the two-word "И НЕ" has one).
+struct ConditionKeywordRow {
+    int code;
+    const wchar_t* word;
+    const wchar_t* tail;
+};
+
+const ConditionKeywordRow kLatinConditionKeywords[] = {
+    {kKeywordAnd, L"AND", L""},
+    {kKeywordOr, L"OR", L""},
+    {kKeywordNot, L"NOT", L""},
+    {kKeywordIf, L"IF", L""},
+    {kKeywordThen, L"THEN", L""},
+    {kKeywordElse, L"ELSE", L""},
+};
+
+// "И НЕ" comes before "И" so that the longer form wins.
+const ConditionKeywordRow kCyrillicConditionKeywords[] = {
+    {kKeywordAndNot, L"И", L"НЕ "},
+    {kKeywordAnd, L"И", L""},
+    {kKeywordOr, L"ИЛИ", L""},
+    {kKeywordNot, L"НЕ", L""},
+    {kKeywordIf, L"ЕСЛИ", L""},
+    {kKeywordThen, L"ТО", L""},
+    {kKeywordElse, L"ИНАЧЕ", L""},
+};
+
+bool IsKeywordSeparator(wchar_t ch) { return ch == L' ' || ch == L'\r' || ch == L':'; }
+
+bool IsKeywordStart(const CString& text, int position)
+{
+    if (position == 0) return true;
+    const wchar_t before = text.GetAt(position - 1);
+    return before == L'\n' || before == L' ' || before == L'{';
+}
+
+// The keyword and its separator must lie within `window` characters from the
+// position; characters past the end of the text read as 0, which is no
+// separator, so a keyword at the very end is not recognised.
+template <size_t N>
+int MatchConditionKeyword(int position, const CString& text, int window, const ConditionKeywordRow (&rows)[N])
+{
+    if (position < 0 || position >= text.GetLength()) return kKeywordNone;
+    if (!IsKeywordStart(text, position)) return kKeywordNone;
+    const CString part = CharUpperW(text.Mid(position, window));
+    for (const ConditionKeywordRow& row : rows) {
+        const int wordLength = static_cast<int>(std::wcslen(row.word));
+        const int tailLength = static_cast<int>(std::wcslen(row.tail));
+        if (part.Left(wordLength) != row.word) continue;
+        if (!IsKeywordSeparator(part.GetAt(wordLength))) continue;
+        if (tailLength > 0 && part.Mid(wordLength + 1, tailLength) != row.tail) continue;
+        return row.code;
+    }
+    return kKeywordNone;
+}
+
+const wchar_t* const kWeekdayNames[] = {
+    L"Monday", L"Tuesday", L"Wednesday", L"Thursday", L"Friday", L"Saturday", L"Sunday",
+};
+
+// Beyond this many fraction digits a double cannot change any more.
+constexpr int kMaxFractionDigits = 300;
+
+}  // namespace
+
+bool IsDigitChar(wchar_t ch) { return ch == 0 || IsAsciiDigit(ch); }
+
+bool IsAllUpperCase(CString text)
+{
+    bool hasLetter = false;
+    for (wchar_t ch : text.str()) {
+        if (!IsCharAlphaW(ch)) continue;
+        if (!IsCharUpperW(ch)) return false;
+        hasLetter = true;
+    }
+    return hasLetter;
+}
+
+int GetCapitalizationKind(CString text)
+{
+    text.TrimLeft();
+    int kind = 0;
+    if (text.GetLength() > 2 && IsCharUpperW(text.GetAt(0))) {
+        kind = 2;
+        if (IsCharUpperW(text.GetAt(1))) kind = IsCharLowerW(text.GetAt(2)) ? 1 : 2;
+    }
+    if (text.FindOneOf(L"\"'*,/\\") >= 0) return 0;
+    return kind;
+}
+
+CString CapitalizeFirst(CString text)
+{
+    text.Replace(L"\"  ", L"\"");
+    if (text.GetAt(0) == L'"') {
+        text.TrimLeft(L'"');
+        text.TrimLeft();
+        return L'"' + UpperFirstLowerRest(text);
+    }
+    text.TrimLeft();
+    return UpperFirstLowerRest(text);
+}
+
+CString FirstWord(CString text)
+{
+    text.Trim();
+    const int blank = text.Find(L' ');
+    return blank < 0 ? text : text.Left(blank);
+}
+
+CString SpacesToBars(CString text)
+{
+    text.Trim(L' ');
+    while (text.Replace(L"  ", L" ") > 0) {
+    }
+    text.Replace(L' ', L'|');
+    return text;
+}
+
+CString StripWeekdayNames(CString text)
+{
+    for (const wchar_t* name : kWeekdayNames) text.Replace(name, L"");
+    text.Trim(L',');
+    text.Trim();
+    return text;
+}
+
+int FindListComma(CString text)
+{
+    bool inQuotes = false;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const wchar_t ch = text.GetAt(i);
+        if (ch == L'"') {
+            inQuotes = !inQuotes;
+        } else if (ch == L',' && !inQuotes && !IsDigitChar(text.GetAt(i + 1))) {
+            // At the end GetAt gives 0, which counts as a digit: a trailing
+            // comma separates nothing.
+            return i;
+        }
+    }
+    return -1;
+}
+
+int FindNumberEnd(CString text, int start)
+{
+    if (text.Find(L"0 %") >= 0) return -1;
+    text.Remove(L'"');
+    const int length = text.GetLength();
+    if (length == 0 || start < 0 || start >= length) return -1;
+
+    bool inNumber = false;
+    int points = 0;
+    for (int i = start; i < length; ++i) {
+        const wchar_t ch = text.GetAt(i);
+        if (ch == L'.') {
+            if (++points > 1) return -1;
+            inNumber = true;
+        } else if (ch == L':' || IsCharAlphaW(ch)) {
+            return -1;
+        } else if (IsAsciiDigit(ch) || ch == L'$' || ch == L',' || ch == L'-') {
+            inNumber = true;
+        } else if (!inNumber) {
+            return -1;
+        } else if (ch == L' ') {
+            int next = i;
+            while (next < length && text.GetAt(next) == L' ') ++next;
+            // "12 :30" is a time, not a number.
+            return text.GetAt(next) == L':' ? -1 : i - 1;
+        } else {
+            return i - 1;
+        }
+    }
+    return length - 1;
+}
+
+double StringToDouble(CString text)
+{
+    const int length = text.GetLength();
+    int i = 0;
+    bool negative = false;
+    if (text.GetAt(0) == L'-' || text.GetAt(0) == L'+') {
+        negative = text.GetAt(0) == L'-';
+        i = 1;
+    }
+    double integer = 0;
+    for (; i < length && text.GetAt(i) != L'.'; ++i) integer = integer * 10 + (text.GetAt(i) - L'0');
+    if (i < length) ++i;  // the point
+    double fraction = 0;
+    int digits = 0;
+    for (; i < length && digits < kMaxFractionDigits; ++i, ++digits) fraction = fraction * 10 + (text.GetAt(i) - L'0');
+    const double value = integer + fraction / std::pow(10.0, digits);
+    return negative ? -value : value;
+}
+
+CString NormalizeKopecks(CString text)
+{
+    if (text.IsEmpty()) return L"00";
+    if (text.GetLength() == 1) return text + L'0';
+    // Callers cut the fraction to two digits; a longer text keeps its first two.
+    return text.Left(2);
+}
+
+int MatchLatinConditionKeyword(int position, CString text)
+{
+    return MatchConditionKeyword(position, text, 5, kLatinConditionKeywords);
+}
+
+int MatchCyrillicConditionKeyword(int position, CString text)
+{
+    return MatchConditionKeyword(position, text, 6, kCyrillicConditionKeywords);
+}

@@ -1,0 +1,69 @@
+// Small text routines shared by the expander, the wording services and the
+// renderer: character and word tests, number and date recognition, letter
+// case helpers and the recognisers of the condition keywords.
+//
+// Every routine takes its text by value, works on its own copy, reads only
+// inside the text and reports nothing: input that does not fit gives the
+// negative result (false, -1, 0 or the text unchanged).
+#pragma once
+
+#include "platform/CString.h"
+
+// True for the ten ASCII digits and for the character 0 (the terminator of a
+// text counts as a digit, so "a comma at the end" is never a list comma).
+bool IsDigitChar(wchar_t ch);
+
+// True when the text holds at least one letter and every letter is upper-case.
+bool IsAllUpperCase(CString text);
+
+// 0: no capital (or the text holds a quote, apostrophe, star, comma, slash or
+// backslash, or is two characters or shorter); 1: two capitals followed by a
+// small letter (ИВан); 2: a leading capital otherwise (Иван, ИВАН).
+int GetCapitalizationKind(CString text);
+
+// The text with its first character upper-cased and the rest lower-cased,
+// keeping one leading double quote when it had any.
+CString CapitalizeFirst(CString text);
+
+// The trimmed text up to its first blank.
+CString FirstWord(CString text);
+
+// Trims blanks, folds runs of blanks into one and turns each blank into "|".
+CString SpacesToBars(CString text);
+
+// Removes the English weekday names (exact capitalisation), then commas and
+// white space at both ends.
+CString StripWeekdayNames(CString text);
+
+// Index of the first comma outside double quotes that is followed by a
+// character other than a digit; -1 when there is none.
+int FindListComma(CString text);
+
+// Index of the last character of the number that starts at `start`, or -1.
+// The index counts in the text with its double quotes removed.
+int FindNumberEnd(CString text, int start);
+
+// Value of a decimal text with an optional sign; characters are not checked
+// (each adds its code minus the code of "0" as a digit).
+double StringToDouble(CString text);
+
+// The kopecks of a sum as exactly two digits ("" -> "00", "5" -> "50").
+CString NormalizeKopecks(CString text);
+
+// Codes of the condition keywords.
+enum ConditionKeyword {
+    kKeywordNone = 0,
+    kKeywordAnd = 4,
+    kKeywordOr = 5,
+    kKeywordNot = 6,
+    kKeywordIf = 7,
+    kKeywordThen = 8,
+    kKeywordElse = 9,
+    kKeywordAndNot = 10,
+};
+
+// The code of the condition keyword (AND, OR, NOT, IF, THEN, ELSE) that
+// starts at `position`, in any letter case, or 0.
+int MatchLatinConditionKeyword(int position, CString text);
+// The same for И, ИЛИ, НЕ, ЕСЛИ, ТО, ИНАЧЕ and "И НЕ".
+int MatchCyrillicConditionKeyword(int position, CString text);
