@@ -1,0 +1,177 @@
+#include "model/Trees.h"
+
+#include "platform/Archive.h"
+#include "platform/Exceptions.h"
+#include "platform/FileIo.h"
+
+namespace {
+
+template <class T> std::vector<std::unique_ptr<T>> DeepCopy(const std::vector<std::unique_ptr<T>>& from) {
+    std::vector<std::unique_ptr<T>> to;
+    to.reserve(from.size());
+    for (const auto& child : from) to.push_back(child ? std::make_unique<T>(*child) : std::make_unique<T>());
+    return to;
+}
+
+template <class T> T* At(const std::vector<std::unique_ptr<T>>& children, long long i) {
+    if (i < 0 || i >= static_cast<long long>(children.size())) return nullptr;
+    return children[static_cast<size_t>(i)].get();
+}
+
+// All children are made before the first of them reads itself.
+template <class T> void LoadChildren(CArchive& ar, std::vector<std::unique_ptr<T>>& children, std::uint64_t count) {
+    children.clear();
+    children.reserve(static_cast<size_t>(count));
+    for (std::uint64_t i = 0; i < count; ++i) children.push_back(std::make_unique<T>());
+    for (auto& child : children) child->Serialize(ar);
+}
+
+}  // namespace
+
+// ---- CPun -----------------------------------------------------------------
+
+void CPun::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        ar << m_nType << m_nSelected << m_nState << m_strName << m_strValue << m_strCaption;
+        ar << m_nParam1 << m_nParam2 << m_nParam3 << m_nParam4 << m_nParam5 << m_nParam6;
+        ar << m_dParam1 << m_dParam2 << m_strExtra << m_strCondition;
+    } else {
+        ar >> m_nType >> m_nSelected >> m_nState >> m_strName >> m_strValue >> m_strCaption;
+        ar >> m_nParam1 >> m_nParam2 >> m_nParam3 >> m_nParam4 >> m_nParam5 >> m_nParam6;
+        ar >> m_dParam1 >> m_dParam2 >> m_strExtra >> m_strCondition;
+    }
+}
+
+// ---- CShell ---------------------------------------------------------------
+
+CShell::CShell() = default;
+CShell::~CShell() = default;
+CShell::CShell(const CShell& other) : m_header(other.m_header), m_sections(DeepCopy(other.m_sections)) {}
+CShell::CShell(CShell&& other) noexcept = default;
+CShell& CShell::operator=(CShell&& other) noexcept = default;
+
+CShell& CShell::operator=(const CShell& other) {
+    if (this != &other) {
+        auto sections = DeepCopy(other.m_sections);
+        m_header = other.m_header;
+        m_sections = std::move(sections);
+    }
+    return *this;
+}
+
+CRaz* CShell::GetRaz(int i) const { return At(m_sections, i); }
+
+CRaz* CShell::AddRaz() {
+    m_sections.push_back(std::make_unique<CRaz>());
+    return m_sections.back().get();
+}
+
+void CShell::RemoveAll() { m_sections.clear(); }
+
+void CShell::Serialize(CArchive& ar) {
+    CArchive::NestingGuard nesting(ar);
+    m_header.Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << static_cast<std::int32_t>(m_sections.size());
+        for (auto& section : m_sections) section->Serialize(ar);
+        return;
+    }
+    const std::int32_t count = ar.ReadInt32();
+    if (count <= 0) {
+        m_sections.clear();
+        return;
+    }
+    ar.CheckCount(static_cast<std::uint64_t>(count), kMinSectionBytes);
+    LoadChildren(ar, m_sections, static_cast<std::uint64_t>(count));
+}
+
+BOOL CShell::LoadSave(const CString& path, int mode) {
+    if (!IsExistingReadWriteFile(path)) return FALSE;
+    if (mode == modeLoad) {
+        CArchive ar(ReadWholeFile(path));
+        CShell loaded;
+        loaded.Serialize(ar);
+        *this = std::move(loaded);
+    } else {
+        CArchive ar;
+        Serialize(ar);
+        WriteFileReplacing(path, ar.GetBuffer());
+    }
+    return TRUE;
+}
+
+// ---- CPar -----------------------------------------------------------------
+
+CPar::CPar(const CPar& other) : m_header(other.m_header), m_items(DeepCopy(other.m_items)), m_shell(other.m_shell) {}
+
+CPar& CPar::operator=(const CPar& other) {
+    if (this != &other) *this = CPar(other);
+    return *this;
+}
+
+CPun* CPar::GetPun(WORD i) const { return At(m_items, i); }
+
+CPun* CPar::AddPun() {
+    m_items.push_back(std::make_unique<CPun>());
+    return m_items.back().get();
+}
+
+void CPar::RemoveAll() { m_items.clear(); }
+
+void CPar::Serialize(CArchive& ar) {
+    m_header.Serialize(ar);
+    if (ar.IsStoring()) {
+        if (m_items.size() > kMaxItemsPerEntry) {
+            CString message;
+            message.Format(L"Запись «%s» содержит %d элементов, а в файле можно сохранить не больше %d. "
+                           L"Файл не записан.",
+                           m_header.m_strName, static_cast<long long>(m_items.size()),
+                           static_cast<int>(kMaxItemsPerEntry));
+            throw CArchiveException(CArchiveException::generic, message);
+        }
+        ar << static_cast<WORD>(m_items.size());
+        for (auto& item : m_items) item->Serialize(ar);
+    } else {
+        const WORD count = ar.ReadWord();
+        ar.CheckCount(count, kMinRecordBytes);
+        LoadChildren(ar, m_items, count);
+    }
+    m_shell.Serialize(ar);
+}
+
+// ---- CRaz -----------------------------------------------------------------
+
+CRaz::CRaz(const CRaz& other)
+    : m_header(other.m_header), m_entries(DeepCopy(other.m_entries)), m_shell(other.m_shell) {}
+
+CRaz& CRaz::operator=(const CRaz& other) {
+    if (this != &other) *this = CRaz(other);
+    return *this;
+}
+
+CPar* CRaz::GetPar(int i) const { return At(m_entries, i); }
+
+CPar* CRaz::AddPar() {
+    m_entries.push_back(std::make_unique<CPar>());
+    return m_entries.back().get();
+}
+
+void CRaz::RemoveAll() { m_entries.clear(); }
+
+// The nested shell of a section is never stored; a loaded section has it empty.
+void CRaz::Serialize(CArchive& ar) {
+    m_header.Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << static_cast<std::int32_t>(m_entries.size());
+        for (auto& entry : m_entries) entry->Serialize(ar);
+        return;
+    }
+    m_shell = CShell();
+    const std::int32_t count = ar.ReadInt32();
+    if (count <= 0) {
+        m_entries.clear();
+        return;
+    }
+    ar.CheckCount(static_cast<std::uint64_t>(count), kMinEntryBytes);
+    LoadChildren(ar, m_entries, static_cast<std::uint64_t>(count));
+}

@@ -1,0 +1,54 @@
+// Small helpers of the model tests: a scratch folder removed afterwards, and
+// whole-file reads and writes in bytes.
+#pragma once
+
+#include "platform/CString.h"
+#include "platform/FileIo.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ordovell-model-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) m_path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
+        std::filesystem::remove_all(m_path, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+    // A path in the folder, as the program names files.
+    CString File(const wchar_t* name) const { return FromFsPath(m_path) + L"/" + name; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+inline void WriteBytes(const CString& path, const std::string& bytes) {
+    std::ofstream out(ToFsPath(path), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::string ReadBytes(const CString& path) {
+    std::ifstream in(ToFsPath(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void MakeReadOnly(const CString& path) {
+    std::filesystem::permissions(ToFsPath(path),
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+}
