@@ -1,0 +1,53 @@
+// The arithmetic evaluator shared by template arithmetic and the calculator:
+// a small recursive-descent reader of an 8-bit expression text with the four
+// operations, remainder, power, parentheses, mathematical functions in
+// degrees, the constants pi and e, process environment values (names
+// beginning with "_") and named variables that live for the whole run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One named variable; an empty name marks a free slot.
+struct ExprVariable {
+    std::string name;
+    double value = 0.0;
+};
+
+// The evaluator's process-wide state. The variable table starts with 50 free
+// slots and grows when every slot is taken, so an assignment is never lost.
+struct ExprState {
+    static constexpr int kInitialSlots = 50;
+
+    std::string token;          // the token last read
+    int tokenType = 0;          // 0 end or no token, 1 identifier, 2 delimiter, 3 number
+    const char* text = nullptr; // the expression being read
+    size_t position = 0;        // where the next token starts
+    int depth = 0;              // nesting of parentheses and function calls
+    std::vector<ExprVariable> variables = std::vector<ExprVariable>(kInitialSlots);
+};
+
+// Token types.
+enum ExprTokenType { ExprEnd = 0, ExprIdentifier = 1, ExprDelimiter = 2, ExprNumber = 3 };
+
+// The one state of the process (user-interface thread only).
+ExprState& GetExprState();
+
+// Evaluates the NUL-terminated text, lower-casing its letters A to Z in place.
+// value receives the result (0 for an empty text); wasAssignment is 1 when the
+// expression assigned or deleted a variable. Always returns 0; reports no
+// errors: a missing operand counts as 0 and text after a complete expression
+// is ignored.
+int EvaluateExpression(char* text, double& value, int& wasAssignment);
+
+// The grammar levels, working on GetExprState().
+void GetToken();
+int EvalAssignment(double& value);
+void EvalSum(double& value);
+void EvalProduct(double& value);
+void EvalPower(double& value);
+void EvalPrimary(double& value);
+
+// The value of a stored variable (nullptr when there is none); for the
+// calculator and for tests.
+const double* FindExprVariable(const std::string& name);
