@@ -1,0 +1,74 @@
+#include "engine/NumberFormat.h"
+
+#include "wording/MoneyWords.h"
+#include "wording/TextHelpers.h"
+
+namespace {
+
+// The value cut to the number at its start, or empty when there is none.
+CString LeadingNumberText(const CString& text) {
+    const int end = FindNumberEnd(text, 0);
+    return end < 0 ? CString() : text.Left(end + 1);
+}
+
+} // namespace
+
+CString GetIntegerPart(CString value) {
+    value.Remove(L'$');
+    value.Remove(L'"');
+    CString number = LeadingNumberText(value);
+    if (number.IsEmpty()) return CString();
+    int sep = number.ReverseFind(L',');
+    if (sep < 0) sep = number.ReverseFind(L'.');
+    CString part = sep >= 0 ? number.Left(sep) : number;
+    part.Remove(L'.');
+    part.Remove(L',');
+    return part;
+}
+
+CString GetFractionPart(CString value) {
+    value.Remove(L'"');
+    CString number = LeadingNumberText(value);
+    if (number.IsEmpty()) return CString();
+    const CString tail = number.Right(3);
+    int sep = tail.ReverseFind(L',');
+    if (sep < 0) sep = tail.ReverseFind(L'.');
+    return sep >= 0 ? tail.Mid(sep + 1) : CString(L"0");
+}
+
+CString FormatGrouped(CString value) {
+    value.Remove(L'"');
+    CString number = LeadingNumberText(value);
+    if (number.IsEmpty()) return CString();
+    CString integer = GetIntegerPart(number);
+    const CString fraction = GetFractionPart(number);
+
+    // A leading minus sign is not a digit and starts no group of its own.
+    CString sign;
+    if (integer.GetAt(0) == L'-') {
+        sign = L"-";
+        integer = integer.Mid(1);
+    }
+    CString grouped;
+    const int length = integer.GetLength();
+    for (int i = 0; i < length; ++i) {
+        if (i > 0 && (length - i) % 3 == 0 && MoneyWords.m_chGroupSep != 0)
+            grouped += MoneyWords.m_chGroupSep;
+        grouped += integer.GetAt(i);
+    }
+    CString result = sign + grouped + CString(MoneyWords.m_chDecimalSep) + NormalizeKopecks(fraction);
+    result.Replace(L"<", L"&nbsp;");
+    return result;
+}
+
+CString FormatMoneyNumber(CString value) {
+    const CString amount = FormatGrouped(value);
+    switch (MoneyWords.m_nSymbolPos) {
+    case 0:
+        return MoneyWords.m_strSymbol + amount;
+    case 1:
+        return amount + MoneyWords.m_strSymbol;
+    default:
+        return amount + L"&nbsp;" + MoneyWords.m_strSymbol;
+    }
+}

@@ -1,0 +1,233 @@
+#include "wording/DateWords.h"
+
+#include "platform/OleDate.h"
+#include "wording/NumberDigits.h"
+#include "wording/NumberWordsRu.h"
+#include "wording/PendingServices.h"
+
+namespace {
+
+// One ordinal in both forms: neuter nominative and genitive.
+struct OrdinalForms {
+    const wchar_t* neuter;
+    const wchar_t* genitive;
+    const wchar_t* Get(int mode) const { return mode == kOrdinalGenitiveYear ? genitive : neuter; }
+};
+
+// Ordinals of the units, index 1 to 19 (index 0 unused).
+const OrdinalForms kUnitOrdinals[20] = {
+    {L"", L""},
+    {L"первое", L"первого"},
+    {L"второе", L"второго"},
+    {L"третье", L"третьего"},
+    {L"четвертое", L"четвертого"},
+    {L"пятое", L"пятого"},
+    {L"шестое", L"шестого"},
+    {L"седьмое", L"седьмого"},
+    {L"восьмое", L"восьмого"},
+    {L"девятое", L"девятого"},
+    {L"десятое", L"десятого"},
+    {L"одиннадцатое", L"одиннадцатого"},
+    {L"двенадцатое", L"двенадцатого"},
+    {L"тринадцатое", L"тринадцатого"},
+    {L"четырнадцатое", L"четырнадцатого"},
+    {L"пятнадцатое", L"пятнадцатого"},
+    {L"шестнадцатое", L"шестнадцатого"},
+    {L"семнадцатое", L"семнадцатого"},
+    {L"восемнадцатое", L"восемнадцатого"},
+    {L"девятнадцатое", L"девятнадцатого"},
+};
+
+// Ordinals of the tens, index 2 to 9.
+const OrdinalForms kTensOrdinals[10] = {
+    {L"", L""},
+    {L"", L""},
+    {L"двадцатое", L"двадцатого"},
+    {L"тридцатое", L"тридцатого"},
+    {L"сороковое", L"сорокового"},
+    {L"пятидесятое", L"пятидесятого"},
+    {L"шестидесятое", L"шестидесятого"},
+    {L"семидесятое", L"семидесятого"},
+    {L"восьмидесятое", L"восьмидесятого"},
+    {L"девяностое", L"девяностого"},
+};
+
+// Ordinals of the hundreds, index 1 to 9.
+const OrdinalForms kHundredsOrdinals[10] = {
+    {L"", L""},
+    {L"сотое", L"сотого"},
+    {L"двухсотое", L"двухсотого"},
+    {L"трехсотое", L"трехсотого"},
+    {L"четырехсотое", L"четырехсотого"},
+    {L"пятисотое", L"пятисотого"},
+    {L"шестисотое", L"шестисотого"},
+    {L"семисотое", L"семисотого"},
+    {L"восьмисотое", L"восьмисотого"},
+    {L"девятисотое", L"девятисотого"},
+};
+
+// Ordinals of a round number of billions, millions or thousands: the
+// scale's ending after the combining form of the count ("двухтысячного").
+const OrdinalForms kScaleOrdinals[3] = {
+    {L"миллиардное", L"миллиардного"},
+    {L"миллионное", L"миллионного"},
+    {L"тысячное", L"тысячного"},
+};
+
+// Combining forms of a count in front of a scale ordinal: hundreds, tens,
+// units 1 to 19. A count of exactly one takes none ("тысячного").
+const wchar_t* const kCombiningHundreds[10] = {
+    L"",        L"сто",      L"двухсот", L"трехсот",   L"четырехсот",
+    L"пятисот", L"шестисот", L"семисот", L"восьмисот", L"девятисот",
+};
+const wchar_t* const kCombiningTens[10] = {
+    L"",
+    L"",
+    L"двадцати",
+    L"тридцати",
+    L"сорока",
+    L"пятидесяти",
+    L"шестидесяти",
+    L"семидесяти",
+    L"восьмидесяти",
+    L"девяноста",
+};
+const wchar_t* const kCombiningUnits[20] = {
+    L"",           L"одно",        L"двух",       L"трех",         L"четырех",
+    L"пяти",       L"шести",       L"семи",       L"восьми",       L"девяти",
+    L"десяти",     L"одиннадцати", L"двенадцати", L"тринадцати",   L"четырнадцати",
+    L"пятнадцати", L"шестнадцати", L"семнадцати", L"восемнадцати", L"девятнадцати",
+};
+
+const wchar_t* const kYearWord = L" года";
+
+// Genitive month names, month 1 to 12.
+const wchar_t* const kMonthsGenitive[13] = {
+    L"",     L"января",  L"февраля",  L"марта",   L"апреля", L"мая",     L"июня",
+    L"июля", L"августа", L"сентября", L"октября", L"ноября", L"декабря",
+};
+
+// Date marks removed before a date is read, in this order; each is replaced
+// by the text beside it.
+struct Replacement {
+    const wchar_t* from;
+    const wchar_t* to;
+};
+const Replacement kDateInWordsCleanUp[] = {
+    {L"евраля", L"евраль"},
+    {L"&nbsp;", L" "},
+    {L"г.", L""},
+    {L"года", L""},
+};
+const Replacement kFormatDateCleanUp[] = {
+    {L"евраля", L"евраль"}, {L"г.", L""},        {L"года", L""},      {L"th day of", L""},
+    {L"st day of", L""},    {L"nd day of", L""}, {L"rd day of", L""}, {L"&nbsp;", L" "},
+};
+
+template <size_t N> void ApplyReplacements(CString& text, const Replacement (&table)[N]) {
+    for (const Replacement& row : table)
+        text.Replace(row.from, row.to);
+}
+
+// The ordinal of a whole group in front of its scale: the combining form of
+// its count and the scale's ordinal.
+CString ScaleOrdinal(const DigitGroups& groups, int group, int mode) {
+    CString count;
+    const bool one = groups.hundreds[group] == 0 && groups.tens[group] == 0 && groups.units[group] == 1;
+    if (!one) {
+        count = kCombiningHundreds[groups.hundreds[group]];
+        if (groups.tens[group] == 1) {
+            count += kCombiningUnits[10 + groups.units[group]];
+        } else {
+            count += kCombiningTens[groups.tens[group]];
+            count += kCombiningUnits[groups.units[group]];
+        }
+    }
+    return count + kScaleOrdinals[group].Get(mode);
+}
+
+// The units group with its last word as an ordinal.
+CString UnitsGroupOrdinal(const DigitGroups& groups, int mode) {
+    const int group = DigitGroups::kUnits;
+    RussianGroupWords words = RussianGroup(groups, group);
+    const int t = groups.tens[group];
+    const int u = groups.units[group];
+    if (t == 1)
+        words.units = kUnitOrdinals[10 + u].Get(mode);
+    else if (u != 0)
+        words.units = kUnitOrdinals[u].Get(mode);
+    else if (t != 0)
+        words.tens = kTensOrdinals[t].Get(mode);
+    else
+        words.hundreds = kHundredsOrdinals[groups.hundreds[group]].Get(mode);
+    return words.Joined();
+}
+
+CString TwoDigits(int number) {
+    CString text;
+    text.Format(L"%02d", number);
+    return text;
+}
+
+} // namespace
+
+CString OrdinalDateInWordsRu(CString value, int mode) {
+    value.Remove(L'"');
+    const int end = FindNumberEnd(value, 0);
+    if (end < 0) return CString();
+    value = value.Left(end + 1);
+    int cut = value.Find(L',');
+    if (cut >= 0) value = value.Left(cut);
+    cut = value.Find(L'.');
+    if (cut >= 0) value = value.Left(cut);
+    value.Remove(L' ');
+
+    DigitGroups groups;
+    CString text;
+    if (!ReadDigitGroups(value, groups)) {
+        text = value;
+    } else {
+        // Only the last word is an ordinal; a number ending in whole
+        // thousands, millions or billions ends in one compound ordinal.
+        int lowest = DigitGroups::kUnits;
+        while (lowest >= 0 && groups.IsZero(lowest))
+            --lowest;
+        if (lowest == DigitGroups::kUnits) {
+            text = RussianLeadingGroups(groups, DigitGroups::kUnits) + UnitsGroupOrdinal(groups, mode);
+        } else if (lowest >= 0) {
+            text = RussianLeadingGroups(groups, lowest) + ScaleOrdinal(groups, lowest, mode);
+        }
+        ApplyThousandsAgreement(text);
+        text.TrimLeft();
+        text.TrimRight();
+    }
+    if (mode == kOrdinalGenitiveYear) text += kYearWord;
+    return text;
+}
+
+CString DateInWords(CString value, int grammaticalCase) {
+    while (value.Find(L"  ") >= 0)
+        value.Replace(L"  ", L" ");
+    ApplyReplacements(value, kDateInWordsCleanUp);
+    COleDateTime date;
+    COleDateTime::Parts parts{};
+    if (!pending::ReadDateText(value, date) || !date.GetParts(parts)) return value;
+    CString day = OrdinalDateInWordsRu(TwoDigits(parts.day), kOrdinalNeuter);
+    day = pending::DeclineWordKeepCase(day, grammaticalCase, 0);
+    CString year;
+    year.Format(L"%04d", parts.year);
+    return day + L" " + kMonthsGenitive[parts.month] + L" " +
+           OrdinalDateInWordsRu(year, kOrdinalGenitiveYear);
+}
+
+CString FormatDate(CString value, int code) {
+    CString text = value;
+    text.Remove(L'"');
+    ApplyReplacements(text, kFormatDateCleanUp);
+    text = StripWeekdayNames(text);
+    COleDateTime date;
+    if (!pending::ReadDateText(text, date) || date.GetStatus() != COleDateTime::valid) return value;
+    CString result = pending::FormatDateWithPattern(date, pending::GetDateFormatPattern(code == 3 ? 1 : 0));
+    result.Replace(L" г.", L"&nbsp;г.");
+    return result;
+}

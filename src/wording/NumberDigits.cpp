@@ -1,0 +1,102 @@
+#include "wording/NumberDigits.h"
+
+#include "platform/Chars.h"
+#include "wording/TextHelpers.h"
+
+namespace {
+
+constexpr int kPlaces = 12;
+
+bool IsAsciiDigit(wchar_t ch) {
+    return ch >= L'0' && ch <= L'9';
+}
+
+int DigitValue(wchar_t ch) {
+    return IsAsciiDigit(ch) ? ch - L'0' : 0;
+}
+
+// Length of the digit-group separator at `pos`, or 0 when none stands there.
+int GroupSeparatorLength(const CString& text, int pos) {
+    const wchar_t ch = text.GetAt(pos);
+    if (ch == L' ' || ch == L'\u00A0') return 1;
+    if (ch == L'&' && text.Mid(pos, 6) == L"&nbsp;") return 6;
+    return 0;
+}
+
+// True for a first group that may be followed by more groups: an optional
+// sign or "$", then one to three digits and nothing else.
+bool IsLeadingGroup(const CString& number) {
+    int start = 0;
+    while (number.GetAt(start) == L'-' || number.GetAt(start) == L'$')
+        ++start;
+    const int digits = number.GetLength() - start;
+    if (digits < 1 || digits > 3) return false;
+    for (int i = start; i < number.GetLength(); ++i)
+        if (!IsAsciiDigit(number.GetAt(i))) return false;
+    return true;
+}
+
+} // namespace
+
+bool ReadDigitGroups(CString digits, DigitGroups& groups) {
+    digits.TrimLeft();
+    digits.TrimRight();
+    if (digits.Find(L'.') >= 0)
+        digits = digits.GetLength() < 3 ? CString() : digits.Left(digits.GetLength() - 3);
+    // Places that read as zero in front of a long text carry no value.
+    while (digits.GetLength() > kPlaces && DigitValue(digits.GetAt(0)) == 0)
+        digits.Delete(0);
+    if (digits.GetLength() > kPlaces) return false;
+    while (digits.GetLength() < kPlaces)
+        digits.Insert(0, L'0');
+    for (int group = 0; group < DigitGroups::kCount; ++group) {
+        groups.hundreds[group] = DigitValue(digits.GetAt(group * 3));
+        groups.tens[group] = DigitValue(digits.GetAt(group * 3 + 1));
+        groups.units[group] = DigitValue(digits.GetAt(group * 3 + 2));
+    }
+    return true;
+}
+
+LeadingNumber ReadLeadingNumber(CString value) {
+    LeadingNumber result;
+    value.Remove(L'"');
+    const int end = FindNumberEnd(value, 0);
+    if (end < 0) return result;
+    result.found = true;
+    result.number = value.Left(end + 1);
+    int pos = end + 1;
+
+    // Further groups of exactly three digits, each after a separator; the
+    // last one may carry the decimal separator and the fraction.
+    if (IsLeadingGroup(result.number)) {
+        for (;;) {
+            const int sepLength = GroupSeparatorLength(value, pos);
+            if (sepLength == 0) break;
+            const int group = pos + sepLength;
+            if (!IsAsciiDigit(value.GetAt(group)) || !IsAsciiDigit(value.GetAt(group + 1)) ||
+                !IsAsciiDigit(value.GetAt(group + 2)))
+                break;
+            const wchar_t next = value.GetAt(group + 3);
+            if (IsAsciiDigit(next) || IsCharAlphaW(next)) break;
+            result.number += value.Mid(group, 3);
+            pos = group + 3;
+            if (next == L',' || next == L'.') {
+                int fractionEnd = pos + 1;
+                while (IsAsciiDigit(value.GetAt(fractionEnd)))
+                    ++fractionEnd;
+                if (IsCharAlphaW(value.GetAt(fractionEnd)) || value.GetAt(fractionEnd) == L'.') {
+                    // Not a plain decimal fraction: the number ends before it.
+                    break;
+                }
+                result.number += value.Mid(pos, fractionEnd - pos);
+                pos = fractionEnd;
+                break;
+            }
+        }
+    }
+    result.text = value.Left(pos);
+    result.rest = value.Mid(pos);
+    CString probe = result.rest;
+    if (probe.Trim().IsEmpty()) result.rest.Empty();
+    return result;
+}

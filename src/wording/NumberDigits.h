@@ -1,0 +1,37 @@
+// Shared reading of numbers for the routines that write them in words.
+#pragma once
+
+#include "platform/CString.h"
+
+// Twelve digit places in four groups of three: billions, millions,
+// thousands, units, each with its hundreds, tens and units digit.
+struct DigitGroups {
+    enum { kBillions = 0, kMillions = 1, kThousands = 2, kUnits = 3, kCount = 4 };
+    int hundreds[kCount] = {};
+    int tens[kCount] = {};
+    int units[kCount] = {};
+
+    bool IsZero(int group) const { return hundreds[group] == 0 && tens[group] == 0 && units[group] == 0; }
+};
+
+// Reads a text of digits into twelve places, the way every number-in-words
+// routine does: white space trimmed; a text holding "." loses its last three
+// characters (a point and two decimals); short texts are padded with leading
+// zeros; a character other than 0 to 9 counts as 0. Returns false when the
+// text has more than twelve places after its leading zeros: such a number is
+// beyond the words and is written in digits instead.
+bool ReadDigitGroups(CString digits, DigitGroups& groups);
+
+// The number at the start of a value, for the routines that write it in
+// words. Unlike the plain scan for a leading number, digit groups separated
+// by a blank, a no-break space or "&nbsp;" ("1 000 000,50") are read as one
+// number, and whatever follows the number is kept apart.
+struct LeadingNumber {
+    bool found = false;
+    CString number; // the number with its group separators removed
+    CString text;   // the number as it stood in the value
+    CString rest;   // what follows it; empty when that is only white space
+};
+
+// Double quotes are removed from the value first.
+LeadingNumber ReadLeadingNumber(CString value);

@@ -1,0 +1,159 @@
+#include "wording/NumberWordsEn.h"
+
+#include "engine/NumberFormat.h"
+#include "wording/MoneyWords.h"
+#include "wording/NumberDigits.h"
+#include "wording/TextHelpers.h"
+
+namespace {
+
+// Units, index 0 to 19.
+const wchar_t* const kUnits[20] = {
+    L"",         L"one",     L"two",     L"three",     L"four",     L"five",     L"six",
+    L"seven",    L"eight",   L"nine",    L"ten",       L"eleven",   L"twelve",   L"thirteen",
+    L"fourteen", L"fifteen", L"sixteen", L"seventeen", L"eighteen", L"nineteen",
+};
+
+// Tens, index 0 to 9 (a tens digit 1 selects the units 10 to 19 instead).
+const wchar_t* const kTens[10] = {
+    L"", L"", L"twenty", L"thirty", L"forty", L"fifty", L"sixty", L"seventy", L"eighty", L"ninety",
+};
+
+// Hundreds, index 0 to 9.
+const wchar_t* const kHundreds[10] = {
+    L"",
+    L"one hundred",
+    L"two hundred",
+    L"three hundred",
+    L"four hundred",
+    L"five hundred",
+    L"six hundred",
+    L"seven hundred",
+    L"eight hundred",
+    L"nine hundred",
+};
+
+// Scale texts of the billions, millions and thousands groups: the long form
+// when the group's deciding digit is not 0, else the short form.
+struct ScaleText {
+    const wchar_t* longForm;
+    const wchar_t* shortForm;
+};
+const ScaleText kScales[3] = {
+    {L" billion ", L""},
+    {L" million ", L" "},
+    {L" thousand ", L" "},
+};
+
+const wchar_t* const kPointWord = L" point ";
+const wchar_t* const kZeroWord = L"zero ";
+const wchar_t* const kNoughtWord = L"nought";
+const wchar_t* const kAndWord = L" and ";
+
+struct GroupText {
+    CString hundreds;
+    CString pair;
+    CString Joined() const { return hundreds + (!hundreds.IsEmpty() && !pair.IsEmpty() ? L" " : L"") + pair; }
+};
+
+GroupText EnglishGroup(const DigitGroups& groups, int group) {
+    GroupText text;
+    text.hundreds = kHundreds[groups.hundreds[group]];
+    const int t = groups.tens[group];
+    const CString tens = kTens[t];
+    const CString units = t == 1 ? kUnits[10 + groups.units[group]] : kUnits[groups.units[group]];
+    text.pair = tens + (!tens.IsEmpty() && !units.IsEmpty() ? L"-" : L"") + units;
+    return text;
+}
+
+bool FractionCounts(const CString& fraction) {
+    return !fraction.IsEmpty() && fraction != L"0" && fraction != L"00";
+}
+
+bool IntegerIsZero(const CString& integer) {
+    return integer.IsEmpty() || integer == L"0";
+}
+
+} // namespace
+
+CString IntegerInWordsEn(CString value) {
+    DigitGroups groups;
+    if (!ReadDigitGroups(value, groups)) return value.Trim();
+    const GroupText last = EnglishGroup(groups, DigitGroups::kUnits);
+    const bool lastGroupPresent = !last.hundreds.IsEmpty() || !last.pair.IsEmpty();
+
+    CString q;
+    bool anyLongScale = false;
+    for (int group = DigitGroups::kBillions; group < DigitGroups::kUnits; ++group) {
+        q += EnglishGroup(groups, group).Joined();
+        // A scale takes its long form when any digit of its group is not 0.
+        const bool isLong = !groups.IsZero(group);
+        q += isLong ? kScales[group].longForm : kScales[group].shortForm;
+        if (isLong) {
+            anyLongScale = true;
+            if (lastGroupPresent) {
+                q.TrimRight();
+                q += L" ";
+            }
+        }
+    }
+    q += last.hundreds;
+    if (!last.pair.IsEmpty()) {
+        if (!last.hundreds.IsEmpty() || anyLongScale) q += L" ";
+        q += last.pair;
+    }
+    q.TrimLeft();
+    q.TrimRight();
+    return q;
+}
+
+CString DecimalInWordsEn(CString digits) {
+    CString text;
+    for (int i = 0; i < digits.GetLength(); ++i) {
+        const wchar_t ch = digits.GetAt(i);
+        text += ch == L'0' ? CString(kZeroWord) : IntegerInWordsEn(CString(ch)) + L" ";
+    }
+    text.TrimLeft();
+    text.TrimRight();
+    return text.IsEmpty() ? CString() : kPointWord + text;
+}
+
+CString NumberInWordsEn(CString value, int mode) {
+    const LeadingNumber number = ReadLeadingNumber(value);
+    if (!number.found) return CString();
+    const CString fraction = GetFractionPart(number.number);
+    CString integer = GetIntegerPart(number.number);
+
+    DigitGroups probe;
+    if (!ReadDigitGroups(mode == kEnglishIntegerText ? number.number : integer, probe))
+        return number.text + (mode == kEnglishNumber ? number.rest : CString());
+
+    CString tail;
+    switch (mode) {
+    case kEnglishNumber:
+        if (FractionCounts(fraction))
+            tail = (IntegerIsZero(integer) ? kNoughtWord : L"") + DecimalInWordsEn(fraction);
+        tail += number.rest;
+        break;
+    case kEnglishIntegerText:
+        integer = number.number;
+        break;
+    case kEnglishMoney: {
+        const CString& unit = integer == L"1" ? MoneyWords.m_strUnitOneEn : MoneyWords.m_strUnitManyEn;
+        const CString kopecks = NormalizeKopecks(fraction);
+        const CString& subunit =
+            kopecks == L"01" ? MoneyWords.m_strSubunitOneEn : MoneyWords.m_strSubunitManyEn;
+        if (kopecks != L"0" && kopecks != L"00") {
+            const CString words = IntegerInWordsEn(kopecks) + L" " + subunit;
+            tail = IntegerIsZero(integer) ? words : L" " + unit + kAndWord + words;
+        } else {
+            tail = L" " + unit;
+        }
+        break;
+    }
+    default:
+        if (FractionCounts(fraction)) tail = fraction;
+        break;
+    }
+    return IntegerInWordsEn(integer) + tail;
+}

@@ -1,0 +1,192 @@
+#include "wording/NumberWordsRu.h"
+
+#include "engine/NumberFormat.h"
+#include "wording/DateWords.h"
+#include "wording/MoneyWords.h"
+#include "wording/NumberWordsEn.h"
+
+namespace {
+
+// Units, index 0 to 19.
+const wchar_t* const kUnits[20] = {
+    L"",           L"один",        L"два",        L"три",          L"четыре",
+    L"пять",       L"шесть",       L"семь",       L"восемь",       L"девять",
+    L"десять",     L"одиннадцать", L"двенадцать", L"тринадцать",   L"четырнадцать",
+    L"пятнадцать", L"шестнадцать", L"семнадцать", L"восемнадцать", L"девятнадцать",
+};
+
+// Tens, index 0 to 9 (a tens digit 1 selects the units 10 to 19 instead).
+const wchar_t* const kTens[10] = {
+    L"",          L"",           L"двадцать",  L"тридцать",    L"сорок",
+    L"пятьдесят", L"шестьдесят", L"семьдесят", L"восемьдесят", L"девяносто",
+};
+
+// Hundreds, index 0 to 9.
+const wchar_t* const kHundreds[10] = {
+    L"",        L"сто",      L"двести",  L"триста",    L"четыреста",
+    L"пятьсот", L"шестьсот", L"семьсот", L"восемьсот", L"девятьсот",
+};
+
+// Scale words of the billions, millions and thousands groups.
+struct ScaleWords {
+    const wchar_t* one;
+    const wchar_t* few;
+    const wchar_t* many;
+    const wchar_t* allZero;
+};
+const ScaleWords kScales[3] = {
+    {L" миллиард ", L" миллиарда ", L" миллиардов ", L""},
+    {L" миллион ", L" миллиона ", L" миллионов ", L" "},
+    {L" тысяча ", L" тысячи ", L" тысяч ", L" "},
+};
+
+struct FixUp {
+    const wchar_t* from;
+    const wchar_t* to;
+};
+
+const FixUp kThousandsFixUps[] = {
+    {L"один тысяча", L"одна тысяча"},
+    {L"два тысячи", L"две тысячи"},
+};
+
+// Decimal words and their agreement, applied in this order.
+const wchar_t* const kWholeWord = L" целых ";
+const wchar_t* const kTenthsWord = L" десятых";
+const wchar_t* const kHundredthsWord = L" сотых";
+const FixUp kDecimalFixUps[] = {
+    {L"один целых", L"одна целая"}, {L"два целых", L"две целых"},       {L"один сотых", L"одна сотая"},
+    {L"два сотых", L"две сотых"},   {L"один десятых", L"одна десятая"}, {L"два десятых", L"две десятых"},
+};
+
+// Agreement of a number word with the unit words of MoneyWords: the word in
+// front, and the form that replaces the "many" form after it.
+struct UnitAgreement {
+    const wchar_t* number;
+    const wchar_t* agreedNumber;
+    CString CMoneyWords::*form;
+};
+const UnitAgreement kUnitAgreement[] = {
+    {L"один ", L"один ", &CMoneyWords::m_strUnitOne},
+    {L"два ", L"два ", &CMoneyWords::m_strUnitFew},
+    {L"три ", L"три ", &CMoneyWords::m_strUnitFew},
+    {L"четыре ", L"четыре ", &CMoneyWords::m_strUnitFew},
+};
+const UnitAgreement kSubunitAgreement[] = {
+    {L"один ", L"одна ", &CMoneyWords::m_strSubunitOne},
+    {L"два ", L"две ", &CMoneyWords::m_strSubunitFew},
+    {L"три ", L"три ", &CMoneyWords::m_strSubunitFew},
+    {L"четыре ", L"четыре ", &CMoneyWords::m_strSubunitFew},
+};
+
+void ApplyAgreement(CString& text, const UnitAgreement (&table)[4], const CString& many) {
+    for (const UnitAgreement& row : table)
+        text.Replace(CString(row.number) + many, CString(row.agreedNumber) + MoneyWords.*row.form);
+}
+
+bool FractionCounts(const CString& fraction) {
+    return !fraction.IsEmpty() && fraction != L"0" && fraction != L"00";
+}
+
+bool IntegerIsZero(const CString& integer) {
+    return integer.IsEmpty() || integer == L"0";
+}
+
+} // namespace
+
+RussianGroupWords RussianGroup(const DigitGroups& groups, int group) {
+    RussianGroupWords words;
+    words.hundreds = kHundreds[groups.hundreds[group]];
+    if (groups.tens[group] == 1) {
+        words.units = kUnits[10 + groups.units[group]];
+    } else {
+        words.tens = kTens[groups.tens[group]];
+        words.units = kUnits[groups.units[group]];
+    }
+    return words;
+}
+
+CString RussianScaleWord(const DigitGroups& groups, int group) {
+    const ScaleWords& scale = kScales[group];
+    const int t = groups.tens[group];
+    const int u = groups.units[group];
+    if (groups.IsZero(group)) return scale.allZero;
+    if (u == 1 && t != 1) return scale.one;
+    if (u >= 2 && u <= 4 && t != 1) return scale.few;
+    return scale.many;
+}
+
+CString RussianLeadingGroups(const DigitGroups& groups, int endGroup) {
+    CString text;
+    for (int group = 0; group < endGroup && group < DigitGroups::kUnits; ++group)
+        text += RussianGroup(groups, group).Joined() + RussianScaleWord(groups, group);
+    return text;
+}
+
+void ApplyThousandsAgreement(CString& text) {
+    for (const FixUp& fix : kThousandsFixUps)
+        text.Replace(fix.from, fix.to);
+}
+
+CString IntegerInWordsRu(CString value) {
+    DigitGroups groups;
+    if (!ReadDigitGroups(value, groups)) return value.Trim();
+    CString text = RussianLeadingGroups(groups, DigitGroups::kUnits) +
+                   RussianGroup(groups, DigitGroups::kUnits).Joined();
+    ApplyThousandsAgreement(text);
+    text.TrimLeft();
+    text.TrimRight();
+    return text;
+}
+
+CString DecimalInWordsRu(CString value, int mode) {
+    const LeadingNumber number = ReadLeadingNumber(value);
+    if (!number.found) return CString();
+    CString fraction = GetFractionPart(number.number);
+    fraction.Remove(L' ');
+    const CString integer = GetIntegerPart(number.number);
+    const CString rest = mode == 0 ? number.rest : CString();
+
+    DigitGroups probe;
+    if (!ReadDigitGroups(integer, probe)) return number.text + rest;
+
+    CString text;
+    if (mode == 0) {
+        CString tail;
+        if (FractionCounts(fraction)) {
+            const CString words = IntegerInWordsRu(fraction);
+            const CString unit = fraction.GetLength() == 1 ? kTenthsWord : kHundredthsWord;
+            tail = IntegerIsZero(integer) ? words + unit : kWholeWord + words + unit;
+        }
+        text = IntegerInWordsRu(integer) + tail;
+        for (const FixUp& fix : kDecimalFixUps)
+            text.Replace(fix.from, fix.to);
+        return text + rest;
+    }
+
+    if (fraction.GetLength() == 1) fraction += L"0";
+    CString tail;
+    if (FractionCounts(fraction)) {
+        const CString kopecks = IntegerInWordsRu(fraction);
+        tail = IntegerIsZero(integer)
+                   ? kopecks + L" " + MoneyWords.m_strSubunitMany
+                   : L" " + MoneyWords.m_strUnitMany + L" " + kopecks + L" " + MoneyWords.m_strSubunitMany;
+    } else {
+        tail = L" " + MoneyWords.m_strUnitMany;
+    }
+    text = IntegerInWordsRu(integer) + tail;
+    ApplyAgreement(text, kUnitAgreement, MoneyWords.m_strUnitMany);
+    if (text.Find(MoneyWords.m_strSubunitMany) >= 0)
+        ApplyAgreement(text, kSubunitAgreement, MoneyWords.m_strSubunitMany);
+    return text;
+}
+
+CString NumberInWords(CString value, int kind, bool russian) {
+    if (kind == kDateValueKind) {
+        // A date is worded by its day: the text up to its first blank.
+        const int blank = value.Find(L' ');
+        if (blank >= 0) value = value.Left(blank + 1);
+        return OrdinalDateInWordsRu(value, 1);
+    }
+    return russian ? DecimalInWordsRu(value, 0) : NumberInWordsEn(value, 0);
+}

@@ -1,0 +1,38 @@
+// Russian cardinal numbers, decimal numbers and sums of money in words.
+// The words keep the blanks of their construction: runs of two or three
+// blanks are part of the output (the HTML view shows them as one).
+#pragma once
+
+#include "platform/CString.h"
+#include "wording/NumberDigits.h"
+
+// The cardinal words of a text of digits (101 gives "сто  один"); the empty
+// text for zero; a number of more than twelve digits stays in digits.
+CString IntegerInWordsRu(CString value);
+
+// The number at the start of the value in words: mode 0 a number with
+// "целых", "десятых" and "сотых", mode 1 a sum of roubles and kopecks.
+// A number goes on with the words that follow it in the value (mode 0);
+// a sum is followed by its own unit words instead.
+CString DecimalInWordsRu(CString value, int mode);
+
+// The kind code of a date value (a command's kind).
+constexpr int kDateValueKind = 51;
+
+// The number-in-words format: the day ordinal for a date value
+// (kind 51), else the Russian or the English number words.
+CString NumberInWords(CString value, int kind, bool russian);
+
+// The pieces of the cardinal construction, shared with the ordinals.
+struct RussianGroupWords {
+    CString hundreds, tens, units;
+    // hundreds, one blank, tens, one blank, units: always two blanks.
+    CString Joined() const { return hundreds + L" " + tens + L" " + units; }
+};
+RussianGroupWords RussianGroup(const DigitGroups& groups, int group);
+// Scale word after the billions, millions or thousands group.
+CString RussianScaleWord(const DigitGroups& groups, int group);
+// Groups before `endGroup`, each followed by its scale word.
+CString RussianLeadingGroups(const DigitGroups& groups, int endGroup);
+// The feminine agreement of the thousands ("одна тысяча", "две тысячи").
+void ApplyThousandsAgreement(CString& text);

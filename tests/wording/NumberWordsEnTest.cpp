@@ -1,0 +1,106 @@
+#include "wording/NumberWordsEn.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ModeCase {
+    const wchar_t* value;
+    const wchar_t* result;
+};
+
+template <size_t N> void ExpectMode(const ModeCase (&cases)[N], int mode) {
+    for (const ModeCase& c : cases)
+        EXPECT_EQ(NumberInWordsEn(c.value, mode), CString(c.result)) << c.value;
+}
+
+TEST(IntegerInWordsEnTest, Table) {
+    const ModeCase cases[] = {
+        {L"21", L"twenty-one"},
+        {L"101", L"one hundred one"},
+        {L"1001", L"one thousand  one"},
+        {L"1000001", L"one million   one"},
+        {L"100000", L"one hundred thousand"},
+        {L"1234567", L"one million two hundred thirty-four thousand five hundred sixty-seven"},
+        {L"0", L""},
+        {L"15", L"fifteen"},
+        {L"40", L"forty"},
+        {L"1000000000", L"one billion"},
+        {L"2000000005", L"two billion    five"},
+        {L"1234567890123", L"1234567890123"}, // beyond the words: stays in digits
+    };
+    for (const ModeCase& c : cases)
+        EXPECT_EQ(IntegerInWordsEn(c.value), CString(c.result)) << c.value;
+}
+
+TEST(DecimalInWordsEnTest, Table) {
+    const ModeCase cases[] = {
+        {L"05", L" point zero five"},
+        {L"25", L" point two five"},
+        {L"", L""},
+        {L"x", L""},
+    };
+    for (const ModeCase& c : cases)
+        EXPECT_EQ(DecimalInWordsEn(c.value), CString(c.result)) << c.value;
+}
+
+TEST(NumberInWordsEnTest, NumberMode) {
+    const ModeCase cases[] = {
+        {L"5.", L"five"},
+        {L"0.", L""},
+        {L"0.5", L"nought point five"},
+        {L".5", L"nought point five"},
+        {L"1.5", L"one point five"},
+        {L"2.25", L"two point two five"},
+        {L"1.01", L"one point zero one"},
+        {L"0.50", L"nought point five zero"},
+        {L"100.25", L"one hundred point two five"},
+        {L"2021", L"two thousand  twenty-one"},
+        {L"12.345", L"twelve"},
+        {L"0", L""},
+        {L"0.0", L""},
+        {L"abc", L""},
+        {L"1 000 000", L"one million"},
+        {L"1&nbsp;500,25", L"one thousand five hundred point two five"},
+        {L"12 months", L"twelve months"},
+    };
+    ExpectMode(cases, kEnglishNumber);
+}
+
+// English sums are written with English currency words.
+TEST(NumberInWordsEnTest, MoneyMode) {
+    const ModeCase cases[] = {
+        {L"1", L"one rouble"},
+        {L"2", L"two roubles"},
+        {L"21", L"twenty-one roubles"},
+        {L"1.5", L"one rouble and fifty kopecks"},
+        {L"2.25", L"two roubles and twenty-five kopecks"},
+        {L"1.01", L"one rouble and one kopeck"},
+        {L"0.01", L"one kopeck"},
+        {L"0.02", L"two kopecks"},
+        {L"1.999", L"one rouble"},
+        {L"0", L" roubles"},
+        {L"1 000,50 руб.", L"one thousand roubles and fifty kopecks"},
+    };
+    ExpectMode(cases, kEnglishMoney);
+}
+
+TEST(NumberInWordsEnTest, IntegerTextMode) {
+    const ModeCase cases[] = {
+        {L"1999", L"one thousand nine hundred ninety-nine"},
+        {L"2.25", L"two"},
+        {L"1.5", L""},
+    };
+    ExpectMode(cases, kEnglishIntegerText);
+}
+
+TEST(NumberInWordsEnTest, FractionKeptMode) {
+    const ModeCase cases[] = {
+        {L"21", L"twenty-one"},
+        {L"20", L"twenty"},
+        {L"2.25", L"two25"},
+    };
+    ExpectMode(cases, kEnglishFractionKept);
+}
+
+} // namespace
