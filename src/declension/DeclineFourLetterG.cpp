@@ -1,0 +1,3 @@
+#include "declension/Routines.h"
+
+CString DeclineFourLetterG(CString word, int, unsigned*, int*) { return word; }

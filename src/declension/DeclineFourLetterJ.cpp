@@ -1,0 +1,3 @@
+#include "declension/Routines.h"
+
+CString DeclineFourLetterJ(CString word, int, unsigned*, int*) { return word; }

@@ -1,0 +1,3 @@
+#include "declension/Routines.h"
+
+CString DeclineFourLetterT(CString word, int, unsigned*, int*) { return word; }

@@ -1,0 +1,107 @@
+// DeclineWord: trimming, case folding and the dispatch by length and last letter.
+#include "declension/DeclineWord.h"
+
+#include "declension/Paradigms.h"
+#include "declension/Routines.h"
+
+#include <array>
+#include <string_view>
+
+int g_nDeclineSink = 0;
+
+namespace {
+
+template <class Routine> struct LetterRoutine {
+    wchar_t letter;
+    Routine routine;
+};
+
+// Words of three letters by their last letter; every other letter goes to DeclineThreeLetterWord.
+constexpr LetterRoutine<ShortWordRoutine> kThreeLetters[] = {
+    {L'а', DeclineThreeLetterA},
+    {L'и', DeclineThreeLetterI},
+    {L'ы', DeclineThreeLetterY},
+};
+
+// Words of four letters; every other last character goes to DeclineFourLetterWord.
+constexpr LetterRoutine<ShortWordRoutine> kFourLetters[] = {
+    {L'а', DeclineFourLetterA}, {L'б', DeclineFourLetterB}, {L'в', DeclineFourLetterV},
+    {L'г', DeclineFourLetterG}, {L'д', DeclineFourLetterD}, {L'е', DeclineFourLetterE},
+    {L'з', DeclineFourLetterZ}, {L'и', DeclineFourLetterI}, {L'й', DeclineFourLetterJ},
+    {L'к', DeclineFourLetterK}, {L'л', DeclineFourLetterL}, {L'м', DeclineFourLetterM},
+    {L'н', DeclineFourLetterN}, {L'о', DeclineFourLetterO}, {L'п', DeclineFourLetterP},
+    {L'р', DeclineFourLetterR}, {L'с', DeclineFourLetterS}, {L'т', DeclineFourLetterT},
+    {L'ы', DeclineFourLetterY}, {L'ь', DeclineFourLetterSoft}, {L'я', DeclineFourLetterYa},
+};
+
+// Words of five or more letters; a last character not listed (у ъ э ю, anything
+// outside а to я) has no routine, and ё has the rule below.
+constexpr LetterRoutine<LongWordRoutine> kLongWords[] = {
+    // consonants
+    {L'б', DeclineLongB}, {L'в', DeclineLongV}, {L'г', DeclineLongG}, {L'д', DeclineLongD},
+    {L'ж', DeclineLongZh}, {L'з', DeclineLongZ}, {L'й', DeclineLongJ}, {L'к', DeclineLongK},
+    {L'л', DeclineLongL}, {L'м', DeclineLongM}, {L'н', DeclineLongN}, {L'п', DeclineLongP},
+    {L'р', DeclineLongR}, {L'с', DeclineLongS}, {L'т', DeclineLongT}, {L'ф', DeclineLongF},
+    {L'х', DeclineLongKh}, {L'ц', DeclineLongTs}, {L'ч', DeclineLongCh}, {L'ш', DeclineLongSh},
+    {L'щ', DeclineLongShch},
+    // vowels and ь
+    {L'а', DeclineLongA}, {L'е', DeclineLongE}, {L'и', DeclineLongI}, {L'о', DeclineLongO},
+    {L'ы', DeclineLongY}, {L'ь', DeclineLongSoft}, {L'я', DeclineLongYa},
+};
+
+// Words ending in ьё after one of these letters decline like бельё.
+constexpr std::wstring_view kLettersBeforeSoftYo = L"бвджлмнпрстчш";
+
+// The lower-case letters а to я, U+0430 to U+044F, index the dispatch arrays.
+constexpr wchar_t kFirstLetter = L'а';
+constexpr int kLetterCount = 32;
+
+template <class Routine, size_t N>
+constexpr std::array<Routine, kLetterCount> ByLetter(const LetterRoutine<Routine> (&rows)[N], Routine others) {
+    std::array<Routine, kLetterCount> table{};
+    table.fill(others);
+    for (const auto& row : rows) table[row.letter - kFirstLetter] = row.routine;
+    return table;
+}
+
+constexpr auto kThreeByLetter = ByLetter(kThreeLetters, DeclineThreeLetterWord);
+constexpr auto kFourByLetter = ByLetter(kFourLetters, DeclineFourLetterWord);
+constexpr auto kLongByLetter = ByLetter(kLongWords, LongWordRoutine{nullptr});
+
+int LetterIndex(wchar_t ch) {
+    const int index = static_cast<int>(ch) - static_cast<int>(kFirstLetter);
+    return index >= 0 && index < kLetterCount ? index : -1;
+}
+
+CString DeclineSoftYo(CString word, int nCase, unsigned* pGender) {
+    const int n = word.GetLength();
+    if (word[n - 2] != L'ь' || kLettersBeforeSoftYo.find(word[n - 3]) == std::wstring_view::npos)
+        return word;
+    *pGender = GenderNeuter;
+    return ApplyParadigm(ParadigmE_Ya_PrepE, word, nCase);
+}
+
+} // namespace
+
+int FoldDeclensionCase(int nCase) { return nCase > 4 ? nCase - 1 : (nCase < 1 ? 1 : nCase); }
+
+CString DeclineWord(CString word, int nCase, unsigned* pGender, int* pAnimate, int* /*pSink*/) {
+    nCase = FoldDeclensionCase(nCase);
+    word.TrimRight();
+    word.TrimLeft();
+    const int n = word.GetLength();
+    if (n < 2 || word[0] == L'[') return word;
+
+    const wchar_t last = word[n - 1];
+    const int letter = LetterIndex(last);
+    if (n == 2) return DeclineTwoLetterWord(std::move(word), nCase, pGender, pAnimate);
+    if (n == 3)
+        return (letter < 0 ? DeclineThreeLetterWord : kThreeByLetter[letter])(std::move(word), nCase, pGender,
+                                                                             pAnimate);
+    if (n == 4)
+        return (letter < 0 ? DeclineFourLetterWord : kFourByLetter[letter])(std::move(word), nCase, pGender,
+                                                                           pAnimate);
+    if (last == L'ё') return DeclineSoftYo(std::move(word), nCase, pGender);
+    if (letter < 0 || !kLongByLetter[letter]) return word;
+    return kLongByLetter[letter](std::move(word), nCase, pGender, pAnimate, &g_nDeclineSink);
+}

@@ -1,0 +1,3 @@
+#include "declension/Routines.h"
+
+CString DeclineLongTs(CString word, int, unsigned*, int*, int*) { return word; }
