@@ -7,6 +7,14 @@
 
 #include "platform/CString.h"
 
+#include <cstdint>
+
+// Results of the date reader, with the automation layer's codes.
+using HRESULT = std::int32_t;
+constexpr HRESULT S_OK = 0;
+constexpr HRESULT DISP_E_TYPEMISMATCH = static_cast<HRESULT>(0x80020005u); // the text is no date
+constexpr HRESULT DISP_E_OVERFLOW = static_cast<HRESULT>(0x8002000Au);     // a date out of range
+
 class COleDateTimeSpan {
 public:
     COleDateTimeSpan() = default;
@@ -32,6 +40,11 @@ public:
     // Both return 0 on success; a bad date leaves the object invalid.
     int SetDateTime(int year, int month, int day, int hour, int minute, int second);
     int SetDate(int year, int month, int day) { return SetDateTime(year, month, day, 0, 0, 0); }
+
+    // Reads a date text as VarDateFromStr does. On failure the date is
+    // invalid and holds 0 when the text is no date at all, -1 when it is a
+    // date outside the range (a year before 100 or after 9999).
+    bool ParseDateTime(const CString& text);
 
     DateTimeStatus GetStatus() const { return m_status; }
     void SetStatus(DateTimeStatus status) { m_status = status; }
@@ -76,3 +89,21 @@ public:
     double m_dt = 0.0;
     DateTimeStatus m_status = valid;
 };
+
+// Reads a date text the way the user's (Russian) locale does:
+//  - day, month and year as numbers separated by ".", "/" or "-"
+//    (01.02.2021, 1/2/21, 1-2-2021), or year first when the first number
+//    has three or more digits (2021-02-01);
+//  - a day, a month name and a year, or a month name, a day and a year, with
+//    blanks, commas, ".", "/" or "-" between them (1 февраля 2021,
+//    1 февраль 2021, 1 фев 2021, 1 March 2021, 21 March, 2020, March 1, 2021);
+//    Russian names in the nominative or genitive and their short forms,
+//    English names full or short; letter case does not matter;
+//  - optionally a time "h:mm" or "h:mm:ss" before or after the date;
+//  - a year of one or two digits is 2000 to 2029 for 0 to 29 and 1930 to
+//    1999 for 30 to 99.
+// A year is required: "2020", "2020-12", "1234.56", "12:30" alone and "abc"
+// are no dates. Returns S_OK and the date, DISP_E_TYPEMISMATCH for a text
+// that is no date (an impossible day or month included) or DISP_E_OVERFLOW
+// for a year outside 100 to 9999; on failure *date is left as it was.
+HRESULT VarDateFromStr(const CString& text, double* date);

@@ -1,17 +1,19 @@
 #include "wording/TextHelpers.h"
 
 #include "platform/Chars.h"
+#include "platform/OleDate.h"
 
 #include <cmath>
 #include <cwchar>
 
 namespace {
 
-bool IsAsciiDigit(wchar_t ch) { return ch >= L'0' && ch <= L'9'; }
+bool IsAsciiDigit(wchar_t ch) {
+    return ch >= L'0' && ch <= L'9';
+}
 
 // The first character upper-cased, the rest lower-cased.
-CString UpperFirstLowerRest(const CString& text)
-{
+CString UpperFirstLowerRest(const CString& text) {
     if (text.IsEmpty()) return text;
     return CString(CharUpperW(text.GetAt(0))) + CharLowerW(text.Mid(1));
 }
@@ -25,29 +27,22 @@ struct ConditionKeywordRow {
 };
 
 const ConditionKeywordRow kLatinConditionKeywords[] = {
-    {kKeywordAnd, L"AND", L""},
-    {kKeywordOr, L"OR", L""},
-    {kKeywordNot, L"NOT", L""},
-    {kKeywordIf, L"IF", L""},
-    {kKeywordThen, L"THEN", L""},
-    {kKeywordElse, L"ELSE", L""},
+    {kKeywordAnd, L"AND", L""}, {kKeywordOr, L"OR", L""},     {kKeywordNot, L"NOT", L""},
+    {kKeywordIf, L"IF", L""},   {kKeywordThen, L"THEN", L""}, {kKeywordElse, L"ELSE", L""},
 };
 
 // "И НЕ" comes before "И" so that the longer form wins.
 const ConditionKeywordRow kCyrillicConditionKeywords[] = {
-    {kKeywordAndNot, L"И", L"НЕ "},
-    {kKeywordAnd, L"И", L""},
-    {kKeywordOr, L"ИЛИ", L""},
-    {kKeywordNot, L"НЕ", L""},
-    {kKeywordIf, L"ЕСЛИ", L""},
-    {kKeywordThen, L"ТО", L""},
+    {kKeywordAndNot, L"И", L"НЕ "}, {kKeywordAnd, L"И", L""},   {kKeywordOr, L"ИЛИ", L""},
+    {kKeywordNot, L"НЕ", L""},      {kKeywordIf, L"ЕСЛИ", L""}, {kKeywordThen, L"ТО", L""},
     {kKeywordElse, L"ИНАЧЕ", L""},
 };
 
-bool IsKeywordSeparator(wchar_t ch) { return ch == L' ' || ch == L'\r' || ch == L':'; }
+bool IsKeywordSeparator(wchar_t ch) {
+    return ch == L' ' || ch == L'\r' || ch == L':';
+}
 
-bool IsKeywordStart(const CString& text, int position)
-{
+bool IsKeywordStart(const CString& text, int position) {
     if (position == 0) return true;
     const wchar_t before = text.GetAt(position - 1);
     return before == L'\n' || before == L' ' || before == L'{';
@@ -57,8 +52,8 @@ bool IsKeywordStart(const CString& text, int position)
 // position; characters past the end of the text read as 0, which is no
 // separator, so a keyword at the very end is not recognised.
 template <size_t N>
-int MatchConditionKeyword(int position, const CString& text, int window, const ConditionKeywordRow (&rows)[N])
-{
+int MatchConditionKeyword(int position, const CString& text, int window,
+                          const ConditionKeywordRow (&rows)[N]) {
     if (position < 0 || position >= text.GetLength()) return kKeywordNone;
     if (!IsKeywordStart(text, position)) return kKeywordNone;
     const CString part = CharUpperW(text.Mid(position, window));
@@ -80,12 +75,13 @@ const wchar_t* const kWeekdayNames[] = {
 // Beyond this many fraction digits a double cannot change any more.
 constexpr int kMaxFractionDigits = 300;
 
-}  // namespace
+} // namespace
 
-bool IsDigitChar(wchar_t ch) { return ch == 0 || IsAsciiDigit(ch); }
+bool IsDigitChar(wchar_t ch) {
+    return ch == 0 || IsAsciiDigit(ch);
+}
 
-bool IsAllUpperCase(CString text)
-{
+bool IsAllUpperCase(CString text) {
     bool hasLetter = false;
     for (wchar_t ch : text.str()) {
         if (!IsCharAlphaW(ch)) continue;
@@ -95,8 +91,7 @@ bool IsAllUpperCase(CString text)
     return hasLetter;
 }
 
-int GetCapitalizationKind(CString text)
-{
+int GetCapitalizationKind(CString text) {
     text.TrimLeft();
     int kind = 0;
     if (text.GetLength() > 2 && IsCharUpperW(text.GetAt(0))) {
@@ -107,8 +102,7 @@ int GetCapitalizationKind(CString text)
     return kind;
 }
 
-CString CapitalizeFirst(CString text)
-{
+CString CapitalizeFirst(CString text) {
     text.Replace(L"\"  ", L"\"");
     if (text.GetAt(0) == L'"') {
         text.TrimLeft(L'"');
@@ -119,15 +113,13 @@ CString CapitalizeFirst(CString text)
     return UpperFirstLowerRest(text);
 }
 
-CString FirstWord(CString text)
-{
+CString FirstWord(CString text) {
     text.Trim();
     const int blank = text.Find(L' ');
     return blank < 0 ? text : text.Left(blank);
 }
 
-CString SpacesToBars(CString text)
-{
+CString SpacesToBars(CString text) {
     text.Trim(L' ');
     while (text.Replace(L"  ", L" ") > 0) {
     }
@@ -135,16 +127,15 @@ CString SpacesToBars(CString text)
     return text;
 }
 
-CString StripWeekdayNames(CString text)
-{
-    for (const wchar_t* name : kWeekdayNames) text.Replace(name, L"");
+CString StripWeekdayNames(CString text) {
+    for (const wchar_t* name : kWeekdayNames)
+        text.Replace(name, L"");
     text.Trim(L',');
     text.Trim();
     return text;
 }
 
-int FindListComma(CString text)
-{
+int FindListComma(CString text) {
     bool inQuotes = false;
     for (int i = 0; i < text.GetLength(); ++i) {
         const wchar_t ch = text.GetAt(i);
@@ -159,8 +150,7 @@ int FindListComma(CString text)
     return -1;
 }
 
-int FindNumberEnd(CString text, int start)
-{
+int FindNumberEnd(CString text, int start) {
     if (text.Find(L"0 %") >= 0) return -1;
     text.Remove(L'"');
     const int length = text.GetLength();
@@ -181,7 +171,8 @@ int FindNumberEnd(CString text, int start)
             return -1;
         } else if (ch == L' ') {
             int next = i;
-            while (next < length && text.GetAt(next) == L' ') ++next;
+            while (next < length && text.GetAt(next) == L' ')
+                ++next;
             // "12 :30" is a time, not a number.
             return text.GetAt(next) == L':' ? -1 : i - 1;
         } else {
@@ -191,8 +182,7 @@ int FindNumberEnd(CString text, int start)
     return length - 1;
 }
 
-double StringToDouble(CString text)
-{
+double StringToDouble(CString text) {
     const int length = text.GetLength();
     int i = 0;
     bool negative = false;
@@ -201,29 +191,55 @@ double StringToDouble(CString text)
         i = 1;
     }
     double integer = 0;
-    for (; i < length && text.GetAt(i) != L'.'; ++i) integer = integer * 10 + (text.GetAt(i) - L'0');
-    if (i < length) ++i;  // the point
+    for (; i < length && text.GetAt(i) != L'.'; ++i)
+        integer = integer * 10 + (text.GetAt(i) - L'0');
+    if (i < length) ++i; // the point
     double fraction = 0;
     int digits = 0;
-    for (; i < length && digits < kMaxFractionDigits; ++i, ++digits) fraction = fraction * 10 + (text.GetAt(i) - L'0');
+    for (; i < length && digits < kMaxFractionDigits; ++i, ++digits)
+        fraction = fraction * 10 + (text.GetAt(i) - L'0');
     const double value = integer + fraction / std::pow(10.0, digits);
     return negative ? -value : value;
 }
 
-CString NormalizeKopecks(CString text)
-{
+CString NormalizeKopecks(CString text) {
     if (text.IsEmpty()) return L"00";
     if (text.GetLength() == 1) return text + L'0';
     // Callers cut the fraction to two digits; a longer text keeps its first two.
     return text.Left(2);
 }
 
-int MatchLatinConditionKeyword(int position, CString text)
-{
+bool IsDateText(CString text) {
+    text.Remove(L'\u00B6');
+    text.Remove(L'"');
+    // A blank, not nothing, in place of "&nbsp;": 1&nbsp;февраля&nbsp;2021 reads.
+    text.Replace(L"&nbsp;", L" ");
+    const int length = text.GetLength();
+    if (length < 6 || length > 32) return false;
+    if (length <= 10) {
+        int points = 0, hyphens = 0, commas = 0;
+        bool letters = false;
+        for (wchar_t ch : text.str()) {
+            points += ch == L'.';
+            hyphens += ch == L'-';
+            commas += ch == L',';
+            letters = letters || IsCharAlphaW(ch);
+        }
+        if (points == 1 || hyphens == 1 || (commas > 0 && !letters)) return false;
+    }
+    if (text.Find(L':') >= 0) return false;
+    text = CharLowerW(text);
+    text.Replace(L"евраля", L"евраль");
+    text.Replace(L"г.", L"");
+    text.Replace(L"года", L" ");
+    double date = 0;
+    return VarDateFromStr(text, &date) == S_OK;
+}
+
+int MatchLatinConditionKeyword(int position, CString text) {
     return MatchConditionKeyword(position, text, 5, kLatinConditionKeywords);
 }
 
-int MatchCyrillicConditionKeyword(int position, CString text)
-{
+int MatchCyrillicConditionKeyword(int position, CString text) {
     return MatchConditionKeyword(position, text, 6, kCyrillicConditionKeywords);
 }

@@ -50,6 +50,12 @@ double StringToDouble(CString text);
 // The kopecks of a sum as exactly two digits ("" -> "00", "5" -> "50").
 CString NormalizeKopecks(CString text);
 
+// True when the text reads as a date: 6 to 32 characters once "¶", double
+// quotes and "&nbsp;" are taken out, no time, and readable by the user's date
+// reader after "февраля" becomes "февраль" and "г." and "года" go. A short
+// text that looks like a number (1234.56, 2020-12, 1 234,56) is no date.
+bool IsDateText(CString text);
+
 // Codes of the condition keywords.
 enum ConditionKeyword {
     kKeywordNone = 0,

@@ -12,54 +12,53 @@ struct TextCase {
     const wchar_t* result;
 };
 
-template <size_t N> void ExpectEach(const TextCase (&cases)[N], CString (*routine)(CString))
-{
-    for (const TextCase& c : cases) EXPECT_EQ(routine(c.text), CString(c.result)) << c.text;
+template <size_t N> void ExpectEach(const TextCase (&cases)[N], CString (*routine)(CString)) {
+    for (const TextCase& c : cases)
+        EXPECT_EQ(routine(c.text), CString(c.result)) << c.text;
 }
 
-TEST(IsDigitCharTest, AsciiDigitsAndTheTerminator)
-{
+TEST(IsDigitCharTest, AsciiDigitsAndTheTerminator) {
     const struct {
         wchar_t ch;
         bool digit;
     } cases[] = {
-        {L'0', true}, {L'5', true}, {L'9', true}, {0, true},
-        {L'a', false}, {L' ', false}, {L'.', false}, {L'/', false}, {L':', false},
-        {L'\x0660', false},  // Arabic-Indic zero
-        {L'\xFF11', false},  // full-width one
+        {L'0', true},       {L'5', true},  {L'9', true},  {0, true},          {L'a', false}, {L' ', false},
+        {L'.', false},      {L'/', false}, {L':', false}, {L'\x0660', false}, // Arabic-Indic zero
+        {L'\xFF11', false},                                                   // full-width one
         {L'٣', false},
     };
-    for (const auto& c : cases) EXPECT_EQ(IsDigitChar(c.ch), c.digit) << static_cast<int>(c.ch);
+    for (const auto& c : cases)
+        EXPECT_EQ(IsDigitChar(c.ch), c.digit) << static_cast<int>(c.ch);
 }
 
-TEST(IsAllUpperCaseTest, LettersDecide)
-{
+TEST(IsAllUpperCaseTest, LettersDecide) {
     const struct {
         const wchar_t* text;
         bool upper;
     } cases[] = {
-        {L"ООО", true}, {L"О1О", true}, {L"A-B", true}, {L"ЁЛКА", true}, {L"ИП \"РОГА\"", true},
-        {L"123", false}, {L"", false}, {L"ООо", false}, {L"Abc", false}, {L"ё", false}, {L" - ", false},
+        {L"ООО", true},         {L"О1О", true},  {L"A-B", true},  {L"ЁЛКА", true},
+        {L"ИП \"РОГА\"", true}, {L"123", false}, {L"", false},    {L"ООо", false},
+        {L"Abc", false},        {L"ё", false},   {L" - ", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(IsAllUpperCase(c.text), c.upper) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(IsAllUpperCase(c.text), c.upper) << c.text;
 }
 
-TEST(GetCapitalizationKindTest, Table)
-{
+TEST(GetCapitalizationKindTest, Table) {
     const struct {
         const wchar_t* text;
         int kind;
     } cases[] = {
-        {L"Иван", 2}, {L"ИВАН", 2}, {L"ИВан", 1}, {L"иван", 0}, {L"Ив", 0}, {L"ИВ", 0},
-        {L"ИВАН,", 0}, {L"Иван\"", 0}, {L"О'Нил", 0}, {L"Иван*", 0}, {L"А/Б", 0}, {L"А\\Б", 0},
-        {L"   Иван", 2}, {L"  ИВан", 1}, {L"И1в", 2}, {L"", 0}, {L"   ", 0}, {L"Ab", 0},
-        {L"ABc", 1}, {L"AB1", 2},
+        {L"Иван", 2}, {L"ИВАН", 2},  {L"ИВан", 1},    {L"иван", 0},   {L"Ив", 0},
+        {L"ИВ", 0},   {L"ИВАН,", 0}, {L"Иван\"", 0},  {L"О'Нил", 0},  {L"Иван*", 0},
+        {L"А/Б", 0},  {L"А\\Б", 0},  {L"   Иван", 2}, {L"  ИВан", 1}, {L"И1в", 2},
+        {L"", 0},     {L"   ", 0},   {L"Ab", 0},      {L"ABc", 1},    {L"AB1", 2},
     };
-    for (const auto& c : cases) EXPECT_EQ(GetCapitalizationKind(c.text), c.kind) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(GetCapitalizationKind(c.text), c.kind) << c.text;
 }
 
-TEST(CapitalizeFirstTest, Table)
-{
+TEST(CapitalizeFirstTest, Table) {
     const TextCase cases[] = {
         {L"ИВАН", L"Иван"},
         {L"Иван-Петров", L"Иван-петров"},
@@ -76,26 +75,28 @@ TEST(CapitalizeFirstTest, Table)
     ExpectEach(cases, CapitalizeFirst);
 }
 
-TEST(FirstWordTest, Table)
-{
+TEST(FirstWordTest, Table) {
     const TextCase cases[] = {
-        {L"  Иван Петров  ", L"Иван"}, {L"Иван", L"Иван"}, {L"", L""}, {L"   ", L""},
-        {L"a\tb c", L"a\tb"}, {L"\tслово", L"слово"},
+        {L"  Иван Петров  ", L"Иван"}, {L"Иван", L"Иван"},     {L"", L""}, {L"   ", L""},
+        {L"a\tb c", L"a\tb"},          {L"\tслово", L"слово"},
     };
     ExpectEach(cases, FirstWord);
 }
 
-TEST(SpacesToBarsTest, Table)
-{
+TEST(SpacesToBarsTest, Table) {
     const TextCase cases[] = {
-        {L"  a   b  c  ", L"a|b|c"}, {L"", L""}, {L"   ", L""}, {L"Общие сведения", L"Общие|сведения"},
-        {L"a\tb", L"a\tb"}, {L"\ta b", L"\ta|b"}, {L"a     b", L"a|b"},
+        {L"  a   b  c  ", L"a|b|c"},
+        {L"", L""},
+        {L"   ", L""},
+        {L"Общие сведения", L"Общие|сведения"},
+        {L"a\tb", L"a\tb"},
+        {L"\ta b", L"\ta|b"},
+        {L"a     b", L"a|b"},
     };
     ExpectEach(cases, SpacesToBars);
 }
 
-TEST(StripWeekdayNamesTest, Table)
-{
+TEST(StripWeekdayNamesTest, Table) {
     const TextCase cases[] = {
         {L"Monday, 5 May 2020", L"5 May 2020"},
         {L"5 May 2020, Monday", L"5 May 2020,"},
@@ -108,35 +109,34 @@ TEST(StripWeekdayNamesTest, Table)
     ExpectEach(cases, StripWeekdayNames);
 }
 
-TEST(FindListCommaTest, Table)
-{
+TEST(FindListCommaTest, Table) {
     const struct {
         const wchar_t* text;
         int index;
     } cases[] = {
-        {L"a,b", 1}, {L"1,5", -1}, {L"a,5", -1}, {L"a,", -1}, {L"\"a,b\",c", 5}, {L"", -1},
+        {L"a,b", 1},  {L"1,5", -1},     {L"a,5", -1},  {L"a,", -1},      {L"\"a,b\",c", 5}, {L"", -1},
         {L"a, b", 1}, {L"\"a,b\"", -1}, {L"1,5,x", 3}, {L"\"a,b,c", -1}, {L",x", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(FindListComma(c.text), c.index) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(FindListComma(c.text), c.index) << c.text;
 }
 
-TEST(FindNumberEndTest, FromTheStart)
-{
+TEST(FindNumberEndTest, FromTheStart) {
     const struct {
         const wchar_t* text;
         int end;
     } cases[] = {
-        {L"123", 2}, {L"12.5", 3}, {L"1 000", 0}, {L"12,50 руб.", 4}, {L"12:30", -1}, {L"12.5.6", -1},
-        {L"abc", -1}, {L"+12", -1}, {L"12/3", 1}, {L"1,000.50", 7}, {L"100 %", -1}, {L"5 %", 0},
-        {L"12a", -1}, {L"a12", -1}, {L"12 :30", -1}, {L"12   :30", -1}, {L" 12", -1}, {L"", -1},
-        {L"\"\"", -1}, {L"\"12\"", 1}, {L"$1,5", 3}, {L"-5", 1}, {L"12#", 1}, {L"#12", -1},
-        {L"12;3", 1}, {L"12)", 1}, {L"12\t3", 1}, {L"12%", 1}, {L"5 дней", 0}, {L"12 3", 1},
+        {L"123", 2},   {L"12.5", 3},   {L"1 000", 0},   {L"12,50 руб.", 4}, {L"12:30", -1}, {L"12.5.6", -1},
+        {L"abc", -1},  {L"+12", -1},   {L"12/3", 1},    {L"1,000.50", 7},   {L"100 %", -1}, {L"5 %", 0},
+        {L"12a", -1},  {L"a12", -1},   {L"12 :30", -1}, {L"12   :30", -1},  {L" 12", -1},   {L"", -1},
+        {L"\"\"", -1}, {L"\"12\"", 1}, {L"$1,5", 3},    {L"-5", 1},         {L"12#", 1},    {L"#12", -1},
+        {L"12;3", 1},  {L"12)", 1},    {L"12\t3", 1},   {L"12%", 1},        {L"5 дней", 0}, {L"12 3", 1},
     };
-    for (const auto& c : cases) EXPECT_EQ(FindNumberEnd(c.text, 0), c.end) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(FindNumberEnd(c.text, 0), c.end) << c.text;
 }
 
-TEST(FindNumberEndTest, FromAnotherStart)
-{
+TEST(FindNumberEndTest, FromAnotherStart) {
     EXPECT_EQ(FindNumberEnd(L"x 12", 2), 3);
     EXPECT_EQ(FindNumberEnd(L"ab12", 2), 3);
     EXPECT_EQ(FindNumberEnd(L"12", 2), -1);
@@ -144,31 +144,66 @@ TEST(FindNumberEndTest, FromAnotherStart)
     EXPECT_EQ(FindNumberEnd(L"12", -1), -1);
 }
 
-TEST(StringToDoubleTest, Table)
-{
+TEST(StringToDoubleTest, Table) {
     const struct {
         const wchar_t* text;
         double value;
     } cases[] = {
-        {L"", 0}, {L"5.", 5}, {L".5", 0.5}, {L"1a", 59}, {L"12.25", 12.25}, {L"-3.5", -3.5},
-        {L"+7", 7}, {L"0", 0}, {L"100", 100}, {L"-", 0}, {L"1.05", 1.05},
+        {L"", 0},   {L"5.", 5}, {L".5", 0.5},  {L"1a", 59}, {L"12.25", 12.25}, {L"-3.5", -3.5},
+        {L"+7", 7}, {L"0", 0},  {L"100", 100}, {L"-", 0},   {L"1.05", 1.05},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(StringToDouble(c.text), c.value) << c.text;
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(StringToDouble(c.text), c.value) << c.text;
 }
 
-TEST(StringToDoubleTest, VeryLongFractionStaysFinite)
-{
+TEST(StringToDoubleTest, VeryLongFractionStaysFinite) {
     const double value = StringToDouble(CString(L"1.") + CString(L'9', 1000));
     EXPECT_TRUE(std::isfinite(value));
     EXPECT_NEAR(value, 2.0, 1e-9);
 }
 
-TEST(NormalizeKopecksTest, Table)
-{
+TEST(NormalizeKopecksTest, Table) {
     const TextCase cases[] = {
         {L"", L"00"}, {L"5", L"50"}, {L"05", L"05"}, {L"50", L"50"}, {L"123", L"12"},
     };
     ExpectEach(cases, NormalizeKopecks);
+}
+
+TEST(IsDateTextTest, Table) {
+    const struct {
+        const wchar_t* text;
+        bool date;
+    } cases[] = {
+        {L"01.02.2020", true},
+        {L"15 февраля 2021 года", true},
+        {L"15 ФЕВРАЛЯ 2021 ГОДА", true},
+        {L"15 февраля 2021года", true},
+        {L"1 февраля 2021 г.", true},
+        {L"1 февраля 2021г.", true},
+        {L"1&nbsp;февраля&nbsp;2021", true},
+        {L"1&nbsp;февраля&nbsp;2021&nbsp;г.", true},
+        {L"\u00B601.02.2021\u00B6", true},
+        {L"\"01.02.2021\"", true},
+        {L"2021-02-01", true},
+        {L"1.2.21", true},
+        {L"1 March 2021", true},
+        {L"March 1, 2021", true},
+        {L"12:30", false},
+        {L"2020", false},
+        {L"1234.56", false},
+        {L"2020-12", false},
+        {L"1 234,56", false},
+        {L"1.2.5", false},
+        {L"01.02.2021 12:30", false},
+        {L"31.02.2021", false},
+        {L"1 234 567", false},
+        {L"abc def", false},
+        {L"", false},
+        {L"1 февраля 2021 года              x", false},
+        {L"1 февраля 2021                    ", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsDateText(c.text), c.date) << c.text;
 }
 
 struct KeywordCase {
@@ -177,30 +212,28 @@ struct KeywordCase {
     int code;
 };
 
-TEST(MatchLatinConditionKeywordTest, Table)
-{
+TEST(MatchLatinConditionKeywordTest, Table) {
     const KeywordCase cases[] = {
-        {1, L" IF x", 7}, {1, L"xIF x", 0}, {1, L"(IF x", 0}, {1, L" ORa", 0}, {1, L" OR:", 5},
+        {1, L" IF x", 7}, {1, L"xIF x", 0}, {1, L"(IF x", 0}, {1, L" ORa", 0},    {1, L" OR:", 5},
         {0, L"AND b", 4}, {0, L"and b", 4}, {0, L"Not x", 6}, {1, L"{THEN x", 8}, {1, L"\nELSE x", 9},
-        {0, L"IF\rx", 7}, {0, L"IF\tx", 0}, {0, L"IF\nx", 0}, {0, L"IF", 0}, {0, L"IF(", 0},
-        {0, L"ANDY", 0}, {0, L"И x", 0}, {-1, L"IF x", 0}, {10, L"IF x", 0}, {4, L"IF x", 0},
+        {0, L"IF\rx", 7}, {0, L"IF\tx", 0}, {0, L"IF\nx", 0}, {0, L"IF", 0},      {0, L"IF(", 0},
+        {0, L"ANDY", 0},  {0, L"И x", 0},   {-1, L"IF x", 0}, {10, L"IF x", 0},   {4, L"IF x", 0},
         {0, L"", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MatchLatinConditionKeyword(c.position, c.text), c.code) << c.position << " " << c.text;
 }
 
-TEST(MatchCyrillicConditionKeywordTest, Table)
-{
+TEST(MatchCyrillicConditionKeywordTest, Table) {
     const KeywordCase cases[] = {
-        {0, L"И НЕ x", 10}, {0, L"И:НЕ x", 10}, {0, L"И\rНЕ x", 10}, {0, L"и не x", 10},
-        {0, L"И НЕ", 4}, {0, L"И НЕ\r", 4}, {0, L"И x", 4}, {0, L"ИЛИ НЕ x", 5}, {0, L"или x", 5},
-        {0, L"НЕ x", 6}, {0, L"ЕСЛИ x", 7}, {0, L"ТО x", 8}, {0, L"ИНАЧЕ x", 9}, {0, L"иначе:", 9},
-        {0, L"ИНАЧЕ", 0}, {0, L"ТОГДА x", 0}, {0, L"И", 0}, {1, L"аИ x", 0}, {1, L" ЕСЛИ x", 7},
-        {1, L"{ЕСЛИ x", 7}, {1, L"\nТО x", 8}, {0, L"ИНАЧЕx", 0}, {0, L"IF x", 0},
+        {0, L"И НЕ x", 10}, {0, L"И:НЕ x", 10}, {0, L"И\rНЕ x", 10}, {0, L"и не x", 10}, {0, L"И НЕ", 4},
+        {0, L"И НЕ\r", 4},  {0, L"И x", 4},     {0, L"ИЛИ НЕ x", 5}, {0, L"или x", 5},   {0, L"НЕ x", 6},
+        {0, L"ЕСЛИ x", 7},  {0, L"ТО x", 8},    {0, L"ИНАЧЕ x", 9},  {0, L"иначе:", 9},  {0, L"ИНАЧЕ", 0},
+        {0, L"ТОГДА x", 0}, {0, L"И", 0},       {1, L"аИ x", 0},     {1, L" ЕСЛИ x", 7}, {1, L"{ЕСЛИ x", 7},
+        {1, L"\nТО x", 8},  {0, L"ИНАЧЕx", 0},  {0, L"IF x", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MatchCyrillicConditionKeyword(c.position, c.text), c.code) << c.position << " " << c.text;
 }
 
-}  // namespace
+} // namespace

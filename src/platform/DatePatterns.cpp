@@ -1,0 +1,59 @@
+#include "platform/DatePatterns.h"
+
+#include "platform/DateLocale.h"
+#include "platform/Settings.h"
+
+#include <algorithm>
+
+std::vector<CString> g_astrDateFormats;
+CString g_strLongDateFormat;
+CString g_strShortDateFormat;
+
+namespace {
+
+// The settings that name the patterns, and the patterns to fall back on when
+// the locale offers none.
+struct PatternKind {
+    unsigned long flags;
+    CString* cached;
+    const wchar_t* setting;
+    const wchar_t* fallback;
+};
+
+PatternKind KindOf(int mode) {
+    if (mode == 1) return {DATE_LONGDATE, &g_strLongDateFormat, L"LongDateFormat", L"d MMMM yyyy 'г.'"};
+    return {DATE_SHORTDATE, &g_strShortDateFormat, L"ShortDateFormat", L"dd.MM.yyyy"};
+}
+
+} // namespace
+
+bool EnumDateFormatProc(const wchar_t* pattern) {
+    if (!pattern) return false;
+    g_astrDateFormats.emplace_back(pattern);
+    return true;
+}
+
+CString MatchDateFormat(const CString& pattern) {
+    if (g_astrDateFormats.empty()) return pattern;
+    const bool offered =
+        std::find(g_astrDateFormats.begin(), g_astrDateFormats.end(), pattern) != g_astrDateFormats.end();
+    return offered ? pattern : g_astrDateFormats.front();
+}
+
+CString GetDateFormatPattern(int mode) {
+    const PatternKind kind = KindOf(mode);
+    g_astrDateFormats.clear();
+    CString pattern = *kind.cached;
+    if (pattern.IsEmpty()) pattern = GetSettingString(kind.setting);
+    EnumDateFormatsW(EnumDateFormatProc, kind.flags);
+    pattern = MatchDateFormat(pattern);
+    if (pattern.IsEmpty()) pattern = kind.fallback;
+    *kind.cached = pattern;
+    return pattern;
+}
+
+void ResetDateFormatPatterns() {
+    g_astrDateFormats.clear();
+    g_strLongDateFormat.Empty();
+    g_strShortDateFormat.Empty();
+}
