@@ -1,0 +1,145 @@
+#include "wording/Daty.h"
+
+#include "platform/Chars.h"
+#include "wording/TextHelpers.h"
+
+namespace {
+
+const wchar_t* const kDayWords[31] = {
+    L"первое",
+    L"второе",
+    L"третье",
+    L"четвертое",
+    L"пятое",
+    L"шестое",
+    L"седьмое",
+    L"восьмое",
+    L"девятое",
+    L"десятое",
+    L"одиннадцатое",
+    L"двенадцатое",
+    L"тринадцатое",
+    L"четырнадцатое",
+    L"пятнадцатое",
+    L"шестнадцатое",
+    L"семнадцатое",
+    L"восемнадцатое",
+    L"девятнадцатое",
+    L"двадцатое",
+    L"двадцать первое",
+    L"двадцать второе",
+    L"двадцать третье",
+    L"двадцать четвертое",
+    L"двадцать пятое",
+    L"двадцать шестое",
+    L"двадцать седьмое",
+    L"двадцать восьмое",
+    L"двадцать девятое",
+    L"тридцатое",
+    L"тридцать первое",
+};
+
+// Genitive, month 1 to 12.
+const wchar_t* const kMonthWords[12] = {
+    L"января", L"февраля", L"марта",    L"апреля",  L"мая",    L"июня",
+    L"июля",   L"августа", L"сентября", L"октября", L"ноября", L"декабря",
+};
+
+// Sunday first.
+const wchar_t* const kWeekdayWords[7] = {
+    L"воскресенье", L"понедельник", L"вторник", L"среда", L"четверг", L"пятница", L"суббота",
+};
+
+// English suffixes of the day numbers that do not take "th".
+struct DaySuffix {
+    const wchar_t* day;
+    const wchar_t* suffix;
+};
+const DaySuffix kDaySuffixes[] = {
+    {L"1", L"st"},  {L"21", L"st"}, {L"31", L"st"}, {L"2", L"nd"},
+    {L"22", L"nd"}, {L"3", L"rd"},  {L"23", L"rd"},
+};
+const wchar_t* const kDefaultDaySuffix = L"th";
+
+struct Keyword {
+    const wchar_t* keyword;
+    CString (*format)(const CDaty& date);
+};
+const Keyword kKeywords[] = {
+    {L"DAY", [](const CDaty& d) { return d.FormatDay(0); }},
+    {L"DAYTH", [](const CDaty& d) { return d.FormatDay(1); }},
+    {L"DAYOFWEEK", [](const CDaty& d) { return d.FormatDayOfWeek(); }},
+    {L"DAYINWORDS", [](const CDaty& d) { return d.FormatDay(2); }},
+    {L"MONTH", [](const CDaty& d) { return d.m_date.Format(L"%m"); }},
+    {L"MONTHINWORDS", [](const CDaty& d) { return d.FormatMonthInWords(); }},
+    {L"YEAR", [](const CDaty& d) { return d.FormatYear(); }},
+    {L"year", [](const CDaty& d) { return d.FormatYear(); }},
+    {L"Year", [](const CDaty& d) { return d.FormatYear(); }},
+};
+
+// Clean-up of a date text before it is read, in this order. "года" and
+// "&nbsp;" leave a blank, so that "1&nbsp;февраля&nbsp;2021" still reads.
+struct Replacement {
+    const wchar_t* from;
+    const wchar_t* to;
+};
+const Replacement kDateTextCleanUp[] = {
+    {L"\"", L""},        {L"th day of", L""}, {L"st day of", L""},
+    {L"nd day of", L""}, {L"rd day of", L""}, {L"евраля", L"евраль"},
+    {L"г.", L""},        {L"года", L" "},     {L"&nbsp;", L" "},
+};
+
+// The word of a 1-based index into a list, or the empty text outside it
+// (the parts of an invalid date are -1).
+template <size_t N> CString WordAt(const wchar_t* const (&words)[N], int index) {
+    return index >= 1 && index <= static_cast<int>(N) ? CString(words[index - 1]) : CString();
+}
+
+} // namespace
+
+CDaty::CDaty() : m_date(COleDateTime::GetCurrentTime()) {}
+
+CDaty::~CDaty() = default;
+
+CString CDaty::FormatKeyword(CString keyword) const {
+    for (const Keyword& k : kKeywords)
+        if (keyword == k.keyword) return k.format(*this);
+    return CString();
+}
+
+CString CDaty::FormatDay(int mode) const {
+    CString text = m_date.Format(L"%d");
+    text.TrimLeft();
+    if (text.IsEmpty()) return text; // an invalid date
+    if (mode == 1) {
+        if (text.GetAt(0) == L'0') text.Remove(L'0');
+        for (const DaySuffix& s : kDaySuffixes)
+            if (text == s.day) return text + s.suffix;
+        return text + kDefaultDaySuffix;
+    }
+    if (mode == 2) return WordAt(kDayWords, StrToIntW(text));
+    return text;
+}
+
+CString CDaty::FormatDayOfWeek() const {
+    return WordAt(kWeekdayWords, m_date.GetDayOfWeek());
+}
+
+CString CDaty::FormatMonthInWords() const {
+    return WordAt(kMonthWords, m_date.GetMonth());
+}
+
+CString CDaty::FormatYear() const {
+    const int year = m_date.GetYear();
+    if (year < 0) return CString(); // an invalid date has no year to write
+    CString text;
+    text.Format(L"%d", year);
+    return text;
+}
+
+void CDaty::SetFromText(CString text) {
+    for (const Replacement& r : kDateTextCleanUp)
+        text.Replace(r.from, r.to);
+    text = StripWeekdayNames(text);
+    m_date.ParseDateTime(text);
+}
