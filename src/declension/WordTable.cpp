@@ -40,7 +40,7 @@ void WordDictionary::Add(const wchar_t* text, size_t length, const WordGroupRow*
 WordDictionary::WordDictionary(std::initializer_list<std::span<const WordGroupRow>> groups,
                                std::initializer_list<std::span<const WordFormsRow>> forms,
                                std::span<const WordAliasRow> aliases, std::span<const WordEndingRow> endings)
-    : m_endings(endings) {
+    : m_groupTables(groups), m_formsTables(forms), m_endings(endings) {
     for (const auto& table : groups)
         for (const WordGroupRow& row : table) {
             std::wstring_view words(row.words);
@@ -74,6 +74,20 @@ WordDictionary::WordDictionary(std::initializer_list<std::span<const WordGroupRo
         kept.push_back(entry);
     }
     m_entries = std::move(kept);
+}
+
+std::vector<const WordGroupRow*> WordDictionary::GroupRows() const {
+    std::vector<const WordGroupRow*> rows;
+    for (const auto& table : m_groupTables)
+        for (const WordGroupRow& row : table) rows.push_back(&row);
+    return rows;
+}
+
+std::vector<const WordFormsRow*> WordDictionary::FormsRows() const {
+    std::vector<const WordFormsRow*> rows;
+    for (const auto& table : m_formsTables)
+        for (const WordFormsRow& row : table) rows.push_back(&row);
+    return rows;
 }
 
 const WordDictionary::Entry* WordDictionary::Find(const CString& word) const {

@@ -68,6 +68,9 @@ public:
     // The number of words listed (group and forms rows; aliases are not counted).
     int WordCount() const { return m_nWords; }
     bool Contains(const CString& word) const { return Find(word) != nullptr; }
+    // Every group and forms row, for checks of the tables.
+    std::vector<const WordGroupRow*> GroupRows() const;
+    std::vector<const WordFormsRow*> FormsRows() const;
     // Whether two rows list the same word (a fault of the tables).
     bool HasDuplicates() const { return m_bDuplicates; }
 
@@ -85,6 +88,8 @@ private:
              const wchar_t* declinedAs);
 
     std::vector<Entry> m_entries; // sorted by key
+    std::vector<std::span<const WordGroupRow>> m_groupTables;
+    std::vector<std::span<const WordFormsRow>> m_formsTables;
     std::span<const WordEndingRow> m_endings;
     int m_nWords = 0;
     bool m_bDuplicates = false;
