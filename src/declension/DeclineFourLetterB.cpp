@@ -1,3 +1,24 @@
+// Four-letter words ending in б: masculine nouns.
+#include "declension/FourLetterWords.h"
 #include "declension/Routines.h"
 
-CString DeclineFourLetterB(CString word, int, unsigned*, int*) { return word; }
+namespace {
+
+// Nouns, by the paradigm that builds their forms from the word itself.
+// paradigm, gender, animacy written, words
+constexpr WordGroupRow kNouns[] = {
+    {ParadigmZero_A_Inan, 1, 0,
+     L"герб горб гриб гроб клуб лимб нимб ромб румб сгиб сруб ухаб ушиб хлеб штаб"},
+    {ParadigmZero_A_Anim, 1, 1, L"араб глеб краб серб сноб"},
+};
+
+} // namespace
+
+const WordDictionary& FourLetterDictionaryB() {
+    static const WordDictionary dictionary({kNouns}, {});
+    return dictionary;
+}
+
+CString DeclineFourLetterB(CString word, int nCase, unsigned* pGender, int* pAnimate) {
+    return FourLetterDictionaryB().Decline(word, nCase, pGender, pAnimate);
+}

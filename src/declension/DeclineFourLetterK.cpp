@@ -1,3 +1,27 @@
+// Four-letter words ending in к: masculine nouns and names.
+#include "declension/FourLetterWords.h"
 #include "declension/Routines.h"
 
-CString DeclineFourLetterK(CString word, int, unsigned*, int*) { return word; }
+namespace {
+
+// Nouns, by the paradigm that builds their forms from the word itself.
+// paradigm, gender, animacy written, words
+constexpr WordGroupRow kNouns[] = {
+    {ParadigmZero_A_Inan, 1, 0,
+     L"арык банк блик блок брак воск диск ейск ерик звук злак знак клик клок клык крик крюк лоск маяк мрак "
+     L"омск орск отек отёк парк писк полк пуск риск смак срок стек сток стук стык сыск танк толк трек трюк "
+     L"урок урюк усик флик фрак цинк цирк шелк шёлк шлак шнек шток штык язык ялик ящик"},
+    {ParadigmZero_A_Anim, 1, 1, L"внук волк грек дьяк едок ежик ёжик инок ишак марк панк паук"},
+    {ParadigmEk_Jka, 1, 0, L"боек боёк буек буёк паек паёк чаек чаёк"},
+};
+
+} // namespace
+
+const WordDictionary& FourLetterDictionaryK() {
+    static const WordDictionary dictionary({kNouns}, {});
+    return dictionary;
+}
+
+CString DeclineFourLetterK(CString word, int nCase, unsigned* pGender, int* pAnimate) {
+    return FourLetterDictionaryK().Decline(word, nCase, pGender, pAnimate);
+}

@@ -1,3 +1,28 @@
+// Four-letter words ending in л: masculine nouns and names.
+#include "declension/FourLetterWords.h"
 #include "declension/Routines.h"
 
-CString DeclineFourLetterL(CString word, int, unsigned*, int*) { return word; }
+namespace {
+
+// Nouns, by the paradigm that builds their forms from the word itself.
+// paradigm, gender, animacy written, words
+constexpr WordGroupRow kNouns[] = {
+    {ParadigmZero_A_Inan, 1, 0,
+     L"балл галл голл жезл овал спил стол стул укол урал фалл фолл холл цикл этил"},
+    {ParadigmZero_A_Inan, 1, 0, L"баул"}, // a bag: inanimate
+    {ParadigmZero_A_Anim, 1, 1, L"идол карл"},
+    {ParadigmEl_La_Anim, 1, 1, L"орел орёл осел осёл"},
+    {ParadigmEl_La_Inan, 1, 0, L"узел"},
+    {ParadigmOl_La, 1, 0, L"угол"},
+};
+
+} // namespace
+
+const WordDictionary& FourLetterDictionaryL() {
+    static const WordDictionary dictionary({kNouns}, {});
+    return dictionary;
+}
+
+CString DeclineFourLetterL(CString word, int nCase, unsigned* pGender, int* pAnimate) {
+    return FourLetterDictionaryL().Decline(word, nCase, pGender, pAnimate);
+}

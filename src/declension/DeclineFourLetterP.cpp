@@ -1,3 +1,24 @@
+// Four-letter words ending in п: masculine nouns and names.
+#include "declension/FourLetterWords.h"
 #include "declension/Routines.h"
 
-CString DeclineFourLetterP(CString word, int, unsigned*, int*) { return word; }
+namespace {
+
+// Nouns, by the paradigm that builds their forms from the word itself.
+// paradigm, gender, animacy written, words
+constexpr WordGroupRow kNouns[] = {
+    {ParadigmZero_A_Inan, 1, 0,
+     L"джип драп залп кляп крап окоп серп сноп стоп темп трап труп храп хрип этап"},
+    {ParadigmZero_A_Anim, 1, 1, L"адип арап карп клоп осип"},
+};
+
+} // namespace
+
+const WordDictionary& FourLetterDictionaryP() {
+    static const WordDictionary dictionary({kNouns}, {});
+    return dictionary;
+}
+
+CString DeclineFourLetterP(CString word, int nCase, unsigned* pGender, int* pAnimate) {
+    return FourLetterDictionaryP().Decline(word, nCase, pGender, pAnimate);
+}

@@ -1,3 +1,36 @@
+// Four-letter words ending in с: masculine nouns and names, and the indeclinable мисс.
+#include "declension/FourLetterWords.h"
 #include "declension/Routines.h"
 
-CString DeclineFourLetterS(CString word, int, unsigned*, int*) { return word; }
+namespace {
+
+// Nouns, by the paradigm that builds their forms from the word itself.
+// paradigm, gender, animacy written, words
+constexpr WordGroupRow kNouns[] = {
+    {ParadigmZero_A_Inan, 1, 0,
+     L"бокс брус вкус внос ворс галс гипс глас гюйс загс ирис квас кейс кекс кокс курс люкс маис морс мусс "
+     L"опус офис пасс пейс пенс пирс плес плёс плис плюс пляс пояс рапс рейс секс скос снос соус торс трос "
+     L"ужас укос укус улус унос утес утёс флюс форс хаос шанс эпос эфес ярус"},
+    {ParadigmZero_A_Anim, 1, 1, L"исус"}, // a name: animate, исуса in the accusative
+    {ParadigmZero_A_Inan, kNotWritten, kNotWritten, L"марс фарс"},
+    {ParadigmZero_A_Anim, 1, 1, L"барс босс мопс перс пупс росс русс стас трус"},
+    {ParadigmZero_A_Anim, 1, 0, L"сакс"},
+    {ParadigmEs_Sa, 1, 0, L"овес овёс"},
+};
+
+// The indeclinable мисс, written out in full.
+// word, gender, animacy written, И Р Д В Т П, animate В, built by
+constexpr WordFormsRow kForms[] = {
+    {L"мисс", 2, 1, {L"мисс", L"мисс", L"мисс", L"мисс", L"мисс", L"мисс"}, nullptr, kOwnForms},
+};
+
+} // namespace
+
+const WordDictionary& FourLetterDictionaryS() {
+    static const WordDictionary dictionary({kNouns}, {kForms});
+    return dictionary;
+}
+
+CString DeclineFourLetterS(CString word, int nCase, unsigned* pGender, int* pAnimate) {
+    return FourLetterDictionaryS().Decline(word, nCase, pGender, pAnimate);
+}
