@@ -1,0 +1,60 @@
+#include "model/Body.h"
+
+#include "platform/Archive.h"
+#include "platform/MessageBox.h"
+
+const wchar_t kFormatTagWritten[] = L"OVT4.0";
+
+namespace {
+
+// The format tags, compared as whole texts, exactly. A tag with a message is
+// refused; a tag missing from the table is refused with "Unknown format".
+struct FormatTag {
+    const wchar_t* tag;
+    const wchar_t* refusal;
+};
+
+const FormatTag kFormatTags[] = {
+    {L"OVT4.0", nullptr},
+    {L"OVT4.5", nullptr},
+    {L"OVT3.0", L"Устаревший формат файла шаблона."},
+    {L"OVT5.0", L"Для работы с этим шаблоном нужно установить последнюю версию программы.\n"
+                L"Обновление доступно на сайте https://www.ordovell.ru"},
+};
+
+const wchar_t kUnknownFormat[] = L"Unknown format";
+
+}  // namespace
+
+CString CBody::RefusalMessage(const CString& tag) {
+    for (const FormatTag& known : kFormatTags)
+        if (tag == known.tag) return known.refusal ? CString(known.refusal) : CString();
+    return kUnknownFormat;
+}
+
+void CBody::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        m_strFormat = kFormatTagWritten;
+        ar << m_strFormat;
+        m_shellPage.Serialize(ar);
+        m_shellText.Serialize(ar);
+        m_shellInterview.Serialize(ar);
+        return;
+    }
+    ar >> m_strFormat;
+    const CString refusal = RefusalMessage(m_strFormat);
+    m_bFormatRefused = !refusal.IsEmpty();
+    if (m_bFormatRefused) {
+        AfxMessageBox(refusal, MB_OK);
+        return;
+    }
+    m_shellPage.Serialize(ar);
+    m_shellText.Serialize(ar);
+    m_shellInterview.Serialize(ar);
+}
+
+int CBody::GetFirstTextSection() const {
+    for (int i = 0; i < m_shellText.GetRazCount(); ++i)
+        if (m_shellText.GetRaz(i)->m_header.m_nType == 1) return i;
+    return 0;
+}

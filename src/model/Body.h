@@ -1,0 +1,38 @@
+// The stored part of a document: the page, text and interview trees of a
+// template file, and the document variables of the run.
+//
+// The template file (".ordv") is one archive: the format tag, then the page,
+// text and interview shells. It is always written with the tag "OVT4.0";
+// "OVT4.0" and "OVT4.5" are read with the same layout; every other tag is
+// refused with its message and nothing more is read.
+#pragma once
+
+#include "model/Trees.h"
+#include "platform/CString.h"
+
+class CArchive;
+
+class CBody {
+public:
+    // Reads or writes the file as above. Reading a refused tag shows its
+    // message, sets m_bFormatRefused and leaves the shells as they were.
+    void Serialize(CArchive& ar);
+
+    // Index of the first section of the text tree whose kind is 1 (a section
+    // of paragraphs), or 0 when there is none.
+    int GetFirstTextSection() const;
+
+    // The message shown for a tag that is not read; empty for the tags read.
+    static CString RefusalMessage(const CString& tag);
+
+    CPar m_parVariables;      // its items are the document variables; not stored
+    CString m_strFormat;      // the format tag last read or written
+    CShell m_shellPage;       // the document header record and the page setup
+    CShell m_shellText;       // sections, paragraphs, clauses
+    CShell m_shellInterview;  // pages, questions, options, sub-questions
+    CShell m_shellParties;    // never filled, never stored
+    // Set by the last read when its tag was refused.
+    bool m_bFormatRefused = false;
+};
+
+extern const wchar_t kFormatTagWritten[];  // "OVT4.0"

@@ -1,0 +1,111 @@
+#include "model/KveldDoc.h"
+
+#include "platform/AppFolders.h"
+#include "platform/Archive.h"
+#include "platform/Exceptions.h"
+#include "platform/FileIo.h"
+#include "platform/MainFrame.h"
+#include "platform/MessageBox.h"
+
+#include <utility>
+
+CKveldDoc::CKveldDoc() : m_dateDocument(COleDateTime::GetCurrentTime()) {}
+
+void CKveldDoc::Serialize(CArchive& ar) {
+    CPun& header = m_body.m_shellPage.m_header;
+    header.m_nType = m_nDocKind;
+    m_body.Serialize(ar);
+    if (m_body.m_bFormatRefused) return;
+    m_nDocKind = header.m_nType;
+    m_bInteractive = header.m_nParam6;
+    m_bNotTemplate = header.m_nParam5 != kTemplateMarker;
+    const bool panesSeparated = g_pMainFrame && g_pMainFrame->m_bShowDocPanel;
+    m_nCurPage = m_body.m_shellInterview.GetRazCount() > 0 && panesSeparated ? 1 : 0;
+}
+
+BOOL CKveldDoc::LoadDocument(const CString& path) {
+    RestoreFromTempCopy(path);
+    m_strFilePath = path;
+    std::string bytes;
+    try {
+        bytes = ReadWholeFile(path);
+    } catch (const CException&) {
+        return FALSE;
+    }
+
+    // Read into a fresh body; the old one comes back when the file is refused.
+    CBody previous = std::move(m_body);
+    m_body = CBody();
+    const WORD previousKind = m_nDocKind;
+    try {
+        CArchive ar(bytes);
+        Serialize(ar);
+    } catch (...) {
+        m_body = std::move(previous);
+        m_nDocKind = previousKind;
+        throw;
+    }
+    if (m_body.m_bFormatRefused) {
+        const CString tag = m_body.m_strFormat;
+        m_body = std::move(previous);
+        m_body.m_strFormat = tag;
+        m_nDocKind = previousKind;
+        return FALSE;
+    }
+    m_bLoadedWhole = true;
+    SetPathName(path, m_nDocKind == kRecentFileKind);
+    return TRUE;
+}
+
+void CKveldDoc::SaveToOwnPath() {
+    if (!m_bLoadedWhole || GetPathName().IsEmpty()) return;
+    try {
+        OnSaveDocument(GetPathName());
+    } catch (...) {
+    }
+}
+
+CString CKveldDoc::LibraryPath() {
+    CString path = g_appFolders.m_strDocumentsFolder;
+    const CString folder = L"Ordovell/";
+    // The last folder of the documents folder names the library folder.
+    const int at = path.GetLength() - folder.GetLength();
+    if (at >= 0 && path.Mid(at) == folder) path = path.Left(at) + L"Ордовелл/Библиотека.ordv";
+    return path;
+}
+
+BOOL CKveldDoc::OnNewDocument() {
+    if (!CDocument::OnNewDocument()) return FALSE;
+    const CString path = LibraryPath();
+    if (!FileExists(path)) {
+        AfxMessageBox(L"Некорректная установка программы.", MB_OK);
+        return FALSE;
+    }
+    try {
+        return LoadDocument(path);
+    } catch (...) {
+        return FALSE;
+    }
+}
+
+BOOL CKveldDoc::OnOpenDocument(const CString& path) {
+    if (!PathExists(path)) {
+        AfxMessageBox(L"Ссылка на несуществующий файл:\n\n" + path, MB_OK);
+        return FALSE;
+    }
+    try {
+        return LoadDocument(path);
+    } catch (...) {
+        return FALSE;
+    }
+}
+
+void CKveldDoc::OnCloseDocument() {
+    SaveToOwnPath();
+    CDocument::OnCloseDocument();
+}
+
+CString CKveldDoc::GetClauseNumber(WORD nItemType) {
+    if (nItemType == 0 || !m_clauseNumbering) return CString();
+    return m_clauseNumbering(*this, nItemType);
+}

@@ -1,0 +1,90 @@
+// The document of one open ".ordv" file, a template and a filled-in document
+// at once: its stored content (m_body) and the run-time state that the
+// expander and the renderer share while the document is built.
+//
+// A document is written back to its own file when it closes, answers
+// included, without a prompt, but only when its file was read completely:
+// a file refused for its tag or damaged fails to open and stays as it was.
+#pragma once
+
+#include "model/Body.h"
+#include "platform/CString.h"
+#include "platform/Document.h"
+#include "platform/OleDate.h"
+#include "platform/WinTypes.h"
+
+#include <functional>
+
+class CArchive;
+class CDocView;
+class CKveldView;
+class CLeftView;
+
+class CKveldDoc : public CDocument {
+public:
+    // Every text empty, every number and flag 0, the document date now.
+    CKveldDoc();
+
+    // Loading and storing alike: the document kind goes into the document
+    // header before the body is written; afterwards the kind, the display
+    // mode, the template flag and the start page are taken from it.
+    void Serialize(CArchive& ar) override;
+
+    // Reads the file at the path into the document. FALSE when the file
+    // cannot be read (no message) or its tag was refused (after the tag's
+    // message); a damaged file throws CArchiveException. On failure the
+    // document keeps no content from the file.
+    BOOL LoadDocument(const CString& path);
+    // Writes the document back to its path when it was read completely;
+    // a failure is shown and the file keeps its former content.
+    void SaveToOwnPath();
+
+    // Opens the document library "Ордовелл/Библиотека.ordv" in the user's
+    // documents; "Некорректная установка программы." when it is missing.
+    BOOL OnNewDocument() override;
+    // "Ссылка на несуществующий файл:\n\n" + path when nothing is there.
+    BOOL OnOpenDocument(const CString& path) override;
+    void OnCloseDocument() override;
+    BOOL SaveModified() override { return TRUE; }
+    BOOL IsModified() override { return FALSE; }
+
+    // The number the renderer's clause numbering gives the clause being
+    // rendered, in the style of the item type; empty for type 0 and until
+    // the renderer installs its numbering in m_clauseNumbering.
+    CString GetClauseNumber(WORD nItemType);
+    std::function<CString(CKveldDoc& doc, WORD nItemType)> m_clauseNumbering;
+
+    // The library file that OnNewDocument opens.
+    static CString LibraryPath();
+
+    BYTE m_bNotTemplate = 0;                 // the header's marker is not 86
+    CDocView* m_pDocumentPane = nullptr;     // set by each pane once it has loaded
+    CKveldView* m_pDataEntryPane = nullptr;
+    CLeftView* m_pMenuPane = nullptr;
+    int m_nCurPage = 0;                      // 0 the document, 1..n an interview page
+    int m_nRenderSection = 0;                // position of the paragraph being rendered
+    int m_nRenderParagraph = 0;
+    int m_nRenderItem = 0;
+    int m_nRenderItemType = 0;               // clause type of that item
+    int m_bInteractive = 0;                  // 1 highlights substituted values
+    CBody m_body;
+    WORD m_nDocKind = 0;
+    CString m_strFontFace;                   // formatting of the block being rendered
+    CString m_strFontSize;
+    CString m_strFontWeight;
+    CString m_strFontStyle;
+    CString m_strLineHeight;
+    CString m_strTextAlign;
+    BYTE m_bPageBreak = 0;                   // a page break is wanted after the paragraph
+    CString m_strFilePath;
+    COleDateTime m_dateDocument;             // when the document object was made
+    int m_bSpanOpen = 0;                     // a BLOCK span was left open
+
+    // The file was read completely, so closing may write it back.
+    bool m_bLoadedWhole = false;
+};
+
+// The template marker of the document header: 86 ("V") in a template.
+constexpr WORD kTemplateMarker = 86;
+// Documents of this kind enter the recent-file list when opened.
+constexpr WORD kRecentFileKind = 3;

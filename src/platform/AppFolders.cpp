@@ -1,0 +1,162 @@
+#include "platform/AppFolders.h"
+
+#include "platform/Convert.h"
+#include "platform/Exceptions.h"
+#include "platform/FileIo.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <pwd.h>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+CAppFolders g_appFolders;
+
+namespace {
+
+const wchar_t kCompanyFolder[] = L"Quorvane";
+const wchar_t kProductFolder[] = L"Ordovell";
+
+CString Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? CString(Utf8ToWide(value)) : CString();
+}
+
+CString HomeFolder() {
+    CString home = Env("HOME");
+    if (home.IsEmpty()) {
+        if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) home = CString(Utf8ToWide(pw->pw_dir));
+    }
+    home.TrimRight(L'/');
+    return home;
+}
+
+// A user folder (given without its closing "/") with its closing "/".
+CString WithSlash(const CString& folder) { return folder.IsEmpty() ? CString() : folder + L"/"; }
+
+// The subfolder of a folder, or the empty text when the folder is unknown.
+CString Subfolder(const CString& folder, const wchar_t* name) {
+    return folder.IsEmpty() ? CString() : folder + name + L"/";
+}
+
+// One user directory: the environment, then ~/.config/user-dirs.dirs
+// (lines such as XDG_DOCUMENTS_DIR="$HOME/Documents"), else the fallback.
+CString UserDirectory(const char* key, const wchar_t* fallback) {
+    const CString home = HomeFolder();
+    CString value = Env(key);
+    if (value.IsEmpty()) {
+        CString config = Env("XDG_CONFIG_HOME");
+        if (config.IsEmpty() && !home.IsEmpty()) config = home + L"/.config";
+        std::ifstream in(ToFsPath(config + L"/user-dirs.dirs"));
+        const std::string prefix = std::string(key) + "=";
+        for (std::string line; std::getline(in, line);) {
+            if (line.compare(0, prefix.size(), prefix) != 0) continue;
+            value = CString(Utf8ToWide(line.substr(prefix.size())));
+            value.Trim();
+            value.Trim(L'"');
+            if (value.Left(5) == L"$HOME") value = home + value.Mid(5);
+        }
+    }
+    if (value.IsEmpty() && !home.IsEmpty()) value = home + L"/" + fallback;
+    value.TrimRight(L'/');
+    return value;
+}
+
+CString LocalDataDirectory() {
+    CString value = Env("XDG_DATA_HOME");
+    if (value.IsEmpty()) {
+        const CString home = HomeFolder();
+        if (!home.IsEmpty()) value = home + L"/.local/share";
+    }
+    value.TrimRight(L'/');
+    return value;
+}
+
+bool IsWindowsAbsolute(const CString& path) {
+    return path.GetAt(1) == L':' || (path.GetAt(0) == L'\\' && path.GetAt(1) == L'\\');
+}
+
+bool IsNewerThan(const fs::path& copy, const fs::path& document) {
+    std::error_code ec;
+    if (!fs::exists(document, ec)) return true;
+    const auto copyTime = fs::last_write_time(copy, ec);
+    if (ec) return false;
+    const auto documentTime = fs::last_write_time(document, ec);
+    return !ec && copyTime > documentTime;
+}
+
+}  // namespace
+
+CAppFolders::CAppFolders() {
+    const CString documents = UserDirectory("XDG_DOCUMENTS_DIR", L"Documents");
+    m_strDocumentsFolder = Subfolder(WithSlash(documents), kProductFolder);
+}
+
+void CAppFolders::Init() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && exe.has_parent_path()) m_strProgramFolder = FromFsPath(exe.parent_path()) + L"/";
+    SetUserFolders(UserDirectory("XDG_DOCUMENTS_DIR", L"Documents"), LocalDataDirectory(),
+                   UserDirectory("XDG_PICTURES_DIR", L"Pictures"));
+}
+
+void CAppFolders::SetUserFolders(const CString& documents, const CString& localData, const CString& pictures) {
+    m_strDataParent = Subfolder(WithSlash(localData), kCompanyFolder);
+    m_strDataRoot = Subfolder(m_strDataParent, kProductFolder);
+    m_strTempFolder = Subfolder(m_strDataRoot, L"temp");
+    m_strDictFolder = Subfolder(m_strDataRoot, L"dict");
+    m_strDataFolder = Subfolder(m_strDataRoot, L"data");
+    m_strDocumentsFolder = Subfolder(WithSlash(documents), kProductFolder);
+    // Until the folder settings are read, the current pictures folder is
+    // their default, the documents folder.
+    m_strPicturesFolder = m_strDocumentsFolder;
+    m_strMyPictures = WithSlash(pictures);
+}
+
+CString ResolveImagePath(const CString& imagePath, const CString& documentPath) {
+    if (imagePath.IsEmpty()) throw CInvalidArgException(L"Не указан файл рисунка.");
+    if (imagePath.GetAt(0) == L'/' || IsWindowsAbsolute(imagePath)) return imagePath;
+
+    CString name = imagePath;
+    name.TrimLeft(L'\\');
+    name.Replace(L'\\', L'/');
+
+    CString candidates[2];
+    if (!g_appFolders.m_strPicturesFolder.IsEmpty()) candidates[0] = g_appFolders.m_strPicturesFolder + name;
+    const int slash = documentPath.ReverseFind(L'/');
+    if (slash >= 0) candidates[1] = documentPath.Left(slash + 1) + name;
+    for (const CString& candidate : candidates)
+        if (!candidate.IsEmpty() && PathExists(candidate)) return candidate;
+    return g_appFolders.m_strMyPictures + name;
+}
+
+CString TempCopyName(const CString& documentPath) {
+    CString name;
+    for (int i = 0; i < documentPath.GetLength(); ++i) {
+        const wchar_t ch = documentPath[i];
+        switch (ch) {
+        case L'%': name += L"%25"; break;
+        case L'$': name += L"%24"; break;
+        case L'~': name += L"%7E"; break;
+        case L':': name += L'$'; break;
+        case L'/': name += L'~'; break;
+        default: name += ch;
+        }
+    }
+    return name;
+}
+
+void RestoreFromTempCopy(const CString& documentPath) {
+    if (g_appFolders.m_strTempFolder.IsEmpty() || documentPath.IsEmpty()) return;
+    const CString copy = g_appFolders.m_strTempFolder + TempCopyName(documentPath);
+    if (!FileExists(copy) || !IsNewerThan(ToFsPath(copy), ToFsPath(documentPath))) return;
+    try {
+        WriteFileReplacing(documentPath, ReadWholeFile(copy));
+    } catch (const CException&) {
+        return;
+    }
+    std::error_code ec;
+    fs::remove(ToFsPath(copy), ec);
+}

@@ -1,0 +1,61 @@
+#include "platform/Document.h"
+
+#include "platform/Archive.h"
+#include "platform/Exceptions.h"
+#include "platform/FileIo.h"
+#include "platform/MessageBox.h"
+
+#include <algorithm>
+
+void CDocument::Serialize(CArchive&) {}
+
+BOOL CDocument::OnNewDocument() {
+    m_strPathName.Empty();
+    m_strTitle.Empty();
+    return TRUE;
+}
+
+BOOL CDocument::OnOpenDocument(const CString& path) {
+    try {
+        CArchive ar(ReadWholeFile(path));
+        Serialize(ar);
+    } catch (const CException&) {
+        return FALSE;
+    }
+    SetPathName(path);
+    return TRUE;
+}
+
+BOOL CDocument::OnSaveDocument(const CString& path) {
+    try {
+        CArchive ar;
+        Serialize(ar);
+        WriteFileReplacing(path, ar.GetBuffer());
+    } catch (const CFileException& e) {
+        AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONERROR);
+        return FALSE;
+    } catch (const CException& e) {
+        AfxMessageBox(L"Не удалось сохранить файл:\n\n" + path + L"\n\n" + e.GetErrorMessage(), MB_OK | MB_ICONERROR);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CDocument::SetPathName(const CString& path, BOOL addToMru) {
+    m_strPathName = path;
+    m_strTitle = FromFsPath(ToFsPath(path).filename());
+    if (addToMru) AfxGetRecentFileList().Add(path);
+}
+
+void CRecentFileList::Add(const CString& path) {
+    auto same = std::find_if(m_files.begin(), m_files.end(),
+                             [&](const CString& file) { return file == path; });
+    if (same != m_files.end()) m_files.erase(same);
+    m_files.insert(m_files.begin(), path);
+    if (m_files.size() > static_cast<size_t>(kSize)) m_files.resize(kSize);
+}
+
+CRecentFileList& AfxGetRecentFileList() {
+    static CRecentFileList list;
+    return list;
+}

@@ -1,0 +1,56 @@
+// The framework's document: a path name and title, the open, save and close
+// entry points that a document class overrides, and the recent-file list
+// that opening a document may add to.
+#pragma once
+
+#include "platform/CString.h"
+#include "platform/WinTypes.h"
+
+#include <vector>
+
+class CArchive;
+
+class CDocument {
+public:
+    virtual ~CDocument() = default;
+
+    // Writes or reads the document's content.
+    virtual void Serialize(CArchive& ar);
+
+    // Base behaviour: a new document has no path; returns TRUE.
+    virtual BOOL OnNewDocument();
+    // Base behaviour: reads the file through Serialize; FALSE on any failure.
+    virtual BOOL OnOpenDocument(const CString& path);
+    // Stores the document through Serialize and replaces the file in one step
+    // (the old content stays whole on any failure). A failure is shown in a
+    // message box and gives FALSE.
+    virtual BOOL OnSaveDocument(const CString& path);
+    // Base behaviour: nothing left to do once the views are gone.
+    virtual void OnCloseDocument() {}
+    virtual BOOL SaveModified() { return TRUE; }
+    virtual BOOL IsModified() { return FALSE; }
+
+    // The path sets the title too (the file name); with addToMru the path
+    // enters the recent-file list.
+    void SetPathName(const CString& path, BOOL addToMru = TRUE);
+    const CString& GetPathName() const { return m_strPathName; }
+    const CString& GetTitle() const { return m_strTitle; }
+
+private:
+    CString m_strPathName;
+    CString m_strTitle;
+};
+
+// The application's list of recently opened files, newest first, at most 16.
+class CRecentFileList {
+public:
+    static constexpr int kSize = 16;
+    void Add(const CString& path);
+    const std::vector<CString>& GetFiles() const { return m_files; }
+    void RemoveAll() { m_files.clear(); }
+
+private:
+    std::vector<CString> m_files;
+};
+
+CRecentFileList& AfxGetRecentFileList();

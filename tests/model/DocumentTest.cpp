@@ -1,0 +1,426 @@
+#include "model/KveldDoc.h"
+
+#include "ModelTestSupport.h"
+#include "platform/AppFolders.h"
+#include "platform/Archive.h"
+#include "platform/Convert.h"
+#include "platform/MainFrame.h"
+#include "platform/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A template as the library holds them: page setup with print header and
+// footer, a block section and a section of paragraphs with clauses, and an
+// interview with text, check-box and radio questions, conditions and a
+// question with sub-questions.
+CBody RealisticTemplate() {
+    CBody body;
+    CPun& doc = body.m_shellPage.m_header;
+    doc.m_nType = 3;
+    doc.m_nState = 1;
+    doc.m_nParam5 = kTemplateMarker;
+    doc.m_nParam6 = 1;
+    doc.m_dParam1 = 44197.0;  // 1 January 2021
+    doc.m_dParam2 = 44561.5;  // 31 December 2021, noon
+    CRaz* setup = body.m_shellPage.AddRaz();
+    setup->m_header.m_nParam1 = 297;
+    setup->m_header.m_nParam3 = 20;
+    setup->m_header.m_nParam4 = 15;
+    setup->m_header.m_nParam5 = 20;
+    setup->m_header.m_nParam6 = 30;
+    setup->m_header.m_dParam1 = 210;
+    for (int i = 0; i < 6; ++i) {
+        CPar* hf = setup->AddPar();
+        hf->m_header.m_strName = L"слева {ДАТА}";
+        hf->m_header.m_strValue = L"Страница {НОМЕРСТРАНИЦЫ}";
+        hf->m_header.m_strCondition = L"справа";
+        hf->m_header.m_nSelected = static_cast<WORD>(i % 2);
+        hf->m_header.m_strCaption = L"Times New Roman";
+        hf->m_header.m_nParam1 = 10;
+        hf->m_header.m_nParam5 = 12;
+        hf->m_header.m_nState = 1;
+    }
+
+    body.m_shellText.m_header.m_strExtra = L"<P>Печатная страница</P>";
+    CRaz* block = body.m_shellText.AddRaz();
+    block->m_header.m_nType = 2;
+    block->m_header.m_nSelected = 1;
+    block->m_header.m_strValue = L"<H1>ДОГОВОР ПОСТАВКИ № {номер}</H1>";
+    CRaz* text = body.m_shellText.AddRaz();
+    text->m_header.m_nType = 1;
+    text->m_header.m_strCaption = L"Arial";
+    text->m_header.m_nParam1 = 12;
+    for (int p = 0; p < 3; ++p) {
+        CPar* paragraph = text->AddPar();
+        paragraph->m_header.m_strValue = L"{Поставщик:Р} обязуется передать в собственность {Покупатель:Д} товар.";
+        paragraph->m_header.m_strCaption = L"Times New Roman";
+        paragraph->m_header.m_nParam1 = 14;
+        for (int c = 0; c < 2; ++c) {
+            CPun* clause = paragraph->AddPun();
+            clause->m_nType = static_cast<WORD>(1 + c);
+            clause->m_strValue = L"Цена товара — {Цена:ПРОПИСЬЮ} рублей ₽ \U0001F4C4.";
+        }
+    }
+
+    CRaz* page1 = body.m_shellInterview.AddRaz();
+    page1->m_header.m_strName = L"Стороны договора";
+    CPar* supplier = page1->AddPar();
+    supplier->m_header.m_nType = 0;
+    supplier->m_header.m_strName = L"Поставщик";
+    supplier->m_header.m_strValue = L"ООО «Ромашка»";
+    supplier->m_header.m_strCaption = L"Наименование <B>поставщика</B>";
+    supplier->m_header.m_dParam2 = 2;
+    CPar* person = supplier->m_shell.AddRaz()->AddPar();
+    person->m_header.m_strName = L"директор";
+    person->m_header.m_strValue = L"Иванов Иван Иванович";
+    person->m_header.m_dParam2 = 3;
+    CPar* form = page1->AddPar();
+    form->m_header.m_nType = 7;
+    form->m_header.m_strName = L"Форма оплаты";
+    for (const wchar_t* option : {L"предоплата", L"отсрочка", L"аккредитив"}) {
+        CPun* item = form->AddPun();
+        item->m_strValue = option;
+        item->m_strCondition = L"Поставщик <> \"\"";
+    }
+    form->GetPun(1)->m_nSelected = 1;
+    form->GetPun(2)->m_nState = 1;
+
+    CRaz* page2 = body.m_shellInterview.AddRaz();
+    page2->m_header.m_strName = L"Условия";
+    CPar* date = page2->AddPar();
+    date->m_header.m_nType = 1;
+    date->m_header.m_strName = L"Дата договора";
+    date->m_header.m_strValue = L"1 февраля 2021 г.";
+    CPar* extra = page2->AddPar();
+    extra->m_header.m_nType = 6;
+    extra->m_header.m_strName = L"Доп условия";
+    extra->m_header.m_strCondition = L"Форма оплаты = \"аккредитив\"";
+    extra->m_header.m_nState = 1;
+    extra->AddPun()->m_strValue = L"неустойка";
+    return body;
+}
+
+std::string FileBytes(const CString& tag, CBody body) {
+    CArchive ar;
+    ar << tag;
+    body.m_shellPage.Serialize(ar);
+    body.m_shellText.Serialize(ar);
+    body.m_shellInterview.Serialize(ar);
+    return ar.GetBuffer();
+}
+
+std::string ShellsBytes(CBody body) {
+    const std::string all = FileBytes(kFormatTagWritten, std::move(body));
+    return all.substr(4 + 2 * 6);
+}
+
+class DocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MessageBoxLog::Reset();
+        AfxGetRecentFileList().RemoveAll();
+        m_savedFolders = g_appFolders;
+        g_appFolders.SetUserFolders(FromFsPath(m_folder.path() / "Документы"), FromFsPath(m_folder.path() / "data"),
+                                    FromFsPath(m_folder.path() / "Изображения"));
+        std::filesystem::create_directories(ToFsPath(g_appFolders.m_strTempFolder));
+        g_pMainFrame->m_bShowDocPanel = 0;
+    }
+    void TearDown() override {
+        g_appFolders = m_savedFolders;
+        g_pMainFrame->m_bShowDocPanel = 0;
+        SetWriteFaultForTesting(nullptr);
+        MessageBoxLog::Reset();
+    }
+
+    CString Write(const wchar_t* name, const std::string& bytes) {
+        const CString path = m_folder.File(name);
+        WriteBytes(path, bytes);
+        return path;
+    }
+
+    TempFolder m_folder;
+    CAppFolders m_savedFolders;
+};
+
+TEST_F(DocumentTest, RealisticTemplateRoundTrip) {
+    const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
+    const CString path = Write(L"Договор поставки.ordv", bytes);
+
+    CKveldDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_EQ(doc.m_body.m_strFormat, L"OVT4.0");
+    EXPECT_EQ(doc.m_nDocKind, 3);
+    EXPECT_EQ(doc.m_bInteractive, 1);
+    EXPECT_EQ(doc.m_bNotTemplate, 0);
+    EXPECT_EQ(doc.GetPathName(), path);
+    EXPECT_EQ(doc.GetTitle(), L"Договор поставки.ordv");
+    EXPECT_EQ(doc.m_strFilePath, path);
+    const CPar* supplier = doc.m_body.m_shellInterview.GetRaz(0)->GetPar(0);
+    EXPECT_EQ(supplier->m_header.m_strValue, L"ООО «Ромашка»");
+    EXPECT_EQ(supplier->m_shell.GetRaz(0)->GetPar(0)->m_header.m_strValue, L"Иванов Иван Иванович");
+    EXPECT_EQ(doc.m_body.m_shellText.GetRaz(1)->GetPar(2)->GetPun(1)->m_strValue,
+              L"Цена товара — {Цена:ПРОПИСЬЮ} рублей ₽ \U0001F4C4.");
+    EXPECT_EQ(doc.m_body.m_shellPage.m_header.m_dParam2, 44561.5);
+
+    // An answer typed in the interview persists when the document closes.
+    doc.m_body.m_shellInterview.GetRaz(1)->GetPar(0)->m_header.m_strValue = L"15 марта 2021 г.";
+    doc.OnCloseDocument();
+    EXPECT_TRUE(MessageBoxLog::Take().empty());
+    CBody expected = RealisticTemplate();
+    expected.m_shellInterview.GetRaz(1)->GetPar(0)->m_header.m_strValue = L"15 марта 2021 г.";
+    EXPECT_EQ(ReadBytes(path), FileBytes(L"OVT4.0", expected));
+
+    CKveldDoc again;
+    ASSERT_TRUE(again.OnOpenDocument(path));
+    again.OnCloseDocument();
+    EXPECT_EQ(ReadBytes(path), FileBytes(L"OVT4.0", expected));
+}
+
+// Tags are compared whole and exactly; only "OVT4.0" and "OVT4.5" are read.
+struct TagCase {
+    const wchar_t* tag;
+    const wchar_t* message;  // null: read
+};
+
+TEST_F(DocumentTest, FormatTags) {
+    const TagCase cases[] = {
+        {L"OVT4.0", nullptr},
+        {L"OVT4.5", nullptr},
+        {L"OVT3.0", L"Устаревший формат файла шаблона."},
+        {L"OVT5.0", L"Для работы с этим шаблоном нужно установить последнюю версию программы.\n"
+                    L"Обновление доступно на сайте https://www.ordovell.ru"},
+        {L"ovt4.0", L"Unknown format"},
+        {L"OVT4.0 ", L"Unknown format"},
+        {L"OVT4", L"Unknown format"},
+        {L"", L"Unknown format"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(WideToUtf8(c.tag));
+        const std::string bytes = FileBytes(c.tag, RealisticTemplate());
+        const CString path = Write(L"tag.ordv", bytes);
+        CKveldDoc doc;
+        const BOOL opened = doc.OnOpenDocument(path);
+        doc.OnCloseDocument();
+        const auto messages = MessageBoxLog::Take();
+        if (!c.message) {
+            EXPECT_TRUE(opened);
+            EXPECT_TRUE(messages.empty());
+            EXPECT_EQ(doc.m_body.m_strFormat, L"OVT4.0");
+            EXPECT_EQ(ReadBytes(path), FileBytes(L"OVT4.0", RealisticTemplate()));
+        } else {
+            EXPECT_FALSE(opened);
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].text, c.message);
+            EXPECT_EQ(messages[0].type, MB_OK);
+            EXPECT_EQ(doc.m_body.m_shellInterview.GetRazCount(), 0);
+            EXPECT_EQ(ReadBytes(path), bytes);
+        }
+    }
+}
+
+TEST_F(DocumentTest, FileCutAtEveryOffsetIsRefusedAndLeftAsItWas) {
+    const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
+    for (size_t size = 0; size < bytes.size(); ++size) {
+        // A file of its own for each cut: rewriting one file would cost a
+        // block discard per cut on some disks.
+        CString name;
+        name.Format(L"cut%d.ordv", static_cast<int>(size));
+        const CString path = Write(name, bytes.substr(0, size));
+        CKveldDoc doc;
+        EXPECT_FALSE(doc.OnOpenDocument(path)) << size;
+        EXPECT_EQ(doc.m_body.m_shellPage.GetRazCount(), 0) << size;
+        doc.OnCloseDocument();
+        ASSERT_EQ(ReadBytes(path), bytes.substr(0, size)) << size;
+    }
+    EXPECT_TRUE(MessageBoxLog::Take().empty());
+}
+
+TEST_F(DocumentTest, FailingSaveKeepsTheOldFile) {
+    const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
+    const CString path = Write(L"full.ordv", bytes);
+    CKveldDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    doc.m_body.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue = L"ООО «Василёк»";
+    SetWriteFaultForTesting([] { return true; });
+    doc.OnCloseDocument();
+    SetWriteFaultForTesting(nullptr);
+    const auto messages = MessageBoxLog::Take();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].text.Find(path), -1);
+    EXPECT_EQ(ReadBytes(path), bytes);
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder.path()))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << "temporary file left behind";
+}
+
+TEST_F(DocumentTest, EntryTooLongForTheFileIsRefusedWithAMessage) {
+    const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
+    const CString path = Write(L"long.ordv", bytes);
+    CKveldDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    CPar* variables = doc.m_body.m_shellInterview.GetRaz(1)->GetPar(1);
+    for (int i = 0; i < 70000; ++i) variables->AddPun();
+    doc.OnCloseDocument();
+    const auto messages = MessageBoxLog::Take();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].text.Find(L"Доп условия"), -1);
+    EXPECT_NE(messages[0].text.Find(L"65535"), -1);
+    EXPECT_EQ(ReadBytes(path), bytes);
+}
+
+TEST_F(DocumentTest, ReadOnlyFileLoadsAndKeepsItsContent) {
+    const std::string bytes = FileBytes(L"OVT4.5", RealisticTemplate());
+    const CString path = Write(L"ro.ordv", bytes);
+    MakeReadOnly(path);
+    CKveldDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    doc.m_body.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue = L"другое";
+    doc.OnCloseDocument();
+    const auto messages = MessageBoxLog::Take();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].text.Find(L"только для чтения"), -1);
+    EXPECT_EQ(ReadBytes(path), bytes);
+}
+
+TEST_F(DocumentTest, MissingFileIsReported) {
+    const CString path = m_folder.File(L"нет.ordv");
+    CKveldDoc doc;
+    EXPECT_FALSE(doc.OnOpenDocument(path));
+    const auto messages = MessageBoxLog::Take();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, L"Ссылка на несуществующий файл:\n\n" + path);
+    doc.OnCloseDocument();
+    EXPECT_FALSE(PathExists(path));
+}
+
+TEST_F(DocumentTest, FolderThatCannotBeReadFailsSilently) {
+    CKveldDoc doc;
+    EXPECT_FALSE(doc.OnOpenDocument(FromFsPath(m_folder.path())));
+    EXPECT_TRUE(MessageBoxLog::Take().empty());
+}
+
+TEST_F(DocumentTest, NewDocumentOpensTheLibrary) {
+    CKveldDoc missing;
+    EXPECT_FALSE(missing.OnNewDocument());
+    auto messages = MessageBoxLog::Take();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, L"Некорректная установка программы.");
+
+    const CString library = CKveldDoc::LibraryPath();
+    EXPECT_EQ(library, FromFsPath(m_folder.path() / "Документы" / "Ордовелл" / "Библиотека.ordv"));
+    std::filesystem::create_directories(ToFsPath(library).parent_path());
+    WriteBytes(library, FileBytes(L"OVT4.0", RealisticTemplate()));
+    CKveldDoc doc;
+    EXPECT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(doc.GetPathName(), library);
+    EXPECT_TRUE(MessageBoxLog::Take().empty());
+}
+
+TEST_F(DocumentTest, LibraryPathReplacesOnlyTheLastFolder) {
+    g_appFolders.m_strDocumentsFolder = L"/home/Ordovell/Документы/Ordovell/";
+    EXPECT_EQ(CKveldDoc::LibraryPath(), L"/home/Ordovell/Документы/Ордовелл/Библиотека.ordv");
+}
+
+// The header's marker, the interview's pages and the document pane decide
+// the start page; the header's display mode is copied as it stands.
+struct StartCase {
+    WORD marker;
+    int pages;
+    BYTE showDocPanel;
+    WORD displayMode;
+    int curPage;
+    BYTE notTemplate;
+};
+
+TEST_F(DocumentTest, StartPageAndFlagsAfterLoading) {
+    const StartCase cases[] = {
+        {86, 2, 1, 1, 1, 0}, {86, 2, 0, 1, 0, 0}, {86, 0, 1, 0, 0, 0},
+        {0, 1, 1, 2, 1, 1},  {85, 1, 0, 7, 0, 1},
+    };
+    for (const auto& c : cases) {
+        CBody body;
+        body.m_shellPage.m_header.m_nParam5 = c.marker;
+        body.m_shellPage.m_header.m_nParam6 = c.displayMode;
+        for (int i = 0; i < c.pages; ++i) body.m_shellInterview.AddRaz();
+        const CString path = Write(L"start.ordv", FileBytes(L"OVT4.0", std::move(body)));
+        g_pMainFrame->m_bShowDocPanel = c.showDocPanel;
+        CKveldDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(path));
+        EXPECT_EQ(doc.m_nCurPage, c.curPage) << c.marker << " " << c.pages;
+        EXPECT_EQ(doc.m_bNotTemplate, c.notTemplate) << c.marker;
+        EXPECT_EQ(doc.m_bInteractive, c.displayMode);
+    }
+}
+
+TEST_F(DocumentTest, OnlyKindThreeEntersTheRecentFiles) {
+    for (WORD kind : {2, 3, 4, 5, 6}) {
+        CBody body;
+        body.m_shellPage.m_header.m_nType = kind;
+        CString name;
+        name.Format(L"kind%d.ordv", static_cast<int>(kind));
+        const CString path = Write(name, FileBytes(L"OVT4.0", std::move(body)));
+        CKveldDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(path));
+        EXPECT_EQ(doc.m_nDocKind, kind);
+    }
+    ASSERT_EQ(AfxGetRecentFileList().GetFiles().size(), 1u);
+    EXPECT_EQ(AfxGetRecentFileList().GetFiles()[0], m_folder.File(L"kind3.ordv"));
+}
+
+TEST_F(DocumentTest, DocumentKindIsWrittenIntoTheHeader) {
+    const CString path = Write(L"kind.ordv", FileBytes(L"OVT4.0", RealisticTemplate()));
+    CKveldDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    doc.m_nDocKind = 5;
+    doc.OnCloseDocument();
+    CKveldDoc again;
+    ASSERT_TRUE(again.OnOpenDocument(path));
+    EXPECT_EQ(again.m_nDocKind, 5);
+}
+
+TEST_F(DocumentTest, NewObjectState) {
+    CKveldDoc doc;
+    EXPECT_EQ(doc.m_nCurPage, 0);
+    EXPECT_EQ(doc.m_strFontFace, L"");
+    EXPECT_EQ(doc.m_dateDocument.GetStatus(), COleDateTime::valid);
+    EXPECT_EQ(doc.m_pDocumentPane, nullptr);
+    EXPECT_EQ(doc.GetClauseNumber(2), L"");
+    doc.m_clauseNumbering = [](CKveldDoc&, WORD type) {
+        CString number;
+        number.Format(L"%d.", static_cast<int>(type));
+        return number;
+    };
+    EXPECT_EQ(doc.GetClauseNumber(0), L"");
+    EXPECT_EQ(doc.GetClauseNumber(2), L"2.");
+}
+
+struct FirstSectionCase {
+    std::vector<WORD> kinds;
+    int first;
+};
+
+TEST(BodyTest, GetFirstTextSection) {
+    const FirstSectionCase cases[] = {
+        {{}, 0}, {{1, 2}, 0}, {{2, 3}, 0}, {{2, 1, 1}, 1}, {{0, 2, 2, 1}, 3},
+    };
+    for (const auto& c : cases) {
+        CBody body;
+        for (WORD kind : c.kinds) body.m_shellText.AddRaz()->m_header.m_nType = kind;
+        EXPECT_EQ(body.GetFirstTextSection(), c.first);
+    }
+}
+
+TEST(BodyTest, StoresTheWrittenTagAndTheThreeShells) {
+    CBody body = RealisticTemplate();
+    body.m_strFormat = L"OVT4.5";
+    body.m_parVariables.AddPun()->m_strName = L"НЕ|ХРАНИТСЯ";
+    body.m_shellParties.AddRaz();
+    CArchive ar;
+    body.Serialize(ar);
+    EXPECT_EQ(body.m_strFormat, L"OVT4.0");
+    EXPECT_EQ(ar.GetBuffer(), FileBytes(L"OVT4.0", RealisticTemplate()));
+    EXPECT_EQ(ar.GetBuffer().substr(4 + 12), ShellsBytes(RealisticTemplate()));
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include "platform/AppFolders.h"
+
+#include "../model/ModelTestSupport.h"
+#include "platform/Convert.h"
+#include "platform/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class AppFoldersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_saved = g_appFolders;
+        g_appFolders.SetUserFolders(FromFsPath(m_root.path() / "docs"), FromFsPath(m_root.path() / "local"),
+                                    FromFsPath(m_root.path() / "pics"));
+        fs::create_directories(ToFsPath(g_appFolders.m_strTempFolder));
+    }
+    void TearDown() override { g_appFolders = m_saved; }
+
+    CString Root() const { return FromFsPath(m_root.path()); }
+    void Touch(const CString& path, const std::string& bytes = "x") {
+        if (ToFsPath(path).has_parent_path()) fs::create_directories(ToFsPath(path).parent_path());
+        WriteBytes(path, bytes);
+    }
+    static void SetAge(const CString& path, int secondsAgo) {
+        static const auto now = fs::file_time_type::clock::now();
+        fs::last_write_time(ToFsPath(path), now - std::chrono::seconds(secondsAgo));
+    }
+
+    TempFolder m_root;
+    CAppFolders m_saved;
+};
+
+TEST_F(AppFoldersTest, FoldersFromTheUserFolders) {
+    const CString root = Root();
+    EXPECT_EQ(g_appFolders.m_strDocumentsFolder, root + L"/docs/Ordovell/");
+    EXPECT_EQ(g_appFolders.m_strDataParent, root + L"/local/Quorvane/");
+    EXPECT_EQ(g_appFolders.m_strDataRoot, root + L"/local/Quorvane/Ordovell/");
+    EXPECT_EQ(g_appFolders.m_strTempFolder, root + L"/local/Quorvane/Ordovell/temp/");
+    EXPECT_EQ(g_appFolders.m_strDictFolder, root + L"/local/Quorvane/Ordovell/dict/");
+    EXPECT_EQ(g_appFolders.m_strDataFolder, root + L"/local/Quorvane/Ordovell/data/");
+    EXPECT_EQ(g_appFolders.m_strPicturesFolder, root + L"/docs/Ordovell/");
+    EXPECT_EQ(g_appFolders.m_strMyPictures, root + L"/pics/");
+
+    CAppFolders unknown;
+    unknown.SetUserFolders(L"", L"", L"");
+    EXPECT_EQ(unknown.m_strTempFolder, L"");
+    EXPECT_EQ(unknown.m_strDocumentsFolder, L"");
+    EXPECT_EQ(unknown.m_strMyPictures, L"");
+}
+
+TEST_F(AppFoldersTest, InitReadsTheUserDirectories) {
+    const std::string root = m_root.path().string();
+    fs::create_directories(m_root.path() / "config");
+    std::ofstream(m_root.path() / "config" / "user-dirs.dirs")
+        << "# written by xdg-user-dirs-update\nXDG_DOCUMENTS_DIR=\"$HOME/Документы\"\nXDG_PICTURES_DIR=\"/srv/Картинки\"\n";
+    const char* names[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR", "XDG_PICTURES_DIR"};
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        ::unsetenv(name);
+    }
+    ::setenv("HOME", root.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+
+    CAppFolders folders;
+    folders.Init();
+    EXPECT_EQ(folders.m_strDocumentsFolder, Root() + L"/Документы/Ordovell/");
+    EXPECT_EQ(folders.m_strMyPictures, L"/srv/Картинки/");
+    EXPECT_EQ(folders.m_strDataRoot, Root() + L"/.local/share/Quorvane/Ordovell/");
+    EXPECT_FALSE(folders.m_strProgramFolder.IsEmpty());
+
+    ::setenv("XDG_DATA_HOME", "/var/data", 1);
+    ::setenv("XDG_DOCUMENTS_DIR", "/mnt/docs/", 1);
+    folders.Init();
+    EXPECT_EQ(folders.m_strDocumentsFolder, L"/mnt/docs/Ordovell/");
+    EXPECT_EQ(folders.m_strTempFolder, L"/var/data/Quorvane/Ordovell/temp/");
+
+    for (const auto& [name, value] : saved) {
+        if (value) ::setenv(name.c_str(), value->c_str(), 1);
+        else ::unsetenv(name.c_str());
+    }
+}
+
+struct CopyNameCase {
+    const wchar_t* path;
+    const wchar_t* name;
+};
+
+TEST(TempCopyNameTest, EveryPathHasItsOwnCopy) {
+    const CopyNameCase cases[] = {
+        {L"/Docs/a.ordv", L"~Docs~a.ordv"},
+        {L"C:\\Docs\\a.ordv", L"C$\\Docs\\a.ordv"},
+        {L"/a:b/c", L"~a$b~c"},
+        {L"/a$b/c", L"~a%24b~c"},
+        {L"/a~b/c", L"~a%7Eb~c"},
+        {L"/a%24b/c", L"~a%2524b~c"},
+        {L"/Документы/Договор.ordv", L"~Документы~Договор.ordv"},
+    };
+    std::set<CString> names;
+    for (const auto& c : cases) {
+        EXPECT_EQ(TempCopyName(c.path), c.name) << WideToUtf8(c.path);
+        names.insert(TempCopyName(c.path));
+    }
+    EXPECT_EQ(names.size(), std::size(cases));
+}
+
+// The saved copy comes back only when it is newer than the document and the
+// document may be written; it is removed once it has come back.
+struct RestoreCase {
+    const char* what;
+    int documentAge;  // seconds; -1: no document
+    int copyAge;
+    bool readOnly;
+    const char* document;  // content afterwards
+    bool copyKept;
+};
+
+TEST_F(AppFoldersTest, RestoreFromTempCopy) {
+    const RestoreCase cases[] = {
+        {"newer copy", 100, 0, false, "copy", false},
+        {"stale copy", 0, 100, false, "document", true},
+        {"same age", 100, 100, false, "document", true},
+        {"read-only document", 100, 0, true, "document", true},
+        {"missing document", -1, 0, false, "copy", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CString doc = Root() + L"/docs/Договор.ordv";
+        const CString copy = g_appFolders.m_strTempFolder + TempCopyName(doc);
+        fs::remove(ToFsPath(doc));
+        Touch(copy, "copy");
+        SetAge(copy, c.copyAge);
+        if (c.documentAge >= 0) {
+            Touch(doc, "document");
+            SetAge(doc, c.documentAge);
+            if (c.readOnly) MakeReadOnly(doc);
+        }
+        RestoreFromTempCopy(doc);
+        EXPECT_EQ(ReadBytes(doc), c.document);
+        EXPECT_EQ(PathExists(copy), c.copyKept);
+    }
+}
+
+TEST_F(AppFoldersTest, NoCopyOrNoTempFolderDoesNothing) {
+    const CString doc = Root() + L"/docs/a.ordv";
+    Touch(doc, "same");
+    RestoreFromTempCopy(doc);
+    EXPECT_EQ(ReadBytes(doc), "same");
+    g_appFolders.m_strTempFolder.Empty();
+    Touch(TempCopyName(doc), "in the working folder");
+    RestoreFromTempCopy(doc);
+    EXPECT_EQ(ReadBytes(doc), "same");
+    fs::remove(ToFsPath(TempCopyName(doc)));
+}
+
+TEST_F(AppFoldersTest, ResolveImagePath) {
+    const CString root = Root();
+    const CString document = root + L"/work/Договор.ordv";
+    Touch(root + L"/docs/Ordovell/logo.png");
+    Touch(root + L"/work/stamp.png");
+    Touch(root + L"/work/img/sign.png");
+    Touch(root + L"/docs/Ordovell/both.png");
+    Touch(root + L"/work/both.png");
+
+    const CopyNameCase cases[] = {
+        {L"logo.png", L"/docs/Ordovell/logo.png"},
+        {L"\\logo.png", L"/docs/Ordovell/logo.png"},
+        {L"stamp.png", L"/work/stamp.png"},
+        {L"img\\sign.png", L"/work/img/sign.png"},
+        {L"\\\\img/sign.png", nullptr},
+        {L"both.png", L"/docs/Ordovell/both.png"},
+        {L"none.png", L"/pics/none.png"},
+    };
+    for (const auto& c : cases) {
+        const CString expected = c.name ? root + c.name : CString(c.path);
+        EXPECT_EQ(ResolveImagePath(c.path, document), expected) << WideToUtf8(c.path);
+    }
+    // Absolute paths are used as written, whether they exist or not.
+    for (const wchar_t* absolute : {L"/srv/pics/a.png", L"C:\\pics\\a.png", L"\\\\server\\pics\\a.png"})
+        EXPECT_EQ(ResolveImagePath(absolute, document), absolute);
+    // A document path without a folder adds no candidate.
+    EXPECT_EQ(ResolveImagePath(L"stamp.png", L"Договор.ordv"), root + L"/pics/stamp.png");
+    EXPECT_THROW(ResolveImagePath(L"", document), CInvalidArgException);
+}
+
+}  // namespace
