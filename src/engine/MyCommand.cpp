@@ -1,0 +1,596 @@
+#include "engine/MyCommand.h"
+
+#include "platform/Chars.h"
+#include "wording/TextHelpers.h"
+
+#include <algorithm>
+#include <span>
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Keyword tables of the modifier vocabulary.
+// ---------------------------------------------------------------------------
+
+// What a format keyword does to the command.
+enum class FormatEffect {
+    Format,     // the format code becomes `value`
+    InWords,    // the current format becomes its in-words form
+    LetterCase, // the letter-case style becomes `value`
+    Select,     // the selection becomes `value`
+};
+
+// What a format keyword does after its own effect.
+enum class FollowUp {
+    None,
+    InitialsGivenName, // "ИМЯ:" (not ".ИМЯ:") gives selection 114 and is removed
+    InWordsFraction,   // "FRACTION:" gives format 10, else "ALIQUOT:" format 11
+};
+
+constexpr int kKeepLanguage = -1;
+constexpr int kRussian = 1;
+constexpr int kEnglish = 0;
+
+struct FormatKeyword {
+    const wchar_t* keyword;
+    const wchar_t* unlessPresent; // the row applies only while this text is absent
+    FormatEffect effect;
+    int value;
+    int language; // kKeepLanguage, kRussian or kEnglish
+    bool removed;
+    FollowUp followUp;
+};
+
+// Table A: the Russian keywords (and a few Latin ones), first match.
+const FormatKeyword kFormatTableA[] = {
+    {L"ВАЛЮТАПРОПИСЬЮ:", nullptr, FormatEffect::Format, 14, kKeepLanguage, true, FollowUp::None},
+    {L"ДРОБЬПРОПИСЬЮ:", nullptr, FormatEffect::Format, 5, kKeepLanguage, true, FollowUp::None},
+    {L"ЦЕЛАЯЧАСТЬ:", nullptr, FormatEffect::Format, 9, kKeepLanguage, true, FollowUp::None},
+    {L"ЦЕЛОЕ:", nullptr, FormatEffect::Format, 9, kKeepLanguage, true, FollowUp::None},
+    {L"ДРОБНАЯЧАСТЬ:", nullptr, FormatEffect::Format, 4, kKeepLanguage, true, FollowUp::None},
+    {L"ДРОБЬ:", nullptr, FormatEffect::Format, 4, kKeepLanguage, true, FollowUp::None},
+    {L"ВАЛЮТА:", nullptr, FormatEffect::Format, 12, kRussian, true, FollowUp::None},
+    {L"ФОРМАТ:", nullptr, FormatEffect::Format, 37, kKeepLanguage, true, FollowUp::None},
+    {L"DOLLARS:", nullptr, FormatEffect::Format, 13, kKeepLanguage, true, FollowUp::None},
+    {L"ДЛИННАЯ:", nullptr, FormatEffect::Format, 3, kKeepLanguage, true, FollowUp::None},
+    {L"КОРОТКАЯ:", nullptr, FormatEffect::Format, 2, kKeepLanguage, true, FollowUp::None},
+    {L"КРАТКАЯ:", nullptr, FormatEffect::Format, 2, kKeepLanguage, true, FollowUp::None},
+    {L"ДЕНЬ:", nullptr, FormatEffect::Format, 25, kKeepLanguage, true, FollowUp::None},
+    {L"ДЕНЬПРОПИСЬЮ:", nullptr, FormatEffect::Format, 26, kKeepLanguage, true, FollowUp::None},
+    {L"DAYTH:", nullptr, FormatEffect::Format, 28, kKeepLanguage, true, FollowUp::None},
+    {L"ДЕНЬНЕДЕЛИ:", nullptr, FormatEffect::Format, 27, kKeepLanguage, true, FollowUp::None},
+    {L"МЕСЯЦПРОПИСЬЮ:", nullptr, FormatEffect::Format, 30, kKeepLanguage, true, FollowUp::None},
+    {L"МЕСЯЦ:", nullptr, FormatEffect::Format, 29, kKeepLanguage, true, FollowUp::None},
+    {L"ГОД:", nullptr, FormatEffect::Format, 31, kKeepLanguage, true, FollowUp::None},
+    {L"ГОДПРОПИСЬЮ:", nullptr, FormatEffect::Format, 32, kKeepLanguage, true, FollowUp::None},
+    {L"ПРОПИСЬЮ:", nullptr, FormatEffect::InWords, 0, kKeepLanguage, false, FollowUp::None},
+    {L"ИНИЦИАЛЫ:", nullptr, FormatEffect::LetterCase, 7, kKeepLanguage, true, FollowUp::InitialsGivenName},
+    {L"АББРЕВИАТУРА:", nullptr, FormatEffect::LetterCase, 6, kKeepLanguage, true, FollowUp::None},
+    {L"ФАМИЛИЯ:", nullptr, FormatEffect::Format, 34, kKeepLanguage, true, FollowUp::None},
+    {L"ИМЯ:", L".ИМЯ:", FormatEffect::Format, 35, kKeepLanguage, true, FollowUp::None},
+    {L"ОТЧЕСТВО:", nullptr, FormatEffect::Format, 36, kKeepLanguage, true, FollowUp::None},
+    {L"ПОЛНОЕНАЗВАНИЕ:", nullptr, FormatEffect::Format, 8, kKeepLanguage, true, FollowUp::None},
+    {L"ИОФ:", nullptr, FormatEffect::Select, 110, kKeepLanguage, true, FollowUp::None},
+    {L"ИО:", L"ФИО:", FormatEffect::Select, 111, kKeepLanguage, true, FollowUp::None},
+};
+
+// Table B: the English keywords, first match.
+const FormatKeyword kFormatTableB[] = {
+    {L"CURRENCYINWORDS:", nullptr, FormatEffect::Format, 14, kEnglish, true, FollowUp::None},
+    {L"DOLLARSINWORDS:", nullptr, FormatEffect::Format, 14, kEnglish, true, FollowUp::None},
+    {L"CURRENCY:", nullptr, FormatEffect::Format, 12, kEnglish, true, FollowUp::None},
+    {L"DOLLARS:", nullptr, FormatEffect::Format, 13, kEnglish, true, FollowUp::None},
+    {L"ORDINAL:", nullptr, FormatEffect::Format, 17, kEnglish, true, FollowUp::None},
+    {L"ORDINALINWORDS:", nullptr, FormatEffect::Format, 18, kEnglish, true, FollowUp::None},
+    {L"LONG:", nullptr, FormatEffect::Format, 3, kKeepLanguage, true, FollowUp::None},
+    {L"SHORT:", nullptr, FormatEffect::Format, 2, kKeepLanguage, true, FollowUp::None},
+    {L"CUSTOMDATE:", nullptr, FormatEffect::Format, 33, kKeepLanguage, true, FollowUp::None},
+    {L"DAY:", nullptr, FormatEffect::Format, 25, kKeepLanguage, true, FollowUp::None},
+    {L"DAYINWORDS:", nullptr, FormatEffect::Format, 26, kKeepLanguage, true, FollowUp::None},
+    {L"DAYTH:", nullptr, FormatEffect::Format, 28, kKeepLanguage, true, FollowUp::None},
+    {L"DAYOFWEEK:", nullptr, FormatEffect::Format, 27, kKeepLanguage, true, FollowUp::None},
+    {L"MONTHINWORDS:", nullptr, FormatEffect::Format, 30, kKeepLanguage, true, FollowUp::None},
+    {L"MONTH:", nullptr, FormatEffect::Format, 29, kKeepLanguage, true, FollowUp::None},
+    {L"YEAR:", nullptr, FormatEffect::Format, 31, kKeepLanguage, true, FollowUp::None},
+    {L"YEARINWORDS:", nullptr, FormatEffect::Format, 32, kKeepLanguage, true, FollowUp::None},
+    {L"FIRST:", nullptr, FormatEffect::Format, 34, kKeepLanguage, true, FollowUp::None},
+    {L"MIDDLE:", nullptr, FormatEffect::Format, 35, kKeepLanguage, true, FollowUp::None},
+    {L"LAST:", nullptr, FormatEffect::Format, 36, kKeepLanguage, true, FollowUp::None},
+    {L"INITIALS:", nullptr, FormatEffect::LetterCase, 7, kKeepLanguage, true, FollowUp::None},
+    {L"ABBREVIATION:", nullptr, FormatEffect::LetterCase, 6, kKeepLanguage, true, FollowUp::None},
+    {L"ABBR:", nullptr, FormatEffect::LetterCase, 6, kKeepLanguage, true, FollowUp::None},
+    {L"INWORDS:", nullptr, FormatEffect::Format, 1, kEnglish, true, FollowUp::InWordsFraction},
+    {L"ALIQUOT:", nullptr, FormatEffect::Format, 9, kKeepLanguage, true, FollowUp::None},
+    {L"FRACTION:", nullptr, FormatEffect::Format, 4, kKeepLanguage, true, FollowUp::None},
+};
+
+// "ПРОПИСЬЮ:": the in-words form of the current format; any other -> 1.
+struct InWordsForm {
+    int format;
+    int inWords;
+};
+const InWordsForm kInWordsForms[] = {
+    {4, 10}, {9, 11}, {31, 32}, {29, 30}, {28, 26}, {12, 14},
+};
+constexpr int kInWordsDefault = 1;
+
+// After "INWORDS:": the first of these present sets the format and is removed.
+struct KeywordFormat {
+    const wchar_t* keyword;
+    int format;
+};
+const KeywordFormat kInWordsFractionForms[] = {
+    {L"FRACTION:", 10},
+    {L"ALIQUOT:", 11},
+};
+
+// Table C: the English pronouns, only as the whole remaining modifier text.
+const KeywordFormat kPronounFormats[] = {
+    {L"HE:", 79},
+    {L"HIS:", 80},
+    {L"HIM:", 81},
+    {L"HIMSELF:", 82},
+};
+
+// Grammatical cases, tried as a prefix and then as ":X:" in this order.
+struct CaseKeyword {
+    wchar_t letter;
+    int nCase;
+};
+const CaseKeyword kCaseKeywords[] = {
+    {L'И', kCaseNominative}, {L'Р', kCaseGenitive},     {L'Д', kCaseDative},
+    {L'В', kCaseAccusative}, {L'Т', kCaseInstrumental}, {L'П', kCasePrepositional},
+};
+
+// Names of a text without a colon that are commands of their own, compared
+// exactly and in this order.
+struct NamedCommand {
+    const wchar_t* name;
+    int kind;
+    int language; // kKeepLanguage, kRussian or kEnglish
+};
+const NamedCommand kNamedCommands[] = {
+    {L"ТАБЛИЦАЖУРНАЛА", kKindJournalTable, kKeepLanguage},
+    {L"ТАБЛИЦАОПИСИДЕЛА", kKindJournalTable, kKeepLanguage},
+    {L"LISTOFDOCUMENTS", kKindJournalTable, kKeepLanguage},
+    {L"TABLEOFARCHIVE", kKindJournalTable, kKeepLanguage},
+    {L"TABLEOFREGISTER", kKindJournalTable, kKeepLanguage},
+    {L"ТАБЛИЦАКОНТРОЛЯ", kKindControlTable, kKeepLanguage},
+    {L"ПЕРИОДЖУРНАЛА", kKindPeriod, kRussian},
+    {L"PERIODOFARCHIVE", kKindPeriod, kEnglish},
+    {L"PERIODOFREGISTER", kKindPeriod, kEnglish},
+    {L"КОЛИЧЕСТВОЗАПИСЕЙ", kKindRecordCount, kKeepLanguage},
+    {L"AMOUNTOFRECORDS", kKindRecordCount, kKeepLanguage},
+    {L"NUMBEROFRECORDS", kKindRecordCount, kKeepLanguage},
+    {L"ENDOFTABLE", kKindEndOfTable, kKeepLanguage},
+    {L"КОНЕЦТАБЛИЦЫ", kKindEndOfTable, kKeepLanguage},
+};
+
+// Table commands recognised in a text with a colon, in this order.
+struct TableCommand {
+    const wchar_t* keywords[2];
+    int kind;
+};
+const TableCommand kTableCommands[] = {
+    {{L"CELL:", L"ЯЧЕЙКА:"}, kKindCell},
+    {{L"ROW:", L"СТРОКА:"}, kKindRow},
+    {{L"TABLE:", L"ТАБЛИЦА:"}, kKindTable},
+    {{L":TABLE", L":ТАБЛИЦА"}, kKindEndOfTable},
+};
+
+// A row becomes a catalogue row when its text holds one of these (in order).
+const KeywordFormat kCatalogueRows[] = {
+    {L"ССЫЛКА", kKindLinkRow},
+    {L"ЗАГОЛОВОК", kKindHeadingRow},
+};
+
+// Modifiers that make a BLOCK command.
+const wchar_t* const kBlockKeywords[] = {L"БЛОК", L"BLOCK"};
+
+// File endings of an image command (compared upper-cased).
+const wchar_t* const kImageEndings[] = {L".GIF", L".JPG", L".BMP", L".PNG"};
+
+// Party words tested on the last dotted part of the name; the first word the
+// name holds decides.
+const KeywordFormat kPartyWords[] = {
+    {L"ФИЗЛИЦО", kKindPerson},
+    {L"ФИЗИЧЕСКОЕЛИЦО", kKindPerson},
+    {L"ЮРЛИЦО", kKindLegalEntity},
+    {L"ЮРИДИЧЕСКОЕЛИЦО", kKindLegalEntity},
+};
+
+// Kinds read from words the name holds, first match (overrides the party words).
+const KeywordFormat kNameKinds[] = {
+    {L"ФИО", kKindPerson},          {L"ФАМИЛИЯ", kKindSurname},     {L"ИМЯ", kKindGivenName},
+    {L"ДОЛЖНОСТЬ", kKindPosition},  {L"ДАТА", kKindDate},           {L"DATE", kKindDate},
+    {L"PAGENUMBER", kKindPageNumber}, {L"НОМЕРСТРАНИЦЫ", kKindPageNumber},
+};
+
+// Full-name words whose spelling sets the letter case of a person's initials.
+const wchar_t* const kInitialsLowerSpellings[] = {L"фИо", L"фИзлицо"};
+const wchar_t* const kInitialsUpperSpellings[] = {L"ФИО", L"ФИЗЛИЦО"};
+
+// Style letters of the bold, italic and underline commands.
+struct StyleLetter {
+    wchar_t latin;
+    wchar_t cyrillic;
+    const wchar_t* openTag;
+    const wchar_t* closeTag;
+};
+const StyleLetter kStyleLetters[] = {
+    {L'B', L'Ж', L"\"<B>\"", L"\"</B>\""},
+    {L'I', L'К', L"\"<I>\"", L"\"</I>\""},
+    {L'U', L'Ч', L"\"<U>\"", L"\"</U>\""},
+};
+constexpr int kStyleTextMax = 6;
+
+// Names of one character (or none) that become literals when the command has
+// no modifiers. Any other one-character name stays a name.
+struct ShortLiteral {
+    const wchar_t* name;
+    const wchar_t* literal;
+};
+const ShortLiteral kShortLiterals[] = {
+    {L"/", L"<br>"},
+    {L"\\", L"<br>"},
+    {L"%", L"<p style='page-break-before: always'>"},
+    {L"", L"&nbsp;"},
+};
+
+// ---------------------------------------------------------------------------
+
+bool Holds(const CString& text, const wchar_t* what) { return text.Find(what) >= 0; }
+
+template <size_t N> bool HoldsAny(const CString& text, const wchar_t* const (&words)[N]) {
+    for (const wchar_t* word : words)
+        if (Holds(text, word)) return true;
+    return false;
+}
+
+CString Upper(CString text) {
+    text.MakeUpper();
+    return text;
+}
+
+// The part of a name after its last dot (the whole name without one).
+CString LastDottedPart(const CString& name) { return name.Mid(name.ReverseFind(L'.') + 1); }
+
+// The part of a name from its last dot on (the whole name without one).
+CString FromLastDot(const CString& name) {
+    const int dot = name.ReverseFind(L'.');
+    return dot < 0 ? name : name.Mid(dot);
+}
+
+// Applies the first applicable row of a format table that the modifiers hold.
+// Returns false when no row applied.
+bool ApplyFormatTable(CMyCommand& cmd, std::span<const FormatKeyword> table) {
+    CString& mods = cmd.m_strModifiers;
+    for (const FormatKeyword& row : table) {
+        if (!Holds(mods, row.keyword)) continue;
+        if (row.unlessPresent && Holds(mods, row.unlessPresent)) continue;
+        switch (row.effect) {
+        case FormatEffect::Format: cmd.m_nFormat = row.value; break;
+        case FormatEffect::LetterCase: cmd.m_nLetterCase = row.value; break;
+        case FormatEffect::Select: cmd.m_nSelect = row.value; break;
+        case FormatEffect::InWords: {
+            int inWords = kInWordsDefault;
+            for (const InWordsForm& form : kInWordsForms)
+                if (form.format == cmd.m_nFormat) inWords = form.inWords;
+            cmd.m_nFormat = inWords;
+            break;
+        }
+        }
+        if (row.language != kKeepLanguage) cmd.m_bRussian = row.language;
+        if (row.removed) mods.Replace(row.keyword, L"");
+        switch (row.followUp) {
+        case FollowUp::None: break;
+        case FollowUp::InitialsGivenName:
+            if (Holds(mods, L"ИМЯ:") && !Holds(mods, L".ИМЯ:")) {
+                cmd.m_nSelect = kSelectInitialsWithGiven;
+                mods.Replace(L"ИМЯ:", L"");
+            }
+            break;
+        case FollowUp::InWordsFraction:
+            for (const KeywordFormat& form : kInWordsFractionForms) {
+                if (Holds(mods, form.keyword)) {
+                    cmd.m_nFormat = form.format;
+                    mods.Replace(form.keyword, L"");
+                    break;
+                }
+            }
+            break;
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+CMyCommand::CMyCommand(CKveldDoc* pDoc) : m_pDoc(pDoc) { Reset(); }
+
+void CMyCommand::Reset() {
+    m_strName.Empty();
+    m_strText.Empty();
+    m_strModifiers.Empty();
+    m_date = CDaty();
+    m_strLiteral.Empty();
+    m_nKind = 0;
+    m_nLetterCase = 0;
+    m_nFormat = 0;
+    m_nCase = 0;
+    m_nAnimacy = 0;
+    m_nSelect = 0;
+    m_nIndex = 0;
+    m_nIndex2 = 0;
+    for (CString& cell : m_strCell) cell.Empty();
+    m_bRussian = 1;
+}
+
+void CMyCommand::Parse(const CString& expression) {
+    // 1. The text without braces, line breaks as blanks, trimmed.
+    m_strText = expression;
+    m_strText.Remove(L'{');
+    m_strText.Remove(L'}');
+    m_strText.Replace(L"\r\n", L" ");
+    m_strText.Trim();
+
+    // 2. Quoted text.
+    if (m_strText.GetAt(0) == L'"') {
+        CString literal = m_strText.Mid(1);
+        if (literal.GetLength() > 0 && literal.GetAt(literal.GetLength() - 1) == L'"')
+            literal = literal.Left(literal.GetLength() - 1);
+        m_strLiteral = literal;
+        m_nKind = kKindQuoted;
+        return;
+    }
+
+    // 3. A written number.
+    if (FindNumberEnd(m_strText, 0) != -1) {
+        m_strLiteral = m_strText;
+        m_nKind = kKindNumber;
+        return;
+    }
+
+    // 4. A conditional statement.
+    if (IsConditionalText(m_strText)) {
+        m_strText.TrimLeft();
+        m_nKind = kKindConditional;
+        return;
+    }
+
+    // 5. An image file.
+    {
+        CString probe = m_strText;
+        probe.TrimRight();
+        const CString ending = Upper(probe.Right(4));
+        for (const wchar_t* image : kImageEndings) {
+            if (ending == image) {
+                m_strName = Upper(m_strText);
+                m_nKind = kKindImage;
+                return;
+            }
+        }
+    }
+
+    // 6. Blanks go.
+    m_strText.Remove(L' ');
+
+    const int colon = m_strText.ReverseFind(L':');
+    if (colon >= 0) {
+        // 7. Modifiers and a name.
+        m_strName = m_strText.Mid(colon + 1);
+        m_strModifiers = m_strText.Left(colon + 1);
+        const CString upper = Upper(m_strText);
+        if (ParseStyleTags(upper)) return;
+        for (const TableCommand& table : kTableCommands) {
+            if (!Holds(upper, table.keywords[0]) && !Holds(upper, table.keywords[1])) continue;
+            m_nKind = table.kind;
+            if (table.kind == kKindEndOfTable) return;
+            m_strName = upper;
+            if (table.kind == kKindCell) ParseCellParams(m_strText.Mid(colon + 1));
+            if (table.kind == kKindRow) {
+                for (const KeywordFormat& row : kCatalogueRows) {
+                    if (Holds(upper, row.keyword)) {
+                        m_nKind = row.format;
+                        m_strName = expression.Mid(expression.Find(L':') + 1);
+                        break;
+                    }
+                }
+            }
+            return;
+        }
+    } else {
+        // 8. No colon: an assignment or a named command.
+        const CString upper = Upper(m_strText);
+        if (Holds(upper, L"=")) {
+            m_strName = upper;
+            m_nKind = kKindAssignment;
+            return;
+        }
+        m_strName = m_strText;
+        m_strText = upper;
+        for (const NamedCommand& named : kNamedCommands) {
+            if (upper == named.name) {
+                m_nKind = named.kind;
+                if (named.language != kKeepLanguage) m_bRussian = named.language;
+                return;
+            }
+        }
+    }
+
+    // 9. BLOCK.
+    m_strModifiers.MakeUpper();
+    if (HoldsAny(m_strModifiers, kBlockKeywords)) {
+        m_strName = Upper(m_strText);
+        m_nKind = kKindBlock;
+        return;
+    }
+
+    // 10. Letter case from the way the name is written.
+    const CString lastPart = LastDottedPart(m_strName);
+    if (HasInnerCapital(m_strName)) {
+        m_nLetterCase = kLetterCaseLower;
+        if (HoldsAny(m_strName, kInitialsLowerSpellings)) m_nIndex = kLetterCaseLower;
+    } else if (IsCapitalEndsName(m_strName)) {
+        m_nLetterCase = kLetterCaseTitle;
+    } else if (!std::any_of(lastPart.str().begin(), lastPart.str().end(), [](wchar_t ch) {
+                   return IsCharAlphaW(ch) && IsCharLowerW(ch);
+               })) {
+        m_nLetterCase = kLetterCaseUpper;
+        if (HoldsAny(m_strName, kInitialsUpperSpellings)) m_nIndex = kLetterCaseUpper;
+    } else if (IsCharUpperW(lastPart.GetAt(0))) {
+        m_nLetterCase = kLetterCaseCapitalised;
+    }
+    m_strName.MakeUpper();
+
+    // 11. Kind from the words the name holds.
+    for (const KeywordFormat& party : kPartyWords) {
+        if (Holds(m_strName, party.keyword)) {
+            if (Holds(FromLastDot(m_strName), party.keyword)) m_nKind = party.format;
+            break;
+        }
+    }
+    for (const KeywordFormat& word : kNameKinds) {
+        if (Holds(m_strName, word.keyword)) {
+            m_nKind = word.format;
+            break;
+        }
+    }
+    if (m_nKind == kKindPageNumber) return;
+
+    // 12. Format, again, case, then what is left before the first colon.
+    if (!m_strModifiers.IsEmpty()) {
+        ParseFormat();
+        if (Holds(m_strModifiers, L":")) ParseFormat();
+        if (Holds(m_strModifiers, L":")) ParseCase();
+        if (Holds(m_strModifiers, L":")) m_strModifiers = m_strModifiers.Left(m_strModifiers.Find(L':'));
+    }
+
+    // 13. The short literals.
+    if (m_strModifiers.IsEmpty() && m_strName.GetLength() <= 1) {
+        for (const ShortLiteral& literal : kShortLiterals) {
+            if (m_strName == literal.name) {
+                m_strLiteral = literal.literal;
+                m_nKind = kKindLiteral;
+                return;
+            }
+        }
+    }
+
+    // 14. The index suffix.
+    m_strName = StripIndex(m_strName);
+}
+
+void CMyCommand::ParseFormat() {
+    ApplyFormatTable(*this, kFormatTableA);
+    ApplyFormatTable(*this, kFormatTableB);
+    for (const KeywordFormat& pronoun : kPronounFormats) {
+        if (m_strModifiers == pronoun.keyword) {
+            m_nFormat = pronoun.format;
+            m_strModifiers.Empty();
+            break;
+        }
+    }
+}
+
+void CMyCommand::ParseCase() {
+    const CString head = Upper(m_strModifiers.Left(2));
+    for (const CaseKeyword& c : kCaseKeywords) {
+        if (head.GetAt(0) == c.letter && head.GetAt(1) == L':') {
+            m_nCase = c.nCase;
+            m_strModifiers = m_strModifiers.Mid(2);
+            return;
+        }
+    }
+    for (const CaseKeyword& c : kCaseKeywords) {
+        const CString marker = CString(L':') + c.letter + L':';
+        if (Holds(m_strModifiers, marker)) {
+            m_nCase = c.nCase;
+            m_strModifiers.Replace(marker, L":");
+            return;
+        }
+    }
+}
+
+void CMyCommand::ParseCellParams(CString text) {
+    text.Remove(L' ');
+    int cell = 0;
+    for (int i = 0; i < text.GetLength() && cell < kCellParams; ++i) {
+        if (text[i] == L',')
+            ++cell;
+        else
+            m_strCell[cell] += text[i];
+    }
+}
+
+bool CMyCommand::ParseStyleTags(CString text) {
+    text.Remove(L' ');
+    text.MakeUpper();
+    if (text.GetLength() < 1 || text.GetLength() > kStyleTextMax) return false;
+    const bool closing = text.GetAt(0) == L':';
+    if (!closing && text.GetAt(text.GetLength() - 1) != L':') return false;
+    CString tags;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const wchar_t ch = text[i];
+        if (ch == L':') continue;
+        const StyleLetter* found = nullptr;
+        for (const StyleLetter& style : kStyleLetters)
+            if (ch == style.latin || ch == style.cyrillic) found = &style;
+        if (!found) return false;
+        tags += closing ? found->closeTag : found->openTag;
+    }
+    m_strLiteral = tags;
+    m_nKind = kKindLiteral;
+    return true;
+}
+
+CString CMyCommand::StripIndex(CString name) {
+    const int length = name.GetLength();
+    if (length == 0 || name.GetAt(length - 1) != L']' || name.GetAt(0) == L'[') return name;
+    const int open = name.ReverseFind(L'[');
+    if (open < 0) return name;
+    CString index = name.Mid(open);
+    index.TrimRight(L']');
+    index.TrimLeft(L'[');
+    const int by = index.Find(L"ПО");
+    if (by >= 0) {
+        m_nSelect = kSelectLines;
+        m_nIndex = StrToIntW(index.Left(by));
+        m_nIndex2 = StrToIntW(index.Mid(by + 2));
+    } else {
+        m_nSelect = kSelectCharacter;
+        m_nIndex = StrToIntW(index);
+    }
+    return name.Left(open);
+}
+
+// ---------------------------------------------------------------------------
+
+bool HasInnerCapital(CString name) {
+    const CString part = LastDottedPart(name);
+    if (part.IsEmpty() || IsCharUpperW(part.GetAt(0))) return false;
+    for (int i = 1; i < part.GetLength(); ++i)
+        if (IsCharAlphaW(part[i]) && IsCharUpperW(part[i])) return true;
+    return false;
+}
+
+bool IsCapitalEndsName(CString name) {
+    CString part = LastDottedPart(name);
+    for (wchar_t digit = L'1'; digit <= L'9'; ++digit) part.TrimRight(digit);
+    if (part.IsEmpty()) return false;
+    return IsCharUpperW(part.GetAt(0)) && IsCharUpperW(part.GetAt(part.GetLength() - 1)) &&
+           (part.GetLength() < 2 || !IsCharUpperW(part.GetAt(1)));
+}
+
+bool IsConditionalText(CString text) {
+    text.TrimLeft();
+    const CString head = Upper(text.Left(5));
+    switch (head.GetAt(0)) {
+    case L'I': return MatchLatinConditionKeyword(0, head) != kKeywordNone;
+    case L'Е': return MatchCyrillicConditionKeyword(0, head) != kKeywordNone;
+    default: return false;
+    }
+}

@@ -1,0 +1,126 @@
+// One parsed expression of the template language: what stands between a pair
+// of curly braces once the one-character codes and comments are set aside.
+//
+// Parsing reads the command's kind from keywords and from the shape of the
+// text, splits the modifiers (everything up to the last colon) from the name,
+// turns the modifier keywords into a format code, a grammatical case, a
+// letter-case style and a selection, and reads the way the name is written as
+// a letter-case style. Every evaluator of the expander reads this record.
+#pragma once
+
+#include "platform/CString.h"
+#include "wording/Daty.h"
+
+class CKveldDoc;
+
+// Command kinds (m_nKind).
+enum CommandKind {
+    kKindName = 0,
+    kKindDate = 51,
+    kKindLegalEntity = 52,
+    kKindPerson = 53,
+    kKindSurname = 54,
+    kKindGivenName = 55,
+    kKindPosition = 56,
+    kKindNumber = 57,
+    kKindAssignment = 58,
+    kKindBlock = 59,
+    kKindImage = 60,
+    kKindJournalTable = 62,
+    kKindRecordCount = 63,
+    kKindPeriod = 64,
+    kKindLiteral = 65,
+    kKindConditional = 66,
+    kKindQuoted = 69,
+    kKindCell = 71,
+    kKindRow = 72,
+    kKindTable = 73,
+    kKindEndOfTable = 74,
+    kKindPageNumber = 77,
+    kKindControlTable = 78,
+    kKindLinkRow = 84,
+    kKindHeadingRow = 85,
+};
+
+// Letter-case styles (m_nLetterCase; also m_nIndex for a person's initials).
+enum LetterCaseStyle {
+    kLetterCaseNone = 0,
+    kLetterCaseAbbreviation = 6,
+    kLetterCaseInitials = 7,
+    kLetterCaseUpper = 102,
+    kLetterCaseCapitalised = 103,
+    kLetterCaseLower = 104,
+    kLetterCaseTitle = 105,
+};
+
+// Selections (m_nSelect).
+enum SelectionKind {
+    kSelectNone = 0,
+    kSelectLines = 107,
+    kSelectCharacter = 109,
+    kSelectGivenFirst = 110,
+    kSelectGivenOnly = 111,
+    kSelectInitialsWithGiven = 114,
+};
+
+// Grammatical case codes (m_nCase); 5 is never produced.
+enum GrammaticalCase {
+    kCaseNone = 0,
+    kCaseNominative = 1,
+    kCaseGenitive = 2,
+    kCaseDative = 3,
+    kCaseAccusative = 4,
+    kCaseInstrumental = 6,
+    kCasePrepositional = 7,
+};
+
+class CMyCommand {
+public:
+    static constexpr int kCellParams = 7;
+
+    explicit CMyCommand(CKveldDoc* pDoc = nullptr);
+    CMyCommand(const CMyCommand&) = default;
+    CMyCommand& operator=(const CMyCommand&) = default;
+    virtual ~CMyCommand() = default;
+
+    // The construction defaults: texts empty, numbers 0, Russian output,
+    // the date helper at the current date and time.
+    void Reset();
+
+    // Fills the record from one expression text.
+    void Parse(const CString& expression);
+
+    // The steps of Parse, open to the evaluators that re-read modifiers.
+    void ParseFormat();
+    void ParseCase();
+    void ParseCellParams(CString text);
+    bool ParseStyleTags(CString text);
+    CString StripIndex(CString name);
+
+    CKveldDoc* m_pDoc = nullptr;
+    CString m_strName;
+    CString m_strText;
+    CString m_strModifiers;
+    CDaty m_date;
+    CString m_strLiteral;
+    int m_nKind = 0;
+    int m_nLetterCase = 0;
+    int m_nFormat = 0;
+    int m_nCase = 0;
+    int m_nAnimacy = 0;
+    int m_nSelect = 0;
+    int m_nIndex = 0;
+    int m_nIndex2 = 0;
+    CString m_strCell[kCellParams];
+    int m_bRussian = 1;
+};
+
+// Predicates on a name (each works on its own copy).
+// The part after the last dot starts with a non-capital and has a capital
+// later on ("фИо").
+bool HasInnerCapital(CString name);
+// The part after the last dot, trailing digits stripped, starts and ends with
+// a capital and its second character is not one ("ИстеЦ").
+bool IsCapitalEndsName(CString name);
+// The text starts with the keyword IF or ЕСЛИ followed by a separator.
+bool IsConditionalText(CString text);

@@ -1,0 +1,109 @@
+// The template expander: turns a template text (HTML with expressions in
+// curly braces) into HTML against one document.
+//
+// A CParser is a small value made on the stack for one rendering call and
+// bound to one document. The renderer, the dialogs and the print template
+// call Parse or ParseWithPage; no error ever leaves them: a text whose
+// expansion fails comes back as the text itself in red.
+//
+// The class gathers every member routine of the expansion language; each
+// group is defined in its own source file (the expander core, name
+// resolution, command evaluation, conditions, statements, built-in names,
+// tables, agreement, letter case and layout). The wording of numbers and
+// dates are plain functions of the wording services.
+#pragma once
+
+#include "engine/MyCommand.h"
+#include "platform/CString.h"
+#include "platform/Exceptions.h"
+
+class CKveldDoc;
+class CShell;
+
+// Raised when expansions nest deeper than kMaxExpansionDepth (an answer or a
+// variable that refers back to itself); Parse turns it into the red form.
+class CExpansionDepthException : public CException {
+public:
+    using CException::CException;
+};
+
+class CParser {
+public:
+    // How deep expansions may nest (answers holding expressions, names
+    // evaluated inside names) before the text is given up as self-referring.
+    static constexpr int kMaxExpansionDepth = 48;
+
+    explicit CParser(CKveldDoc* pDoc = nullptr) : m_pDoc(pDoc) {}
+    virtual ~CParser() = default;
+
+    // --- Expander core -----------------------------------------------------
+    // The expansion of `text`; on any failure "<FONT COLOR=red>" + text + "</FONT>".
+    CString Parse(const CString& text);
+    // As Parse, also setting the page number of the page-number command.
+    CString ParseWithPage(const CString& text, int nPage);
+    // The top-level scanner: every brace group replaced by its cleaned value.
+    CString ExpandBraces(const CString& text);
+    // The brace groups inside one expression replaced by their values.
+    CString EvalNested(const CString& expression);
+    // The value of one expression without braces.
+    CString EvalExpression(const CString& expression);
+
+    // --- Name resolution and document variables ----------------------------
+    CString ResolveVariable(CMyCommand& cmd);
+    CString FindAnswer(const CShell& shell, const CString& name);
+    bool IsQuestionName(CMyCommand cmd);
+    void AssignVariable(const CString& name, const CString& value);
+    CString GetDocVariable(const CString& name);
+
+    // --- Command evaluation -------------------------------------------------
+    CString EvalCommand(CMyCommand cmd);
+
+    // --- Conditional statements and conditions ------------------------------
+    CString EvalIfElse(CString text);
+    CString EvalIfStep(CString text);
+    CString EvalIfEnglish(CString text);
+    CString EvalIfRussian(CString text);
+    int EvalCondition(CString condition);
+    CString ReduceParentheses(CString condition);
+    int EvalAtom(CString atom);
+    CString EvalOperand(CString atom, int position, int& type, bool left);
+
+    // --- Statements and assignments ----------------------------------------
+    CString ExecAssignments(CString text);
+    CString ExecAssignment(CString statement);
+    CString SubstituteNames(CString expression);
+    CString Calculate(CString expression);
+
+    // --- Built-in names -----------------------------------------------------
+    CString GetBuiltinVariable(CMyCommand cmd);
+
+    // --- Agreement with a referent -------------------------------------------
+    CString AgreeWord(CMyCommand& cmd);
+
+    // --- Tables, rows and catalogue links (MakeRow is a plain function) ------
+    CString MakeTable(CMyCommand cmd);
+    CString MakeCell(CMyCommand cmd);
+    CString MakeLinkRow(CMyCommand cmd);
+    CString MakeHeadingRow(CMyCommand cmd);
+
+    // --- English forms --------------------------------------------------------
+    CString EnglishOrdinalWords(CString value);
+    CString EnglishPronoun(CMyCommand cmd, CString value);
+
+    // --- Letter case, initials and name parts --------------------------------
+    CString ApplyLetterCase(CString value, int nLetterCase, CMyCommand cmd);
+    CString MakeInitials(CString text, int mode, CString name);
+    CString GetStateCode(CString name, CString value);
+    int GetAnswerGender(const CShell& shell, CString name);
+    int GetVariableGender(CString name);
+
+    // --- Layout commands ------------------------------------------------------
+    CString FormatBlock(CString text);
+    CString GetLine(CString value, int nLine, int nWidth);
+    CString DropFirstLine(CString value, int nWidth);
+    CString MakeImageTag(CString fileName);
+
+    CKveldDoc* m_pDoc = nullptr;
+    CString m_strSource;
+    int m_nPage = 0;
+};
