@@ -4,6 +4,7 @@
 #include "wording/NumberDigits.h"
 #include "wording/NumberWordsRu.h"
 #include "wording/PendingServices.h"
+#include "wording/PhraseDeclension.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ CString DateInWords(CString value, int grammaticalCase) {
     COleDateTime::Parts parts{};
     if (!pending::ReadDateText(value, date) || !date.GetParts(parts)) return value;
     CString day = OrdinalDateInWordsRu(TwoDigits(parts.day), kOrdinalNeuter);
-    day = pending::DeclineWordKeepCase(day, grammaticalCase, 0);
+    day = DeclineWordKeepCase(day, grammaticalCase, 0);
     CString year;
     year.Format(L"%04d", parts.year);
     return day + L" " + kMonthsGenitive[parts.month] + L" " +

@@ -74,7 +74,11 @@ CString GetDateFormatPattern(int mode) {
     return mode == 1 ? L"d MMMM yyyy 'г.'" : L"dd.MM.yyyy";
 }
 
-CString DeclineWordKeepCase(CString word, int, int) {
+CString DeclineSurname(CString surname, int, int) {
+    return surname;
+}
+
+CString DeclineNumeralWord(CString word, int) {
     return word;
 }
 

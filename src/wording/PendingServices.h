@@ -16,7 +16,10 @@ bool ReadDateText(const CString& text, COleDateTime& date);
 CString FormatDateWithPattern(const COleDateTime& date, const CString& pattern);
 // The user's long (1) or short (0) date pattern.
 CString GetDateFormatPattern(int mode);
-// One word put into a grammatical case, its initial capital kept.
-CString DeclineWordKeepCase(CString word, int grammaticalCase, int hint);
+// A surname in a case (1 masculine, any other gender feminine); until the
+// surname rules land, the surname as it came.
+CString DeclineSurname(CString surname, int gender, int grammaticalCase);
+// One numeral word in a case; until the numeral rules land, the word as it came.
+CString DeclineNumeralWord(CString word, int grammaticalCase);
 
 } // namespace pending

@@ -1,0 +1,192 @@
+// The phrase declension front end.
+#include "wording/PhraseDeclension.h"
+
+#include "declension/DeclineWord.h"
+#include "platform/Chars.h"
+#include "wording/PendingServices.h"
+#include "wording/TextHelpers.h"
+
+namespace {
+
+constexpr int kLongestPhrase = 255;
+constexpr const wchar_t* kCityPrefix = L"г.";
+constexpr const wchar_t* kCityPrefixOutput = L"г.&nbsp;";
+constexpr const wchar_t* kCitySuffix = L" г.";
+constexpr const wchar_t* kSwitchedOn = L"вкл";
+
+CString TrimmedBothEnds(CString text) {
+    text.TrimRight();
+    text.TrimLeft();
+    return text;
+}
+
+bool EndsWith(const CString& text, const wchar_t* ending) { return text.str().ends_with(ending); }
+
+// Splits at the first blank into the first word and the rest, both trimmed;
+// false when the text holds no blank.
+bool SplitAtFirstBlank(const CString& text, CString* word, CString* rest) {
+    const int blank = text.Find(L' ');
+    if (blank < 0) return false;
+    *word = TrimmedBothEnds(text.Left(blank));
+    *rest = TrimmedBothEnds(text.Mid(blank + 1));
+    return true;
+}
+
+// What the word just before a blank says of the head of the phrase. The
+// letters are counted back from the blank: last, the one before it, ...
+// (0 where the text has no letter).
+bool HeadGoesOnAfter(wchar_t last, wchar_t second, wchar_t third, wchar_t fourth) {
+    switch (last) {
+    case L'е': // -ение and -ание end it
+        return !(second == L'и' && third == L'н' && (fourth == L'е' || fourth == L'а'));
+    case L'и': // the conjunctions и and или after a blank let it go on
+        return second == L' ' || (second == L'л' && third == L'и' && fourth == L' ');
+    case L'й':
+    case L'я': // -ций, -ция and -лй, -ля end it
+        return !((second == L'и' && third == L'ц') || second == L'л');
+    default:
+        return false;
+    }
+}
+
+// The gender code of DeclineWord as a PhraseGender.
+int ToPhraseGender(unsigned gender) {
+    switch (gender) {
+    case 2: return PhraseFeminine;
+    case 3: return PhraseNeuter;
+    case 4: return PhrasePlural;
+    default: return PhraseMasculine;
+    }
+}
+
+CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimate) {
+    // A surname with initials (Иванова И.И.) is declined by the surname rules,
+    // with its gender read from the ending of the surname.
+    int initialsBlank = -1;
+    const int n = text.GetLength();
+    if (n >= 3 && text[n - 1] == L'.') {
+        if (text[n - 3] == L'.') {
+            initialsBlank = text.Find(L' ');
+            CString surname = initialsBlank < 0 ? CString() : text.Left(initialsBlank);
+            surname.TrimRight();
+            nGender = EndsWith(surname, L"а") || EndsWith(surname, L"я") ? 2 : 1;
+            nMode = PhraseModeSurname;
+        } else if (EndsWith(text, kCitySuffix)) {
+            const int end = nMode == PhraseModeNumeral ? -1 : FindPhraseHeadEnd(text);
+            if (end < 0) return DeclineEachWord(text, nCase, nMode, nAnimate);
+            return DeclineEachWord(text.Left(end), nCase, nMode, nAnimate) + text.Mid(end);
+        } else {
+            return text; // an abbreviation, or a name with one initial: left as written
+        }
+    } else if (text == kSwitchedOn) {
+        return text;
+    }
+
+    CString head = text;
+    CString tail;
+    const int end = nMode == PhraseModeNumeral ? -1 : FindPhraseHeadEnd(text);
+    if (end >= 0) {
+        head = text.Left(end);
+        tail = text.Mid(end);
+    }
+
+    if (nMode != PhraseModeSurname) return DeclineEachWord(head, nCase, nMode, nAnimate) + tail;
+
+    const int hyphen = head.Find(L'-');
+    if (hyphen >= 0)
+        return pending::DeclineSurname(head.Left(hyphen), nGender, nCase) + L"-" +
+               pending::DeclineSurname(head.Mid(hyphen + 1), nGender, nCase) + tail;
+    if (initialsBlank < 0) return pending::DeclineSurname(head, nGender, nCase) + tail;
+    return pending::DeclineSurname(head.Left(initialsBlank), nGender, nCase) + L" " + head.Mid(initialsBlank + 1) +
+           tail;
+}
+
+} // namespace
+
+CString DeclinePhrase(const wchar_t* text, int nMode, int nGender, int nCase, int nAnimate) {
+    CString clean(text);
+    clean.Remove(L'"');
+    clean.TrimLeft();
+    clean.TrimRight();
+    if (clean.GetLength() > kLongestPhrase) return clean;
+
+    if (clean.Left(2) == kCityPrefix) {
+        CString rest = clean.Mid(2);
+        rest.TrimLeft();
+        return kCityPrefixOutput + DeclineRest(rest, nMode, nGender, nCase, nAnimate);
+    }
+    return DeclineRest(clean, nMode, nGender, nCase, nAnimate);
+}
+
+int FindPhraseHeadEnd(CString text) {
+    const CString lower = CharLowerW(text);
+    for (int i = lower.Find(L' '); i >= 0; i = lower.Find(L' ', i + 1)) {
+        // GetAt gives 0 before the start of the text
+        if (!HeadGoesOnAfter(lower.GetAt(i - 1), lower.GetAt(i - 2), lower.GetAt(i - 3), lower.GetAt(i - 4)))
+            return i + 2;
+    }
+    return -1;
+}
+
+CString DeclineEachWord(CString text, int nCase, int nMode, int nAnimate) {
+    const bool numerals = nMode == PhraseModeNumeral;
+    CString word, rest;
+    if (!SplitAtFirstBlank(text, &word, &rest))
+        return numerals ? pending::DeclineNumeralWord(text, nCase) : DeclineWordKeepCase(text, nCase, nAnimate);
+
+    int running = 0; // animacy found so far; once animate, the phrase stays animate
+    CString result;
+    for (;;) {
+        if (numerals) {
+            result += pending::DeclineNumeralWord(word, nCase) + L" ";
+        } else {
+            if (rest.GetLength() > 2 && running != 1) {
+                // The noun behind the word tells whether the word describes a person.
+                const int n = rest.GetLength();
+                const CString probe = rest[n - 2] == L' ' ? rest.Left(n - 2) : rest;
+                unsigned gender = 0;
+                DeclineWord(probe, 0, &gender, &running, &g_nDeclineSink);
+                if (running == 1) nAnimate = 1;
+            }
+            result += DeclineWordKeepCase(word, nCase, nAnimate) + L" ";
+            if (nAnimate == 1) running = 1;
+        }
+        CString next;
+        if (!SplitAtFirstBlank(rest, &word, &next)) break;
+        rest = next;
+        if (nAnimate == 1) running = 1;
+        if (running == 1) nAnimate = 1;
+    }
+    if (numerals) return result + pending::DeclineNumeralWord(rest, nCase);
+    if (running == 1) nAnimate = 1;
+    return result + DeclineWordKeepCase(rest, nCase, nAnimate);
+}
+
+CString DeclineWordKeepCase(CString word, int nCase, int nAnimate) {
+    word.TrimRight();
+    word.TrimLeft();
+    const int n = word.GetLength();
+    if (n < 2 || word[n - 1] == L'.' || IsCharUpperW(word[n - 1])) return word;
+
+    const CString lower = CharLowerW(word);
+    unsigned gender = 0;
+    int animate = nAnimate; // what DeclineWord writes here is not passed back
+    CString result = DeclineWord(lower, nCase, &gender, &animate, &g_nDeclineSink);
+    if (IsCharUpperW(word[0])) result = CapitalizeFirst(result);
+    // Letters that the declension left as they were keep their letter case (Ростов-на-Дону).
+    for (int i = 0; i < result.GetLength() && i < n && CharLowerW(result[i]) == lower[i]; ++i)
+        result.SetAt(i, word[i]);
+    return result;
+}
+
+int GetPhraseGender(CString text, int* pAnimate) {
+    const int end = FindPhraseHeadEnd(text);
+    if (end >= 0) {
+        text = text.Left(end);
+        const int n = text.GetLength();
+        if (text[n - 2] == L' ') text = text.Left(n - 2);
+    }
+    unsigned gender = 1;
+    DeclineWord(CharLowerW(text), 0, &gender, pAnimate, &g_nDeclineSink);
+    return ToPhraseGender(gender);
+}

@@ -1,0 +1,37 @@
+// Declension of whole texts on top of DeclineWord: job titles with a name
+// behind them, organisations, cities, numeral phrases, surnames with or
+// without initials. Only the head of a phrase is declined; abbreviations,
+// words in capitals and one-letter words pass through unchanged.
+//
+// Case codes are the expander's: 1 nominative, 2 genitive, 3 dative,
+// 4 accusative, 6 instrumental, 7 prepositional.
+#pragma once
+
+#include "platform/CString.h"
+
+// Modes of DeclinePhrase; any other value behaves as a phrase.
+enum PhraseMode { PhraseModePhrase = 0, PhraseModeSurname = 1, PhraseModeNumeral = 4 };
+
+// PhraseGender: the gender code of the wording services.
+enum PhraseGender { PhraseFeminine = 0, PhraseMasculine = 1, PhraseNeuter = 2, PhrasePlural = 3 };
+
+// The text in the case. nGender is used in the surname mode only; nAnimate is
+// the animacy hint (1: the referent is animate). Double quotes are removed; a
+// text longer than 255 characters comes back only cleaned.
+CString DeclinePhrase(const wchar_t* text, int nMode, int nGender, int nCase, int nAnimate);
+
+// Every word of the text declined, joined by one blank; in the numeral mode
+// each word is a numeral word.
+CString DeclineEachWord(CString text, int nCase, int nMode, int nAnimate);
+
+// One word declined; a word ending in a full stop or a capital letter comes
+// back unchanged, and letters whose declension leaves them keep their case.
+CString DeclineWordKeepCase(CString word, int nCase, int nAnimate);
+
+// The index at which the head of the phrase ends (just after the first letter
+// of the word that follows it), or -1 when the whole text is the head.
+int FindPhraseHeadEnd(CString text);
+
+// The PhraseGender of the head of the text (masculine when no rule knows it).
+// *pAnimate goes in as the hint and receives the animacy that a noun reports.
+int GetPhraseGender(CString text, int* pAnimate);

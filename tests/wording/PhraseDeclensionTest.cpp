@@ -1,0 +1,271 @@
+#include "wording/PhraseDeclension.h"
+
+#include "platform/Convert.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string Utf8(const wchar_t* text) { return WideToUtf8(text); }
+
+struct PhraseCase {
+    const wchar_t* text;
+    int mode;
+    int gender;
+    int nCase; // 1 И, 2 Р, 3 Д, 4 В, 6 Т, 7 П
+    int animate;
+    const wchar_t* result;
+};
+
+template <size_t N> void ExpectPhrases(const PhraseCase (&cases)[N]) {
+    for (const PhraseCase& c : cases)
+        EXPECT_EQ(DeclinePhrase(c.text, c.mode, c.gender, c.nCase, c.animate), CString(c.result))
+            << Utf8(c.text) << " mode " << c.mode << " case " << c.nCase;
+}
+
+// The declension behind the front end arrives piece by piece; examples that
+// need a piece not there yet are skipped until it is.
+bool LongWordsDecline() { return DeclineWordKeepCase(L"директор", 2, 0) != L"директор"; }
+bool SurnamesDecline() { return DeclinePhrase(L"Иванов", PhraseModeSurname, 1, 2, 0) != L"Иванов"; }
+bool NumeralsDecline() { return DeclinePhrase(L"пять", PhraseModeNumeral, 1, 2, 0) != L"пять"; }
+
+TEST(DeclinePhraseTest, HeadsTailsAndCleanUp) {
+    const PhraseCase cases[] = {
+        {L"ООО \"Ромашка\"", 0, 1, 2, 0, L"ООО Ромашка"},
+        {L"ООО \"Ромашка\"", 0, 1, 6, 1, L"ООО Ромашка"},
+        {L"  \"ООО\"  «Ромашка»  ", 0, 1, 3, 0, L"ООО «Ромашка»"}, // typographic quotes stay
+        {L"ГЕНЕРАЛЬНЫЙ ДИРЕКТОР", 0, 1, 2, 0, L"ГЕНЕРАЛЬНЫЙ ДИРЕКТОР"},
+        {L"кот Васька", 0, 1, 2, 0, L"кота Васька"},
+        {L"кот   по   делу", 0, 1, 2, 0, L"кота  по   делу"}, // two blanks in the head, joined as one
+        {L"Кот", 0, 1, 6, 0, L"Котом"},
+        {L"кот  и  пёс", 0, 1, 2, 0, L"кота и  пёс"},      // the head is кот
+        {L"мой кот", 0, 1, 4, 0, L"моего кота"},           // the animate noun makes мой animate
+        {L"мой дом", 0, 1, 4, 0, L"мой дом"},
+        {L"мой дом", 0, 1, 4, 1, L"моего дом"},            // the caller's hint
+        {L"вкл", 0, 1, 2, 0, L"вкл"},
+        {L"ВКЛ", 0, 1, 2, 0, L"ВКЛ"},
+        {L"", 0, 1, 2, 0, L""},
+        {L"  ", 0, 1, 2, 0, L""},
+        {L"Ростов-на-Дону", 0, 1, 2, 0, L"Ростов-на-Дону"},
+    };
+    ExpectPhrases(cases);
+}
+
+TEST(DeclinePhraseTest, Cities) {
+    const PhraseCase cases[] = {
+        {L"г. Уфа", 0, 1, 2, 0, L"г.&nbsp;Уфы"},
+        {L"г.Уфа", 0, 1, 6, 0, L"г.&nbsp;Уфой"},
+        {L"г.   Уфа", 0, 1, 7, 0, L"г.&nbsp;Уфе"},
+        {L"Уфа г.", 0, 1, 2, 0, L"Уфы г."},
+        {L"г. Уфа г.", 0, 1, 3, 0, L"г.&nbsp;Уфе г."},
+        {L"г.", 0, 1, 2, 0, L"г.&nbsp;"},
+        {L"Г. Уфа", 0, 1, 2, 0, L"Г. Уфа"}, // a capital Г is no prefix; ends in no full stop
+        {L"г. ул.", 0, 1, 2, 0, L"г.&nbsp;ул."},
+        {L"два  три г.", PhraseModeNumeral, 1, 2, 0, L"два три г."},
+    };
+    ExpectPhrases(cases);
+}
+
+// A text ending in a full stop that is neither a name with two initials nor a
+// city is an abbreviation and stays as written, full stop included.
+TEST(DeclinePhraseTest, AbbreviationsKeepTheirFullStops) {
+    const PhraseCase cases[] = {
+        {L"ул.", 0, 1, 2, 0, L"ул."},
+        {L"Иванов И.", 0, 1, 2, 0, L"Иванов И."},
+        {L"генеральный директор.", 0, 1, 2, 0, L"генеральный директор."},
+        {L"кот...", 0, 1, 2, 0, L"кот..."},
+        {L" ул. ", 0, 1, 2, 0, L"ул."},
+        {L"И.", 0, 1, 2, 0, L"И."},
+    };
+    ExpectPhrases(cases);
+}
+
+TEST(DeclinePhraseTest, LongTextsAreOnlyCleaned) {
+    const std::wstring body(256, L'а');
+    const std::wstring text = L"  \"" + body + L"\" ";
+    EXPECT_EQ(DeclinePhrase(text.c_str(), 0, 1, 2, 0), CString(body));
+    const std::wstring fits(255, L'а');
+    EXPECT_EQ(DeclinePhrase(fits.c_str(), 0, 1, 2, 0), CString(fits));
+    EXPECT_EQ(DeclinePhrase(nullptr, 0, 1, 2, 0), CString(L""));
+}
+
+TEST(DeclinePhraseTest, SurnamesUntouchedWhereTheHeadEndsInACapital) {
+    const PhraseCase cases[] = {
+        {L"Иванов Иван Иванович", PhraseModeSurname, 1, 2, 0, L"Иванов Иван Иванович"},
+    };
+    ExpectPhrases(cases);
+}
+
+TEST(DeclinePhraseTest, Surnames) {
+    if (!SurnamesDecline()) GTEST_SKIP() << "the surname rules are not built yet";
+    const PhraseCase cases[] = {
+        {L"Иванов И.И.", 0, 1, 2, 0, L"Иванова И.И."},
+        {L"Иванова И.И.", 0, 1, 3, 0, L"Ивановой И.И."},
+        {L"Иванова И.И.", PhraseModeSurname, 1, 3, 0, L"Ивановой И.И."},
+        {L"Петров-Водкин", PhraseModeSurname, 1, 2, 0, L"Петрова-Водкина"},
+    };
+    ExpectPhrases(cases);
+}
+
+TEST(DeclinePhraseTest, NumeralPhrases) {
+    if (!NumeralsDecline()) GTEST_SKIP() << "the numeral words are not built yet";
+    const PhraseCase cases[] = {
+        {L"двадцать пять", PhraseModeNumeral, 1, 2, 0, L"двадцати пяти"},
+    };
+    ExpectPhrases(cases);
+}
+
+TEST(DeclinePhraseTest, LongWordExamples) {
+    if (!LongWordsDecline()) GTEST_SKIP() << "the long-word rules are not built yet";
+    const PhraseCase cases[] = {
+        {L"генеральный директор Иванов Иван Иванович", 0, 1, 2, 0,
+         L"генерального директора Иванов Иван Иванович"},
+        {L"генеральный директор Иванов Иван Иванович", 0, 1, 4, 0,
+         L"генерального директора Иванов Иван Иванович"},
+        {L"генеральный директор Иванов Иван Иванович", 0, 1, 6, 0,
+         L"генеральным директором Иванов Иван Иванович"},
+        {L"Генеральный Директор", 0, 1, 2, 0, L"Генерального Директора"},
+        {L"главный бухгалтер", 0, 1, 4, 0, L"главного бухгалтера"},
+        {L"г. Москва", 0, 1, 2, 0, L"г.&nbsp;Москвы"},
+        {L"г.Москва", 0, 1, 2, 0, L"г.&nbsp;Москвы"},
+        {L"г. Москва", 0, 1, 6, 0, L"г.&nbsp;Москвой"},
+        {L"Москва г.", 0, 1, 2, 0, L"Москвы г."},
+        {L"директор   по   развитию", 0, 1, 2, 0, L"директора  по   развитию"},
+        {L"Санкт-Петербург", 0, 1, 2, 0, L"Санкт-Петербурга"},
+        {L"наш директор", 0, 1, 4, 1, L"нашего директор"}, // the head ends after наш
+    };
+    ExpectPhrases(cases);
+}
+
+TEST(FindPhraseHeadEndTest, EndsAfterTheFirstNoun) {
+    const struct {
+        const wchar_t* text;
+        int end;
+    } cases[] = {
+        {L"общее собрание участников", 16},
+        {L"совет директоров", 7},
+        {L"управляющая организация", -1},
+        {L"покупатель и продавец", 12},
+        {L"ценные и именные бумаги", -1},
+        {L"права или обязанности", 7},
+        {L"новые или старые дома", -1},
+        {L"и продавец", 3},
+        {L"или продавец", 5},
+        {L"реализация товаров", 12},
+        {L"текущий ремонт", -1},
+        {L"земля участок", 7},
+        {L"моя семья", -1},
+        {L"Иванов Иван", 8},
+        {L"ООО Ромашка", 5},
+        {L"ОБЩЕЕ СОБРАНИЕ УЧАСТНИКОВ", 16},
+        {L"директор   по", 10},
+        {L"кот", -1},
+        {L"", -1},
+        {L" кот", 2},
+        {L"е кот", -1},
+        {L"ие кот", -1},
+        {L"ние кот", -1},
+        {L"ание кот", 6},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FindPhraseHeadEnd(c.text), c.end) << Utf8(c.text);
+}
+
+TEST(DeclineEachWordTest, JoinsWithOneBlank) {
+    const struct {
+        const wchar_t* text;
+        int nCase;
+        int mode;
+        int animate;
+        const wchar_t* result;
+    } cases[] = {
+        {L"кот", 2, 0, 0, L"кота"},
+        {L"кот  пёс ", 2, 0, 0, L"кота пса"},
+        {L"кот  и  пёс", 2, 0, 0, L"кота и пса"},
+        {L"наш кот", 4, 0, 0, L"нашего кота"},
+        {L"наш дом", 4, 0, 0, L"наш дом"},
+        {L"ваш пёс", 4, 0, 0, L"вашего пса"},
+        {L"мой кот", 4, 0, 0, L"моего кота"},
+        {L"мой дом", 4, 0, 0, L"мой дом"},
+        {L"мой дом", 4, 0, 1, L"моего дом"},
+        {L"ООО Р", 2, 0, 0, L"ООО Р"},
+        {L"два   три", 2, PhraseModeNumeral, 0, L"два три"},
+        {L"", 2, 0, 0, L""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DeclineEachWord(c.text, c.nCase, c.mode, c.animate), CString(c.result)) << Utf8(c.text);
+}
+
+TEST(DeclineWordKeepCaseTest, KeepsLetterCase) {
+    const struct {
+        const wchar_t* word;
+        int nCase;
+        const wchar_t* result;
+    } cases[] = {
+        {L"кот", 2, L"кота"},
+        {L"Кот", 2, L"Кота"},
+        {L" Кот ", 6, L"Котом"},
+        {L"КОТ", 2, L"КОТ"},
+        {L"коТ", 2, L"коТ"},
+        {L"ИП", 2, L"ИП"},
+        {L"ул.", 2, L"ул."},
+        {L"я", 2, L"я"},
+        {L"Он", 2, L"Его"},
+        {L"Лёд", 2, L"Льда"},
+        {L"Ёрш", 2, L"Ерша"},
+        {L"ОнА", 2, L"ОнА"},
+        {L"КоТы", 2, L"КоТы"},
+        {L"Ростов-на-Дону", 2, L"Ростов-на-Дону"},
+        {L"Кот-Мурлыка", 2, L"Кот-Мурлыка"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DeclineWordKeepCase(c.word, c.nCase, 0), CString(c.result)) << Utf8(c.word);
+}
+
+TEST(GetPhraseGenderTest, GenderOfTheHead) {
+    const struct {
+        const wchar_t* text;
+        int animateIn;
+        int gender;
+        int animateOut;
+    } cases[] = {
+        {L"ООО", 7, PhraseMasculine, 7},
+        {L"", 7, PhraseMasculine, 7},
+        {L"кот Васька", 0, PhraseMasculine, 1},
+        {L"она", 7, PhraseFeminine, 0},
+        {L"Она", 7, PhraseFeminine, 0},
+        {L"оно", 7, PhraseNeuter, 0},
+        {L"мы", 7, PhrasePlural, 1},
+        {L"все", 7, PhrasePlural, 7},
+        {L"яма в земле", 7, PhraseFeminine, 0},
+    };
+    for (const auto& c : cases) {
+        int animate = c.animateIn;
+        EXPECT_EQ(GetPhraseGender(c.text, &animate), c.gender) << Utf8(c.text);
+        EXPECT_EQ(animate, c.animateOut) << Utf8(c.text);
+    }
+}
+
+TEST(GetPhraseGenderTest, LongWordExamples) {
+    if (!LongWordsDecline()) GTEST_SKIP() << "the long-word rules are not built yet";
+    const struct {
+        const wchar_t* text;
+        int gender;
+        int animateOut;
+    } cases[] = {
+        {L"генеральный директор Иванов", PhraseMasculine, 1},
+        {L"управляющая организация", PhraseFeminine, 7},
+        {L"Общество с ограниченной ответственностью", PhraseNeuter, 7},
+        {L"стороны", PhrasePlural, 7},
+    };
+    for (const auto& c : cases) {
+        int animate = 7;
+        EXPECT_EQ(GetPhraseGender(c.text, &animate), c.gender) << Utf8(c.text);
+        if (c.animateOut == 1) {
+            EXPECT_EQ(animate, 1) << Utf8(c.text);
+        }
+    }
+}
+
+} // namespace
