@@ -2,11 +2,13 @@
 // DeclineWord as the wording services call it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "declension/DeclineWord.h"
 #include "declension/FourLetterWords.h"
 #include "platform/Convert.h"
+#include "WordTableChecks.h"
 
 namespace {
 
@@ -438,30 +440,48 @@ TEST(FourLetterMended, FormsAndFlagsThatFollowTheDictionaries) {
 }
 
 // Every routine holds each of its words once, and as many as its table lists
-// (aliases are not counted; the indeclinable endings of е are not words).
+// (aliases are not counted; the indeclinable endings of е are not words); each
+// word has four letters and the last letter of its routine; rows built by a
+// paradigm give what the paradigm gives.
 TEST(FourLetterDictionaries, EachWordOnceAndTheWholeTable) {
     struct Count {
-        const char* letter;
+        const char* name;
         const WordDictionary& (*dictionary)();
+        const wchar_t* lastLetters;
         int words;
     };
     const Count counts[] = {
-        {"а", FourLetterDictionaryA, 265}, {"б", FourLetterDictionaryB, 20},
-        {"в", FourLetterDictionaryV, 19},  {"г", FourLetterDictionaryG, 26},
-        {"д", FourLetterDictionaryD, 40},  {"е", FourLetterDictionaryE, 14},
-        {"з", FourLetterDictionaryZ, 19},  {"и", FourLetterDictionaryI, 207},
-        {"й", FourLetterDictionaryJ, 24},  {"к", FourLetterDictionaryK, 76},
-        {"л", FourLetterDictionaryL, 24},  {"м", FourLetterDictionaryM, 30},
-        {"н", FourLetterDictionaryN, 43},  {"о", FourLetterDictionaryO, 37},
-        {"п", FourLetterDictionaryP, 20},  {"р", FourLetterDictionaryR, 42},
-        {"с", FourLetterDictionaryS, 70},  {"т", FourLetterDictionaryT, 91},
-        {"ы", FourLetterDictionaryY, 233}, {"ь", FourLetterDictionarySoft, 92},
-        {"я", FourLetterDictionaryYa, 68}, {"other", FourLetterDictionaryWord, 76},
+        {"а", FourLetterDictionaryA, L"а", 265},    {"б", FourLetterDictionaryB, L"б", 20},
+        {"в", FourLetterDictionaryV, L"в", 19},     {"г", FourLetterDictionaryG, L"г", 26},
+        {"д", FourLetterDictionaryD, L"д", 40},     {"е", FourLetterDictionaryE, L"е", 14},
+        {"з", FourLetterDictionaryZ, L"з", 19},     {"и", FourLetterDictionaryI, L"и", 207},
+        {"й", FourLetterDictionaryJ, L"й", 24},     {"к", FourLetterDictionaryK, L"к", 76},
+        {"л", FourLetterDictionaryL, L"л", 24},     {"м", FourLetterDictionaryM, L"м", 30},
+        {"н", FourLetterDictionaryN, L"н", 43},     {"о", FourLetterDictionaryO, L"о", 37},
+        {"п", FourLetterDictionaryP, L"п", 20},     {"р", FourLetterDictionaryR, L"р", 42},
+        {"с", FourLetterDictionaryS, L"с", 70},     {"т", FourLetterDictionaryT, L"т", 91},
+        {"ы", FourLetterDictionaryY, L"ы", 233},    {"ь", FourLetterDictionarySoft, L"ь", 92},
+        {"я", FourLetterDictionaryYa, L"я", 68},    {"other", FourLetterDictionaryWord, L"жфхцчшщё", 76},
     };
     for (const Count& c : counts) {
-        SCOPED_TRACE(c.letter);
-        EXPECT_EQ(c.dictionary().WordCount(), c.words);
-        EXPECT_FALSE(c.dictionary().HasDuplicates());
+        const WordDictionary& dictionary = c.dictionary();
+        CheckDictionary(dictionary, c.name);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(dictionary.WordCount(), c.words);
+        const std::wstring last = c.lastLetters;
+        auto checkWord = [&](const std::wstring& word) {
+            EXPECT_EQ(word.size(), 4u) << Show(word.c_str());
+            EXPECT_NE(last.find(word.back()), std::wstring::npos) << Show(word.c_str());
+        };
+        for (const WordGroupRow* row : dictionary.GroupRows()) {
+            std::wstring words = row->words;
+            for (size_t start = 0; start < words.size();) {
+                const size_t blank = std::min(words.find(L' ', start), words.size());
+                checkWord(words.substr(start, blank - start));
+                start = blank + 1;
+            }
+        }
+        for (const WordFormsRow* row : dictionary.FormsRows()) checkWord(row->word);
     }
     EXPECT_TRUE(FourLetterDictionaryR().Contains(L"пётр"));
     EXPECT_TRUE(FourLetterDictionaryS().Contains(L"мисс"));
