@@ -9,7 +9,7 @@
 
 #include <utility>
 
-CKveldDoc::CKveldDoc() : m_dateDocument(COleDateTime::GetCurrentTime()) {}
+CKveldDoc::CKveldDoc() : m_dateDocument(COleDateTime::GetCurrentTime()) { m_date.m_date = m_dateDocument; }
 
 void CKveldDoc::Serialize(CArchive& ar) {
     CPun& header = m_body.m_shellPage.m_header;

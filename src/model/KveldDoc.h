@@ -12,6 +12,7 @@
 #include "platform/Document.h"
 #include "platform/OleDate.h"
 #include "platform/WinTypes.h"
+#include "wording/Daty.h"
 
 #include <functional>
 
@@ -77,6 +78,7 @@ public:
     CString m_strTextAlign;
     BYTE m_bPageBreak = 0;                   // a page break is wanted after the paragraph
     CString m_strFilePath;
+    CDaty m_date;                            // the date built-ins; holds when the object was made
     COleDateTime m_dateDocument;             // when the document object was made
     int m_bSpanOpen = 0;                     // a BLOCK span was left open
 

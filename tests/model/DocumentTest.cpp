@@ -220,6 +220,37 @@ TEST_F(DocumentTest, FormatTags) {
     }
 }
 
+// Older files hold their texts in 8 bits (Windows-1251); they are read as
+// such and written back in UTF-16.
+TEST_F(DocumentTest, OldFileWithEightBitTextsIsWrittenBackInUtf16) {
+    auto text8 = [](const std::string& cp1251) { return std::string(1, static_cast<char>(cp1251.size())) + cp1251; };
+    auto record8 = [&](const std::string& name) {
+        return std::string("\x03\x00\x00\x00\x00\x00", 6) + text8(name) + text8("") + text8("") +
+               std::string("\x00\x00\x00\x00\x00\x00\x00\x00\x56\x00\x00\x00", 12) + std::string(16, '\0') + text8("") +
+               text8("");
+    };
+    const std::string none(4, '\0');
+    const std::string one("\x01\x00\x00\x00", 4);
+    const std::string old = text8("OVT4.0") + record8("") + none + record8("") + none + record8("") + one +
+                            record8("\xD1\xF2\xEE\xF0\xEE\xED\xFB") + none;  // page "Стороны"
+    const CString path = Write(L"old.ordv", old);
+    CKveldDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_EQ(doc.m_body.m_shellInterview.GetRaz(0)->m_header.m_strName, L"Стороны");
+    EXPECT_EQ(doc.m_nDocKind, 3);
+    EXPECT_EQ(doc.m_bNotTemplate, 0);
+    doc.OnCloseDocument();
+
+    CBody expected;
+    for (CShell* shell : {&expected.m_shellPage, &expected.m_shellText, &expected.m_shellInterview}) {
+        shell->m_header.m_nType = 3;
+        shell->m_header.m_nParam5 = kTemplateMarker;
+    }
+    expected.m_shellInterview.AddRaz()->m_header = expected.m_shellPage.m_header;
+    expected.m_shellInterview.GetRaz(0)->m_header.m_strName = L"Стороны";
+    EXPECT_EQ(ReadBytes(path), FileBytes(L"OVT4.0", expected));
+}
+
 TEST_F(DocumentTest, FileCutAtEveryOffsetIsRefusedAndLeftAsItWas) {
     const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
     for (size_t size = 0; size < bytes.size(); ++size) {
@@ -384,6 +415,7 @@ TEST_F(DocumentTest, NewObjectState) {
     EXPECT_EQ(doc.m_nCurPage, 0);
     EXPECT_EQ(doc.m_strFontFace, L"");
     EXPECT_EQ(doc.m_dateDocument.GetStatus(), COleDateTime::valid);
+    EXPECT_EQ(doc.m_date.m_date, doc.m_dateDocument);
     EXPECT_EQ(doc.m_pDocumentPane, nullptr);
     EXPECT_EQ(doc.GetClauseNumber(2), L"");
     doc.m_clauseNumbering = [](CKveldDoc&, WORD type) {
