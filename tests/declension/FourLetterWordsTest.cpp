@@ -428,6 +428,8 @@ TEST(FourLetterMended, FormsAndFlagsThatFollowTheDictionaries) {
         {L"темя", kIns, 1, L"теменем", 3, 0},
         {L"лань", kAcc, 0, L"лань", 2, 1},
         {L"борщ", kIns, 1, L"борщом", 1, 0},
+        {L"нары", kGen, 1, L"нар", 4, 0},
+        {L"ядра", kNom, 1, L"ядра", 4, 0},
     };
     Check(cases);
     const FormsCase forms[] = {
