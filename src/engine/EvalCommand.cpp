@@ -1,0 +1,359 @@
+// Command evaluation: one parsed expression to the text that replaces it.
+// Construct commands go to their builders; every other command names a value,
+// which is looked up, recognised as a date or a number, formatted by its
+// format code or declined into its case, put into its letter case, cut to its
+// selection and marked when it is a date.
+#include "engine/Parser.h"
+
+#include "engine/ExpansionDepth.h"
+#include "engine/NumberFormat.h"
+#include "engine/PendingServices.h"
+#include "model/KveldDoc.h"
+#include "platform/Chars.h"
+#include "wording/DateWords.h"
+#include "wording/NumberWordsEn.h"
+#include "wording/NumberWordsRu.h"
+#include "wording/PeriodText.h"
+#include "wording/TextHelpers.h"
+
+namespace {
+
+const wchar_t kDateMark = L'\u00B6';
+
+// Modes of DeclinePhrase.
+constexpr int kPhrase = 0;
+constexpr int kSurname = 1;
+constexpr int kNumeralPhrase = 4;
+// Modes of ConvertOrganizationName.
+constexpr int kOrgNameAsWritten = 0;
+constexpr int kOrgNameFull = 3;
+// Name part codes.
+constexpr int kPartSurname = 34;
+constexpr int kPartGiven = 35;
+constexpr int kPartPatronymic = 36;
+// Gender codes of the wording services.
+constexpr int kGenderFeminine = 0;
+constexpr int kGenderMasculine = 1;
+
+// The date parts of a date value, by format code.
+enum class DatePart { Day, DayInWords, DayOfWeek, DayTh, Month, MonthInWords, Year };
+struct DatePartFormat {
+    int format;
+    DatePart part;
+};
+const DatePartFormat kDatePartFormats[] = {
+    {25, DatePart::Day},   {26, DatePart::DayInWords}, {27, DatePart::DayOfWeek}, {28, DatePart::DayTh},
+    {29, DatePart::Month}, {30, DatePart::MonthInWords}, {31, DatePart::Year},
+};
+
+// Fraction in words: the unit word by the number of fraction digits.
+const wchar_t* const kFractionUnits[] = {L"десятых", L"десятых", L"сотых"};
+
+// Fraction in words: the agreement of the words, replaced in this order.
+struct WordsFix {
+    const wchar_t* from;
+    const wchar_t* to;
+};
+const WordsFix kFractionWordsFixes[] = {
+    {L"целых  десятых", L"целых ноль десятых"},
+    {L"целых  сотых", L"целых ноль сотых"},
+    {L"один целых", L"одна целая"},
+    {L"два целых", L"две целых"},
+    {L"один десятых", L"одна десятая"},
+    {L"два десятых", L"две десятых"},
+    {L"один сотых", L"одна сотая"},
+    {L"два сотых", L"две сотых"},
+};
+
+bool EndsWith(const CString& text, wchar_t ch) {
+    return text.GetLength() > 0 && text.GetAt(text.GetLength() - 1) == ch;
+}
+
+CString WithoutTrailingStops(CString text) {
+    text.TrimRight(L'.');
+    return text;
+}
+
+int PhraseGenderOf(const CString& text) {
+    int animacy = 0;
+    return GetPhraseGender(text, &animacy);
+}
+
+CString Decline(const CString& text, int mode, int gender, int nCase, int hint) {
+    return DeclinePhrase(text.GetString(), mode, gender, nCase, hint);
+}
+
+// A number written in words by the number format (a copy of the command).
+CString NumberWords(const CString& value, const CMyCommand& cmd) {
+    return NumberInWords(value, cmd.m_nKind, cmd.m_bRussian != 0);
+}
+
+// NumberWords, then the numeral phrase declined when the command has a case.
+CString NumberWordsInCase(const CString& value, const CMyCommand& cmd) {
+    const CString words = NumberWords(value, cmd);
+    return cmd.m_nCase ? Decline(words, kNumeralPhrase, kGenderMasculine, cmd.m_nCase, 0) : words;
+}
+
+// "двенадцать целых пять десятых".
+CString FractionInWords(const CString& value, const CMyCommand& cmd) {
+    const CString fraction = GetFractionPart(value);
+    CString probe = fraction;
+    probe.Trim(L' ');
+    probe.TrimRight(L'"');
+    if (probe == L"00") probe = L"0";
+    const int digits = probe.GetLength() < 3 ? probe.GetLength() : 2;
+    CString words = NumberWords(GetIntegerPart(value), cmd) + L" целых " + NumberWords(fraction, cmd) + L" " +
+                    kFractionUnits[digits];
+    for (const WordsFix& fix : kFractionWordsFixes) words.Replace(fix.from, fix.to);
+    return words;
+}
+
+// One name part of a person's full name (codes 34, 35, 36 on kind 53).
+CString PersonNamePart(const CString& value, const CMyCommand& cmd) {
+    CString part = GetPersonNamePart(value, cmd.m_nFormat);
+    if (!cmd.m_nCase) return cmd.m_nFormat == kPartSurname && EndsWith(part, L'.') ? WithoutTrailingStops(part) : part;
+    switch (cmd.m_nFormat) {
+    case kPartSurname: {
+        CString other = GetPersonNamePart(value, kPartPatronymic);
+        if (other.IsEmpty()) other = GetPersonNamePart(value, kPartGiven);
+        const int gender = other.IsEmpty() ? kGenderMasculine : PhraseGenderOf(other);
+        return EndsWith(part, L'.') ? WithoutTrailingStops(part) : Decline(part, kSurname, gender, cmd.m_nCase, 0);
+    }
+    case kPartPatronymic: return DeclineNameWord(part, cmd.m_nCase);
+    default: return Decline(part, kPhrase, kGenderFeminine, cmd.m_nCase, 0);
+    }
+}
+
+// A person's full name, declined when the command has a case, in the name
+// order of the command's selection.
+CString ComposePersonName(const CString& value, const CMyCommand& cmd) {
+    if (value.GetAt(0) == L'[') return value;
+    CString surname = GetPersonNamePart(value, kPartSurname);
+    CString given = surname.IsEmpty() ? CString() : GetPersonNamePart(value, kPartGiven);
+    CString patronymic = given.IsEmpty() ? CString() : GetPersonNamePart(value, kPartPatronymic);
+    if (cmd.m_nCase) {
+        const int gender = !patronymic.IsEmpty() ? PhraseGenderOf(patronymic)
+                           : !given.IsEmpty()    ? PhraseGenderOf(given)
+                                                 : kGenderMasculine;
+        surname = EndsWith(surname, L'.') ? WithoutTrailingStops(surname)
+                                          : Decline(surname, kSurname, gender, cmd.m_nCase, 0);
+        if (!EndsWith(given, L'.')) given = Decline(given, kPhrase, kGenderFeminine, cmd.m_nCase, 0);
+        if (!EndsWith(patronymic, L'.')) patronymic = DeclineNameWord(patronymic, cmd.m_nCase);
+    } else if (EndsWith(surname, L'.')) {
+        surname = WithoutTrailingStops(surname);
+    }
+    const bool initials = given.GetLength() >= 2 && patronymic.GetLength() >= 2 && EndsWith(given, L'.') &&
+                          EndsWith(patronymic, L'.');
+    const CString givenNames = given + (initials ? L"&nbsp;" : L" ") + patronymic;
+    switch (cmd.m_nSelect) {
+    case kSelectGivenFirst: return givenNames + L" " + surname;
+    case kSelectGivenOnly: return givenNames;
+    default: return surname + L" " + givenNames;
+    }
+}
+
+// Step 4 with a format code.
+CString FormatValue(CParser& parser, const CString& value, const CMyCommand& cmd) {
+    const int kind = cmd.m_nKind;
+    const bool number = kind == kKindNumber;
+    const bool date = kind == kKindDate;
+    switch (cmd.m_nFormat) {
+    case 1:
+        if (number) return NumberWordsInCase(value, cmd);
+        if (date) return DateInWords(value, cmd.m_nCase);
+        break;
+    case 2:
+    case 3:
+        if (date) return FormatDate(value, cmd.m_nFormat);
+        break;
+    case 4:
+        if (number) return GetFractionPart(value);
+        break;
+    case 5:
+        if (number) return FractionInWords(value, cmd);
+        break;
+    case 8:
+        if (kind == kKindLegalEntity) {
+            const CString name = ConvertOrganizationName(value, kOrgNameFull);
+            return cmd.m_nCase ? Decline(name, kPhrase, PhraseGenderOf(name), cmd.m_nCase, 0) : name;
+        }
+        break;
+    case 9:
+        if (number) return GetIntegerPart(value);
+        break;
+    case 10:
+        if (number) return NumberWordsInCase(GetFractionPart(value), cmd);
+        break;
+    case 11:
+        if (number) return NumberWordsInCase(GetIntegerPart(value), cmd);
+        break;
+    case 12:
+    case 13:
+        if (number) return FormatMoneyNumber(value);
+        break;
+    case 14:
+        if (number) return cmd.m_bRussian == 1 ? DecimalInWordsRu(value, 1) : NumberInWordsEn(value, 1);
+        break;
+    case 17:
+        if (number) return EnglishOrdinalSuffix(value);
+        break;
+    case 18:
+        if (number) return parser.EnglishOrdinalWords(value);
+        break;
+    case kPartSurname:
+    case kPartGiven:
+    case kPartPatronymic:
+        if (kind == kKindPerson) return PersonNamePart(value, cmd);
+        if (!date) return GetOrgNamePart(value, cmd.m_nFormat);
+        break;
+    case 37: return FormatCustom(value, cmd);
+    case 79:
+    case 80:
+    case 81:
+    case 82: return parser.EnglishPronoun(cmd, value);
+    default: break;
+    }
+    if (date) {
+        for (const DatePartFormat& row : kDatePartFormats) {
+            if (row.format != cmd.m_nFormat) continue;
+            CDaty dateHelper = cmd.m_date;
+            switch (row.part) {
+            case DatePart::Day: return dateHelper.FormatDay(0);
+            case DatePart::DayInWords: return dateHelper.FormatDay(2);
+            case DatePart::DayOfWeek: return dateHelper.FormatDayOfWeek();
+            case DatePart::DayTh: return dateHelper.FormatDay(1);
+            case DatePart::Month: return dateHelper.FormatKeyword(L"MONTH");
+            case DatePart::MonthInWords: return dateHelper.FormatMonthInWords();
+            case DatePart::Year: return dateHelper.FormatKeyword(L"year");
+            }
+        }
+    }
+    return value;
+}
+
+// Step 4 without a format code.
+CString DeclineValue(const CString& value, const CMyCommand& cmd) {
+    const int nCase = cmd.m_nCase;
+    if (cmd.m_nKind == kKindPerson) return ComposePersonName(value, cmd);
+    if (nCase) {
+        switch (cmd.m_nKind) {
+        case kKindLegalEntity: {
+            const CString name = ConvertOrganizationName(value, kOrgNameAsWritten);
+            return Decline(name, kPhrase, PhraseGenderOf(name), nCase, 0);
+        }
+        case kKindSurname: return Decline(value, kSurname, PhraseGenderOf(value), nCase, 1);
+        case kKindGivenName: return DeclineNamePhrase(value, nCase);
+        default: return Decline(value, kPhrase, kGenderFeminine, nCase, cmd.m_nAnimacy);
+        }
+    }
+    switch (cmd.m_nKind) {
+    case kKindLegalEntity: {
+        CString name = value;
+        name.Trim(L' ');
+        return ConvertOrganizationName(name, kOrgNameAsWritten);
+    }
+    case kKindSurname: {
+        CString surname = value;
+        surname.Trim(L' ');
+        const int length = surname.GetLength();
+        const wchar_t third = surname.GetAt(length - 3);
+        if (EndsWith(surname, L'.') && length >= 4 && third != L';' && third != L' ')
+            surname = WithoutTrailingStops(surname);
+        return surname;
+    }
+    default: return value;
+    }
+}
+
+bool IsConstructKind(int kind) {
+    switch (kind) {
+    case kKindLiteral:
+    case kKindConditional:
+    case kKindBlock:
+    case kKindImage:
+    case kKindCell:
+    case kKindRow:
+    case kKindTable:
+    case kKindLinkRow:
+    case kKindHeadingRow:
+    case kKindEndOfTable:
+    case kKindJournalTable:
+    case kKindRecordCount:
+    case kKindPeriod:
+    case kKindPageNumber: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+CString CParser::EvalCommand(CMyCommand cmd) {
+    ExpansionDepthGuard guard;
+
+    // 1. Constructs.
+    if (IsConstructKind(cmd.m_nKind)) {
+        switch (cmd.m_nKind) {
+        case kKindLiteral: return cmd.m_strLiteral;
+        case kKindConditional: return EvalIfElse(cmd.m_strText);
+        case kKindBlock: return FormatBlock(cmd.m_strName);
+        case kKindImage: return MakeImageTag(cmd.m_strName);
+        case kKindCell: return MakeCell(cmd);
+        case kKindRow: return MakeRow(cmd);
+        case kKindTable: return MakeTable(cmd);
+        case kKindLinkRow: return MakeLinkRow(cmd);
+        case kKindHeadingRow: return MakeHeadingRow(cmd);
+        case kKindEndOfTable:
+            return CString(L"</TD></TR></TABLE><font style='font-size:") + (m_pDoc ? m_pDoc->m_strFontSize : CString()) +
+                   L"pt;'>";
+        case kKindPeriod: {
+            if (!m_pDoc) return CString();
+            const CPun& header = m_pDoc->m_body.m_shellPage.m_header;
+            return cmd.m_bRussian == 1 ? GetPeriodTextRu(header.m_dParam1, header.m_dParam2)
+                                       : GetPeriodTextEn(header.m_dParam1, header.m_dParam2);
+        }
+        case kKindPageNumber: {
+            CString page;
+            page.Format(L"%d", m_nPage);
+            return page;
+        }
+        default: return CString(); // journal table, record count
+        }
+    }
+
+    // 2. The value, and the kind it shows.
+    CString value = ResolveVariable(cmd);
+    if (IsDateText(value)) {
+        value.Remove(kDateMark);
+        value.Remove(L'"');
+        cmd.m_nKind = kKindDate;
+        cmd.m_date.SetFromText(value);
+    } else if (FindNumberEnd(value, 0) != -1) {
+        cmd.m_nKind = kKindNumber;
+    }
+    if (StrToIntW(value) != 0 && cmd.m_nKind != kKindDate) cmd.m_nKind = kKindNumber;
+
+    // 3. A number or a date with a case is written in words.
+    if ((cmd.m_nKind == kKindNumber || cmd.m_nKind == kKindDate) && cmd.m_nCase != 0)
+        cmd.m_nFormat = cmd.m_nFormat == 4 ? 10 : 1;
+
+    // 4. Format, or declension.
+    value = cmd.m_nFormat != 0 ? FormatValue(*this, value, cmd) : DeclineValue(value, cmd);
+
+    // 5. Letter case and selection.
+    value = ApplyLetterCase(value, cmd.m_nLetterCase, cmd);
+    if (cmd.m_nSelect == kSelectCharacter) {
+        if (cmd.m_nIndex > 0) value = value.Mid(cmd.m_nIndex - 1, 1);
+        value.Remove(L' ');
+        if (value.IsEmpty()) value = L"&nbsp;";
+    } else if (cmd.m_nSelect == kSelectLines) {
+        value = GetLine(value, cmd.m_nIndex, cmd.m_nIndex2);
+    }
+
+    // 6. Date marks.
+    if (IsDateText(value)) {
+        value.Remove(kDateMark);
+        value.Remove(L'"');
+        return kDateMark + value + kDateMark;
+    }
+    return value;
+}

@@ -1,0 +1,159 @@
+// Name resolution: a name is looked up among the built-in names, the answers
+// of the interview, the document variables and finally the agreement words;
+// assignments store document variables.
+#include "engine/Parser.h"
+
+#include "model/KveldDoc.h"
+#include "wording/TextHelpers.h"
+
+namespace {
+
+const wchar_t kKeptQuote = L'\u2021';
+
+// Question types whose options can be unavailable.
+constexpr WORD kQuestionCheckBoxes = 6;
+constexpr WORD kQuestionRadioButtons = 7;
+
+// A question or page name as names are compared: blanks removed, upper case.
+CString NameKey(CString name) {
+    name.Remove(L' ');
+    name.MakeUpper();
+    return name;
+}
+
+// A variable name as variables are compared: upper case, bars removed.
+CString VariableKey(CString name) {
+    name.MakeUpper();
+    name.Remove(L'|');
+    return name;
+}
+
+CString WithKeptQuotes(CString text) {
+    text.Replace(L'"', kKeptQuote);
+    return text;
+}
+
+// The first question of the tree (pages in order, questions in order) whose
+// name matches the key; null when none does.
+CPar* FindQuestion(const CShell& shell, const CString& key) {
+    for (int r = 0; r < shell.GetRazCount(); ++r) {
+        const CRaz* page = shell.GetRaz(r);
+        if (!page) continue;
+        for (int p = 0; p < page->GetParCount(); ++p) {
+            CPar* question = page->GetPar(p);
+            if (question && NameKey(question->m_header.m_strName) == key) return question;
+        }
+    }
+    return nullptr;
+}
+
+// The referent kind of the first question (or sub-question) whose answer
+// begins with the key word; false when none does.
+bool FindLinkedReferent(const CShell& interview, const CString& key, double& referent) {
+    for (int r = 0; r < interview.GetRazCount(); ++r) {
+        const CRaz* page = interview.GetRaz(r);
+        if (!page) continue;
+        for (int p = 0; p < page->GetParCount(); ++p) {
+            const CPar* question = page->GetPar(p);
+            if (!question) continue;
+            if (FirstWord(question->m_header.m_strValue) == key) {
+                referent = question->m_header.m_dParam2;
+                return true;
+            }
+            const CShell& subs = question->m_shell;
+            for (int sr = 0; sr < subs.GetRazCount(); ++sr) {
+                const CRaz* subPage = subs.GetRaz(sr);
+                if (!subPage) continue;
+                for (int sp = 0; sp < subPage->GetParCount(); ++sp) {
+                    const CPar* sub = subPage->GetPar(sp);
+                    if (sub && FirstWord(sub->m_header.m_strValue) == key) {
+                        referent = sub->m_header.m_dParam2;
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+CString CParser::ResolveVariable(CMyCommand& cmd) {
+    CString value = GetBuiltinVariable(cmd);
+    if (value.IsEmpty() && m_pDoc) value = FindAnswer(m_pDoc->m_body.m_shellInterview, NameKey(cmd.m_strName));
+    if (value.IsEmpty()) value = GetDocVariable(cmd.m_strName);
+    if (value.IsEmpty() && !IsQuestionName(cmd)) value = AgreeWord(cmd);
+    value.TrimRight();
+    return value;
+}
+
+CString CParser::FindAnswer(const CShell& shell, const CString& name) {
+    const int dot = name.Find(L'.');
+    const CString head = dot < 0 ? name : name.Left(dot);
+    const CPar* question = FindQuestion(shell, head);
+    if (!question || question->m_header.m_nState == 1) return CString();
+    if (dot >= 0) return FindAnswer(question->m_shell, name.Mid(dot + 1));
+
+    const CString value = WithKeptQuotes(question->m_header.m_strValue);
+    const WORD type = question->m_header.m_nType;
+    if (type == kQuestionCheckBoxes || type == kQuestionRadioButtons) {
+        for (int i = 0; i < question->GetPunCount(); ++i) {
+            const CPun* option = question->GetPun(static_cast<WORD>(i));
+            // Compared as stored, so that an option text with quotes still matches.
+            if (option && option->m_nState == 1 && WithKeptQuotes(option->m_strValue) == value) return CString();
+        }
+    }
+    return ExpandBraces(value);
+}
+
+bool CParser::IsQuestionName(CMyCommand cmd) {
+    if (cmd.m_strName.Find(L'.') >= 0) return true;
+    if (!m_pDoc) return false;
+    return FindQuestion(m_pDoc->m_body.m_shellInterview, NameKey(cmd.m_strName)) != nullptr;
+}
+
+CString CParser::GetDocVariable(const CString& name) {
+    if (!m_pDoc) return CString();
+    const CPar& variables = m_pDoc->m_body.m_parVariables;
+    for (int i = 0; i < variables.GetPunCount(); ++i) {
+        const CPun* variable = variables.GetPun(static_cast<WORD>(i));
+        if (!variable || VariableKey(variable->m_strName) != name) continue;
+        CString value = variable->m_strValue;
+        value.TrimRight(L'"');
+        value.TrimLeft(L'"');
+        value.TrimRight(L' ');
+        value.TrimLeft(L' ');
+        return value;
+    }
+    return CString();
+}
+
+void CParser::AssignVariable(const CString& name, const CString& value) {
+    if (!m_pDoc) return;
+    CPar& variables = m_pDoc->m_body.m_parVariables;
+    CString stored = SpacesToBars(name);
+    stored.MakeUpper();
+
+    // The first variable of that name, compared as lookups compare names, so
+    // that a name written with and without blanks is one variable.
+    CPun* variable = nullptr;
+    const CString key = VariableKey(stored);
+    for (int i = 0; i < variables.GetPunCount() && !variable; ++i) {
+        CPun* candidate = variables.GetPun(static_cast<WORD>(i));
+        if (candidate && VariableKey(candidate->m_strName) == key) variable = candidate;
+    }
+    if (!variable) {
+        variable = variables.AddPun();
+        variable->m_strName = stored;
+    }
+    variable->m_strValue = value;
+
+    // The link to the question whose answer starts with the same word.
+    if (value.Find(L'<') >= 0 || FindNumberEnd(value, 0) != -1 || IsDateText(value)) return;
+    CString unquoted = value;
+    unquoted.TrimLeft(L'"');
+    double referent = 0;
+    if (FindLinkedReferent(m_pDoc->m_body.m_shellInterview, FirstWord(unquoted), referent))
+        variable->m_dParam2 = referent;
+}

@@ -1,0 +1,170 @@
+// The expander core: the scanner that finds the expressions of a template
+// text, the depth-first evaluation of nested braces, the one-character codes
+// and comments, the clean-up of each result, and the dispatch of a parsed
+// command to its evaluator.
+#include "engine/Parser.h"
+
+#include "engine/ExpansionDepth.h"
+#include "model/KveldDoc.h"
+
+namespace {
+
+// Codes of one character between braces.
+struct OneCharacterCode {
+    wchar_t ch;
+    const wchar_t* value;
+    bool pageBreak; // the renderer breaks the page after the paragraph
+};
+const OneCharacterCode kOneCharacterCodes[] = {
+    {L'/', L"\"<br>\"", false},
+    {L'\\', L"\"<br>\"", false},
+    {L'%', L"", true},
+    {L'|', L"&#8204;", false},
+    {L'-', L"\"<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;-&nbsp;\"", false},
+    {L'.', L"\"<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;\"", false},
+};
+
+// How the expression evaluator treats a parsed command of each kind; kinds
+// not listed go to the statement executor.
+enum class KindRoute {
+    QuotedCommand, // evaluated, the HTML put between double quotes
+    Command,       // evaluated
+    Literal,       // the command's literal text
+};
+struct KindRouteRow {
+    int kind;
+    KindRoute route;
+};
+const KindRouteRow kKindRoutes[] = {
+    {kKindBlock, KindRoute::QuotedCommand},        {kKindJournalTable, KindRoute::QuotedCommand},
+    {kKindCell, KindRoute::QuotedCommand},         {kKindRow, KindRoute::QuotedCommand},
+    {kKindTable, KindRoute::QuotedCommand},        {kKindEndOfTable, KindRoute::QuotedCommand},
+    {kKindLinkRow, KindRoute::QuotedCommand},      {kKindHeadingRow, KindRoute::QuotedCommand},
+    {kKindImage, KindRoute::Command},              {kKindRecordCount, KindRoute::Command},
+    {kKindPeriod, KindRoute::Command},             {kKindConditional, KindRoute::Command},
+    {kKindLiteral, KindRoute::Literal},
+};
+
+// Markers resolved in every top-level result, in this order.
+struct MarkerReplacement {
+    const wchar_t* marker;
+    const wchar_t* replacement;
+};
+const MarkerReplacement kMarkerReplacements[] = {
+    {L"\"", L""},
+    {L"\u00B6", L""},
+    {L"\u2021", L"&quot;"},
+    {L"&ASSIGN;", L""},
+};
+
+const wchar_t kHighlightOpen[] = L"<SPAN STYLE='color:#00007D'>";
+const wchar_t kHighlightClose[] = L"</SPAN>";
+const wchar_t kErrorOpen[] = L"<FONT COLOR=red>";
+const wchar_t kErrorClose[] = L"</FONT>";
+
+CString Quoted(const CString& value) { return CString(L'"') + value + L'"'; }
+
+// Walks the brace groups of a text: calls onText for every character outside
+// the groups and onGroup(inner text, inside quotes) for every complete group.
+// A "}" that closes nothing and a "{" that is never closed end the text.
+template <class OnText, class OnGroup>
+void ScanBraceGroups(const CString& text, OnText onText, OnGroup onGroup) {
+    int opens = 0;
+    int closes = 0;
+    int start = 0;
+    bool inQuotes = false;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const wchar_t ch = text[i];
+        if (ch == L'"') inQuotes = !inQuotes;
+        if (ch == L'{') {
+            if (opens == 0) start = i + 1;
+            ++opens;
+        } else if (ch == L'}') {
+            if (opens == 0) return;
+            ++closes;
+            if (closes == opens) {
+                onGroup(text.Mid(start, i - start), inQuotes);
+                opens = closes = 0;
+            }
+        } else if (opens == 0) {
+            onText(ch);
+        }
+    }
+}
+
+} // namespace
+
+CString CParser::Parse(const CString& text) {
+    m_strSource = text;
+    try {
+        return ExpandBraces(text);
+    } catch (...) {
+        return kErrorOpen + text + kErrorClose;
+    }
+}
+
+CString CParser::ParseWithPage(const CString& text, int nPage) {
+    m_nPage = nPage;
+    try {
+        return ExpandBraces(text);
+    } catch (...) {
+        return kErrorOpen + text + kErrorClose;
+    }
+}
+
+CString CParser::ExpandBraces(const CString& text) {
+    ExpansionDepthGuard guard;
+    CString out;
+    out.str().reserve(static_cast<size_t>(text.GetLength()) * 2);
+    ScanBraceGroups(
+        text, [&](wchar_t ch) { out += ch; },
+        [&](const CString& inner, bool) {
+            CString value = EvalExpression(EvalNested(inner));
+            for (const MarkerReplacement& marker : kMarkerReplacements) value.Replace(marker.marker, marker.replacement);
+            if (m_pDoc && m_pDoc->m_bInteractive == 1) {
+                value.TrimLeft();
+                if (!value.IsEmpty() && value != L"&nbsp;" && value.Find(L'<') < 0)
+                    value = kHighlightOpen + value + kHighlightClose;
+            }
+            out += value;
+        });
+    return out;
+}
+
+CString CParser::EvalNested(const CString& expression) {
+    CString out;
+    ScanBraceGroups(
+        expression, [&](wchar_t ch) { out += ch; },
+        [&](const CString& inner, bool inQuotes) {
+            const CString value = EvalExpression(EvalNested(inner));
+            if (!value.IsEmpty()) out += inQuotes ? Quoted(value) : value;
+        });
+    return out;
+}
+
+CString CParser::EvalExpression(const CString& expression) {
+    CString expr = expression;
+    expr.Trim();
+    if (expr.IsEmpty()) return L"\"&nbsp;\"";
+    if (expr.GetLength() == 1) {
+        for (const OneCharacterCode& code : kOneCharacterCodes) {
+            if (expr[0] != code.ch) continue;
+            if (code.pageBreak && m_pDoc) m_pDoc->m_bPageBreak = 1;
+            return code.value;
+        }
+        return expr;
+    }
+    if (expr[0] == L'!') return CString();
+
+    CMyCommand cmd(m_pDoc);
+    cmd.Parse(expr);
+    for (const KindRouteRow& row : kKindRoutes) {
+        if (row.kind != cmd.m_nKind) continue;
+        switch (row.route) {
+        case KindRoute::QuotedCommand: return Quoted(EvalCommand(cmd));
+        case KindRoute::Command: return EvalCommand(cmd);
+        case KindRoute::Literal: return cmd.m_strLiteral;
+        }
+    }
+    return ExecAssignments(expr);
+}

@@ -1,0 +1,54 @@
+// TEMPORARY: stand-ins for the routines that the expander calls and that have
+// not arrived yet. Each is what the expander needs until its real routine
+// lands: an evaluator not built yet gives its expression's own text, and a
+// service not built yet answers its input unchanged.
+//
+// When a real routine lands, delete its stand-in here and in
+// PendingServices.cpp (a duplicate definition of a CParser member or of a
+// global function below shows up at link time) and include its own header
+// where it is called.
+//
+// CParser members with stand-ins (declared in Parser.h): ExecAssignments,
+// EvalIfElse, GetBuiltinVariable, AgreeWord, MakeTable, MakeCell,
+// MakeLinkRow, MakeHeadingRow, EnglishOrdinalWords, EnglishPronoun,
+// ApplyLetterCase, FormatBlock, GetLine, MakeImageTag.
+#pragma once
+
+#include "engine/MyCommand.h"
+#include "platform/CString.h"
+
+// Tables: one row of a table.
+CString MakeRow(CMyCommand cmd);
+
+// Letter case and name parts: one word of a full name (34 first, 35 second,
+// 36 third); the value itself as the other name parts.
+CString GetPersonNamePart(CString value, int code);
+CString GetOrgNamePart(CString value, int code);
+
+// English forms: the integer with its English ordinal suffix.
+CString EnglishOrdinalSuffix(CString value);
+
+// Legal forms: the organisation name with its legal form.
+CString ConvertOrganizationName(CString name, int mode);
+
+// First names and patronymics.
+CString DeclineNamePhrase(CString text, int nCase);
+CString DeclineNameWord(CString text, int nCase);
+
+// Routines being built alongside; in their own namespace so that they never
+// clash with the real ones when those land.
+namespace pending {
+
+// Number formatting: the ФОРМАТ: form.
+CString FormatCustom(CString value, CMyCommand cmd);
+
+// Phrase declension: the phrase in a case (mode 0 phrase, 1 surname, 4
+// numeral phrase), and the gender code of a phrase (1 masculine).
+CString DeclinePhrase(const wchar_t* text, int mode, int gender, int nCase, int hint);
+int GetPhraseGender(CString text, int* animacy);
+
+} // namespace pending
+
+using pending::DeclinePhrase;
+using pending::FormatCustom;
+using pending::GetPhraseGender;

@@ -1,0 +1,136 @@
+#include "ExpanderTestSupport.h"
+
+#include "engine/NumberFormat.h"
+#include "wording/DateWords.h"
+#include "wording/NumberWordsEn.h"
+#include "wording/NumberWordsRu.h"
+
+namespace {
+
+const CString kMark(L'\u00B6');
+
+class CommandEvaluation : public ExpanderFixture {
+protected:
+    void SetUp() override {
+        Answer(L"Сумма", L"12.5");
+        Answer(L"Полторы", L"1.5");
+        Answer(L"Две", L"2");
+        Answer(L"Срок", L"01.02.2021");
+        Answer(L"ФИО", L"Иванов Иван Иванович");
+        Answer(L"Инициалы ФИО", L"Петров П. П.");
+        Answer(L"Скобки ФИО", L"[не заполнено] Иванов");
+        Answer(L"Код", L"abc");
+        Answer(L"Слово", L"ab");
+        Answer(L"Фамилия", L"  Сидоров И.  ");
+        Answer(L"Фамилия2", L"Сидоров&nbsp;И.");
+    }
+
+    // What the command evaluator gives for one expression (date marks kept).
+    CString Eval(const wchar_t* expression) {
+        CParser parser(&m_doc);
+        CMyCommand cmd(&m_doc);
+        cmd.Parse(expression);
+        return parser.EvalCommand(cmd);
+    }
+};
+
+TEST_F(CommandEvaluation, DatesAreMarkedWhateverTheName) {
+    EXPECT_EQ(Eval(L"Срок"), kMark + L"01.02.2021" + kMark);
+    EXPECT_EQ(Eval(L"КОРОТКАЯ:Срок"), kMark + FormatDate(L"01.02.2021", 2) + kMark);
+    EXPECT_EQ(Eval(L"ДЛИННАЯ:Срок"), kMark + FormatDate(L"01.02.2021", 3) + kMark);
+    EXPECT_EQ(Expand(L"{Срок}"), CString(L"01.02.2021"));
+}
+
+TEST_F(CommandEvaluation, DatePartsComeFromTheValue) {
+    struct Row {
+        const wchar_t* expression;
+        const wchar_t* expected;
+    };
+    const Row rows[] = {
+        {L"ДЕНЬ:Срок", L"01"},       {L"МЕСЯЦ:Срок", L"02"},          {L"ГОД:Срок", L"2021"},
+        {L"DAYTH:Срок", L"1st"},     {L"МЕСЯЦПРОПИСЬЮ:Срок", L"февраля"}, {L"ДЕНЬНЕДЕЛИ:Срок", L"понедельник"},
+        {L"ДЕНЬПРОПИСЬЮ:Срок", L"первое"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(Expand(CString(L"{") + row.expression + L"}"), CString(row.expected)) << row.expression;
+}
+
+TEST_F(CommandEvaluation, DateInWordsWhenACaseIsGiven) {
+    EXPECT_EQ(Expand(L"{И:Срок}"), DateInWords(L"01.02.2021", 1));
+    EXPECT_EQ(Expand(L"{Р:Срок}"), DateInWords(L"01.02.2021", 2));
+}
+
+TEST_F(CommandEvaluation, NumbersAreRecognisedFromTheValue) {
+    CMyCommand number(&m_doc);
+    number.Parse(L"И:Сумма");
+    EXPECT_EQ(number.m_nKind, kKindName);
+    // A plain name whose value is a number, with a case: the number in words.
+    EXPECT_EQ(Expand(L"{И:Сумма}"), NumberInWords(L"12.5", kKindNumber, true));
+    EXPECT_EQ(Expand(L"{Сумма}"), CString(L"12.5"));
+    EXPECT_EQ(Expand(L"{ПРОПИСЬЮ:Сумма}"), NumberInWords(L"12.5", kKindNumber, true));
+    EXPECT_EQ(Expand(L"{CURRENCYINWORDS:Сумма}"), NumberInWordsEn(L"12.5", 1));
+    EXPECT_EQ(Expand(L"{ВАЛЮТАПРОПИСЬЮ:Сумма}"), DecimalInWordsRu(L"12.5", 1));
+}
+
+TEST_F(CommandEvaluation, NumberParts) {
+    EXPECT_EQ(Expand(L"{ЦЕЛОЕ:Сумма}"), CString(L"12"));
+    EXPECT_EQ(Expand(L"{ДРОБЬ:Сумма}"), GetFractionPart(L"12.5"));
+    EXPECT_EQ(Expand(L"{ЦЕЛОЕ:ПРОПИСЬЮ:Сумма}"), NumberInWords(L"12", kKindNumber, true));
+    EXPECT_EQ(Expand(L"{ДРОБЬ:ПРОПИСЬЮ:Сумма}"), NumberInWords(GetFractionPart(L"12.5"), kKindNumber, true));
+    EXPECT_EQ(Expand(L"{ВАЛЮТА:Сумма}"), FormatMoneyNumber(L"12.5"));
+    EXPECT_EQ(Expand(L"{ВАЛЮТА:Сумма}"), Expand(L"{DOLLARS:Сумма}"));
+    // A format whose kind does not fit leaves the value as it is.
+    EXPECT_EQ(Expand(L"{ЦЕЛОЕ:Код}"), CString(L"abc"));
+}
+
+TEST_F(CommandEvaluation, FractionInWords) {
+    EXPECT_EQ(Expand(L"{ДРОБЬПРОПИСЬЮ:Сумма}"), CString(L"двенадцать целых пять десятых"));
+    EXPECT_EQ(Expand(L"{ДРОБЬПРОПИСЬЮ:Полторы}"), CString(L"одна целая пять десятых"));
+    EXPECT_EQ(Expand(L"{ДРОБЬПРОПИСЬЮ:Две}"), CString(L"две целых ноль десятых"));
+}
+
+TEST_F(CommandEvaluation, PersonNamesComposedInTheirOrder) {
+    EXPECT_EQ(Expand(L"{ФИО}"), CString(L"Иванов Иван Иванович"));
+    EXPECT_EQ(Expand(L"{ИОФ:ФИО}"), CString(L"Иван Иванович Иванов"));
+    EXPECT_EQ(Expand(L"{ИО:ФИО}"), CString(L"Иван Иванович"));
+    EXPECT_EQ(Expand(L"{Инициалы ФИО}"), CString(L"Петров П.&nbsp;П."));
+    EXPECT_EQ(Expand(L"{Р:Скобки ФИО}"), CString(L"[не заполнено] Иванов"));
+    EXPECT_EQ(Expand(L"{ФАМИЛИЯ:ФИО}"), CString(L"Иванов"));
+    EXPECT_EQ(Expand(L"{ИМЯ:ФИО}"), CString(L"Иван"));
+}
+
+TEST_F(CommandEvaluation, SurnamesLoseATrailingStopUnlessItEndsAnInitial) {
+    EXPECT_EQ(Expand(L"{Фамилия}"), CString(L"Сидоров И."));
+    EXPECT_EQ(Expand(L"{Фамилия2}"), CString(L"Сидоров&nbsp;И."));
+    Answer(L"Фамилия3", L"Сидоров.");
+    EXPECT_EQ(Expand(L"{Фамилия3}"), CString(L"Сидоров"));
+}
+
+TEST_F(CommandEvaluation, OneCharacterSelection) {
+    EXPECT_EQ(Expand(L"{Код[3]}"), CString(L"c"));
+    EXPECT_EQ(Expand(L"{Слово[3]}"), CString(L"&nbsp;"));
+    EXPECT_EQ(Expand(L"{Код[0]}"), CString(L"abc"));
+    Answer(L"Пробелы", L"a b c");
+    EXPECT_EQ(Expand(L"{Пробелы[2]}"), CString(L"&nbsp;"));
+}
+
+TEST_F(CommandEvaluation, LiteralsAndPageNumber) {
+    CParser parser(&m_doc);
+    parser.m_nPage = 7;
+    CMyCommand cmd(&m_doc);
+    cmd.Parse(L"Ж:");
+    EXPECT_EQ(parser.EvalCommand(cmd), CString(L"\"<B>\""));
+    cmd.Reset();
+    cmd.Parse(L"НОМЕРСТРАНИЦЫ");
+    EXPECT_EQ(parser.EvalCommand(cmd), CString(L"7"));
+}
+
+TEST_F(CommandEvaluation, TheCallersCommandIsNotChanged) {
+    CParser parser(&m_doc);
+    CMyCommand cmd(&m_doc);
+    cmd.Parse(L"Р:Срок");
+    parser.EvalCommand(cmd);
+    EXPECT_EQ(cmd.m_nKind, kKindName);
+    EXPECT_EQ(cmd.m_nFormat, 0);
+}
+
+} // namespace

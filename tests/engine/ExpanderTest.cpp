@@ -1,0 +1,167 @@
+#include "ExpanderTestSupport.h"
+
+#include "wording/PeriodText.h"
+
+namespace {
+
+const wchar_t kBreak8[] = L"<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
+
+struct ExpansionCase {
+    const wchar_t* text;
+    const wchar_t* expected;
+};
+
+void PrintTo(const ExpansionCase& c, std::ostream* os) { ::PrintTo(CString(c.text), os); }
+
+class TemplateExpansion : public ExpanderFixture, public ::testing::WithParamInterface<ExpansionCase> {
+protected:
+    void SetUp() override {
+        Answer(L"Истец", L"Иванов");
+        Answer(L"Организация", L"ООО \"Ромашка\"");
+        Answer(L"Пусто", L"");
+        Answer(L"Описание", L"{Истец} и партнёры");
+        Answer(L"Ссылка", L"Истец");
+    }
+};
+
+TEST_P(TemplateExpansion, GivesExactText) {
+    EXPECT_EQ(Expand(GetParam().text), CString(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneCharacterCodes, TemplateExpansion,
+    ::testing::Values(ExpansionCase{L"а{}б", L"а&nbsp;б"}, ExpansionCase{L"а{   }б", L"а&nbsp;б"},
+                      ExpansionCase{L"а{/}б", L"а<br>б"}, ExpansionCase{L"а{\\}б", L"а<br>б"},
+                      ExpansionCase{L"а{|}б", L"а&#8204;б"},
+                      ExpansionCase{L"{-}", L"<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;-&nbsp;"},
+                      ExpansionCase{L"{.}", kBreak8}, ExpansionCase{L"а{%}б", L"аб"},
+                      ExpansionCase{L"{ж}", L"ж"}, ExpansionCase{L"{ Q }", L"Q"}, ExpansionCase{L"{!}", L"!"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    CommentsAndBraces, TemplateExpansion,
+    ::testing::Values(ExpansionCase{L"а{!Истец}б", L"аб"}, ExpansionCase{L"{!!}", L""},
+                      ExpansionCase{L"{!комментарий {Истец}}", L""},
+                      // A "}" that closes nothing ends the text; so does a "{" never closed.
+                      ExpansionCase{L"а}б{Истец}в", L"а"}, ExpansionCase{L"а}{{Истец}}", L"а"},
+                      ExpansionCase{L"а{Истец", L"а"}, ExpansionCase{L"без выражений", L"без выражений"},
+                      ExpansionCase{L"", L""},
+                      // Depth first: the inner group's value becomes the outer expression.
+                      ExpansionCase{L"{{Истец}}", L"Иванов"}, ExpansionCase{L"{{!x}}", L"&nbsp;"},
+                      ExpansionCase{L"{\"{Истец}\"}", L"Иванов"},
+                      ExpansionCase{L"<p>{Истец}, {Пусто}.</p>", L"<p>Иванов, .</p>"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Cleaning, TemplateExpansion,
+    ::testing::Values(ExpansionCase{L"{Организация}", L"ООО &quot;Ромашка&quot;"},
+                      ExpansionCase{L"{\"в кавычках\"}", L"в кавычках"},
+                      ExpansionCase{L"{Описание}", L"Иванов и партнёры"},
+                      ExpansionCase{L"{Ссылка}", L"Истец"},
+                      ExpansionCase{L"{Ж:}текст{:Ж}", L"<B>текст</B>"},
+                      ExpansionCase{L"{Икс = 5}{Икс}", L"5"}, ExpansionCase{L"{X = 5}{X}", L"X"},
+                      ExpansionCase{L"{ТАБЛИЦАЖУРНАЛА}|{КОЛИЧЕСТВОЗАПИСЕЙ}", L"|"}));
+
+TEST_F(ExpanderFixture, PageBreakCodeSetsTheRequest) {
+    EXPECT_EQ(Expand(L"до{%}после"), CString(L"допосле"));
+    EXPECT_EQ(m_doc.m_bPageBreak, 1);
+}
+
+TEST_F(ExpanderFixture, DateMarksAreRemoved) {
+    Answer(L"Срок", L"01.02.2021");
+    EXPECT_EQ(Expand(L"до {Срок}"), CString(L"до 01.02.2021"));
+}
+
+TEST_F(ExpanderFixture, InteractiveModeHighlightsPlainValues) {
+    m_doc.m_bInteractive = 1;
+    Answer(L"Истец", L"Иванов");
+    Answer(L"Ответчик", L"  Петров");
+    Answer(L"Разметка", L"<b>Сидоров</b>");
+    Answer(L"Пусто", L"");
+    EXPECT_EQ(Expand(L"{Истец}"), CString(L"<SPAN STYLE='color:#00007D'>Иванов</SPAN>"));
+    EXPECT_EQ(Expand(L"{Ответчик}"), CString(L"<SPAN STYLE='color:#00007D'>Петров</SPAN>"));
+    EXPECT_EQ(Expand(L"{}"), CString(L"&nbsp;"));
+    EXPECT_EQ(Expand(L"{Пусто}"), CString(L""));
+    EXPECT_EQ(Expand(L"{Разметка}"), CString(L"<b>Сидоров</b>"));
+    EXPECT_EQ(Expand(L"{/}"), CString(L"<br>"));
+    m_doc.m_bInteractive = 0;
+    EXPECT_EQ(Expand(L"{Истец}"), CString(L"Иванов"));
+}
+
+TEST_F(ExpanderFixture, PageNumberComesFromParseWithPage) {
+    CParser parser(&m_doc);
+    EXPECT_EQ(parser.ParseWithPage(L"стр. {НОМЕРСТРАНИЦЫ} из 9", 3), CString(L"стр. 3 из 9"));
+    EXPECT_EQ(parser.ParseWithPage(L"{PageNumber}", 12), CString(L"12"));
+}
+
+TEST_F(ExpanderFixture, ParseKeepsTheSourceAndParseWithPageDoesNot) {
+    CParser parser(&m_doc);
+    parser.Parse(L"первый");
+    parser.ParseWithPage(L"второй", 2);
+    EXPECT_EQ(parser.m_strSource, CString(L"первый"));
+    EXPECT_EQ(parser.m_nPage, 2);
+}
+
+TEST_F(ExpanderFixture, EndOfTableClosesWithTheBlockFontSize) {
+    m_doc.m_strFontSize = L"12.0";
+    EXPECT_EQ(Expand(L"{КОНЕЦТАБЛИЦЫ}"), CString(L"</TD></TR></TABLE><font style='font-size:12.0pt;'>"));
+    EXPECT_EQ(Expand(L"{x:TABLE}"), CString(L"</TD></TR></TABLE><font style='font-size:12.0pt;'>"));
+}
+
+TEST_F(ExpanderFixture, DocumentPeriodInRussianAndEnglish) {
+    CPun& header = m_doc.m_body.m_shellPage.m_header;
+    header.m_dParam1 = COleDateTime(2021, 1, 1, 0, 0, 0).m_dt;
+    header.m_dParam2 = COleDateTime(2021, 1, 31, 0, 0, 0).m_dt;
+    const CString ru = GetPeriodTextRu(header.m_dParam1, header.m_dParam2);
+    const CString en = GetPeriodTextEn(header.m_dParam1, header.m_dParam2);
+    ASSERT_FALSE(ru.IsEmpty());
+    EXPECT_EQ(Expand(L"{ПЕРИОДЖУРНАЛА}"), ru);
+    EXPECT_EQ(Expand(L"{PeriodOfArchive}"), en);
+}
+
+TEST_F(ExpanderFixture, NestedGroupsInsideQuotesArriveQuotedAgain) {
+    Answer(L"Истец", L"Иванов");
+    CParser parser(&m_doc);
+    EXPECT_EQ(parser.EvalNested(L"a {Истец} b"), CString(L"a \"Иванов\" b"));
+    EXPECT_EQ(parser.EvalNested(L"\"a {Истец} b\""), CString(L"\"a \"\"Иванов\"\" b\""));
+    EXPECT_EQ(parser.EvalNested(L"a {Пусто} b"), CString(L"a \"\" b"));
+}
+
+TEST_F(ExpanderFixture, EvalExpressionGivesTheQuotedFormsOfTheCodes) {
+    CParser parser(&m_doc);
+    EXPECT_EQ(parser.EvalExpression(L""), CString(L"\"&nbsp;\""));
+    EXPECT_EQ(parser.EvalExpression(L" / "), CString(L"\"<br>\""));
+    EXPECT_EQ(parser.EvalExpression(L"Ж:"), CString(L"\"<B>\""));
+}
+
+// An answer that names itself, directly or through others, nests without end:
+// the expansion stops at a fixed depth and the whole text comes back red.
+TEST_F(ExpanderFixture, SelfReferringAnswersGiveTheRedForm) {
+    Answer(L"Сам", L"{Сам}");
+    Answer(L"Первый", L"начало {Второй}");
+    Answer(L"Второй", L"{Первый} конец");
+    Answer(L"Истец", L"Иванов");
+    EXPECT_EQ(Expand(L"{Сам}"), CString(L"<FONT COLOR=red>{Сам}</FONT>"));
+    EXPECT_EQ(Expand(L"Текст {Истец}, {Первый}."), CString(L"<FONT COLOR=red>Текст {Истец}, {Первый}.</FONT>"));
+    CParser parser(&m_doc);
+    EXPECT_EQ(parser.ParseWithPage(L"{Второй}", 1), CString(L"<FONT COLOR=red>{Второй}</FONT>"));
+    // The parser and the document are usable afterwards.
+    EXPECT_EQ(Expand(L"{Истец}"), CString(L"Иванов"));
+}
+
+// A long chain of answers that do end expands in full.
+TEST_F(ExpanderFixture, DeepButFiniteChainsExpand) {
+    const int kLinks = 10;
+    for (int i = 0; i < kLinks; ++i) {
+        CString name, answer;
+        name.Format(L"Звено%d", i);
+        answer.Format(L"{Звено%d}", i + 1);
+        Answer(name, i + 1 < kLinks ? answer.GetString() : L"конец");
+    }
+    EXPECT_EQ(Expand(L"{Звено0}"), CString(L"конец"));
+}
+
+TEST_F(ExpanderFixture, WithoutADocumentNamesAreEmpty) {
+    CParser parser;
+    EXPECT_EQ(parser.Parse(L"а{Истец}б{/}"), CString(L"аб<br>"));
+}
+
+} // namespace

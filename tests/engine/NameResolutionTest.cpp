@@ -1,0 +1,186 @@
+#include "ExpanderTestSupport.h"
+
+namespace {
+
+constexpr WORD kCheckBoxes = 6;
+constexpr WORD kRadioButtons = 7;
+
+class NameResolution : public ExpanderFixture {
+protected:
+    CString Variable(const wchar_t* name) {
+        CParser parser(&m_doc);
+        return parser.GetDocVariable(name);
+    }
+    void Assign(const wchar_t* name, const wchar_t* value) {
+        CParser parser(&m_doc);
+        parser.AssignVariable(name, value);
+    }
+    const CPar& Variables() const { return m_doc.m_body.m_parVariables; }
+};
+
+TEST_F(NameResolution, DottedNamesReachSubQuestions) {
+    CPar* plaintiff = Answer(L"Истец", L"Иванов");
+    AddSubQuestion(plaintiff, L"Адрес", L"Москва");
+    CPar* passport = AddSubQuestion(plaintiff, L"Паспорт", L"");
+    AddSubQuestion(passport, L"Номер", L"4500 123456");
+    EXPECT_EQ(Expand(L"{Истец.Адрес}"), CString(L"Москва"));
+    EXPECT_EQ(Expand(L"{истец . паспорт . номер}"), CString(L"4500 123456"));
+    EXPECT_EQ(Expand(L"{Истец.Телефон}"), CString(L""));
+    EXPECT_EQ(Expand(L"{Ответчик.Адрес}"), CString(L""));
+}
+
+TEST_F(NameResolution, HiddenQuestionsReadEmpty) {
+    CPar* plaintiff = Answer(L"Истец", L"Иванов");
+    AddSubQuestion(plaintiff, L"Адрес", L"Москва");
+    plaintiff->m_header.m_nState = 1;
+    EXPECT_EQ(Expand(L"{Истец}"), CString(L""));
+    EXPECT_EQ(Expand(L"{Истец.Адрес}"), CString(L""));
+}
+
+TEST_F(NameResolution, UnavailableOptionsReadEmpty) {
+    CPar* radio = Answer(L"Форма", L"аренда", kRadioButtons);
+    AddOption(radio, L"купля", 0);
+    AddOption(radio, L"аренда", 1);
+    CPar* boxes = Answer(L"Условия", L"залог", kCheckBoxes);
+    AddOption(boxes, L"залог", 0);
+    AddOption(boxes, L"аренда", 1);
+    CPar* text = Answer(L"Текст", L"аренда");
+    AddOption(text, L"аренда", 1);
+    EXPECT_EQ(Expand(L"{Форма}"), CString(L""));
+    EXPECT_EQ(Expand(L"{Условия}"), CString(L"залог"));
+    // Only check boxes and radio buttons have options that count.
+    EXPECT_EQ(Expand(L"{Текст}"), CString(L"аренда"));
+}
+
+// An option text holding double quotes is compared as stored, so an
+// unavailable option of that text still reads empty.
+TEST_F(NameResolution, UnavailableOptionWithQuotesReadsEmpty) {
+    CPar* radio = Answer(L"Банк", L"АО \"Банк\"", kRadioButtons);
+    AddOption(radio, L"АО \"Банк\"", 1);
+    EXPECT_EQ(Expand(L"{Банк}"), CString(L""));
+    radio->GetPun(0)->m_nState = 0;
+    EXPECT_EQ(Expand(L"{Банк}"), CString(L"АО &quot;Банк&quot;"));
+}
+
+TEST_F(NameResolution, AnswersAreExpandedAndKeepTheirQuotes) {
+    Answer(L"Истец", L"Иванов");
+    Answer(L"Стороны", L"{Истец} и \"Ромашка\"");
+    CParser parser(&m_doc);
+    EXPECT_EQ(parser.FindAnswer(m_doc.m_body.m_shellInterview, L"СТОРОНЫ"), CString(L"Иванов и \u2021Ромашка\u2021"));
+    EXPECT_EQ(Expand(L"{Стороны}"), CString(L"Иванов и &quot;Ромашка&quot;"));
+}
+
+TEST_F(NameResolution, FirstOfRepeatedNamesAnswers) {
+    AddQuestion(AddPage(L"Первая"), L"Истец", L"Иванов");
+    AddQuestion(AddPage(L"Вторая"), L"ИСТЕЦ", L"Петров");
+    EXPECT_EQ(Expand(L"{Истец}"), CString(L"Иванов"));
+}
+
+TEST_F(NameResolution, NamesWithBlanksAndAnyLetterCase) {
+    Answer(L"Адрес  истца", L"Москва");
+    EXPECT_EQ(Expand(L"{Адрес истца}"), CString(L"Москва"));
+    EXPECT_EQ(Expand(L"{АДРЕСИСТЦА}"), CString(L"Москва"));
+    EXPECT_EQ(Expand(L"{адрес Истца}"), CString(L"Москва"));
+}
+
+TEST_F(NameResolution, UnansweredQuestionFallsToAVariableButNotToAgreement) {
+    Answer(L"Сумма", L"");
+    Answer(L"Срок", L"");
+    Assign(L"Сумма", L"100");
+    EXPECT_EQ(Expand(L"{Сумма}"), CString(L"100"));
+    EXPECT_EQ(Expand(L"{Срок}"), CString(L""));
+    CParser parser(&m_doc);
+    CMyCommand cmd(&m_doc);
+    cmd.Parse(L"Срок");
+    EXPECT_TRUE(parser.IsQuestionName(cmd));
+    cmd.Parse(L"Что.Угодно");
+    EXPECT_TRUE(parser.IsQuestionName(cmd));
+    CMyCommand other(&m_doc);
+    other.Parse(L"должен");
+    EXPECT_FALSE(parser.IsQuestionName(other));
+}
+
+TEST_F(NameResolution, SubQuestionsAreNoQuestionNames) {
+    AddSubQuestion(Answer(L"Истец", L"Иванов"), L"Адрес", L"Москва");
+    CParser parser(&m_doc);
+    CMyCommand cmd(&m_doc);
+    cmd.Parse(L"Адрес");
+    EXPECT_FALSE(parser.IsQuestionName(cmd));
+}
+
+TEST_F(NameResolution, AssigningTwiceKeepsThePlace) {
+    Assign(L"Первая", L"1");
+    Assign(L"Вторая", L"2");
+    Assign(L"первая", L"3");
+    ASSERT_EQ(Variables().GetPunCount(), 2);
+    EXPECT_EQ(Variables().GetPun(0)->m_strName, CString(L"ПЕРВАЯ"));
+    EXPECT_EQ(Variables().GetPun(0)->m_strValue, CString(L"3"));
+}
+
+TEST_F(NameResolution, NamesDifferingInBlanksAndCaseAreOneVariable) {
+    Assign(L"  цена  за   единицу ", L"1");
+    Assign(L"Цена за единицу", L"2");
+    Assign(L"ЦЕНАЗАЕДИНИЦУ", L"3");
+    ASSERT_EQ(Variables().GetPunCount(), 1);
+    EXPECT_EQ(Variables().GetPun(0)->m_strName, CString(L"ЦЕНА|ЗА|ЕДИНИЦУ"));
+    EXPECT_EQ(Variable(L"ЦЕНАЗАЕДИНИЦУ"), CString(L"3"));
+    EXPECT_EQ(Expand(L"{Цена за единицу}"), CString(L"3"));
+}
+
+TEST_F(NameResolution, VariableValuesLoseOuterQuotesThenBlanks) {
+    struct Row {
+        const wchar_t* stored;
+        const wchar_t* read;
+    };
+    const Row rows[] = {
+        {L"\"Ромашка\"", L"Ромашка"},        {L" \"Ромашка\" ", L"\"Ромашка\""},
+        {L"\"\"", L""},                      {L"  текст  ", L"текст"},
+        {L"\"a\"b\"", L"a\"b"},              {L"", L""},
+    };
+    for (const Row& row : rows) {
+        Assign(L"X", row.stored);
+        EXPECT_EQ(Variable(L"X"), CString(row.read)) << CString(row.stored).GetString();
+    }
+    EXPECT_EQ(Variable(L"НЕТТАКОЙ"), CString(L""));
+}
+
+TEST_F(NameResolution, RendererPageVariablesAreFoundByTheirBlankFreeName) {
+    CPun* variable = m_doc.m_body.m_parVariables.AddPun();
+    variable->m_strName = L"диалог|стороны|договора";
+    variable->m_strValue = L"вкл";
+    EXPECT_EQ(Expand(L"{Диалог стороны договора}"), CString(L"вкл"));
+}
+
+TEST_F(NameResolution, AssignmentLinksTheReferentKindOfAMatchingAnswer) {
+    Answer(L"Покупатель", L"ООО Ромашка")->m_header.m_dParam2 = 2;
+    Answer(L"Продавец", L"Иванова Мария Петровна")->m_header.m_dParam2 = 1;
+    AddSubQuestion(Answer(L"Поручитель", L"есть"), L"ФИО", L"Сидоров Пётр")->m_header.m_dParam2 = 3;
+    Answer(L"Пусто", L"")->m_header.m_dParam2 = 1;
+
+    struct Row {
+        const wchar_t* value;
+        double referent;
+    };
+    const Row rows[] = {
+        {L"Иванова М.П.", 1},        {L"\"ООО Лютик\"", 2},    {L"Сидоров", 3},
+        {L"", 1},                    {L"Никто", 0},            {L"<b>Иванова</b>", 0},
+        {L"5 Иванова", 0},           {L"01.02.2021", 0},
+    };
+    for (const Row& row : rows) {
+        CParser parser(&m_doc);
+        parser.AssignVariable(L"Новая", row.value);
+        EXPECT_EQ(Variables().GetPun(0)->m_dParam2, row.referent) << CString(row.value).GetString();
+        m_doc.m_body.m_parVariables.RemoveAll();
+    }
+}
+
+TEST_F(NameResolution, LinkingKeepsTheKindWhenNothingMatches) {
+    Answer(L"Продавец", L"Иванова Мария")->m_header.m_dParam2 = 1;
+    Assign(L"Сторона", L"Иванова");
+    Assign(L"Сторона", L"<i>другая</i>");
+    EXPECT_EQ(Variables().GetPun(0)->m_dParam2, 1);
+    Assign(L"Сторона", L"12");
+    EXPECT_EQ(Variables().GetPun(0)->m_dParam2, 1);
+}
+
+} // namespace
