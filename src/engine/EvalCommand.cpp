@@ -14,16 +14,13 @@
 #include "wording/NumberWordsEn.h"
 #include "wording/NumberWordsRu.h"
 #include "wording/PeriodText.h"
+#include "wording/PhraseDeclension.h"
 #include "wording/TextHelpers.h"
 
 namespace {
 
 const wchar_t kDateMark = L'\u00B6';
 
-// Modes of DeclinePhrase.
-constexpr int kPhrase = 0;
-constexpr int kSurname = 1;
-constexpr int kNumeralPhrase = 4;
 // Modes of ConvertOrganizationName.
 constexpr int kOrgNameAsWritten = 0;
 constexpr int kOrgNameFull = 3;
@@ -31,9 +28,6 @@ constexpr int kOrgNameFull = 3;
 constexpr int kPartSurname = 34;
 constexpr int kPartGiven = 35;
 constexpr int kPartPatronymic = 36;
-// Gender codes of the wording services.
-constexpr int kGenderFeminine = 0;
-constexpr int kGenderMasculine = 1;
 
 // The date parts of a date value, by format code.
 enum class DatePart { Day, DayInWords, DayOfWeek, DayTh, Month, MonthInWords, Year };
@@ -91,7 +85,7 @@ CString NumberWords(const CString& value, const CMyCommand& cmd) {
 // NumberWords, then the numeral phrase declined when the command has a case.
 CString NumberWordsInCase(const CString& value, const CMyCommand& cmd) {
     const CString words = NumberWords(value, cmd);
-    return cmd.m_nCase ? Decline(words, kNumeralPhrase, kGenderMasculine, cmd.m_nCase, 0) : words;
+    return cmd.m_nCase ? Decline(words, PhraseModeNumeral, PhraseMasculine, cmd.m_nCase, 0) : words;
 }
 
 // "двенадцать целых пять десятых".
@@ -116,11 +110,11 @@ CString PersonNamePart(const CString& value, const CMyCommand& cmd) {
     case kPartSurname: {
         CString other = GetPersonNamePart(value, kPartPatronymic);
         if (other.IsEmpty()) other = GetPersonNamePart(value, kPartGiven);
-        const int gender = other.IsEmpty() ? kGenderMasculine : PhraseGenderOf(other);
-        return EndsWith(part, L'.') ? WithoutTrailingStops(part) : Decline(part, kSurname, gender, cmd.m_nCase, 0);
+        const int gender = other.IsEmpty() ? PhraseMasculine : PhraseGenderOf(other);
+        return EndsWith(part, L'.') ? WithoutTrailingStops(part) : Decline(part, PhraseModeSurname, gender, cmd.m_nCase, 0);
     }
     case kPartPatronymic: return DeclineNameWord(part, cmd.m_nCase);
-    default: return Decline(part, kPhrase, kGenderFeminine, cmd.m_nCase, 0);
+    default: return Decline(part, PhraseModePhrase, PhraseFeminine, cmd.m_nCase, 0);
     }
 }
 
@@ -134,10 +128,10 @@ CString ComposePersonName(const CString& value, const CMyCommand& cmd) {
     if (cmd.m_nCase) {
         const int gender = !patronymic.IsEmpty() ? PhraseGenderOf(patronymic)
                            : !given.IsEmpty()    ? PhraseGenderOf(given)
-                                                 : kGenderMasculine;
+                                                 : PhraseMasculine;
         surname = EndsWith(surname, L'.') ? WithoutTrailingStops(surname)
-                                          : Decline(surname, kSurname, gender, cmd.m_nCase, 0);
-        if (!EndsWith(given, L'.')) given = Decline(given, kPhrase, kGenderFeminine, cmd.m_nCase, 0);
+                                          : Decline(surname, PhraseModeSurname, gender, cmd.m_nCase, 0);
+        if (!EndsWith(given, L'.')) given = Decline(given, PhraseModePhrase, PhraseFeminine, cmd.m_nCase, 0);
         if (!EndsWith(patronymic, L'.')) patronymic = DeclineNameWord(patronymic, cmd.m_nCase);
     } else if (EndsWith(surname, L'.')) {
         surname = WithoutTrailingStops(surname);
@@ -175,7 +169,7 @@ CString FormatValue(CParser& parser, const CString& value, const CMyCommand& cmd
     case 8:
         if (kind == kKindLegalEntity) {
             const CString name = ConvertOrganizationName(value, kOrgNameFull);
-            return cmd.m_nCase ? Decline(name, kPhrase, PhraseGenderOf(name), cmd.m_nCase, 0) : name;
+            return cmd.m_nCase ? Decline(name, PhraseModePhrase, PhraseGenderOf(name), cmd.m_nCase, 0) : name;
         }
         break;
     case 9:
@@ -239,11 +233,11 @@ CString DeclineValue(const CString& value, const CMyCommand& cmd) {
         switch (cmd.m_nKind) {
         case kKindLegalEntity: {
             const CString name = ConvertOrganizationName(value, kOrgNameAsWritten);
-            return Decline(name, kPhrase, PhraseGenderOf(name), nCase, 0);
+            return Decline(name, PhraseModePhrase, PhraseGenderOf(name), nCase, 0);
         }
-        case kKindSurname: return Decline(value, kSurname, PhraseGenderOf(value), nCase, 1);
+        case kKindSurname: return Decline(value, PhraseModeSurname, PhraseGenderOf(value), nCase, 1);
         case kKindGivenName: return DeclineNamePhrase(value, nCase);
-        default: return Decline(value, kPhrase, kGenderFeminine, nCase, cmd.m_nAnimacy);
+        default: return Decline(value, PhraseModePhrase, PhraseFeminine, nCase, cmd.m_nAnimacy);
         }
     }
     switch (cmd.m_nKind) {

@@ -68,7 +68,5 @@ CString DeclineNameWord(CString text, int) { return text; }
 namespace pending {
 
 CString FormatCustom(CString value, CMyCommand) { return value; }
-CString DeclinePhrase(const wchar_t* text, int, int, int, int) { return text; }
-int GetPhraseGender(CString, int*) { return 1; }
 
 } // namespace pending

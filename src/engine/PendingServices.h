@@ -42,13 +42,6 @@ namespace pending {
 // Number formatting: the ФОРМАТ: form.
 CString FormatCustom(CString value, CMyCommand cmd);
 
-// Phrase declension: the phrase in a case (mode 0 phrase, 1 surname, 4
-// numeral phrase), and the gender code of a phrase (1 masculine).
-CString DeclinePhrase(const wchar_t* text, int mode, int gender, int nCase, int hint);
-int GetPhraseGender(CString text, int* animacy);
-
 } // namespace pending
 
-using pending::DeclinePhrase;
 using pending::FormatCustom;
-using pending::GetPhraseGender;
