@@ -5,3 +5,4 @@
 #include "declension/LongWordRules.h"
 
 const LongWordRules& LongRulesP();
+const LongWordRules& LongRulesR();
