@@ -6,3 +6,4 @@
 
 const LongWordRules& LongRulesP();
 const LongWordRules& LongRulesR();
+const LongWordRules& LongRulesS();
