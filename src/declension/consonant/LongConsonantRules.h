@@ -7,3 +7,4 @@
 const LongWordRules& LongRulesP();
 const LongWordRules& LongRulesR();
 const LongWordRules& LongRulesS();
+const LongWordRules& LongRulesT();
