@@ -8,3 +8,4 @@ const LongWordRules& LongRulesP();
 const LongWordRules& LongRulesR();
 const LongWordRules& LongRulesS();
 const LongWordRules& LongRulesT();
+const LongWordRules& LongRulesTs();
