@@ -344,6 +344,43 @@ TEST(DeclineLongTsTest, DeclinesItsWords) {
     ExpectRows(DeclineLongTs, rows);
 }
 
+TEST(DeclineLongFTest, DeclinesItsWords) {
+    const Paradigm6 words[] = {
+        {L"жираф", {L"жираф", L"жирафа", L"жирафу", L"жирафа", L"жирафом", L"жирафе"}, 1, 1},
+    };
+    ExpectParadigms(DeclineLongF, words);
+    const Row rows[] = {
+        {L"шкаф", 4, L"шкаф", 1, 0},
+        {L"шкаф", 5, L"шкафом", 1, 0},
+        {L"фотограф", 4, L"фотографа", 1, 1},
+        {L"аэрофотограф", 4, L"аэрофотографа", 1, 1},
+        {L"географ", 4, L"географа", 1, 1},
+        {L"палеогеограф", 4, L"палеогеограф", 1, 0},
+        {L"каллиграф", 4, L"каллиграфа", 1, 1},
+        {L"эпиграф", 4, L"эпиграф", 1, 0},
+        {L"пуф-уфф", 2, L"пуф-уффа", 1, 0},
+        {L"опера-буфф", 2, L"опера-буфф", U, U},
+        {L"жираф", 0, L"жираф", 1, 1},
+        {L"тариф", 0, L"тариф", 1, 0},
+        {L"шарф", 2, L"шарф", U, U},
+    };
+    ExpectRows(DeclineLongF, rows);
+}
+
+TEST(DeclineLongKhTest, DeclinesItsWords) {
+    const Row rows[] = {
+        {L"пастух", 2, L"пастуха", 1, 1},  {L"пастух", 4, L"пастуха", 1, 1},
+        {L"петух", 4, L"петуха", 1, 1},    {L"конюх", 4, L"конюха", 1, 1},
+        {L"монах", 4, L"монаха", 1, 1},    {L"скоморох", 4, L"скомороха", 1, 1},
+        {L"горох", 4, L"горох", 1, 0},     {L"горох", 5, L"горохом", 1, 0},
+        {L"успех", 4, L"успех", 1, 0},     {L"воздух", 4, L"воздух", 1, 0},
+        {L"триптих", 4, L"триптих", 1, 0}, {L"вздох", 2, L"вздоха", 1, 0},
+        {L"монах", 0, L"монах", 1, 1},     {L"орех", 0, L"орех", 1, 1},
+        {L"выдох", 2, L"выдох", U, U},     {L"выдох", 0, L"выдох", U, U},
+    };
+    ExpectRows(DeclineLongKh, rows);
+}
+
 TEST(LongConsonantWordsTest, ShortWordsMeetOnlyTheRulesTheyReach) {
     const Row rows[] = {
         {L"скоп", 4, L"скоп", 1, 0}, // -скоп, not -ископ
@@ -364,8 +401,9 @@ struct RuleCount {
 // lists the tables were written from; corrections are counted apart.
 TEST(LongConsonantWordsTest, TablesHoldEveryRuleAndReadCleanly) {
     const RuleCount counts[] = {
-        {"п", LongRulesP, 66, 0},  {"р", LongRulesR, 572, 1},  {"с", LongRulesS, 162, 0},
-        {"т", LongRulesT, 532, 2}, {"ц", LongRulesTs, 132, 8},
+        {"п", LongRulesP, 66, 0},   {"р", LongRulesR, 572, 1}, {"с", LongRulesS, 162, 0},
+        {"т", LongRulesT, 532, 2},  {"ф", LongRulesF, 42, 0},  {"х", LongRulesKh, 49, 0},
+        {"ц", LongRulesTs, 132, 8},
     };
     for (const RuleCount& c : counts) {
         SCOPED_TRACE(c.routine);

@@ -1,3 +1,30 @@
-#include "declension/Routines.h"
+// Long words ending in ф: masculine nouns that keep the word whole, persons
+// and animals (жираф, фотограф) apart from things (шкаф, эпиграф).
+#include "declension/consonant/LongConsonantRules.h"
 
-CString DeclineLongF(CString word, int, unsigned*, int*, int*) { return word; }
+namespace {
+
+using P = DeclensionParadigm;
+using O = LongOutcome;
+
+const LongRuleGroup kRules[] = {
+    // -[-]уфф: a word ending in уфф right after a hyphen.
+    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0),
+     L"-скаф, -шкаф, -енаф, -граф, -ораф, -траф, -льеф, -тбиф, -глиф, -ариф, -гриф, -ериф, -криф, "
+     L"-атиф, -лейф, -рейф, -иумф, -троф, -штоф, -морф, -торф, -пруф, "
+     L"-[-]уфф, -ельф, -ильф, -ольф"},
+    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1),
+     L"-лиаф, -играф [first letter к], -географ [whole word], -биограф [whole word], -этнограф, "
+     L"-типограф, -литограф, -фотограф, -ираф, -ншеф, -мзиф, -алиф, -шериф, -осиф, -ософ, -дольф"},
+};
+
+} // namespace
+
+const LongWordRules& LongRulesF() {
+    static const LongWordRules rules(kRules);
+    return rules;
+}
+
+CString DeclineLongF(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch) {
+    return LongRulesF().Decline(word, nCase, pGender, pAnimate, pScratch);
+}

@@ -1,3 +1,29 @@
-#include "declension/Routines.h"
+// Long words ending in х: masculine nouns that keep the word whole, persons
+// and animals (пастух, монах) apart from things (горох, успех).
+#include "declension/consonant/LongConsonantRules.h"
 
-CString DeclineLongKh(CString word, int, unsigned*, int*, int*) { return word; }
+namespace {
+
+using P = DeclensionParadigm;
+using O = LongOutcome;
+
+const LongRuleGroup kRules[] = {
+    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0),
+     L"-рлах, -амах, -змах, -омах, -умах, -апах, -прах, -трах, -емех, -спех, -грех, -оцех, -ьцех, "
+     L"-ывих, -трих, -птих, -стих, -ронх, -двох, -здох, -олох, -орох, -осох, -сбух, -[ежзот]дух, "
+     L"-лнух, -здых, -тдых, -онюх"},
+    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1),
+     L"-азах, -алах, -ллах, -онах, -ишах, -ерех, -орех, -ених, -нрих, -морох, -[гзимнрт]арх, "
+     L"-вбух, -мбух, -лдух, -внух, -етух, -стух, -конюх, -брюх, -нтюх"},
+};
+
+} // namespace
+
+const LongWordRules& LongRulesKh() {
+    static const LongWordRules rules(kRules);
+    return rules;
+}
+
+CString DeclineLongKh(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch) {
+    return LongRulesKh().Decline(word, nCase, pGender, pAnimate, pScratch);
+}

@@ -8,4 +8,6 @@ const LongWordRules& LongRulesP();
 const LongWordRules& LongRulesR();
 const LongWordRules& LongRulesS();
 const LongWordRules& LongRulesT();
+const LongWordRules& LongRulesF();
+const LongWordRules& LongRulesKh();
 const LongWordRules& LongRulesTs();
