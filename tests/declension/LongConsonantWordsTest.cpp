@@ -381,6 +381,77 @@ TEST(DeclineLongKhTest, DeclinesItsWords) {
     ExpectRows(DeclineLongKh, rows);
 }
 
+TEST(DeclineLongChTest, DeclinesItsWords) {
+    const Paradigm6 words[] = {
+        {L"кирпич", {L"кирпич", L"кирпича", L"кирпичу", L"кирпич", L"кирпичом", L"кирпиче"}, 1, 0},
+    };
+    ExpectParadigms(DeclineLongCh, words);
+    const Row rows[] = {
+        {L"палач", 4, L"палача", 1, 1},         {L"москвич", 4, L"москвича", 1, 1},
+        {L"москвич", 5, L"москвичом", 1, 1},    {L"тягач", 4, L"тягач", 1, 0},
+        {L"рогач", 4, L"рогача", 1, 1},         {L"царевич", 5, L"царевичем", 1, 1},
+        {L"королевич", 4, L"королевича", 1, 1}, {L"врач", 0, L"врач", 1, 1},
+        {L"кирпич", 0, L"кирпич", 1, 0},        {L"матч", 2, L"матч", U, U},
+        {L"товарч", 2, L"товарч", U, U},
+    };
+    ExpectRows(DeclineLongCh, rows);
+}
+
+TEST(DeclineLongShTest, DeclinesItsWords) {
+    const Paradigm6 words[] = {
+        {L"ландыш", {L"ландыш", L"ландыша", L"ландышу", L"ландыш", L"ландышем", L"ландыше"}, 1, 0},
+        {L"подкидыш",
+         {L"подкидыш", L"подкидыша", L"подкидышу", L"подкидыша", L"подкидышем", L"подкидыше"},
+         1,
+         1},
+    };
+    ExpectParadigms(DeclineLongSh, words);
+    const Row rows[] = {
+        {L"карандаш", 4, L"карандаш", 1, 0},
+        {L"карандаш", 5, L"карандашом", 1, 0},
+        {L"шалаш", 5, L"шалашом", 1, 0},
+        {L"алкаш", 4, L"алкаша", 1, 1},
+        {L"выкидыш", 4, L"выкидыш", 1, 0},
+        {L"выкидыш", 5, L"выкидышем", 1, 0},
+        // Stressed on the ending: -ом.
+        {L"малыш", 4, L"малыша", 1, 1},
+        {L"малыш", 5, L"малышом", 1, 1},
+        {L"латыш", 4, L"латыша", 1, 1},
+        {L"латыш", 5, L"латышом", 1, 1},
+        {L"крепыш", 5, L"крепышом", 1, 1},
+        {L"ингуш", 5, L"ингушом", 1, 1},
+        {L"гуляш", 4, L"гуляш", 1, 0},
+        {L"гуляш", 5, L"гуляшом", 1, 0},
+        {L"камыш", 5, L"камышом", 1, 0},
+        {L"беляш", 5, L"беляшом", 1, 0},
+        {L"барыш", 5, L"барышом", 1, 0},
+        {L"выигрыш", 5, L"выигрышем", 1, 0},
+        {L"приёмыш", 4, L"приёмыша", 1, 1},
+        {L"ландыш", 0, L"ландыш", 1, 0},
+        {L"малыш", 0, L"малыш", 1, 1},
+        {L"ландыш", 9, L"ландыш", 1, 0},
+        {L"кишмиш", 2, L"кишмиш", U, U},
+    };
+    ExpectRows(DeclineLongSh, rows);
+}
+
+TEST(DeclineLongShchTest, DeclinesItsWords) {
+    const Paradigm6 words[] = {
+        {L"товарищ", {L"товарищ", L"товарища", L"товарищу", L"товарища", L"товарищем", L"товарище"}, 1, 1},
+    };
+    ExpectParadigms(DeclineLongShch, words);
+    const Row rows[] = {
+        {L"подлещ", 4, L"подлеща", 1, 1},
+        {L"товарищ", 0, L"товарищ", 1, 1},
+        {L"овощ", 2, L"овощ", U, U},
+        {L"плющ", 5, L"плющ", U, U},
+    };
+    ExpectRows(DeclineLongShch, rows);
+}
+
+// A five-letter word never meets a letter at the sixth position: -ископ and
+// -отрап need a sixth letter from the end... and a word too short for a rule
+// takes the next shorter one.
 TEST(LongConsonantWordsTest, ShortWordsMeetOnlyTheRulesTheyReach) {
     const Row rows[] = {
         {L"скоп", 4, L"скоп", 1, 0}, // -скоп, not -ископ
@@ -403,7 +474,8 @@ TEST(LongConsonantWordsTest, TablesHoldEveryRuleAndReadCleanly) {
     const RuleCount counts[] = {
         {"п", LongRulesP, 66, 0},   {"р", LongRulesR, 572, 1}, {"с", LongRulesS, 162, 0},
         {"т", LongRulesT, 532, 2},  {"ф", LongRulesF, 42, 0},  {"х", LongRulesKh, 49, 0},
-        {"ц", LongRulesTs, 132, 8},
+        {"ц", LongRulesTs, 132, 8}, {"ч", LongRulesCh, 68, 4}, {"ш", LongRulesSh, 64, 8},
+        {"щ", LongRulesShch, 2, 0},
     };
     for (const RuleCount& c : counts) {
         SCOPED_TRACE(c.routine);

@@ -11,3 +11,6 @@ const LongWordRules& LongRulesT();
 const LongWordRules& LongRulesF();
 const LongWordRules& LongRulesKh();
 const LongWordRules& LongRulesTs();
+const LongWordRules& LongRulesCh();
+const LongWordRules& LongRulesSh();
+const LongWordRules& LongRulesShch();
