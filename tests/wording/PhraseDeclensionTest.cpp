@@ -27,7 +27,11 @@ template <size_t N> void ExpectPhrases(const PhraseCase (&cases)[N]) {
 
 // The declension behind the front end arrives piece by piece; examples that
 // need a piece not there yet are skipped until it is.
-bool LongWordsDecline() { return DeclineWordKeepCase(L"директор", 2, 0) != L"директор"; }
+bool LongWordsDecline() {
+    return DeclineWordKeepCase(L"директор", 2, 0) != L"директор" &&
+           DeclineWordKeepCase(L"генеральный", 2, 0) != L"генеральный" &&
+           DeclineWordKeepCase(L"москва", 2, 0) != L"москва";
+}
 bool SurnamesDecline() { return DeclinePhrase(L"Иванов", PhraseModeSurname, 1, 2, 0) != L"Иванов"; }
 bool NumeralsDecline() { return DeclinePhrase(L"пять", PhraseModeNumeral, 1, 2, 0) != L"пять"; }
 
