@@ -32,6 +32,8 @@ CArchive::CArchive() : m_mode(store) {}
 
 CArchive::CArchive(std::string_view bytes) : m_mode(load), m_data(bytes) {}
 
+CArchive::CArchive(std::string&& bytes) : m_mode(load), m_data(std::move(bytes)) {}
+
 const char* CArchive::Take(std::size_t count) {
     if (count > GetBytesLeft()) ThrowEndOfFile();
     const char* p = m_data.data() + m_pos;
@@ -123,8 +125,12 @@ void CArchive::WriteString(const CString& text) {
             }
         }
     }
-    m_data.reserve(m_data.size() + 2 * units.size());
-    for (char16_t unit : units) AppendLittleEndian(m_data, static_cast<std::uint16_t>(unit));
+    const size_t at = m_data.size();
+    m_data.resize(at + 2 * units.size());
+    for (size_t i = 0; i < units.size(); ++i) {
+        m_data[at + 2 * i] = static_cast<char>(units[i] & 0xFF);
+        m_data[at + 2 * i + 1] = static_cast<char>(units[i] >> 8);
+    }
 }
 
 CArchive::NestingGuard::NestingGuard(CArchive& ar) : m_ar(ar) {

@@ -22,8 +22,9 @@ public:
 
     // A storing archive that collects the bytes written.
     CArchive();
-    // A loading archive over the bytes of a file (copied).
+    // A loading archive over the bytes of a file (copied, or taken over).
     explicit CArchive(std::string_view bytes);
+    explicit CArchive(std::string&& bytes);
 
     bool IsLoading() const { return m_mode == load; }
     bool IsStoring() const { return m_mode == store; }
