@@ -200,7 +200,7 @@ CString FormatValue(CParser& parser, const CString& value, const CMyCommand& cmd
         if (kind == kKindPerson) return PersonNamePart(value, cmd);
         if (!date) return GetOrgNamePart(value, cmd.m_nFormat);
         break;
-    case 37: return FormatCustom(value, cmd);
+    case 37: return FormatCustom(value, cmd.m_nKind, cmd.m_date);
     case 79:
     case 80:
     case 81:

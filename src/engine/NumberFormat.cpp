@@ -1,5 +1,6 @@
 #include "engine/NumberFormat.h"
 
+#include "wording/Daty.h"
 #include "wording/MoneyWords.h"
 #include "wording/TextHelpers.h"
 
@@ -10,6 +11,16 @@ CString LeadingNumberText(const CString& text) {
     const int end = FindNumberEnd(text, 0);
     return end < 0 ? CString() : text.Left(end + 1);
 }
+
+// Abbreviations bound to the word after them, replaced in this order.
+struct Replacement {
+    const wchar_t* from;
+    const wchar_t* to;
+};
+const Replacement kCustomFormatReplacements[] = {
+    {L"г. ", L"г.&nbsp;"},     {L"п. ", L"п.&nbsp;"}, {L"ул. ", L"ул.&nbsp;"}, {L"пр. ", L"пр.&nbsp;"},
+    {L"пер. ", L"пер.&nbsp;"}, {L"д. ", L"д.&nbsp;"}, {L"кв. ", L"кв.&nbsp;"}, {L"№ ", L"№&nbsp;"},
+};
 
 } // namespace
 
@@ -71,4 +82,14 @@ CString FormatMoneyNumber(CString value) {
     default:
         return amount + L"&nbsp;" + MoneyWords.m_strSymbol;
     }
+}
+
+CString FormatCustom(CString value, int kind, const CDaty& date) {
+    if (kind == kFormatKindNumber) return FormatGrouped(value);
+    if (kind == kFormatKindDate)
+        return L"«" + date.FormatDay(0) + L"» " + date.FormatMonthInWords() + L" " +
+               date.FormatKeyword(L"year") + L"&nbsp;г.";
+    for (const Replacement& row : kCustomFormatReplacements)
+        value.Replace(row.from, row.to);
+    return value;
 }

@@ -15,3 +15,14 @@ CString GetFractionPart(CString value);
 CString FormatGrouped(CString value);
 // FormatGrouped with the currency symbol of MoneyWords.
 CString FormatMoneyNumber(CString value);
+
+class CDaty;
+
+// The value kinds FormatCustom tells apart (a command's kind code).
+constexpr int kFormatKindDate = 51;
+constexpr int kFormatKindNumber = 57;
+
+// The ФОРМАТ: form by the value's kind: a number is grouped; a date is
+// written from `date` as «DD» month YYYY&nbsp;г.; any other text has its
+// address abbreviations bound to what follows them by a no-break space.
+CString FormatCustom(CString value, int kind, const CDaty& date);

@@ -64,9 +64,3 @@ CString EnglishOrdinalSuffix(CString value) { return value; }
 CString ConvertOrganizationName(CString name, int) { return name; }
 CString DeclineNamePhrase(CString text, int) { return text; }
 CString DeclineNameWord(CString text, int) { return text; }
-
-namespace pending {
-
-CString FormatCustom(CString value, CMyCommand) { return value; }
-
-} // namespace pending

@@ -35,13 +35,3 @@ CString ConvertOrganizationName(CString name, int mode);
 CString DeclineNamePhrase(CString text, int nCase);
 CString DeclineNameWord(CString text, int nCase);
 
-// Routines being built alongside; in their own namespace so that they never
-// clash with the real ones when those land.
-namespace pending {
-
-// Number formatting: the ФОРМАТ: form.
-CString FormatCustom(CString value, CMyCommand cmd);
-
-} // namespace pending
-
-using pending::FormatCustom;

@@ -1,10 +1,12 @@
 #include "wording/DateWords.h"
 
+#include "platform/DateLocale.h"
+#include "platform/DatePatterns.h"
 #include "platform/OleDate.h"
 #include "wording/NumberDigits.h"
 #include "wording/NumberWordsRu.h"
-#include "wording/PendingServices.h"
 #include "wording/PhraseDeclension.h"
+#include "wording/TextHelpers.h"
 
 namespace {
 
@@ -210,9 +212,9 @@ CString DateInWords(CString value, int grammaticalCase) {
     while (value.Find(L"  ") >= 0)
         value.Replace(L"  ", L" ");
     ApplyReplacements(value, kDateInWordsCleanUp);
-    COleDateTime date;
+    double dateValue = 0.0;
     COleDateTime::Parts parts{};
-    if (!pending::ReadDateText(value, date) || !date.GetParts(parts)) return value;
+    if (VarDateFromStr(value, &dateValue) != S_OK || !COleDateTime(dateValue).GetParts(parts)) return value;
     CString day = OrdinalDateInWordsRu(TwoDigits(parts.day), kOrdinalNeuter);
     day = DeclineWordKeepCase(day, grammaticalCase, 0);
     CString year;
@@ -226,9 +228,10 @@ CString FormatDate(CString value, int code) {
     text.Remove(L'"');
     ApplyReplacements(text, kFormatDateCleanUp);
     text = StripWeekdayNames(text);
-    COleDateTime date;
-    if (!pending::ReadDateText(text, date) || date.GetStatus() != COleDateTime::valid) return value;
-    CString result = pending::FormatDateWithPattern(date, pending::GetDateFormatPattern(code == 3 ? 1 : 0));
+    double date = 0.0;
+    if (VarDateFromStr(text, &date) != S_OK) return value;
+    const CString pattern = GetDateFormatPattern(code == 3 ? 1 : 0);
+    CString result = GetDateFormatW(COleDateTime(date), 0, pattern);
     result.Replace(L" г.", L"&nbsp;г.");
     return result;
 }

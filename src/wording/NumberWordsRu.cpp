@@ -182,7 +182,7 @@ CString DecimalInWordsRu(CString value, int mode) {
 }
 
 CString NumberInWords(CString value, int kind, bool russian) {
-    if (kind == kDateValueKind) {
+    if (kind == kFormatKindDate) {
         // A date is worded by its day: the text up to its first blank.
         const int blank = value.Find(L' ');
         if (blank >= 0) value = value.Left(blank + 1);

@@ -16,11 +16,8 @@ CString IntegerInWordsRu(CString value);
 // a sum is followed by its own unit words instead.
 CString DecimalInWordsRu(CString value, int mode);
 
-// The kind code of a date value (a command's kind).
-constexpr int kDateValueKind = 51;
-
 // The number-in-words format: the day ordinal for a date value
-// (kind 51), else the Russian or the English number words.
+// (kind kFormatKindDate of engine/NumberFormat.h), else the Russian or the English number words.
 CString NumberInWords(CString value, int kind, bool russian);
 
 // The pieces of the cardinal construction, shared with the ordinals.

@@ -1,5 +1,7 @@
 #include "engine/NumberFormat.h"
 
+#include "wording/Daty.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,6 +75,38 @@ TEST(FormatMoneyNumberTest, Table) {
         {L"abc", L"&nbsp;руб."},
     };
     ExpectEach(cases, FormatMoneyNumber);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FormatCustomTest, ByKind) {
+    CDaty date;
+    date.m_date = COleDateTime(2021, 1, 9, 0, 0, 0);
+    const struct {
+        int kind;
+        const wchar_t* value;
+        const wchar_t* result;
+    } cases[] = {
+        {kFormatKindNumber, L"1234567.5", L"1&nbsp;234&nbsp;567,50"},
+        {kFormatKindNumber, L"abc", L""},
+        {kFormatKindDate, L"any", L"«09» января 2021&nbsp;г."},
+        {0, L"г. Москва, ул. Ленина, д. 5, кв. 7", L"г.&nbsp;Москва, ул.&nbsp;Ленина, д.&nbsp;5, кв.&nbsp;7"},
+        {0, L"п. Лесной, пр. Мира, пер. Тихий, № 3",
+         L"п.&nbsp;Лесной, пр.&nbsp;Мира, пер.&nbsp;Тихий, №&nbsp;3"},
+        {0, L"пр. 5", L"пр.&nbsp;5"},
+        {0, L"Петербург. Далее", L"Петербург.&nbsp;Далее"}, // plain text matches: "г. " at a word's end
+        {0, L"", L""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatCustom(c.value, c.kind, date), CString(c.result)) << c.value;
+}
+
+TEST(FormatCustomTest, DateOfJune) {
+    CDaty date;
+    date.m_date = COleDateTime(2021, 6, 5, 0, 0, 0);
+    EXPECT_EQ(FormatCustom(L"", kFormatKindDate, date), CString(L"«05» июня 2021&nbsp;г."));
 }
 
 } // namespace

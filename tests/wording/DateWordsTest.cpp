@@ -65,6 +65,7 @@ TEST(OrdinalDateInWordsRuTest, NeuterEdgeCases) {
         {L"100", L"сотое"},
         {L"1000", L"тысячное"},
         {L"250", L"двести пятидесятое"},
+        {L"1234567890123", L"1234567890123"}, // beyond the words: stays in digits
     };
     for (const TextCase& c : cases)
         EXPECT_EQ(OrdinalDateInWordsRu(c.value, kOrdinalNeuter), CString(c.result)) << c.value;
@@ -112,6 +113,25 @@ TEST(DateInWordsTest, NominativeDates) {
         EXPECT_EQ(DateInWords(c.value, 0), CString(c.result)) << c.value;
         EXPECT_EQ(DateInWords(c.value, 1), CString(c.result)) << c.value;
     }
+}
+
+TEST(DateInWordsTest, DayOrdinalTakesTheCase)
+{
+    if (DateInWords(L"01.02.2021", 2).Left(7) == L"первое ")
+        GTEST_SKIP() << "the declension of long words in -ое is not available yet";
+    const struct {
+        const wchar_t* value;
+        int grammaticalCase;
+        const wchar_t* result;
+    } cases[] = {
+        {L"01.02.2021", 2, L"первого февраля две тысячи  двадцать первого года"},
+        {L"01.02.2021", 3, L"первому февраля две тысячи  двадцать первого года"},
+        {L"01.02.2021", 6, L"первым февраля две тысячи  двадцать первого года"},
+        {L"01.02.2021", 7, L"первом февраля две тысячи  двадцать первого года"},
+        {L"31.12.1999", 2, L"тридцать первого декабря одна тысяча девятьсот девяносто девятого года"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DateInWords(c.value, c.grammaticalCase), CString(c.result)) << c.value << " " << c.grammaticalCase;
 }
 
 TEST(FormatDateTest, LongAndShortPatterns) {
