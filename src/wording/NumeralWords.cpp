@@ -1,0 +1,69 @@
+#include "wording/NumeralWords.h"
+
+#include "wording/CaseColumns.h"
+
+namespace {
+
+// nullptr: the word stays as it is in that case.
+struct NumeralWordRow {
+    const wchar_t* word;
+    const wchar_t* forms[kObliqueCases]; // Р Д В Т П
+};
+
+// Whole words, tested in this order.
+const NumeralWordRow kNumeralWords[] = {
+    {L"тысяч", {L"тысяч", L"тысячам", nullptr, L"тысячами", L"тысячах"}},
+    {L"тысячи", {L"тысяч", L"тысячам", nullptr, L"тысячами", L"тысячах"}},
+    {L"тысяча", {L"тысячи", L"тысяче", L"тысячу", L"тысячей", L"тысяче"}},
+    {L"миллион", {L"миллиона", L"миллиону", nullptr, L"миллионом", L"миллионе"}},
+    {L"миллиона", {L"миллионов", L"миллионам", nullptr, L"миллионами", L"миллионах"}},
+    {L"миллионов", {L"миллионов", L"миллионам", nullptr, L"миллионами", L"миллионах"}},
+    {L"миллиард", {L"миллиарда", L"миллиарду", nullptr, L"миллиардом", L"миллиарде"}},
+    {L"миллиарда", {L"миллиардов", L"миллиардам", nullptr, L"миллиардами", L"миллиардах"}},
+    {L"миллиардов", {L"миллиардов", L"миллиардам", nullptr, L"миллиардами", L"миллиардах"}},
+    {L"один", {L"одного", L"одному", nullptr, L"одним", L"одном"}},
+    {L"одна", {L"одной", L"одной", L"одну", L"одной", L"одной"}},
+    {L"два", {L"двух", L"двум", nullptr, L"двумя", L"двух"}},
+    {L"две", {L"двух", L"двум", nullptr, L"двумя", L"двух"}},
+    {L"три", {L"трех", L"трем", nullptr, L"тремя", L"трех"}},
+    {L"четыре", {L"четырех", L"четырем", nullptr, L"четырьмя", L"четырех"}},
+    {L"пять", {L"пяти", L"пяти", nullptr, L"пятью", L"пяти"}},
+    {L"шесть", {L"шести", L"шести", nullptr, L"шестью", L"шести"}},
+    {L"семь", {L"семи", L"семи", nullptr, L"семью", L"семи"}},
+    {L"восемь", {L"восьми", L"восьми", nullptr, L"восьмью", L"восьми"}},
+    {L"девять", {L"девяти", L"девяти", nullptr, L"девятью", L"девяти"}},
+    {L"десять", {L"десяти", L"десяти", nullptr, L"десятью", L"десяти"}},
+    {L"сорок", {L"сорока", L"сорока", nullptr, L"сорока", L"сорока"}},
+    {L"восемьдесят", {L"восьмидесяти", L"восьмидесяти", nullptr, L"восьмьюдесятью", L"восьмидесяти"}},
+    {L"девяносто", {L"девяноста", L"девяноста", nullptr, L"девяноста", L"девяноста"}},
+    {L"сто", {L"ста", L"ста", nullptr, L"ста", L"ста"}},
+    {L"двести", {L"двухсот", L"двумстам", nullptr, L"двумястами", L"двухстах"}},
+    {L"триста", {L"трехсот", L"тремстам", nullptr, L"тремястами", L"трехстах"}},
+    {L"четыреста", {L"четырехсот", L"четыремстам", nullptr, L"четырьмястами", L"четырехстах"}},
+    {L"восемьсот", {L"восьмисот", L"восьмистам", nullptr, L"восьмьюстами", L"восьмистах"}},
+};
+
+// Ending rules, tested in this order after the whole words: the ending is
+// dropped and the form appended.
+const NumeralWordRow kNumeralEndings[] = {
+    {L"ьсот", {L"исот", L"истам", nullptr, L"ьюстами", L"истах"}},           // пятьсот ... девятьсот
+    {L"цать", {L"цати", L"цати", nullptr, L"цатью", L"цати"}},               // одиннадцать ... тридцать
+    {L"ьдесят", {L"идесяти", L"идесяти", nullptr, L"ьюдесятью", L"идесяти"}}, // пятьдесят ... семьдесят
+};
+
+} // namespace
+
+CString DeclineNumeralWord(CString word, int nCase) {
+    word.TrimRight();
+    const int column = ObliqueColumn(nCase);
+    if (column < 0) return word;
+    for (const NumeralWordRow& row : kNumeralWords)
+        if (word == row.word) return row.forms[column] ? CString(row.forms[column]) : word;
+    for (const NumeralWordRow& row : kNumeralEndings) {
+        const CString ending(row.word);
+        if (word.GetLength() < ending.GetLength() || word.Right(ending.GetLength()) != ending) continue;
+        if (!row.forms[column]) return word;
+        return word.Left(word.GetLength() - ending.GetLength()) + row.forms[column];
+    }
+    return word;
+}

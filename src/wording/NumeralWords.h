@@ -1,0 +1,11 @@
+// One cardinal numeral word (as written by the number words) put into a
+// grammatical case. The phrase front end declines a number in words word by
+// word with it; words it does not know pass through unchanged.
+#pragma once
+
+#include "platform/CString.h"
+
+// White space is removed from the end of the word; the nominative, 0 and any
+// code that is no case give the word back. Words are compared exactly, in
+// lower case.
+CString DeclineNumeralWord(CString word, int nCase);

@@ -1,0 +1,165 @@
+#include "wording/Surnames.h"
+
+#include "platform/Chars.h"
+#include "wording/CaseColumns.h"
+#include "wording/TextHelpers.h"
+
+#include <cwchar>
+
+namespace {
+
+// Letter sets (the surname is lower-cased before any test).
+const wchar_t kVowels[] = L"аеёиоуыэюя";
+const wchar_t kVoiceless[] = L"пфкхтсцчшщ";
+const wchar_t kVoiced[] = L"бвгджзлмнр";
+const wchar_t kConsonants[] = L"пфкхтсцчшщбвгджзлмнр";
+const wchar_t kBack[] = L"гкжх";
+const wchar_t kHushing[] = L"чшщ";
+
+// One classification rule. A rule applies when the last letter is in
+// `lastLetter` (nullptr: any), the surname ends in one of the blank-separated
+// `endings` (nullptr: any), and the letter `letterFromEnd` places from the end
+// (2 the second-last, 3 the third-last; 0: no such test) is in `letterSet`.
+// The first rule that applies gives the class; none gives class 0.
+struct SurnameRule {
+    const wchar_t* lastLetter;
+    const wchar_t* endings;
+    int letterFromEnd;
+    const wchar_t* letterSet;
+    int surnameClass;
+};
+
+const SurnameRule kMasculineRules[] = {
+    // The last letter is a vowel.
+    {L"а", L"ина ева ова", 0, nullptr, 22},
+    {L"а", nullptr, 2, kVowels, 0}, // Дюбуа, Гамсахурдиа
+    {L"а", nullptr, 2, kBack, 13},
+    {L"а", nullptr, 2, kHushing, 14},
+    {L"а", nullptr, 0, nullptr, 11},
+    {L"я", nullptr, 2, kVowels, 0},
+    {L"я", nullptr, 0, nullptr, 12},
+    {kVowels, nullptr, 0, nullptr, 0},
+    // The last letter is a voiceless consonant.
+    {kVoiceless, L"ич", 0, nullptr, 6},
+    {kVoiceless, L"ец", 3, kVowels, 7},
+    {kVoiceless, L"ец", 0, nullptr, 8},
+    {kVoiceless, L"их ых", 0, nullptr, 0},
+    {kVoiceless, nullptr, 0, nullptr, 2},
+    // The last letter is a voiced consonant.
+    {kVoiced, L"ов ев ёв ин ын", 0, nullptr, 1},
+    {kVoiced, nullptr, 0, nullptr, 5},
+    // Soft sign and й.
+    {L"ь", nullptr, 0, nullptr, 3},
+    {L"й", L"ый ой", 3, kBack, 15},
+    {L"й", L"ый ой", 3, L"н", 16},
+    {L"й", L"ый ой", 0, nullptr, 9},
+    {L"й", L"кий", 0, nullptr, 15},
+    {L"й", L"чий ший", 0, nullptr, 10},
+    {L"й", nullptr, 3, kVoiceless, 4},
+    {L"й", nullptr, 0, nullptr, 3},
+};
+
+// Feminine surnames in a consonant, in ь, in й or in a vowel other than а
+// and я do not decline.
+const SurnameRule kFeminineRules[] = {
+    {L"я", L"ая", 3, L"жчшщ", 27},
+    {L"я", L"ая", 3, kConsonants, 21},
+    {L"я", L"ия", 0, nullptr, 23},
+    {L"я", nullptr, 0, nullptr, 12},
+    {L"а", L"ова ева ёва ина ына", 0, nullptr, 22},
+    {L"а", nullptr, 2, kVowels, 0},
+    {L"а", nullptr, 2, kBack, 13},
+    {L"а", nullptr, 2, kHushing, 14},
+    {L"а", nullptr, 0, nullptr, 11},
+};
+
+// How a class declines: the number of final letters dropped and the endings
+// appended for Р Д В Т П.
+struct SurnameClass {
+    int number;
+    int drop;
+    const wchar_t* endings[kObliqueCases];
+};
+
+const SurnameClass kSurnameClasses[] = {
+    {1, 0, {L"а", L"у", L"а", L"ым", L"е"}},            // Орлов
+    {2, 0, {L"а", L"у", L"а", L"ом", L"е"}},            // Шмидт
+    {3, 1, {L"я", L"ю", L"я", L"ем", L"е"}},            // Гоголь
+    {4, 2, {L"ого", L"ому", L"ого", L"им", L"ом"}},     // Тихий
+    {5, 0, {L"а", L"у", L"а", L"ом", L"е"}},            // Мороз
+    {6, 0, {L"а", L"у", L"а", L"ем", L"е"}},            // Гуревич
+    {7, 2, {L"йца", L"йцу", L"йца", L"йцем", L"йце"}},  // Индеец
+    {8, 0, {L"а", L"у", L"а", L"ом", L"е"}},            // Кузнец
+    {9, 2, {L"ого", L"ому", L"ого", L"ым", L"ом"}},     // Толстой
+    {10, 2, {L"его", L"ему", L"его", L"им", L"ем"}},    // Лучший
+    {11, 1, {L"ы", L"е", L"у", L"ой", L"е"}},           // Дюма
+    {12, 1, {L"и", L"е", L"ю", L"ей", L"е"}},           // Зоря
+    {13, 1, {L"и", L"е", L"у", L"ой", L"е"}},           // Кафка
+    {14, 1, {L"и", L"е", L"у", L"ей", L"е"}},           // Гроша
+    {15, 2, {L"ого", L"ому", L"ого", L"им", L"ом"}},    // Донской
+    {16, 2, {L"ого", L"ому", L"ого", L"ым", L"ом"}},    // Бедный
+    {21, 2, {L"ой", L"ой", L"ую", L"ой", L"ой"}},       // Горькая
+    {22, 1, {L"ой", L"ой", L"у", L"ой", L"ой"}},        // Петрова
+    {23, 1, {L"и", L"и", L"ю", L"ей", L"и"}},           // Мария
+    {27, 2, {L"ей", L"ей", L"ую", L"ей", L"ей"}},       // Большая
+};
+
+bool InSet(const wchar_t* set, wchar_t ch) {
+    return ch != 0 && std::wcschr(set, ch) != nullptr;
+}
+
+bool EndsWithAny(const CString& word, const wchar_t* endings) {
+    const CString list(endings);
+    int start = 0;
+    while (start < list.GetLength()) {
+        int blank = list.Find(L' ', start);
+        if (blank < 0) blank = list.GetLength();
+        const CString ending = list.Mid(start, blank - start);
+        if (!ending.IsEmpty() && word.GetLength() >= ending.GetLength() && word.Right(ending.GetLength()) == ending)
+            return true;
+        start = blank + 1;
+    }
+    return false;
+}
+
+bool RuleApplies(const SurnameRule& rule, const CString& lower) {
+    const int length = lower.GetLength();
+    if (length == 0) return false;
+    if (rule.lastLetter && !InSet(rule.lastLetter, lower.GetAt(length - 1))) return false;
+    if (rule.endings && !EndsWithAny(lower, rule.endings)) return false;
+    if (rule.letterFromEnd > 0) {
+        if (length < rule.letterFromEnd) return false;
+        if (!InSet(rule.letterSet, lower.GetAt(length - rule.letterFromEnd))) return false;
+    }
+    return true;
+}
+
+template <size_t N>
+int FirstApplyingClass(const SurnameRule (&rules)[N], const CString& lower) {
+    for (const SurnameRule& rule : rules)
+        if (RuleApplies(rule, lower)) return rule.surnameClass;
+    return 0;
+}
+
+const SurnameClass* FindClass(int number) {
+    for (const SurnameClass& c : kSurnameClasses)
+        if (c.number == number) return &c;
+    return nullptr;
+}
+
+} // namespace
+
+int ClassifySurname(const CString& surname, int nGender) {
+    const CString lower = CharLowerW(surname);
+    return nGender == 1 ? FirstApplyingClass(kMasculineRules, lower) : FirstApplyingClass(kFeminineRules, lower);
+}
+
+CString DeclineSurname(CString surname, int nGender, int nCase) {
+    const int column = ObliqueColumn(nCase);
+    if (column < 0) return surname;
+    const SurnameClass* cls = FindClass(ClassifySurname(surname, nGender));
+    if (!cls) return surname;
+    CString ending = cls->endings[column];
+    if (IsAllUpperCase(surname)) ending = CharUpperW(ending);
+    return surname.Left(surname.GetLength() - cls->drop) + ending;
+}

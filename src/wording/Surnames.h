@@ -1,0 +1,19 @@
+// Russian surnames in a grammatical case, by sex. Surnames keep their own
+// rules apart from the declension engine: a masculine Иванов declines, a
+// feminine Иванов does not, and Иванова declines like an adjective.
+#pragma once
+
+#include "platform/CString.h"
+
+// nGender: 1 masculine rules, any other value feminine rules.
+// nCase: 1 nominative, 2 genitive, 3 dative, 4 (and 5) accusative,
+//   6 instrumental, 7 prepositional; the nominative and any other code give
+//   the surname back as it came.
+// The surname is classified by its ending regardless of letter case; the
+// appended ending is lower-case, or upper-case for a surname in capitals.
+// A surname that fits no declining class comes back unchanged.
+CString DeclineSurname(CString surname, int nGender, int nCase);
+
+// The class number that the surname falls into (0: not declined); for tests
+// and for callers that only need to know whether a surname declines.
+int ClassifySurname(const CString& surname, int nGender);

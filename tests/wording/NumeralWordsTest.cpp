@@ -1,0 +1,100 @@
+#include "wording/NumeralWords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One word in the five oblique cases Р Д В Т П.
+struct NumeralForms {
+    const wchar_t* word;
+    const wchar_t* forms[5];
+};
+
+const int kObliqueCodes[5] = {2, 3, 4, 6, 7};
+
+void ExpectForms(const NumeralForms& row) {
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(DeclineNumeralWord(row.word, kObliqueCodes[i]), CString(row.forms[i]))
+            << row.word << " case " << kObliqueCodes[i];
+}
+
+TEST(DeclineNumeralWordTest, WholeWords) {
+    const NumeralForms rows[] = {
+        {L"тысяч", {L"тысяч", L"тысячам", L"тысяч", L"тысячами", L"тысячах"}},
+        {L"тысячи", {L"тысяч", L"тысячам", L"тысячи", L"тысячами", L"тысячах"}},
+        {L"тысяча", {L"тысячи", L"тысяче", L"тысячу", L"тысячей", L"тысяче"}},
+        {L"миллион", {L"миллиона", L"миллиону", L"миллион", L"миллионом", L"миллионе"}},
+        {L"миллиона", {L"миллионов", L"миллионам", L"миллиона", L"миллионами", L"миллионах"}},
+        {L"миллионов", {L"миллионов", L"миллионам", L"миллионов", L"миллионами", L"миллионах"}},
+        {L"миллиард", {L"миллиарда", L"миллиарду", L"миллиард", L"миллиардом", L"миллиарде"}},
+        {L"миллиарда", {L"миллиардов", L"миллиардам", L"миллиарда", L"миллиардами", L"миллиардах"}},
+        {L"миллиардов", {L"миллиардов", L"миллиардам", L"миллиардов", L"миллиардами", L"миллиардах"}},
+        {L"один", {L"одного", L"одному", L"один", L"одним", L"одном"}},
+        {L"одна", {L"одной", L"одной", L"одну", L"одной", L"одной"}},
+        {L"два", {L"двух", L"двум", L"два", L"двумя", L"двух"}},
+        {L"три", {L"трех", L"трем", L"три", L"тремя", L"трех"}},
+        {L"четыре", {L"четырех", L"четырем", L"четыре", L"четырьмя", L"четырех"}},
+        {L"пять", {L"пяти", L"пяти", L"пять", L"пятью", L"пяти"}},
+        {L"шесть", {L"шести", L"шести", L"шесть", L"шестью", L"шести"}},
+        {L"семь", {L"семи", L"семи", L"семь", L"семью", L"семи"}},
+        {L"восемь", {L"восьми", L"восьми", L"восемь", L"восьмью", L"восьми"}},
+        {L"девять", {L"девяти", L"девяти", L"девять", L"девятью", L"девяти"}},
+        {L"десять", {L"десяти", L"десяти", L"десять", L"десятью", L"десяти"}},
+        {L"сорок", {L"сорока", L"сорока", L"сорок", L"сорока", L"сорока"}},
+        {L"восемьдесят", {L"восьмидесяти", L"восьмидесяти", L"восемьдесят", L"восьмьюдесятью", L"восьмидесяти"}},
+    };
+    for (const NumeralForms& row : rows)
+        ExpectForms(row);
+}
+
+TEST(DeclineNumeralWordTest, EndingRules) {
+    const NumeralForms rows[] = {
+        {L"шестьсот", {L"шестисот", L"шестистам", L"шестьсот", L"шестьюстами", L"шестистах"}},
+        {L"семьсот", {L"семисот", L"семистам", L"семьсот", L"семьюстами", L"семистах"}},
+        {L"девятьсот", {L"девятисот", L"девятистам", L"девятьсот", L"девятьюстами", L"девятистах"}},
+        {L"одиннадцать", {L"одиннадцати", L"одиннадцати", L"одиннадцать", L"одиннадцатью", L"одиннадцати"}},
+        {L"двадцать", {L"двадцати", L"двадцати", L"двадцать", L"двадцатью", L"двадцати"}},
+        {L"тридцать", {L"тридцати", L"тридцати", L"тридцать", L"тридцатью", L"тридцати"}},
+        {L"пятьдесят", {L"пятидесяти", L"пятидесяти", L"пятьдесят", L"пятьюдесятью", L"пятидесяти"}},
+        {L"семьдесят", {L"семидесяти", L"семидесяти", L"семьдесят", L"семьюдесятью", L"семидесяти"}},
+    };
+    for (const NumeralForms& row : rows)
+        ExpectForms(row);
+}
+
+// Forms that dictionaries give where the word list once left gaps.
+TEST(DeclineNumeralWordTest, CorrectedForms) {
+    const NumeralForms rows[] = {
+        {L"две", {L"двух", L"двум", L"две", L"двумя", L"двух"}},
+        {L"пятьсот", {L"пятисот", L"пятистам", L"пятьсот", L"пятьюстами", L"пятистах"}},
+        {L"восемьсот", {L"восьмисот", L"восьмистам", L"восемьсот", L"восьмьюстами", L"восьмистах"}},
+        {L"сто", {L"ста", L"ста", L"сто", L"ста", L"ста"}},
+        {L"девяносто", {L"девяноста", L"девяноста", L"девяносто", L"девяноста", L"девяноста"}},
+        {L"двести", {L"двухсот", L"двумстам", L"двести", L"двумястами", L"двухстах"}},
+        {L"триста", {L"трехсот", L"тремстам", L"триста", L"тремястами", L"трехстах"}},
+        {L"четыреста", {L"четырехсот", L"четыремстам", L"четыреста", L"четырьмястами", L"четырехстах"}},
+    };
+    for (const NumeralForms& row : rows)
+        ExpectForms(row);
+}
+
+TEST(DeclineNumeralWordTest, WordsOutsideTheListAndCodesThatAreNoCase) {
+    for (const wchar_t* word : {L"ноль", L"одно", L"оба", L"полтора", L"рублей", L"", L"ДВА"})
+        for (int code : kObliqueCodes)
+            EXPECT_EQ(DeclineNumeralWord(word, code), CString(word)) << word;
+    for (int code : {1, 0, -3, 8})
+        EXPECT_EQ(DeclineNumeralWord(L"пять", code), CString(L"пять")) << code;
+    EXPECT_EQ(DeclineNumeralWord(L"тысяча", 5), CString(L"тысячу")); // 5 as the accusative
+}
+
+TEST(DeclineNumeralWordTest, WhiteSpaceAndLetterCase) {
+    EXPECT_EQ(DeclineNumeralWord(L"два  ", 2), CString(L"двух"));
+    EXPECT_EQ(DeclineNumeralWord(L"два ", 1), CString(L"два")); // trimmed even in the nominative
+    EXPECT_EQ(DeclineNumeralWord(L" два", 2), CString(L" два"));
+    // A capital keeps the word out of the whole words; the endings still apply.
+    EXPECT_EQ(DeclineNumeralWord(L"Два", 2), CString(L"Два"));
+    EXPECT_EQ(DeclineNumeralWord(L"Двадцать", 2), CString(L"Двадцати"));
+    EXPECT_EQ(DeclineNumeralWord(L"ДВАДЦАТЬ", 2), CString(L"ДВАДЦАТЬ"));
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "wording/Surnames.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kMale = 1;
+constexpr int kFemale = 0;
+
+// One surname in the five oblique cases Р Д В Т П.
+struct SurnameForms {
+    const wchar_t* surname;
+    int gender;
+    const wchar_t* forms[5];
+};
+
+const int kObliqueCodes[5] = {2, 3, 4, 6, 7};
+
+void ExpectForms(const SurnameForms& row) {
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(DeclineSurname(row.surname, row.gender, kObliqueCodes[i]), CString(row.forms[i]))
+            << row.surname << " gender " << row.gender << " case " << kObliqueCodes[i];
+}
+
+TEST(DeclineSurnameTest, EveryClass) {
+    const SurnameForms rows[] = {
+        {L"Орлов", kMale, {L"Орлова", L"Орлову", L"Орлова", L"Орловым", L"Орлове"}},
+        {L"Королёв", kMale, {L"Королёва", L"Королёву", L"Королёва", L"Королёвым", L"Королёве"}},
+        {L"Пушкин", kMale, {L"Пушкина", L"Пушкину", L"Пушкина", L"Пушкиным", L"Пушкине"}},
+        {L"Шмидт", kMale, {L"Шмидта", L"Шмидту", L"Шмидта", L"Шмидтом", L"Шмидте"}},
+        {L"Гоголь", kMale, {L"Гоголя", L"Гоголю", L"Гоголя", L"Гоголем", L"Гоголе"}},
+        {L"Гай", kMale, {L"Гая", L"Гаю", L"Гая", L"Гаем", L"Гае"}},
+        {L"Тихий", kMale, {L"Тихого", L"Тихому", L"Тихого", L"Тихим", L"Тихом"}},
+        {L"Мороз", kMale, {L"Мороза", L"Морозу", L"Мороза", L"Морозом", L"Морозе"}},
+        {L"Гуревич", kMale, {L"Гуревича", L"Гуревичу", L"Гуревича", L"Гуревичем", L"Гуревиче"}},
+        {L"Индеец", kMale, {L"Индейца", L"Индейцу", L"Индейца", L"Индейцем", L"Индейце"}},
+        {L"Кузнец", kMale, {L"Кузнеца", L"Кузнецу", L"Кузнеца", L"Кузнецом", L"Кузнеце"}},
+        {L"Толстой", kMale, {L"Толстого", L"Толстому", L"Толстого", L"Толстым", L"Толстом"}},
+        {L"Белый", kMale, {L"Белого", L"Белому", L"Белого", L"Белым", L"Белом"}},
+        {L"Лучший", kMale, {L"Лучшего", L"Лучшему", L"Лучшего", L"Лучшим", L"Лучшем"}},
+        {L"Дюма", kMale, {L"Дюмы", L"Дюме", L"Дюму", L"Дюмой", L"Дюме"}},
+        {L"Зоря", kMale, {L"Зори", L"Зоре", L"Зорю", L"Зорей", L"Зоре"}},
+        {L"Кафка", kMale, {L"Кафки", L"Кафке", L"Кафку", L"Кафкой", L"Кафке"}},
+        {L"Гроша", kMale, {L"Гроши", L"Гроше", L"Грошу", L"Грошей", L"Гроше"}},
+        {L"Донской", kMale, {L"Донского", L"Донскому", L"Донского", L"Донским", L"Донском"}},
+        {L"Горький", kMale, {L"Горького", L"Горькому", L"Горького", L"Горьким", L"Горьком"}},
+        {L"Бедный", kMale, {L"Бедного", L"Бедному", L"Бедного", L"Бедным", L"Бедном"}},
+        {L"Горькая", kFemale, {L"Горькой", L"Горькой", L"Горькую", L"Горькой", L"Горькой"}},
+        {L"Петрова", kFemale, {L"Петровой", L"Петровой", L"Петрову", L"Петровой", L"Петровой"}},
+        {L"Большая", kFemale, {L"Большей", L"Большей", L"Большую", L"Большей", L"Большей"}},
+    };
+    for (const SurnameForms& row : rows)
+        ExpectForms(row);
+}
+
+TEST(DeclineSurnameTest, SexDecides) {
+    const SurnameForms rows[] = {
+        {L"Иванов", kMale, {L"Иванова", L"Иванову", L"Иванова", L"Ивановым", L"Иванове"}},
+        {L"Иванов", kFemale, {L"Иванов", L"Иванов", L"Иванов", L"Иванов", L"Иванов"}},
+        {L"Иванова", kFemale, {L"Ивановой", L"Ивановой", L"Иванову", L"Ивановой", L"Ивановой"}},
+        // Any gender other than 1 takes the feminine rules.
+        {L"Иванова", 2, {L"Ивановой", L"Ивановой", L"Иванову", L"Ивановой", L"Ивановой"}},
+        {L"Иванова", 3, {L"Ивановой", L"Ивановой", L"Иванову", L"Ивановой", L"Ивановой"}},
+        // The masculine rules send -ова, -ева, -ина to the feminine class.
+        {L"Петрова", kMale, {L"Петровой", L"Петровой", L"Петрову", L"Петровой", L"Петровой"}},
+        {L"Королёва", kMale, {L"Королёвы", L"Королёве", L"Королёву", L"Королёвой", L"Королёве"}},
+        {L"Птицына", kMale, {L"Птицыны", L"Птицыне", L"Птицыну", L"Птицыной", L"Птицыне"}},
+        {L"Птицына", kFemale, {L"Птицыной", L"Птицыной", L"Птицыну", L"Птицыной", L"Птицыной"}},
+        // Masculine -ая after a vowel: no class.
+        {L"Толстая", kMale, {L"Толстая", L"Толстая", L"Толстая", L"Толстая", L"Толстая"}},
+        {L"Горькая", kMale, {L"Горькая", L"Горькая", L"Горькая", L"Горькая", L"Горькая"}},
+    };
+    for (const SurnameForms& row : rows)
+        ExpectForms(row);
+}
+
+// Forms that the rules once built wrong and that are declined as dictionaries
+// give them.
+TEST(DeclineSurnameTest, CorrectedForms) {
+    const SurnameForms rows[] = {
+        // -ец after a consonant keeps its е.
+        {L"Швец", kMale, {L"Швеца", L"Швецу", L"Швеца", L"Швецом", L"Швеце"}},
+        // Feminine -ая after any consonant is an adjective; after ж ч ш щ with -ей.
+        {L"Толстая", kFemale, {L"Толстой", L"Толстой", L"Толстую", L"Толстой", L"Толстой"}},
+        {L"Рыжая", kFemale, {L"Рыжей", L"Рыжей", L"Рыжую", L"Рыжей", L"Рыжей"}},
+        {L"Зрячая", kFemale, {L"Зрячей", L"Зрячей", L"Зрячую", L"Зрячей", L"Зрячей"}},
+        {L"Тощая", kFemale, {L"Тощей", L"Тощей", L"Тощую", L"Тощей", L"Тощей"}},
+        {L"Белая", kFemale, {L"Белой", L"Белой", L"Белую", L"Белой", L"Белой"}},
+        // -ия: -ии in the dative and prepositional.
+        {L"Мария", kFemale, {L"Марии", L"Марии", L"Марию", L"Марией", L"Марии"}},
+        // Feminine ь does not decline.
+        {L"Гоголь", kFemale, {L"Гоголь", L"Гоголь", L"Гоголь", L"Гоголь", L"Гоголь"}},
+        // Letter case: classified as if lower-case, endings in the surname's case.
+        {L"ИВАНОВ", kMale, {L"ИВАНОВА", L"ИВАНОВУ", L"ИВАНОВА", L"ИВАНОВЫМ", L"ИВАНОВЕ"}},
+        {L"ИВАНОВА", kMale, {L"ИВАНОВОЙ", L"ИВАНОВОЙ", L"ИВАНОВУ", L"ИВАНОВОЙ", L"ИВАНОВОЙ"}},
+        {L"ИВАНОВА", kFemale, {L"ИВАНОВОЙ", L"ИВАНОВОЙ", L"ИВАНОВУ", L"ИВАНОВОЙ", L"ИВАНОВОЙ"}},
+        {L"ТОЛСТОЙ", kMale, {L"ТОЛСТОГО", L"ТОЛСТОМУ", L"ТОЛСТОГО", L"ТОЛСТЫМ", L"ТОЛСТОМ"}},
+    };
+    for (const SurnameForms& row : rows)
+        ExpectForms(row);
+}
+
+// Among them -а after a vowel: Дюбуа, not Дюбуы.
+TEST(DeclineSurnameTest, SurnamesThatDoNotDecline) {
+    const wchar_t* const surnames[] = {L"Черных", L"Долгих", L"Шевченко", L"Гюго", L"Живаго", L"Дюбуа", L"Гамсахурдиа", L""};
+    for (const wchar_t* surname : surnames)
+        for (int gender : {kMale, kFemale})
+            for (int code : kObliqueCodes)
+                EXPECT_EQ(DeclineSurname(surname, gender, code), CString(surname)) << surname;
+    // Feminine surnames in a consonant, й or a vowel other than а and я.
+    for (const wchar_t* surname : {L"Шмидт", L"Толстой", L"Орлов", L"Кузнец"})
+        EXPECT_EQ(DeclineSurname(surname, kFemale, 2), CString(surname)) << surname;
+}
+
+TEST(DeclineSurnameTest, NominativeAndCodesThatAreNoCase) {
+    for (int code : {1, 0, -1, 8, 100}) {
+        EXPECT_EQ(DeclineSurname(L"Иванов", kMale, code), CString(L"Иванов")) << code;
+        EXPECT_EQ(DeclineSurname(L"Иванова", kFemale, code), CString(L"Иванова")) << code;
+    }
+    EXPECT_EQ(DeclineSurname(L"Иванов", kMale, 5), CString(L"Иванова")); // as the accusative
+}
+
+TEST(DeclineSurnameTest, WholeTextIsOneSurname) {
+    // Hyphenated surnames are split by the phrase front end, not here.
+    EXPECT_EQ(DeclineSurname(L"Шмидт-Иванов", kMale, 2), CString(L"Шмидт-Иванова"));
+    // The surname is not trimmed: a blank at the end is no letter of any class.
+    EXPECT_EQ(DeclineSurname(L"Иванов ", kMale, 2), CString(L"Иванов "));
+    EXPECT_EQ(DeclineSurname(L"а", kMale, 2), CString(L"ы"));
+}
+
+} // namespace
