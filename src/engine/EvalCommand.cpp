@@ -11,6 +11,7 @@
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
 #include "wording/DateWords.h"
+#include "wording/LegalForms.h"
 #include "wording/NumberWordsEn.h"
 #include "wording/NumberWordsRu.h"
 #include "wording/PeriodText.h"
@@ -22,8 +23,8 @@ namespace {
 const wchar_t kDateMark = L'\u00B6';
 
 // Modes of ConvertOrganizationName.
-constexpr int kOrgNameAsWritten = 0;
-constexpr int kOrgNameFull = 3;
+constexpr int kOrgNameAsWritten = kOrgFormInFront;
+constexpr int kOrgNameFull = kOrgFullWording;
 // Name part codes.
 constexpr int kPartSurname = 34;
 constexpr int kPartGiven = 35;

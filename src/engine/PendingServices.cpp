@@ -61,6 +61,5 @@ CString GetPersonNamePart(CString value, int code) {
 
 CString GetOrgNamePart(CString value, int) { return value; }
 CString EnglishOrdinalSuffix(CString value) { return value; }
-CString ConvertOrganizationName(CString name, int) { return name; }
 CString DeclineNamePhrase(CString text, int) { return text; }
 CString DeclineNameWord(CString text, int) { return text; }

@@ -28,9 +28,6 @@ CString GetOrgNamePart(CString value, int code);
 // English forms: the integer with its English ordinal suffix.
 CString EnglishOrdinalSuffix(CString value);
 
-// Legal forms: the organisation name with its legal form.
-CString ConvertOrganizationName(CString name, int mode);
-
 // First names and patronymics.
 CString DeclineNamePhrase(CString text, int nCase);
 CString DeclineNameWord(CString text, int nCase);

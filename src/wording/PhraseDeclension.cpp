@@ -3,7 +3,8 @@
 
 #include "declension/DeclineWord.h"
 #include "platform/Chars.h"
-#include "wording/PendingServices.h"
+#include "wording/NumeralWords.h"
+#include "wording/Surnames.h"
 #include "wording/TextHelpers.h"
 
 namespace {
@@ -94,10 +95,10 @@ CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimat
 
     const int hyphen = head.Find(L'-');
     if (hyphen >= 0)
-        return pending::DeclineSurname(head.Left(hyphen), nGender, nCase) + L"-" +
-               pending::DeclineSurname(head.Mid(hyphen + 1), nGender, nCase) + tail;
-    if (initialsBlank < 0) return pending::DeclineSurname(head, nGender, nCase) + tail;
-    return pending::DeclineSurname(head.Left(initialsBlank), nGender, nCase) + L" " + head.Mid(initialsBlank + 1) +
+        return DeclineSurname(head.Left(hyphen), nGender, nCase) + L"-" +
+               DeclineSurname(head.Mid(hyphen + 1), nGender, nCase) + tail;
+    if (initialsBlank < 0) return DeclineSurname(head, nGender, nCase) + tail;
+    return DeclineSurname(head.Left(initialsBlank), nGender, nCase) + L" " + head.Mid(initialsBlank + 1) +
            tail;
 }
 
@@ -132,13 +133,13 @@ CString DeclineEachWord(CString text, int nCase, int nMode, int nAnimate) {
     const bool numerals = nMode == PhraseModeNumeral;
     CString word, rest;
     if (!SplitAtFirstBlank(text, &word, &rest))
-        return numerals ? pending::DeclineNumeralWord(text, nCase) : DeclineWordKeepCase(text, nCase, nAnimate);
+        return numerals ? DeclineNumeralWord(text, nCase) : DeclineWordKeepCase(text, nCase, nAnimate);
 
     int running = 0; // animacy found so far; once animate, the phrase stays animate
     CString result;
     for (;;) {
         if (numerals) {
-            result += pending::DeclineNumeralWord(word, nCase) + L" ";
+            result += DeclineNumeralWord(word, nCase) + L" ";
         } else {
             if (rest.GetLength() > 2 && running != 1) {
                 // The noun behind the word tells whether the word describes a person.
@@ -157,7 +158,7 @@ CString DeclineEachWord(CString text, int nCase, int nMode, int nAnimate) {
         if (nAnimate == 1) running = 1;
         if (running == 1) nAnimate = 1;
     }
-    if (numerals) return result + pending::DeclineNumeralWord(rest, nCase);
+    if (numerals) return result + DeclineNumeralWord(rest, nCase);
     if (running == 1) nAnimate = 1;
     return result + DeclineWordKeepCase(rest, nCase, nAnimate);
 }

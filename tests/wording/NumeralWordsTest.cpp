@@ -1,4 +1,5 @@
 #include "wording/NumeralWords.h"
+#include "wording/PhraseDeclension.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,30 @@ TEST(DeclineNumeralWordTest, WhiteSpaceAndLetterCase) {
     EXPECT_EQ(DeclineNumeralWord(L"Два", 2), CString(L"Два"));
     EXPECT_EQ(DeclineNumeralWord(L"Двадцать", 2), CString(L"Двадцати"));
     EXPECT_EQ(DeclineNumeralWord(L"ДВАДЦАТЬ", 2), CString(L"ДВАДЦАТЬ"));
+}
+
+// A number in words put into a case word by word through the phrase front end.
+TEST(DeclineNumeralWordTest, NumeralPhrases) {
+    const struct {
+        const wchar_t* text;
+        int nCase;
+        const wchar_t* result;
+    } cases[] = {
+        {L"двадцать пять", 2, L"двадцати пяти"},
+        {L"сто двадцать один", 2, L"ста двадцати одного"},
+        {L"сто двадцать один", 6, L"ста двадцатью одним"},
+        {L"две тысячи", 2, L"двух тысяч"},
+        {L"две тысячи", 4, L"две тысячи"},
+        {L"две тысячи", 6, L"двумя тысячами"},
+        {L"пятьсот", 2, L"пятисот"},
+        {L"восемьсот", 7, L"восьмистах"},
+        {L"триста сорок две тысячи девятьсот девяносто", 3,
+         L"тремстам сорока двум тысячам девятистам девяноста"},
+        {L"одна тысяча двести", 6, L"одной тысячей двумястами"},
+        {L"два рубля", 2, L"двух рубля"}, // words outside the list stay as they are
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DeclinePhrase(c.text, PhraseModeNumeral, 1, c.nCase, 0), CString(c.result)) << c.text;
 }
 
 } // namespace

@@ -67,7 +67,7 @@ TEST(DeclinePhraseTest, Cities) {
         {L"г.", 0, 1, 2, 0, L"г.&nbsp;"},
         {L"Г. Уфа", 0, 1, 2, 0, L"Г. Уфа"}, // a capital Г is no prefix; ends in no full stop
         {L"г. ул.", 0, 1, 2, 0, L"г.&nbsp;ул."},
-        {L"два  три г.", PhraseModeNumeral, 1, 2, 0, L"два три г."},
+        {L"два  три г.", PhraseModeNumeral, 1, 2, 0, L"двух трех г."},
     };
     ExpectPhrases(cases);
 }
@@ -194,7 +194,7 @@ TEST(DeclineEachWordTest, JoinsWithOneBlank) {
         {L"мой дом", 4, 0, 0, L"мой дом"},
         {L"мой дом", 4, 0, 1, L"моего дом"},
         {L"ООО Р", 2, 0, 0, L"ООО Р"},
-        {L"два   три", 2, PhraseModeNumeral, 0, L"два три"},
+        {L"два   три", 2, PhraseModeNumeral, 0, L"двух трех"},
         {L"", 2, 0, 0, L""},
     };
     for (const auto& c : cases)
