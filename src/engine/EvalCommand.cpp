@@ -11,6 +11,7 @@
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
 #include "wording/DateWords.h"
+#include "wording/GivenNames.h"
 #include "wording/LegalForms.h"
 #include "wording/NumberWordsEn.h"
 #include "wording/NumberWordsRu.h"

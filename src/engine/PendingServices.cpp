@@ -61,5 +61,3 @@ CString GetPersonNamePart(CString value, int code) {
 
 CString GetOrgNamePart(CString value, int) { return value; }
 CString EnglishOrdinalSuffix(CString value) { return value; }
-CString DeclineNamePhrase(CString text, int) { return text; }
-CString DeclineNameWord(CString text, int) { return text; }

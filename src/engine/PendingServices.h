@@ -28,7 +28,3 @@ CString GetOrgNamePart(CString value, int code);
 // English forms: the integer with its English ordinal suffix.
 CString EnglishOrdinalSuffix(CString value);
 
-// First names and patronymics.
-CString DeclineNamePhrase(CString text, int nCase);
-CString DeclineNameWord(CString text, int nCase);
-

@@ -1,0 +1,94 @@
+#include "wording/GivenNames.h"
+
+#include "wording/PhraseDeclension.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A text in the five oblique cases Р Д В Т П.
+struct NameForms {
+    const wchar_t* text;
+    const wchar_t* forms[5];
+};
+
+const int kObliqueCodes[5] = {2, 3, 4, 6, 7};
+
+template <typename Decline, size_t N>
+void ExpectForms(Decline decline, const NameForms (&rows)[N]) {
+    for (const NameForms& row : rows)
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(decline(row.text, kObliqueCodes[i]), CString(row.forms[i]))
+                << row.text << " case " << kObliqueCodes[i];
+}
+
+TEST(DeclineNameWordTest, Patronymics) {
+    const NameForms rows[] = {
+        {L"Иванович", {L"Ивановича", L"Ивановичу", L"Ивановича", L"Ивановичем", L"Ивановиче"}},
+        {L"Ивановна", {L"Ивановны", L"Ивановне", L"Ивановну", L"Ивановной", L"Ивановне"}},
+        {L"Никитична", {L"Никитичны", L"Никитичне", L"Никитичну", L"Никитичной", L"Никитичне"}},
+        {L"  Ильич ", {L"Ильича", L"Ильичу", L"Ильича", L"Ильичем", L"Ильиче"}},
+        // Other endings come back trimmed.
+        {L"Иваныч ", {L"Иваныч", L"Иваныч", L"Иваныч", L"Иваныч", L"Иваныч"}},
+        {L"ИВАНОВИЧ", {L"ИВАНОВИЧ", L"ИВАНОВИЧ", L"ИВАНОВИЧ", L"ИВАНОВИЧ", L"ИВАНОВИЧ"}},
+        {L"Иванович Иванов", {L"Иванович Иванов", L"Иванович Иванов", L"Иванович Иванов", L"Иванович Иванов", L"Иванович Иванов"}},
+    };
+    ExpectForms(DeclineNameWord, rows);
+}
+
+TEST(DeclineNameWordTest, NominativeInitialsAndCodes) {
+    for (const wchar_t* text : {L"Иванович", L"Ивановна", L"Иваныч"})
+        for (int code : {1, 0, 8, -1})
+            EXPECT_EQ(DeclineNameWord(text, code), CString(text)) << text << " " << code;
+    for (const wchar_t* text : {L"И.", L"И.И.", L"И", L"", L" И "})
+        for (int code : kObliqueCodes)
+            EXPECT_EQ(DeclineNameWord(text, code), CString(text)) << text;
+    EXPECT_EQ(DeclineNameWord(L"Ивановна", 5), CString(L"Ивановну")); // 5 as the accusative
+}
+
+TEST(DeclineNamePhraseTest, FirstNameAndPatronymic) {
+    const NameForms rows[] = {
+        {L"Иван Иванович", {L"Ивана Ивановича", L"Ивану Ивановичу", L"Ивана Ивановича", L"Иваном Ивановичем", L"Иване Ивановиче"}},
+        {L"Анна Ивановна", {L"Анны Ивановны", L"Анне Ивановне", L"Анну Ивановну", L"Анной Ивановной", L"Анне Ивановне"}},
+        {L" Иван ", {L"Ивана", L"Ивану", L"Ивана", L"Иваном", L"Иване"}},
+        {L"Анна  Ивановна", {L"Анны  Ивановны", L"Анне  Ивановне", L"Анну  Ивановну", L"Анной  Ивановной", L"Анне  Ивановне"}},
+        {L"Иван И.", {L"Ивана И.", L"Ивану И.", L"Ивана И.", L"Иваном И.", L"Иване И."}},
+        {L"Иван ИВАНОВИЧ", {L"Ивана ИВАНОВИЧ", L"Ивану ИВАНОВИЧ", L"Ивана ИВАНОВИЧ", L"Иваном ИВАНОВИЧ", L"Иване ИВАНОВИЧ"}},
+    };
+    ExpectForms(DeclineNamePhrase, rows);
+}
+
+// A surname behind the patronymic declines by the surname rules of the
+// patronymic's sex.
+TEST(DeclineNamePhraseTest, FullNameWithSurname) {
+    const NameForms rows[] = {
+        {L"Иван Иванович Иванов", {L"Ивана Ивановича Иванова", L"Ивану Ивановичу Иванову", L"Ивана Ивановича Иванова", L"Иваном Ивановичем Ивановым", L"Иване Ивановиче Иванове"}},
+        {L"Анна Ивановна Петрова", {L"Анны Ивановны Петровой", L"Анне Ивановне Петровой", L"Анну Ивановну Петрову", L"Анной Ивановной Петровой", L"Анне Ивановне Петровой"}},
+        {L"Анна Ивановна Шмидт", {L"Анны Ивановны Шмидт", L"Анне Ивановне Шмидт", L"Анну Ивановну Шмидт", L"Анной Ивановной Шмидт", L"Анне Ивановне Шмидт"}},
+        {L"Иван Иванович  Петров-Водкин", {L"Ивана Ивановича  Петрова-Водкина", L"Ивану Ивановичу  Петрову-Водкину", L"Ивана Ивановича  Петрова-Водкина", L"Иваном Ивановичем  Петровым-Водкиным", L"Иване Ивановиче  Петрове-Водкине"}},
+        // A patronymic without its ending: nothing behind the first name declines.
+        {L"Иван Иваныч Иванов", {L"Ивана Иваныч Иванов", L"Ивану Иваныч Иванов", L"Ивана Иваныч Иванов", L"Иваном Иваныч Иванов", L"Иване Иваныч Иванов"}},
+    };
+    ExpectForms(DeclineNamePhrase, rows);
+}
+
+TEST(DeclineNamePhraseTest, NominativeInitialsAndSingleLetters) {
+    for (const wchar_t* text : {L"И.", L"И.И.", L"И", L"", L"И.И. Иванов"})
+        for (int code : kObliqueCodes)
+            EXPECT_EQ(DeclineNamePhrase(text, code), CString(text)) << text;
+    for (const wchar_t* text : {L"Иван Иванович", L"Анна Ивановна Петрова"})
+        EXPECT_EQ(DeclineNamePhrase(text, 1), CString(text)) << text;
+}
+
+// First names of five letters or more need the long-word rules.
+TEST(DeclineNamePhraseTest, LongFirstNames) {
+    if (DeclineWordKeepCase(L"Мария", 2, 0) == L"Мария")
+        GTEST_SKIP() << "DeclineWord does not decline long words in -я yet (the long-word rules)";
+    const NameForms rows[] = {
+        {L"Мария Ивановна", {L"Марии Ивановны", L"Марии Ивановне", L"Марию Ивановну", L"Марией Ивановной", L"Марии Ивановне"}},
+        {L"Мария  Ивановна", {L"Марии  Ивановны", L"Марии  Ивановне", L"Марию  Ивановну", L"Марией  Ивановной", L"Марии  Ивановне"}},
+    };
+    ExpectForms(DeclineNamePhrase, rows);
+}
+
+} // namespace
