@@ -142,7 +142,8 @@ void WriteFileReplacing(const CString& path, const std::string& bytes) {
     }
 
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    TempFile temp((folder / ("." + target.filename().string() + ".XXXXXX")).string());
+    // A short name of its own, so that a long file name cannot make it too long.
+    TempFile temp((folder / ".ordovell-save-XXXXXX").string());
     if (temp.fd() < 0) ThrowFileError(path, L"Не удалось сохранить файл:", errno);
     const auto& fault = WriteFault();
     if (fault && fault()) ThrowFileError(path, L"Не удалось сохранить файл:", ENOSPC);

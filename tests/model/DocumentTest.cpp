@@ -268,6 +268,26 @@ TEST_F(DocumentTest, FileCutAtEveryOffsetIsRefusedAndLeftAsItWas) {
     EXPECT_TRUE(MessageBoxLog::Take().empty());
 }
 
+// Damaged bytes anywhere in a file: it either reads or is refused as a
+// damaged archive; nothing else escapes and nothing crashes.
+TEST_F(DocumentTest, DamagedBytesAreReadOrRefused) {
+    const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int round = 0; round < 3000; ++round) {
+        std::string damaged = bytes;
+        const int changes = 1 + static_cast<int>(next() % 4);
+        for (int i = 0; i < changes; ++i) damaged[next() % damaged.size()] = static_cast<char>(next() >> 24);
+        CBody body;
+        CArchive ar{std::string_view(damaged)};
+        try {
+            body.Serialize(ar);
+        } catch (const CArchiveException&) {
+        }
+    }
+    MessageBoxLog::Reset();
+}
+
 TEST_F(DocumentTest, FailingSaveKeepsTheOldFile) {
     const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
     const CString path = Write(L"full.ordv", bytes);
