@@ -1,6 +1,7 @@
 #include "engine/NumberFormat.h"
 
 #include "wording/Daty.h"
+#include "wording/MoneyWords.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ TEST(GetIntegerPartTest, Table) {
         {L"abc", L""},
         {L"", L""},
         {L"1.234.567", L""},
+        {L"$1234.5", L"1234"},
     };
     ExpectEach(cases, GetIntegerPart);
 }
@@ -37,7 +39,7 @@ TEST(GetFractionPartTest, Table) {
     const TextCase cases[] = {
         {L"12.5 руб.", L"5"}, {L"12.50", L"50"},      {L"7,05", L"05"}, {L".5", L"5"},
         {L"1.234", L"0"},     {L"1234567.891", L"0"}, {L"100", L"0"},   {L"12", L"0"},
-        {L"5.", L""},         {L"abc", L""},          {L"", L""},
+        {L"5.", L""},         {L"$1234.5", L"5"},     {L"abc", L""},    {L"", L""},
     };
     ExpectEach(cases, GetFractionPart);
 }
@@ -66,6 +68,22 @@ TEST(FormatGroupedTest, MinusSignIsNotADigitGroup) {
         {L"-5", L"-5,00"},
     };
     ExpectEach(cases, FormatGrouped);
+}
+
+// The currency record decides where the symbol goes and how groups are
+// separated; the fixture brings its constant values back.
+class MoneyRecordTest : public ::testing::Test {
+protected:
+    void TearDown() override { InitMoneyWords(); }
+};
+
+TEST_F(MoneyRecordTest, SymbolPositionAndGroupSeparator) {
+    MoneyWords.m_nSymbolPos = 0;
+    EXPECT_EQ(FormatMoneyNumber(L"1234,5"), CString(L"руб.1&nbsp;234,50"));
+    MoneyWords.m_nSymbolPos = 1;
+    EXPECT_EQ(FormatMoneyNumber(L"1234,5"), CString(L"1&nbsp;234,50руб."));
+    MoneyWords.m_chGroupSep = 0;
+    EXPECT_EQ(FormatGrouped(L"1234567"), CString(L"1234567,00"));
 }
 
 TEST(FormatMoneyNumberTest, Table) {
