@@ -159,3 +159,30 @@ TEST(InterviewOperandTest, Classify) {
 }
 
 } // namespace
+
+namespace {
+
+// Cut and shuffled conditions never crash, hang or give anything but 0 or 1.
+TEST(InterviewConditionSweep, MalformedConditions) {
+    CShell interview;
+    CPar* question = interview.AddRaz()->AddPar();
+    question->m_header.m_strName = L"В1";
+    question->m_header.m_strValue = L"1";
+    InterviewConditionEvaluator evaluator;
+    evaluator.m_pInterview = &interview;
+    const std::wstring pieces[] = {L"В1", L" И ", L" ИЛИ ", L" НЕ ", L"НЕ ", L"(", L")", L"\"", L"=", L">=",
+                                   L"<", L"!", L"___", L"5,5", L" ", L"\"#TRUE#\"", L"И НЕ", L"{", L"\r\n"};
+    unsigned seed = 12345;
+    for (int round = 0; round < 2000; ++round) {
+        std::wstring condition;
+        int count = round % 12;
+        for (int i = 0; i < count; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            condition += pieces[(seed >> 16) % std::size(pieces)];
+        }
+        int result = EvalInterviewCondition(&evaluator, CString(condition));
+        EXPECT_TRUE(result == 0 || result == 1) << testing::PrintToString(condition);
+    }
+}
+
+} // namespace
