@@ -21,7 +21,9 @@ class CKveldDoc;
 class CShell;
 
 // Raised when expansions nest deeper than kMaxExpansionDepth (an answer or a
-// variable that refers back to itself); Parse turns it into the red form.
+// variable that refers back to itself); Parse turns it into the red form of
+// the whole text. An evaluator that catches errors to show one statement in
+// red lets this one pass: a self-referring text has no part worth showing.
 class CExpansionDepthException : public CException {
 public:
     using CException::CException;

@@ -4,6 +4,7 @@
 #include "wording/DateWords.h"
 #include "wording/NumberWordsEn.h"
 #include "wording/NumberWordsRu.h"
+#include "wording/PhraseDeclension.h"
 
 namespace {
 
@@ -69,6 +70,33 @@ TEST_F(CommandEvaluation, NumbersAreRecognisedFromTheValue) {
     EXPECT_EQ(Expand(L"{ПРОПИСЬЮ:Сумма}"), NumberInWords(L"12.5", kKindNumber, true));
     EXPECT_EQ(Expand(L"{CURRENCYINWORDS:Сумма}"), NumberInWordsEn(L"12.5", 1));
     EXPECT_EQ(Expand(L"{ВАЛЮТАПРОПИСЬЮ:Сумма}"), DecimalInWordsRu(L"12.5", 1));
+}
+
+// 12.5 under a plain name with case Р: a number, written in words, declined.
+TEST_F(CommandEvaluation, NumberWithACaseIsDeclinedInWords) {
+    const CString words = NumberInWords(L"12.5", kKindNumber, true);
+    EXPECT_EQ(Expand(L"{Р:Сумма}"), DeclinePhrase(words.GetString(), PhraseModeNumeral, PhraseMasculine, 2, 0));
+}
+
+// A surname with two initials, case Д: the surname declined, the initials as
+// written and joined by a no-break space.
+TEST_F(CommandEvaluation, PersonWithInitialsInACase) {
+    int animacy = 0;
+    const int gender = GetPhraseGender(L"П.", &animacy);
+    const CString surname = DeclinePhrase(L"Петров", PhraseModeSurname, gender, 3, 0);
+    EXPECT_EQ(Expand(L"{Д:Инициалы ФИО}"), surname + L" П.&nbsp;П.");
+    EXPECT_EQ(Expand(L"{Д:ИОФ:Инициалы ФИО}"), CString(L"П.&nbsp;П. ") + surname);
+}
+
+TEST_F(CommandEvaluation, PersonWithFullNameInACase) {
+    int animacy = 0;
+    const int gender = GetPhraseGender(L"Иванович", &animacy);
+    const CString surname = DeclinePhrase(L"Иванов", PhraseModeSurname, gender, 2, 0);
+    const CString given = DeclinePhrase(L"Иван", PhraseModePhrase, PhraseFeminine, 2, 0);
+    const CString result = Expand(L"{Р:ФИО}");
+    EXPECT_EQ(result.Left(surname.GetLength() + given.GetLength() + 1), surname + L" " + given);
+    EXPECT_EQ(Expand(L"{Р:ФАМИЛИЯ:ФИО}"), surname);
+    EXPECT_EQ(Expand(L"{Р:ИМЯ:ФИО}"), given);
 }
 
 TEST_F(CommandEvaluation, NumberParts) {

@@ -21,6 +21,7 @@ protected:
         Answer(L"Пусто", L"");
         Answer(L"Описание", L"{Истец} и партнёры");
         Answer(L"Ссылка", L"Истец");
+        Answer(L"Маркеры", L"a&ASSIGN;b\u00B6c\u2021d");
     }
 };
 
@@ -56,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpansionCase{L"{\"в кавычках\"}", L"в кавычках"},
                       ExpansionCase{L"{Описание}", L"Иванов и партнёры"},
                       ExpansionCase{L"{Ссылка}", L"Истец"},
+                      ExpansionCase{L"{Маркеры}", L"abc&quot;d"},
                       ExpansionCase{L"{Ж:}текст{:Ж}", L"<B>текст</B>"},
                       ExpansionCase{L"{Икс = 5}{Икс}", L"5"}, ExpansionCase{L"{X = 5}{X}", L"X"},
                       ExpansionCase{L"{ТАБЛИЦАЖУРНАЛА}|{КОЛИЧЕСТВОЗАПИСЕЙ}", L"|"}));
