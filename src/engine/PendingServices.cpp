@@ -5,25 +5,6 @@
 
 // --- CParser members ----------------------------------------------------------
 
-// Statements: until the statement list and the arithmetic arrive, the text is
-// one statement: "name = expression" assigns, anything else is one name,
-// number or quoted text, in the quoted value form.
-CString CParser::ExecAssignments(CString text) {
-    auto valueOf = [this](const CString& expression) {
-        CMyCommand cmd(m_pDoc);
-        cmd.Parse(expression);
-        if (cmd.m_nKind == kKindQuoted || cmd.m_nKind == kKindNumber) return cmd.m_strLiteral;
-        return cmd.m_strName.IsEmpty() ? CString() : EvalCommand(cmd);
-    };
-    const int equals = text.ReverseFind(L'=');
-    if (equals > 0 && text.Find(L'"') < 0) {
-        AssignVariable(text.Left(equals), CString(L'"') + valueOf(text.Mid(equals + 1)) + L'"');
-        return L"&ASSIGN;";
-    }
-    return CString(L'"') + valueOf(text) + L'"';
-}
-
-CString CParser::EvalIfElse(CString text) { return text; }
 CString CParser::GetBuiltinVariable(CMyCommand) { return CString(); }
 CString CParser::AgreeWord(CMyCommand&) { return CString(); }
 CString CParser::MakeTable(CMyCommand cmd) { return cmd.m_strText; }

@@ -8,8 +8,8 @@
 // global function below shows up at link time) and include its own header
 // where it is called.
 //
-// CParser members with stand-ins (declared in Parser.h): ExecAssignments,
-// EvalIfElse, GetBuiltinVariable, AgreeWord, MakeTable, MakeCell,
+// CParser members with stand-ins (declared in Parser.h):
+// GetBuiltinVariable, AgreeWord, MakeTable, MakeCell,
 // MakeLinkRow, MakeHeadingRow, EnglishOrdinalWords, EnglishPronoun,
 // ApplyLetterCase, FormatBlock, GetLine, MakeImageTag.
 #pragma once

@@ -181,7 +181,9 @@ TEST(ExprEvalSweep, MalformedExpressions) {
         std::string copy = text;
         EXPECT_EQ(0, EvaluateExpression(copy.data(), value, flag)) << text;
     }
-    Evaluate("sweepvar=");
+    // Whatever the shuffles assigned is deleted again.
+    for (const char* name : {"sweepvar", "pi", "e", "sin", "_home"})
+        Evaluate(std::string(name) + "=");
 }
 
 } // namespace

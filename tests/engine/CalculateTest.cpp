@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Arithmetic.h"
+#include "engine/Parser.h"
+#include "wording/DateWords.h"
+
+namespace {
+
+struct CalculateCase {
+    const wchar_t* expression;
+    const wchar_t* expected;
+};
+
+CString Calculate(const CString& expression) {
+    CParser parser;
+    return parser.Calculate(expression);
+}
+
+CString Marked(const wchar_t* text) {
+    CString result = text;
+    result.Replace(L'#', kDateMark);
+    return result;
+}
+
+TEST(CalculateTest, ArithmeticWithADecimalComma) {
+    const CalculateCase cases[] = {
+        {L"2+3", L"5"},          {L"10/4", L"2,50"},      {L"1/3", L"0,33"},   {L"2,5*2", L"5"},
+        {L"2^10", L"1024"},      {L"10%3", L"1"},         {L"(1+2)*3", L"9"},  {L"1 000 + 1", L"1001"},
+        {L"3.14159*2", L"6,28"}, {L"-0.001", L"-0"},      {L"", L"0"},         {L"sin(30)", L"0,50"},
+        {L"sqrt(16)", L"4"},     {L"\"12\"+\"1\"", L"13"}, {L"5+-", L"5"},      {L"5-+", L"5"},
+        {L"7*", L"7"},           {L"8/", L"8"},           {L"2*(3+4", L"14"},  {L"1e3", L"1"},
+        {L"100,5-0,5", L"100"},  {L"-7/2", L"-3,50"}, {L"1000000*1000000", L"1000000000000"},
+        {L"pi", L"3,14"},        {L"e", L"2,72"},         {L"cos(60)*2", L"1"}, {L"ФИО+1", L"0"},
+    };
+    for (const CalculateCase& c : cases)
+        EXPECT_EQ(CString(c.expected), Calculate(c.expression)) << testing::PrintToString(std::wstring(c.expression));
+}
+
+// A result that is no finite number shows the expression as faulty.
+TEST(CalculateTest, NonFiniteResultIsAnError) {
+    const CalculateCase cases[] = {
+        {L"10/0", L"<FONT COLOR=red>10/0</FONT>"},
+        {L"\"0\"/0", L"<FONT COLOR=red>0/0</FONT>"},
+        {L"sqrt(-1)", L"<FONT COLOR=red>sqrt(-1)</FONT>"},
+        {L"log(0)", L"<FONT COLOR=red>log(0)</FONT>"},
+        {L"10^400", L"<FONT COLOR=red>10^400</FONT>"},
+    };
+    for (const CalculateCase& c : cases)
+        EXPECT_EQ(CString(c.expected), Calculate(c.expression)) << testing::PrintToString(std::wstring(c.expression));
+}
+
+TEST(CalculateTest, VariablesLiveBetweenCalculations) {
+    EXPECT_EQ(CString(L"5"), Calculate(L"calctesta=5"));
+    EXPECT_EQ(CString(L"10"), Calculate(L"calctesta*2"));
+    EXPECT_EQ(CString(L"0"), Calculate(L"calctesta="));
+    EXPECT_EQ(CString(L"0"), Calculate(L"calctesta"));
+    EXPECT_EQ(CString(L"4"), Calculate(L"calctestc=(calctestd=3)+1"));
+    EXPECT_EQ(CString(L"7"), Calculate(L"calctestc+calctestd"));
+    Calculate(L"calctestc=");
+    Calculate(L"calctestd=");
+}
+
+TEST(CalculateTest, DatesAsDayNumbersAndShifted) {
+    EXPECT_EQ(CString(L"1"), Calculate(Marked(L"\"#16.02.2021#\"-\"#15.02.2021#\"")));
+    EXPECT_EQ(CString(L"366"), Calculate(Marked(L"#01.01.2021#-#01.01.2020#")));
+    EXPECT_EQ(CString(L"-1"), Calculate(Marked(L"#15.02.2021# - #16.02.2021#")));
+    EXPECT_EQ(CString(kDateMark) + FormatDate(L"2020-03-02", 2) + kDateMark, Calculate(Marked(L"#01.02.2020#+30")));
+    EXPECT_EQ(CString(kDateMark) + FormatDate(L"2021-02-14", 3) + kDateMark,
+              Calculate(Marked(L"#15 февраля 2021 г.# - 1")));
+}
+
+// Texts longer than any fixed buffer are computed whole.
+TEST(CalculateTest, LongExpressions) {
+    std::wstring sum = L"1";
+    for (int i = 0; i < 3000; ++i)
+        sum += L" + 1";
+    EXPECT_EQ(CString(L"3001"), Calculate(CString(sum)));
+    EXPECT_EQ(CString(L"2"), Calculate(L"calctest_a_name_longer_than_fifteen=2"));
+    EXPECT_EQ(CString(L"4"), Calculate(L"calctest_a_name_longer_than_fifteen*2"));
+    Calculate(L"calctest_a_name_longer_than_fifteen=");
+}
+
+} // namespace

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ExpanderTestSupport.h"
+#include "wording/DateWords.h"
+
+namespace {
+
+struct TemplateCase {
+    const wchar_t* text;
+    const wchar_t* expected;
+};
+
+class StatementsTest : public ExpanderFixture {
+protected:
+    void Check(const std::vector<TemplateCase>& cases) {
+        for (const TemplateCase& c : cases)
+            EXPECT_EQ(CString(c.expected), Expand(c.text)) << testing::PrintToString(std::wstring(c.text));
+    }
+    CString Variable(const wchar_t* name) {
+        CParser parser(&m_doc);
+        return parser.GetDocVariable(name);
+    }
+};
+
+TEST_F(StatementsTest, AssignmentsAreSeenByLaterStatements) {
+    Check({
+        {L"{АА = 5, ББ = АА * 2}{ББ}", L"10"},
+        {L"[{СРОК = 30}]", L"[]"},
+        {L"{СРОК * 2}", L"60"},
+        {L"{ВВ = 1, ГГ = 2}{ВВ}{ГГ}", L"12"},
+        {L"{ДД = \"текст, с запятой\"}{ДД}", L"текст, с запятой"},
+        {L"{ЕЕ = 1,5}{ЕЕ}", L"1,5"},
+        {L"{ЖЖ = 2,5 * 2}{ЖЖ}", L"5"},
+    });
+    EXPECT_EQ(CString(L"5"), Variable(L"АА"));
+    EXPECT_EQ(CString(L"10"), Variable(L"ББ"));
+}
+
+TEST_F(StatementsTest, NamesNumbersAndQuotedTexts) {
+    Answer(L"Адрес объекта", L"Москва");
+    Answer(L"Возраст", L"30");
+    Answer(L"ИНН", L"100");
+    Answer(L"КПП", L"1");
+    Check({
+        {L"{АДРЕС ОБЪЕКТА}", L"Москва"},
+        {L"{ВОЗРАСТ 18}", L"3018"},
+        {L"{ИНН-КПП}", L"99"},
+        {L"{ВОЗРАСТ * 2,5}", L"75"},
+        {L"{ВОЗРАСТ / 4}", L"7,50"},
+        {L"{\"дней\" 5}", L"дней "},
+        {L"{\"а\" + \"б\"}", L"0"},
+        {L"{1,5}", L"1,5"},
+    });
+}
+
+TEST_F(StatementsTest, DivisionByZeroIsShownAsAnError) {
+    Answer(L"Сумма", L"100");
+    CString result = Expand(L"Итого: {СУММА / 0}.");
+    EXPECT_EQ(CString(L"Итого: <FONT COLOR=red>100/ 0</FONT>."), result);
+    EXPECT_EQ(-1, result.Find(L"inf"));
+}
+
+TEST_F(StatementsTest, DateDifferencesAndShifts) {
+    Answer(L"Дата1", L"15.02.2021");
+    Answer(L"Дата2", L"16.02.2021");
+    Check({
+        {L"{ДАТА2 - ДАТА1}", L"1"},
+        {L"{ДАТА1 - ДАТА2}", L"-1"},
+    });
+    EXPECT_EQ(FormatDate(L"2021-03-17", 2), Expand(L"{ДАТА1 + 30}"));
+    EXPECT_EQ(FormatDate(L"2021-02-14", 2), Expand(L"{ДАТА1 - 1}"));
+    EXPECT_EQ(CString(L"[]"), Expand(L"[{СРОК = ДАТА1 + 10}]"));
+    EXPECT_EQ(FormatDate(L"2021-02-25", 2), Expand(L"{СРОК}"));
+}
+
+class ConditionalTest : public StatementsTest {};
+
+TEST_F(ConditionalTest, BranchesAndKeywords) {
+    CPar* x = Answer(L"X", L"1");
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* whenOne;
+        const wchar_t* whenTwo;
+        const wchar_t* whenThree;
+    } const cases[] = {
+        {L"{IF X = 1 THEN \"a\" IF X = 2 THEN \"b\" ELSE \"c\"}", L"a", L"b", L"c"},
+        {L"{ЕСЛИ X = 1 ТО \"да\" ЕСЛИ X = 2 ТО \"два\" ИНАЧЕ \"нет\"}", L"да", L"два", L"нет"},
+        {L"{IF X = 1 THEN \"x\" ИНАЧЕ \"y\"}", L"x", L"y", L"y"},
+        {L"{ЕСЛИ X = 1 ТО \"x\" ELSE \"y\"}", L"x", L"y", L"y"},
+        {L"{if x = 1 then \"a\" else \"b\"}", L"a", L"b", L"b"},
+        {L"{если x = 1 то \"a\" иначе \"b\"}", L"a", L"b", L"b"},
+        {L"{IF X = 1 THEN \"a ELSE b\"}", L"a ELSE b", L"", L""},
+        {L"{IF X = 1 THEN \"a THEN b\" ELSE \"c\"}", L"a THEN b", L"c", L"c"},
+        {L"{IF: X = 1 THEN: \"a\" ELSE:\"b\"}", L"a", L"b", L"b"},
+        {L"{IF X = 1 ELSE \"e\"}", L"e", L"e", L"e"},
+        {L"{IF X = 2 THEN \"b\"}", L"", L"b", L""},
+        {L"{IF X = 1 THEN \"a~b\" ELSE \"c~d\"}", L"ab", L"c~d", L"c~d"},
+        {L"{IF X = 1 THEN \"&ASSIGN;a\"}", L"a", L"", L""},
+        {L"{IF X = 1 THEN X}", L"1", L"", L""},
+        {L"{IF X > 1 THEN X * 10 ELSE X + 100}", L"101", L"20", L"30"},
+        {L"{IF X = 1 THEN \"a\"\r\nELSE \"b\"}", L"a", L"b", L"b"},
+    };
+    const wchar_t* answers[] = {L"1", L"2", L"3"};
+    for (int a = 0; a < 3; ++a) {
+        x->m_header.m_strValue = answers[a];
+        for (const Case& c : cases) {
+            const wchar_t* expected = a == 0 ? c.whenOne : a == 1 ? c.whenTwo : c.whenThree;
+            EXPECT_EQ(CString(expected), Expand(c.text))
+                << "X=" << a + 1 << " " << testing::PrintToString(std::wstring(c.text));
+        }
+    }
+}
+
+TEST_F(ConditionalTest, AssignmentsInBranches) {
+    Answer(L"Вид", L"купля");
+    Check({
+        {L"{ЕСЛИ ВИД = \"купля\" ТО СТОРОНА = \"Покупатель\" ИНАЧЕ СТОРОНА = \"Арендатор\"}{СТОРОНА}",
+         L"Покупатель"},
+        {L"{ЕСЛИ ВИД = \"аренда\" ТО ЦЕНА = 10 ИНАЧЕ ЦЕНА = 20, СРОК = 3}{ЦЕНА}-{СРОК}", L"20-3"},
+    });
+}
+
+// Bare operands: А, Б, В, Г are answered "да" (true) or left empty (false).
+TEST_F(ConditionalTest, LogicalOperatorsAndPrecedence) {
+    CPar* operands[] = {Answer(L"А", L""), Answer(L"Б", L""), Answer(L"В", L""), Answer(L"Г", L"")};
+    struct Case {
+        const wchar_t* condition;
+        const char* truths; // А Б В Г
+        bool holds;
+    } const cases[] = {
+        {L"А И Б ИЛИ В", "001", true},
+        {L"А И Б ИЛИ В", "110", true},
+        {L"А И Б ИЛИ В", "100", false},
+        {L"А ИЛИ Б И В", "100", false},
+        {L"А ИЛИ Б И В", "101", true},
+        {L"А И НЕ Б И В", "101", true},
+        {L"А И НЕ Б И В", "111", false},
+        {L"А И Б ИЛИ В И Г", "1011", true},
+        {L"А И Б ИЛИ В И Г", "0111", false},
+        {L"А ИЛИ НЕ Б", "00", true},
+        {L"А ИЛИ НЕ Б", "01", false},
+        {L"НЕ А", "0", true},
+        {L"НЕ А", "1", false},
+        {L"!А", "0", true},
+        {L"(А И Б) ИЛИ (В И Г)", "0011", true},
+        {L"(А И Б) ИЛИ (В И Г)", "1010", false},
+        {L"(А ИЛИ Б) И (В ИЛИ Г)", "1001", true},
+        {L"(А ИЛИ Б) И НЕ (В ИЛИ Г)", "1001", false},
+        {L"(А ИЛИ Б) ИЛИ НЕ (В)", "000", true},
+        {L"НЕ (А ИЛИ Б)", "00", true},
+        {L"НЕ (А ИЛИ Б)", "01", false},
+        {L"А И (Б ИЛИ В)", "101", true},
+        {L"А И (Б ИЛИ В)", "100", false},
+        {L"((А И (Б ИЛИ В)) ИЛИ Г)", "0001", true},
+        {L"а и б", "11", true},
+        {L"А AND Б", "10", false},
+    };
+    for (const Case& c : cases) {
+        const std::string truths = c.truths;
+        for (size_t i = 0; i < 4; ++i)
+            operands[i]->m_header.m_strValue = i < truths.size() && truths[i] == '1' ? L"да" : L"";
+        CString text = CString(L"{ЕСЛИ ") + c.condition + L" ТО \"+\" ИНАЧЕ \"-\"}";
+        EXPECT_EQ(CString(c.holds ? L"+" : L"-"), Expand(text))
+            << testing::PrintToString(std::wstring(c.condition)) << " " << c.truths;
+    }
+}
+
+TEST_F(ConditionalTest, ComparisonsOfNumbersDatesAndTexts) {
+    CPar* x = Answer(L"X", L"");
+    CPar* y = Answer(L"Y", L"");
+    struct Case {
+        const wchar_t* condition;
+        const wchar_t* x;
+        const wchar_t* y;
+        bool holds;
+    } const cases[] = {
+        // Unanswered questions compare as empty texts.
+        {L"X > 18", L"", L"", true},
+        {L"X < 18", L"", L"", false},
+        {L"X = Y", L"", L"", true},
+        // Numbers, with a decimal comma.
+        {L"X = 5", L"5,0", L"", true},
+        {L"X > 18", L"20", L"", true},
+        {L"X > 18", L"9", L"", false},
+        {L"X >= 18", L"18", L"", true},
+        {L"X => 18", L"17,5", L"", false},
+        {L"X <= 18", L"18", L"", true},
+        {L"X =< 18", L"18,01", L"", false},
+        {L"X < Y", L"9", L"10", true},
+        {L"X != 5", L"5", L"", false},
+        {L"X НЕ 5", L"6", L"", true},
+        // Texts: upper-cased; the orderings test containment.
+        {L"X = \"Иванов\"", L"иванов", L"", true},
+        {L"X > Y", L"ab", L"xaby", true},
+        {L"X < Y", L"ab", L"xaby", false},
+        {L"X НЕ Y", L"ab", L"ab", false},
+        {L"X != Y", L"ab", L"ba", true},
+        // Dates.
+        {L"X > \"01.01.2020\"", L"15.03.2021", L"", true},
+        {L"X < \"01.01.2020\"", L"15.03.2021", L"", false},
+        {L"X = Y", L"15.03.2021", L"15 марта 2021", true},
+        {L"X < Y", L"31.12.2020", L"01.01.2021", true},
+        {L"X >= Y", L"01.01.2021", L"01.01.2021", true},
+        // Bare operands.
+        {L"X", L"0", L"", false},
+        {L"X", L"00", L"", true},
+        {L"X", L"01.01.2002г.", L"", false},
+        {L"НЕ X", L"", L"", true},
+        {L"X", L"нет", L"", true},
+    };
+    for (const Case& c : cases) {
+        x->m_header.m_strValue = c.x;
+        y->m_header.m_strValue = c.y;
+        CString text = CString(L"{ЕСЛИ ") + c.condition + L" ТО \"+\" ИНАЧЕ \"-\"}";
+        EXPECT_EQ(CString(c.holds ? L"+" : L"-"), Expand(text))
+            << testing::PrintToString(std::wstring(c.condition)) << " X=" << testing::PrintToString(std::wstring(c.x))
+            << " Y=" << testing::PrintToString(std::wstring(c.y));
+    }
+}
+
+TEST_F(ConditionalTest, HiddenQuestionsReadEmpty) {
+    CPar* hidden = Answer(L"Скрытый", L"1");
+    hidden->m_header.m_nState = 1;
+    CPar* radio = Answer(L"Радио", L"вариант Б", 7);
+    AddOption(radio, L"вариант А", 0);
+    AddOption(radio, L"вариант Б", 1);
+    Check({
+        {L"{ЕСЛИ СКРЫТЫЙ = 1 ТО \"+\" ИНАЧЕ \"-\"}", L"-"},
+        {L"{ЕСЛИ НЕ СКРЫТЫЙ ТО \"+\" ИНАЧЕ \"-\"}", L"+"},
+        {L"{ЕСЛИ РАДИО ТО \"+\" ИНАЧЕ \"-\"}", L"-"},
+    });
+}
+
+} // namespace
