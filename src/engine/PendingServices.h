@@ -9,7 +9,7 @@
 // where it is called.
 //
 // CParser members with stand-ins (declared in Parser.h):
-// GetBuiltinVariable, AgreeWord, MakeTable, MakeCell,
+// GetBuiltinVariable, MakeTable, MakeCell,
 // MakeLinkRow, MakeHeadingRow, EnglishOrdinalWords, EnglishPronoun,
 // ApplyLetterCase, FormatBlock, GetLine, MakeImageTag.
 #pragma once

@@ -163,7 +163,9 @@ TEST_F(ExpanderFixture, DeepButFiniteChainsExpand) {
 
 TEST_F(ExpanderFixture, WithoutADocumentNamesAreEmpty) {
     CParser parser;
-    EXPECT_EQ(parser.Parse(L"а{Истец}б{/}"), CString(L"аб<br>"));
+    EXPECT_EQ(parser.Parse(L"а{Адрес}б{/}"), CString(L"аб<br>"));
+    // A word of agreement is no name of the document.
+    EXPECT_EQ(parser.Parse(L"а{должен}б"), CString(L"адолженб"));
 }
 
 } // namespace

@@ -1,0 +1,162 @@
+// Agreement with a referent: the whole-word table, the ending rules and
+// CParser::AgreeWord, which finds the class of the referent.
+#include "engine/Agreement.h"
+
+#include "engine/Parser.h"
+#include "engine/PendingServices.h"
+#include "platform/Chars.h"
+#include "wording/LegalForms.h"
+#include "wording/PhraseDeclension.h"
+#include "wording/TextHelpers.h"
+#include "wording/UnitWords.h"
+
+namespace {
+
+// A word and its forms: masculine, feminine, neuter, plural.
+struct AgreementRow {
+    const wchar_t* word;
+    const wchar_t* forms[kAgreementClasses];
+};
+
+// Whole words, compared exactly (upper case).
+const AgreementRow kAgreementWords[] = {
+    {L"ОН", {L"он", L"она", L"оно", L"они"}},
+    {L"ЕГО", {L"его", L"ее", L"его", L"их"}},
+    {L"НЕГО", {L"него", L"нее", L"него", L"них"}},
+    {L"ЕМУ", {L"ему", L"ей", L"ему", L"им"}},
+    {L"ИМ", {L"им", L"ею", L"им", L"ими"}},
+    {L"НИМ", {L"ним", L"нею", L"ним", L"ними"}},
+    {L"НЕМ", {L"нем", L"ней", L"нем", L"них"}},
+    {L"НЁМ", {L"нем", L"ней", L"нем", L"них"}},
+    {L"Г-Н", {L"г-н", L"г-жа", L"г-н", L"гг."}},
+    {L"ГР-Н", {L"гр-н", L"гр-ка", L"гр-н", L"гр-не"}},
+    {L"ГОСПОДИН", {L"господин", L"госпожа", L"господин", L"господа"}},
+    {L"ГРАЖДАНИН", {L"гражданин", L"гражданка", L"гражданин", L"граждане"}},
+    {L"ИСТЕЦ", {L"истец", L"истица", L"истец", L"истцы"}},
+    {L"ОТВЕТЧИК", {L"ответчик", L"ответчица", L"ответчик", L"ответчики"}},
+    {L"УРОЖЕНЕЦ", {L"уроженец", L"уроженка", L"уроженец", L"уроженцы"}},
+    {L"МУЖ", {L"муж", L"жена", L"муж", L"мужья"}},
+    {L"МУЖЧИНА", {L"мужчина", L"женщина", L"мужчина", L"мужчины"}},
+    {L"СУПРУГ", {L"супруг", L"супруга", L"супруг", L"супруги"}},
+    {L"ОТЕЦ", {L"отец", L"мать", L"отец", L"отцы"}},
+    {L"СЫН", {L"сын", L"дочь", L"сын", L"сыновья"}},
+    {L"ДОЛЖЕН", {L"должен", L"должна", L"должно", L"должны"}},
+    {L"МОГ", {L"мог", L"могла", L"могло", L"могли"}},
+    {L"ВЕСЬ", {L"весь", L"вся", L"всё", L"все"}},
+    {L"ЭТОТ", {L"этот", L"эта", L"это", L"эти"}},
+    {L"ЭТОГО", {L"этого", L"этой", L"этого", L"этих"}},
+    {L"ЭТОМУ", {L"этому", L"этой", L"этому", L"этим"}},
+    {L"ЭТИМ", {L"этим", L"этой", L"этим", L"этими"}},
+    {L"ЭТОМ", {L"этом", L"этой", L"этом", L"этих"}},
+    {L"ТОТ", {L"тот", L"та", L"то", L"те"}},
+    {L"СВОЙ", {L"свой", L"своя", L"свое", L"свои"}},
+};
+
+// Endings replaced, tried in this order: the four-letter ending, then the
+// three-letter endings.
+const AgreementRow kAgreementEndings[] = {
+    {L"ЩЕГО", {L"щего", L"щей", L"щего", L"щих"}},
+    {L"ЩИЙ", {L"щий", L"щая", L"щее", L"щие"}},
+    {L"ШИЙ", {L"ший", L"шая", L"шее", L"шие"}},
+    {L"КИЙ", {L"кий", L"кая", L"кое", L"кие"}},
+    {L"НИЙ", {L"ний", L"няя", L"нее", L"ние"}},
+    {L"РИЙ", {L"рий", L"рая", L"рее", L"рие"}},
+    {L"ВЫЙ", {L"вый", L"вая", L"вое", L"вые"}},
+    {L"ЛЫЙ", {L"лый", L"лая", L"лое", L"лые"}},
+    {L"МЫЙ", {L"мый", L"мая", L"мое", L"мые"}},
+    {L"НЫЙ", {L"ный", L"ная", L"ное", L"ные"}},
+    {L"РЫЙ", {L"рый", L"рая", L"рое", L"рые"}},
+    {L"ТЫЙ", {L"тый", L"тая", L"тое", L"тые"}},
+    {L"БОЙ", {L"бой", L"бая", L"бое", L"бые"}},
+    {L"ГОЙ", {L"гой", L"гая", L"гое", L"гие"}},
+    {L"ДОЙ", {L"дой", L"дая", L"дое", L"дые"}},
+    {L"ЛСЯ", {L"лся", L"лась", L"лось", L"лись"}},
+};
+
+// Past tense and short participles: nothing is removed, the suffix of the
+// class is added.
+const AgreementRow kAgreementSuffixes[] = {
+    {L"АЛ", {L"", L"а", L"о", L"и"}}, {L"ИЛ", {L"", L"а", L"о", L"и"}}, {L"ЕЛ", {L"", L"а", L"о", L"и"}},
+    {L"ЯЛ", {L"", L"а", L"о", L"и"}}, {L"УЛ", {L"", L"а", L"о", L"и"}}, {L"ЫЛ", {L"", L"а", L"о", L"и"}},
+    {L"ЕН", {L"", L"а", L"о", L"ы"}}, {L"АН", {L"", L"а", L"о", L"ы"}},
+};
+
+bool EndsWith(const CString& word, const CString& ending) {
+    return word.GetLength() >= ending.GetLength() && word.Right(ending.GetLength()) == ending;
+}
+
+// Name part codes of GetPersonNamePart.
+constexpr int kPartSurname = 34;
+constexpr int kPartFirstName = 35;
+constexpr int kPartPatronymic = 36;
+
+bool IsUsableNamePart(const CString& part) {
+    return !part.IsEmpty() && part.GetAt(part.GetLength() - 1) != L'.';
+}
+
+// The gender of a person by the patronymic, else by the first name; an
+// initial (ending with a full stop) says nothing.
+int PersonGender(const CString& value) {
+    const CString surname = GetPersonNamePart(value, kPartSurname);
+    const CString firstName = surname.IsEmpty() ? CString() : GetPersonNamePart(value, kPartFirstName);
+    const CString patronymic = firstName.IsEmpty() ? CString() : GetPersonNamePart(value, kPartPatronymic);
+    int ignored = 0;
+    if (IsUsableNamePart(patronymic)) return GetPhraseGender(patronymic, &ignored);
+    if (IsUsableNamePart(firstName)) return GetPhraseGender(firstName, &ignored);
+    return PhraseMasculine;
+}
+
+} // namespace
+
+AgreementClass AgreementClassOf(int nPhraseGender) {
+    switch (nPhraseGender) {
+    case PhraseFeminine: return kAgreeFeminine;
+    case PhraseNeuter: return kAgreeNeuter;
+    case PhrasePlural: return kAgreePlural;
+    default: return kAgreeMasculine;
+    }
+}
+
+CString AgreeWordForm(CString word, AgreementClass agreement) {
+    word = CharUpperW(word);
+    for (const AgreementRow& row : kAgreementWords)
+        if (word == row.word) return row.forms[agreement];
+    for (const AgreementRow& row : kAgreementEndings) {
+        const CString ending(row.word);
+        if (EndsWith(word, ending))
+            return CharLowerW(word.Left(word.GetLength() - ending.GetLength())) + row.forms[agreement];
+    }
+    for (const AgreementRow& row : kAgreementSuffixes)
+        if (EndsWith(word, row.word)) return CharLowerW(word) + row.forms[agreement];
+    return CString();
+}
+
+CString CParser::AgreeWord(CMyCommand& cmd) {
+    CString word = cmd.m_strName;
+    CString referent = cmd.m_strModifiers;
+    word.Trim();
+    referent.Trim();
+    int animacy = 0;
+    int gender = PhraseMasculine;
+    if (!referent.IsEmpty()) {
+        CMyCommand referentCmd(m_pDoc);
+        referentCmd.Parse(referent);
+        const CString value = EvalCommand(referentCmd);
+        if (FindNumberEnd(value, 0) >= 0) {
+            const CString unit = FormatUnitWord(word, value, cmd.m_nCase);
+            cmd.m_nCase = 0;
+            return unit;
+        }
+        switch (referentCmd.m_nKind) {
+        case kKindNumber:
+        case kKindQuoted: break;
+        case kKindPerson: gender = PersonGender(value); break;
+        case kKindLegalEntity:
+            gender = GetPhraseGender(FirstWord(ConvertOrganizationName(value, kOrgFormWording)), &animacy);
+            break;
+        default: gender = GetPhraseGender(value, &animacy); break;
+        }
+    }
+    cmd.m_nAnimacy = animacy;
+    return AgreeWordForm(word, AgreementClassOf(gender));
+}

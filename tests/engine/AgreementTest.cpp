@@ -1,0 +1,205 @@
+#include "engine/Agreement.h"
+
+#include "ExpanderTestSupport.h"
+#include "wording/PhraseDeclension.h"
+
+namespace {
+
+// A word in the four classes: masculine, feminine, neuter, plural.
+struct AgreementForms {
+    const wchar_t* word;
+    const wchar_t* forms[kAgreementClasses];
+};
+
+const AgreementClass kClasses[] = {kAgreeMasculine, kAgreeFeminine, kAgreeNeuter, kAgreePlural};
+
+template <size_t N> void ExpectForms(const AgreementForms (&rows)[N]) {
+    for (const AgreementForms& row : rows)
+        for (AgreementClass agreement : kClasses)
+            EXPECT_EQ(AgreeWordForm(row.word, agreement), CString(row.forms[agreement]))
+                << row.word << " class " << agreement;
+}
+
+TEST(AgreeWordFormTest, WholeWords) {
+    const AgreementForms rows[] = {
+        {L"ОН", {L"он", L"она", L"оно", L"они"}},
+        {L"ИМ", {L"им", L"ею", L"им", L"ими"}},
+        {L"НЁМ", {L"нем", L"ней", L"нем", L"них"}},
+        {L"нем", {L"нем", L"ней", L"нем", L"них"}}, // upper-cased first
+        {L"Г-Н", {L"г-н", L"г-жа", L"г-н", L"гг."}},
+        {L"ГРАЖДАНИН", {L"гражданин", L"гражданка", L"гражданин", L"граждане"}},
+        {L"ИСТЕЦ", {L"истец", L"истица", L"истец", L"истцы"}},
+        {L"ОТЕЦ", {L"отец", L"мать", L"отец", L"отцы"}},
+        {L"СЫН", {L"сын", L"дочь", L"сын", L"сыновья"}},
+        {L"ДОЛЖЕН", {L"должен", L"должна", L"должно", L"должны"}},
+        {L"ВЕСЬ", {L"весь", L"вся", L"всё", L"все"}},
+        {L"ЭТОМ", {L"этом", L"этой", L"этом", L"этих"}},
+        {L"СВОЙ", {L"свой", L"своя", L"свое", L"свои"}},
+    };
+    ExpectForms(rows);
+}
+
+TEST(AgreeWordFormTest, Endings) {
+    const AgreementForms rows[] = {
+        {L"ЯВЛЯЮЩЕГО", {L"являющего", L"являющей", L"являющего", L"являющих"}},
+        {L"ЯВЛЯЮЩИЙ", {L"являющий", L"являющая", L"являющее", L"являющие"}},
+        {L"БЫВШИЙ", {L"бывший", L"бывшая", L"бывшее", L"бывшие"}},
+        {L"ЖИДКИЙ", {L"жидкий", L"жидкая", L"жидкое", L"жидкие"}},
+        {L"СИНИЙ", {L"синий", L"синяя", L"синее", L"синие"}},
+        {L"КАРИЙ", {L"карий", L"карая", L"карее", L"карие"}},
+        {L"НОВЫЙ", {L"новый", L"новая", L"новое", L"новые"}},
+        {L"БЕЛЫЙ", {L"белый", L"белая", L"белое", L"белые"}},
+        {L"ЛЮБИМЫЙ", {L"любимый", L"любимая", L"любимое", L"любимые"}},
+        {L"ОБЯЗАННЫЙ", {L"обязанный", L"обязанная", L"обязанное", L"обязанные"}},
+        {L"СТАРЫЙ", {L"старый", L"старая", L"старое", L"старые"}},
+        {L"ЗАНЯТЫЙ", {L"занятый", L"занятая", L"занятое", L"занятые"}},
+        {L"РЯБОЙ", {L"рябой", L"рябая", L"рябое", L"рябые"}},
+        {L"ДРУГОЙ", {L"другой", L"другая", L"другое", L"другие"}},
+        {L"МОЛОДОЙ", {L"молодой", L"молодая", L"молодое", L"молодые"}},
+        {L"ОБРАТИЛСЯ", {L"обратился", L"обратилась", L"обратилось", L"обратились"}},
+        {L"СДЕЛАЛ", {L"сделал", L"сделала", L"сделало", L"сделали"}},
+        {L"ПОЛУЧИЛ", {L"получил", L"получила", L"получило", L"получили"}},
+        {L"ИМЕЛ", {L"имел", L"имела", L"имело", L"имели"}},
+        {L"ПОТЕРЯЛ", {L"потерял", L"потеряла", L"потеряло", L"потеряли"}},
+        {L"ОБМАНУЛ", {L"обманул", L"обманула", L"обмануло", L"обманули"}},
+        {L"БЫЛ", {L"был", L"была", L"было", L"были"}},
+        {L"УПОЛНОМОЧЕН", {L"уполномочен", L"уполномочена", L"уполномочено", L"уполномочены"}},
+        {L"ОБЯЗАН", {L"обязан", L"обязана", L"обязано", L"обязаны"}},
+        {L"Обязан", {L"обязан", L"обязана", L"обязано", L"обязаны"}},
+    };
+    ExpectForms(rows);
+}
+
+TEST(AgreeWordFormTest, UnknownWordsGiveEmptyText) {
+    for (const wchar_t* word : {L"ДОМ", L"НАХОДЯЩИЙСЯ", L"", L"Л", L"АЛ&", L"12"})
+        for (AgreementClass agreement : kClasses)
+            EXPECT_EQ(AgreeWordForm(word, agreement), CString()) << word;
+}
+
+TEST(AgreeWordFormTest, ClassOfPhraseGender) {
+    EXPECT_EQ(AgreementClassOf(PhraseMasculine), kAgreeMasculine);
+    EXPECT_EQ(AgreementClassOf(PhraseFeminine), kAgreeFeminine);
+    EXPECT_EQ(AgreementClassOf(PhraseNeuter), kAgreeNeuter);
+    EXPECT_EQ(AgreementClassOf(PhrasePlural), kAgreePlural);
+    EXPECT_EQ(AgreementClassOf(7), kAgreeMasculine);
+    EXPECT_EQ(AgreementClassOf(-1), kAgreeMasculine);
+}
+
+// Agreement inside templates: the referent is the text before the word.
+class Agreement : public ExpanderFixture {
+protected:
+    // AgreeWord on the parsed expression; the command as it was left.
+    CString Agree(const wchar_t* expression, CMyCommand& cmd) {
+        cmd = CMyCommand(&m_doc);
+        cmd.Parse(expression);
+        CParser parser(&m_doc);
+        return parser.AgreeWord(cmd);
+    }
+    CString Agree(const wchar_t* expression) {
+        CMyCommand cmd;
+        return Agree(expression, cmd);
+    }
+    static bool LongWordsGiveGender() {
+        int animacy = 0;
+        return GetPhraseGender(L"Ивановна", &animacy) == PhraseFeminine;
+    }
+};
+
+TEST_F(Agreement, ReferentByTheGenderOfItsValue) {
+    Answer(L"Истец", L"жена");
+    Answer(L"Ответчик", L"люди");
+    Answer(L"Третье лицо", L"лицо");
+    Answer(L"Заявитель", L"банк");
+    Answer(L"Пустой", L"");
+    const struct {
+        const wchar_t* expression;
+        const wchar_t* result;
+        int animacy;
+    } cases[] = {
+        {L"Истец:должен", L"должна", 1},
+        {L"Ответчик:должен", L"должны", 1},
+        {L"Ответчик:истец", L"истцы", 1},
+        {L"Третье лицо:должен", L"должно", 0},
+        {L"Заявитель:сделал", L"сделал", 0},
+        {L"Истец:обратился", L"обратилась", 1},
+        {L"Ответчик:обязан", L"обязаны", 1},
+        {L"Пустой:должен", L"должен", 0},
+        {L"должен", L"должен", 0},
+        {L"синий", L"синий", 0},
+        {L"Истец:дом", L"", 1},
+        // A written number as referent is masculine.
+        {L"5:должен", L"должен", 0},
+    };
+    for (const auto& c : cases) {
+        CMyCommand cmd;
+        EXPECT_EQ(Agree(c.expression, cmd), CString(c.result)) << c.expression;
+        EXPECT_EQ(cmd.m_nAnimacy, c.animacy) << c.expression;
+    }
+}
+
+TEST_F(Agreement, PersonReferentByPatronymicOrFirstName) {
+    Answer(L"ФИО истца", L"Петрова Анна А.");
+    Answer(L"ФИО ответчика", L"Петров И. И.");
+    Answer(L"ФИО третьего лица", L"");
+    CMyCommand cmd;
+    EXPECT_EQ(Agree(L"ФИО истца:гражданин", cmd), CString(L"гражданка"));
+    EXPECT_EQ(cmd.m_nAnimacy, 0); // a person's animacy is not kept
+    EXPECT_EQ(Agree(L"ФИО ответчика:гражданин"), CString(L"гражданин"));
+    EXPECT_EQ(Agree(L"ФИО третьего лица:гражданин"), CString(L"гражданин"));
+}
+
+TEST_F(Agreement, PersonReferentWithFullPatronymic) {
+    if (!LongWordsGiveGender()) GTEST_SKIP() << "GetPhraseGender needs the long-word rules for Ивановна";
+    Answer(L"ФИО истца", L"Петрова Анна Ивановна");
+    Answer(L"ФИО ответчика", L"Петров Иван Иванович");
+    EXPECT_EQ(Agree(L"ФИО истца:гражданин"), CString(L"гражданка"));
+    EXPECT_EQ(Agree(L"ФИО ответчика:гражданин"), CString(L"гражданин"));
+}
+
+TEST_F(Agreement, LegalEntityReferentByItsFormWrittenOut) {
+    int animacy = 0;
+    if (GetPhraseGender(L"Общество", &animacy) != PhraseNeuter)
+        GTEST_SKIP() << "GetPhraseGender needs the long-word rules for Общество";
+    Answer(L"Юрлицо", L"ООО «Ромашка»");
+    EXPECT_EQ(Agree(L"Юрлицо:должен"), CString(L"должно"));
+}
+
+TEST_F(Agreement, NumberReferentGivesTheUnitWord) {
+    Answer(L"Срок", L"3");
+    Answer(L"Ставка", L"1,5");
+    Answer(L"Дни", L"21");
+    const struct {
+        const wchar_t* expression;
+        const wchar_t* result;
+    } cases[] = {
+        {L"Срок:ДЕНЬ", L"дня"},
+        {L"Р:Срок:ДЕНЬ", L"дней"},
+        {L"Т:Срок:рабочийдень", L"рабочими днями"},
+        {L"Дни:день", L"день"},
+        {L"Ставка:процент", L"процента"},
+        {L"Срок:минута", L"МИНУТА"},
+    };
+    for (const auto& c : cases) {
+        CMyCommand cmd;
+        cmd.m_nAnimacy = 7;
+        EXPECT_EQ(Agree(c.expression, cmd), CString(c.result)) << c.expression;
+        EXPECT_EQ(cmd.m_nCase, 0) << c.expression; // the case is not applied again
+    }
+}
+
+TEST_F(Agreement, WordsInTemplates) {
+    Answer(L"Истец", L"жена");
+    Answer(L"Срок", L"3");
+    EXPECT_EQ(Expand(L"{Истец:должен} уплатить"), CString(L"должна уплатить"));
+    EXPECT_EQ(Expand(L"в течение {Р:Срок:ДЕНЬ}"), CString(L"в течение дней"));
+    EXPECT_EQ(Expand(L"[{дом}]"), CString(L"[]"));
+}
+
+TEST_F(Agreement, LetterCaseOfTheWordAsWritten) {
+    if (Expand(L"{Он}") != L"Он") GTEST_SKIP() << "ApplyLetterCase (letter case of names) is not built yet";
+    Answer(L"Истец", L"жена");
+    EXPECT_EQ(Expand(L"{Истец:Он}"), CString(L"Она"));
+    EXPECT_EQ(Expand(L"{ОБЯЗАННЫЙ}"), CString(L"ОБЯЗАННЫЙ"));
+}
+
+} // namespace
