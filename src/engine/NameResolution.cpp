@@ -4,6 +4,7 @@
 #include "engine/Parser.h"
 
 #include "model/KveldDoc.h"
+#include "platform/Chars.h"
 #include "wording/TextHelpers.h"
 
 namespace {
@@ -19,6 +20,19 @@ CString NameKey(CString name) {
     name.Remove(L' ');
     name.MakeUpper();
     return name;
+}
+
+// Whether a question or page name, blanks removed and upper-cased, equals the
+// key (compared in place: lookups run for every name of every paragraph).
+bool NameMatches(const CString& name, const CString& key) {
+    const std::wstring& k = key.str();
+    size_t matched = 0;
+    for (const wchar_t ch : name.str()) {
+        if (ch == L' ') continue;
+        if (matched >= k.size() || CharUpperW(ch) != k[matched]) return false;
+        ++matched;
+    }
+    return matched == k.size();
 }
 
 // A variable name as variables are compared: upper case, bars removed.
@@ -41,7 +55,7 @@ CPar* FindQuestion(const CShell& shell, const CString& key) {
         if (!page) continue;
         for (int p = 0; p < page->GetParCount(); ++p) {
             CPar* question = page->GetPar(p);
-            if (question && NameKey(question->m_header.m_strName) == key) return question;
+            if (question && NameMatches(question->m_header.m_strName, key)) return question;
         }
     }
     return nullptr;

@@ -1,6 +1,7 @@
 #include "ExpanderTestSupport.h"
 
 #include "engine/NumberFormat.h"
+#include "platform/Clock.h"
 #include "wording/DateWords.h"
 #include "wording/NumberWordsEn.h"
 #include "wording/NumberWordsRu.h"
@@ -53,6 +54,17 @@ TEST_F(CommandEvaluation, DatePartsComeFromTheValue) {
         {L"ДЕНЬПРОПИСЬЮ:Срок", L"первое"},
     };
     for (const Row& row : rows) EXPECT_EQ(Expand(CString(L"{") + row.expression + L"}"), CString(row.expected)) << row.expression;
+}
+
+// A date name whose value is no date: its parts are those of the moment the
+// command was made.
+TEST_F(CommandEvaluation, DatePartsOfAnEmptyDateAreToday) {
+    SetClock([] { return ClockReading{2020, 3, 5, 10, 0, 0}; });
+    Answer(L"Дата договора", L"");
+    EXPECT_EQ(Expand(L"{ДЕНЬ:Дата договора}"), CString(L"05"));
+    EXPECT_EQ(Expand(L"{МЕСЯЦ:Дата договора}"), CString(L"03"));
+    EXPECT_EQ(Expand(L"{ГОД:Дата подписания}"), CString(L"2020"));
+    ResetClock();
 }
 
 TEST_F(CommandEvaluation, DateInWordsWhenACaseIsGiven) {
