@@ -100,3 +100,14 @@ LeadingNumber ReadLeadingNumber(CString value) {
     if (probe.Trim().IsEmpty()) result.rest.Empty();
     return result;
 }
+
+bool FractionCounts(const CString& fraction) {
+    return !fraction.IsEmpty() && fraction != L"0" && fraction != L"00";
+}
+
+bool IntegerIsZero(const CString& integer) { return integer.IsEmpty() || integer == L"0"; }
+
+bool IsNegativeNumber(const CString& number) {
+    CString text(number);
+    return text.TrimLeft().GetAt(0) == L'-';
+}

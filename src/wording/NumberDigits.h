@@ -35,3 +35,10 @@ struct LeadingNumber {
 
 // Double quotes are removed from the value first.
 LeadingNumber ReadLeadingNumber(CString value);
+
+// A fraction counts when it is not empty and is neither "0" nor "00".
+bool FractionCounts(const CString& fraction);
+// The integer part is zero when it is exactly "0" or empty.
+bool IntegerIsZero(const CString& integer);
+// The number read by ReadLeadingNumber carries a minus sign.
+bool IsNegativeNumber(const CString& number);

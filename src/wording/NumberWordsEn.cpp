@@ -66,14 +66,6 @@ GroupText EnglishGroup(const DigitGroups& groups, int group) {
     return text;
 }
 
-bool FractionCounts(const CString& fraction) {
-    return !fraction.IsEmpty() && fraction != L"0" && fraction != L"00";
-}
-
-bool IntegerIsZero(const CString& integer) {
-    return integer.IsEmpty() || integer == L"0";
-}
-
 } // namespace
 
 CString IntegerInWordsEn(CString value) {
@@ -155,5 +147,12 @@ CString NumberInWordsEn(CString value, int mode) {
         if (FractionCounts(fraction)) tail = fraction;
         break;
     }
-    return IntegerInWordsEn(integer) + tail;
+    CString whole = IntegerInWordsEn(integer);
+    // A sum of nothing is "zero roubles", never the bare unit word; a negative
+    // number or sum keeps its sign in words.
+    if (mode == kEnglishMoney && whole.IsEmpty() && !FractionCounts(NormalizeKopecks(fraction))) whole = L"zero";
+    CString text = whole + tail;
+    if ((mode == kEnglishNumber || mode == kEnglishMoney) && IsNegativeNumber(number.number) && !whole.IsEmpty())
+        text = L"minus " + text;
+    return text;
 }

@@ -54,6 +54,11 @@ const FixUp kThousandsFixUps[] = {
 const wchar_t* const kWholeWord = L" целых ";
 const wchar_t* const kTenthsWord = L" десятых";
 const wchar_t* const kHundredthsWord = L" сотых";
+// A negative number keeps its sign in words; a sum of nothing is "ноль рублей",
+// never the bare unit word.
+const wchar_t* const kMinusWord = L"минус ";
+const wchar_t* const kZeroWord = L"ноль";
+
 const FixUp kDecimalFixUps[] = {
     {L"один целых", L"одна целая"}, {L"два целых", L"две целых"},       {L"один сотых", L"одна сотая"},
     {L"два сотых", L"две сотых"},   {L"один десятых", L"одна десятая"}, {L"два десятых", L"две десятых"},
@@ -82,14 +87,6 @@ const UnitAgreement kSubunitAgreement[] = {
 void ApplyAgreement(CString& text, const UnitAgreement (&table)[4], const CString& many) {
     for (const UnitAgreement& row : table)
         text.Replace(CString(row.number) + many, CString(row.agreedNumber) + MoneyWords.*row.form);
-}
-
-bool FractionCounts(const CString& fraction) {
-    return !fraction.IsEmpty() && fraction != L"0" && fraction != L"00";
-}
-
-bool IntegerIsZero(const CString& integer) {
-    return integer.IsEmpty() || integer == L"0";
 }
 
 } // namespace
@@ -161,6 +158,7 @@ CString DecimalInWordsRu(CString value, int mode) {
         text = IntegerInWordsRu(integer) + tail;
         for (const FixUp& fix : kDecimalFixUps)
             text.Replace(fix.from, fix.to);
+        if (IsNegativeNumber(number.number) && !text.IsEmpty()) text = kMinusWord + text;
         return text + rest;
     }
 
@@ -174,7 +172,10 @@ CString DecimalInWordsRu(CString value, int mode) {
     } else {
         tail = L" " + MoneyWords.m_strUnitMany;
     }
-    text = IntegerInWordsRu(integer) + tail;
+    CString whole = IntegerInWordsRu(integer);
+    if (whole.IsEmpty() && !FractionCounts(fraction)) whole = kZeroWord;
+    text = whole + tail;
+    if (IsNegativeNumber(number.number)) text = kMinusWord + text;
     ApplyAgreement(text, kUnitAgreement, MoneyWords.m_strUnitMany);
     if (text.Find(MoneyWords.m_strSubunitMany) >= 0)
         ApplyAgreement(text, kSubunitAgreement, MoneyWords.m_strSubunitMany);

@@ -63,6 +63,7 @@ TEST(NumberInWordsEnTest, NumberMode) {
         {L"1 000 000", L"one million"},
         {L"1&nbsp;500,25", L"one thousand five hundred point two five"},
         {L"12 months", L"twelve months"},
+        {L"-7", L"minus seven"},
     };
     ExpectMode(cases, kEnglishNumber);
 }
@@ -79,7 +80,8 @@ TEST(NumberInWordsEnTest, MoneyMode) {
         {L"0.01", L"one kopeck"},
         {L"0.02", L"two kopecks"},
         {L"1.999", L"one rouble"},
-        {L"0", L" roubles"},
+        {L"0", L"zero roubles"},
+        {L"-2.25", L"minus two roubles and twenty-five kopecks"},
         {L"1 000,50 руб.", L"one thousand roubles and fifty kopecks"},
     };
     ExpectMode(cases, kEnglishMoney);
