@@ -137,9 +137,14 @@ double ReadConditionDate(const CString& text) {
     return VarDateFromStr(text, &date) == S_OK ? date : kUnreadableDate;
 }
 
+// The year words that follow a date in words, in either letter case: an
+// answer keeps the case it was typed in ("15 февраля 2021 г."), while a
+// literal of the condition arrives upper-cased.
+const wchar_t* const kYearWords[] = {L"Г.", L"г.", L"ГОДА", L"года"};
+
 void PrepareDate(CString& value) {
-    value.Replace(L"Г.", L"");
-    value.Replace(L"ГОДА", L"");
+    for (const wchar_t* word : kYearWords)
+        value.Replace(word, L"");
     value.Remove(L'\x00B6');
 }
 

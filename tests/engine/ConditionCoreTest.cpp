@@ -76,6 +76,8 @@ TEST(CompareConditionValuesTest, NumbersDatesAndTexts) {
         {kCompareGreater, kOperandDate, L"15.03.2021", kOperandQuoted, L"01.01.2020", 1},
         {kCompareLess, kOperandDate, L"\x00B6" L"15.03.2021\x00B6", kOperandText, L"01.01.2020", 0},
         {kCompareEqual, kOperandText, L"15 МАРТА 2021 Г.", kOperandDate, L"15.03.2021", 1},
+        {kCompareEqual, kOperandDate, L"15 марта 2021 г.", kOperandDate, L"15.03.2021", 1},
+        {kCompareEqual, kOperandDate, L"15 марта 2021&nbsp;года", kOperandDate, L"15.03.2021", 1},
         {kCompareEqual, kOperandDate, L"15.03.2021 12:00", kOperandDate, L"15.03.2021", 0},
         {kCompareGreaterOrEqual, kOperandDate, L"15.03.2021", kOperandDate, L"15.03.2021", 1},
         {kCompareLessOrEqual, kOperandDate, L"14.03.2021", kOperandDate, L"15.03.2021", 1},

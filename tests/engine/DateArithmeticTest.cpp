@@ -57,6 +57,13 @@ TEST(ShiftMarkedDateTest, MovesTheFirstMarkedDate) {
         EXPECT_EQ(c.expected, ShiftMarkedDate(Marked(c.text))) << testing::PrintToString(std::wstring(c.text));
 }
 
+// In the user's (Russian) locale: short dd.MM.yyyy, long d MMMM yyyy 'г.'.
+TEST(ShiftMarkedDateTest, WritesTheUsersPatterns) {
+    EXPECT_EQ(Marked(L"#02.03.2020#"), ShiftMarkedDate(Marked(L"#01.02.2020#+30")));
+    EXPECT_EQ(Marked(L"#11 февраля 2020&nbsp;г.#"), ShiftMarkedDate(Marked(L"#1 февраля 2020 г.#+10")));
+    EXPECT_EQ(Marked(L"#20 марта 2020&nbsp;г.#"), ShiftMarkedDate(Marked(L"#21st day of March, 2020#-1")));
+}
+
 TEST(ReplaceDateMarksTest, MarkedDatesBecomeDayNumbers) {
     const TextCase cases[] = {
         {L"#16.02.2021#-#15.02.2021#", L"44243-44242"},

@@ -204,6 +204,9 @@ TEST_F(ConditionalTest, ComparisonsOfNumbersDatesAndTexts) {
         {L"X = Y", L"15.03.2021", L"15 марта 2021", true},
         {L"X < Y", L"31.12.2020", L"01.01.2021", true},
         {L"X >= Y", L"01.01.2021", L"01.01.2021", true},
+        {L"X = Y", L"15 февраля 2021 г.", L"15.02.2021", true},
+        {L"X > \"01.01.2021\"", L"15 февраля 2021 года", L"", true},
+        {L"X < \"01.01.2021 г.\"", L"15 февраля 2021 года", L"", false},
         // Bare operands.
         {L"X", L"0", L"", false},
         {L"X", L"00", L"", true},
