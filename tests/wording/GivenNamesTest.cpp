@@ -2,7 +2,7 @@
 
 #include "wording/PhraseDeclension.h"
 
-#include <gtest/gtest.h>
+#include "ObliqueFormsChecks.h"
 
 namespace {
 
@@ -12,14 +12,10 @@ struct NameForms {
     const wchar_t* forms[5];
 };
 
-const int kObliqueCodes[5] = {2, 3, 4, 6, 7};
-
 template <typename Decline, size_t N>
 void ExpectForms(Decline decline, const NameForms (&rows)[N]) {
     for (const NameForms& row : rows)
-        for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(decline(row.text, kObliqueCodes[i]), CString(row.forms[i]))
-                << row.text << " case " << kObliqueCodes[i];
+        ExpectObliqueForms(decline, row.text, row.forms);
 }
 
 TEST(DeclineNameWordTest, Patronymics) {
@@ -41,7 +37,7 @@ TEST(DeclineNameWordTest, NominativeInitialsAndCodes) {
         for (int code : {1, 0, 8, -1})
             EXPECT_EQ(DeclineNameWord(text, code), CString(text)) << text << " " << code;
     for (const wchar_t* text : {L"И.", L"И.И.", L"И", L"", L" И "})
-        for (int code : kObliqueCodes)
+        for (int code : kObliqueCaseCodes)
             EXPECT_EQ(DeclineNameWord(text, code), CString(text)) << text;
     EXPECT_EQ(DeclineNameWord(L"Ивановна", 5), CString(L"Ивановну")); // 5 as the accusative
 }
@@ -74,7 +70,7 @@ TEST(DeclineNamePhraseTest, FullNameWithSurname) {
 
 TEST(DeclineNamePhraseTest, NominativeInitialsAndSingleLetters) {
     for (const wchar_t* text : {L"И.", L"И.И.", L"И", L"", L"И.И. Иванов"})
-        for (int code : kObliqueCodes)
+        for (int code : kObliqueCaseCodes)
             EXPECT_EQ(DeclineNamePhrase(text, code), CString(text)) << text;
     for (const wchar_t* text : {L"Иван Иванович", L"Анна Ивановна Петрова"})
         EXPECT_EQ(DeclineNamePhrase(text, 1), CString(text)) << text;

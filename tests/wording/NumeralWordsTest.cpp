@@ -1,7 +1,7 @@
 #include "wording/NumeralWords.h"
 #include "wording/PhraseDeclension.h"
 
-#include <gtest/gtest.h>
+#include "ObliqueFormsChecks.h"
 
 namespace {
 
@@ -11,12 +11,8 @@ struct NumeralForms {
     const wchar_t* forms[5];
 };
 
-const int kObliqueCodes[5] = {2, 3, 4, 6, 7};
-
 void ExpectForms(const NumeralForms& row) {
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(DeclineNumeralWord(row.word, kObliqueCodes[i]), CString(row.forms[i]))
-            << row.word << " case " << kObliqueCodes[i];
+    ExpectObliqueForms(DeclineNumeralWord, row.word, row.forms);
 }
 
 TEST(DeclineNumeralWordTest, WholeWords) {
@@ -81,7 +77,7 @@ TEST(DeclineNumeralWordTest, CorrectedForms) {
 
 TEST(DeclineNumeralWordTest, WordsOutsideTheListAndCodesThatAreNoCase) {
     for (const wchar_t* word : {L"ноль", L"одно", L"оба", L"полтора", L"рублей", L"", L"ДВА"})
-        for (int code : kObliqueCodes)
+        for (int code : kObliqueCaseCodes)
             EXPECT_EQ(DeclineNumeralWord(word, code), CString(word)) << word;
     for (int code : {1, 0, -3, 8})
         EXPECT_EQ(DeclineNumeralWord(L"пять", code), CString(L"пять")) << code;

@@ -1,6 +1,6 @@
 #include "wording/Surnames.h"
 
-#include <gtest/gtest.h>
+#include "ObliqueFormsChecks.h"
 
 namespace {
 
@@ -14,12 +14,10 @@ struct SurnameForms {
     const wchar_t* forms[5];
 };
 
-const int kObliqueCodes[5] = {2, 3, 4, 6, 7};
-
 void ExpectForms(const SurnameForms& row) {
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(DeclineSurname(row.surname, row.gender, kObliqueCodes[i]), CString(row.forms[i]))
-            << row.surname << " gender " << row.gender << " case " << kObliqueCodes[i];
+    const int gender = row.gender;
+    ExpectObliqueForms([gender](const CString& text, int code) { return DeclineSurname(text, gender, code); },
+                       row.surname, row.forms, gender == kMale ? "masculine" : "feminine");
 }
 
 TEST(DeclineSurnameTest, EveryClass) {
@@ -105,7 +103,7 @@ TEST(DeclineSurnameTest, SurnamesThatDoNotDecline) {
     const wchar_t* const surnames[] = {L"Черных", L"Долгих", L"Шевченко", L"Гюго", L"Живаго", L"Дюбуа", L"Гамсахурдиа", L""};
     for (const wchar_t* surname : surnames)
         for (int gender : {kMale, kFemale})
-            for (int code : kObliqueCodes)
+            for (int code : kObliqueCaseCodes)
                 EXPECT_EQ(DeclineSurname(surname, gender, code), CString(surname)) << surname;
     // Feminine surnames in a consonant, й or a vowel other than а and я.
     for (const wchar_t* surname : {L"Шмидт", L"Толстой", L"Орлов", L"Кузнец"})
