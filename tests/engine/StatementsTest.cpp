@@ -39,6 +39,23 @@ TEST_F(StatementsTest, AssignmentsAreSeenByLaterStatements) {
     EXPECT_EQ(CString(L"10"), Variable(L"ББ"));
 }
 
+// The last equals sign splits; an empty expression stores two double quotes.
+TEST_F(StatementsTest, AssignmentEdges) {
+    EXPECT_EQ(CString(), Expand(L"{ХХ = ЮЮ = 1}"));
+    EXPECT_EQ(CString(), Expand(L"{ЯЯ = }"));
+    const CPar& variables = m_doc.m_body.m_parVariables;
+    CString chained, empty;
+    for (int i = 0; i < variables.GetPunCount(); ++i) {
+        const CPun* variable = variables.GetPun(static_cast<WORD>(i));
+        if (variable->m_strName == L"ХХ|=|ЮЮ")
+            chained = variable->m_strValue;
+        if (variable->m_strName == L"ЯЯ")
+            empty = variable->m_strValue;
+    }
+    EXPECT_EQ(CString(L"\" 1\""), chained);
+    EXPECT_EQ(CString(L"\"\""), empty);
+}
+
 TEST_F(StatementsTest, NamesNumbersAndQuotedTexts) {
     Answer(L"Адрес объекта", L"Москва");
     Answer(L"Возраст", L"30");
@@ -112,6 +129,16 @@ TEST_F(ConditionalTest, BranchesAndKeywords) {
                 << "X=" << a + 1 << " " << testing::PrintToString(std::wstring(c.text));
         }
     }
+}
+
+// ИНАЧЕ is searched before ELSE: an ELSE before it belongs to the first branch.
+TEST_F(ConditionalTest, RussianElseIsFoundFirst) {
+    CPar* x = Answer(L"X", L"2");
+    EXPECT_EQ(CString(L"z"), Expand(L"{IF X = 1 THEN \"x\" ELSE \"y\" ИНАЧЕ \"z\"}"));
+    x->m_header.m_strValue = L"1";
+    CString first = Expand(L"{IF X = 1 THEN \"x\" ELSE \"y\" ИНАЧЕ \"z\"}");
+    EXPECT_EQ(0, first.Find(L'x'));
+    EXPECT_EQ(-1, first.Find(L'z'));
 }
 
 TEST_F(ConditionalTest, AssignmentsInBranches) {
