@@ -150,6 +150,11 @@ const SurnameClass* FindClass(int number) {
 } // namespace
 
 int ClassifySurname(const CString& surname, int nGender) {
+    // A single letter is no surname: the first letter of a first name that the
+    // phrase front end leaves behind a surname ("Петров А" of "Петров
+    // Алексей") must come through untouched.
+    const int length = surname.GetLength();
+    if (length < 2 || !IsCharAlphaW(surname.GetAt(length - 2))) return 0;
     const CString lower = CharLowerW(surname);
     return nGender == 1 ? FirstApplyingClass(kMasculineRules, lower) : FirstApplyingClass(kFeminineRules, lower);
 }

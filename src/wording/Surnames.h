@@ -11,7 +11,8 @@
 //   the surname back as it came.
 // The surname is classified by its ending regardless of letter case; the
 // appended ending is lower-case, or upper-case for a surname in capitals.
-// A surname that fits no declining class comes back unchanged.
+// A surname that fits no declining class comes back unchanged, and so does a
+// text whose last word is a single letter.
 CString DeclineSurname(CString surname, int nGender, int nCase);
 
 // The class number that the surname falls into (0: not declined); for tests

@@ -1,3 +1,4 @@
+#include "wording/PhraseDeclension.h"
 #include "wording/Surnames.h"
 
 #include "ObliqueFormsChecks.h"
@@ -123,7 +124,33 @@ TEST(DeclineSurnameTest, WholeTextIsOneSurname) {
     EXPECT_EQ(DeclineSurname(L"Шмидт-Иванов", kMale, 2), CString(L"Шмидт-Иванова"));
     // The surname is not trimmed: a blank at the end is no letter of any class.
     EXPECT_EQ(DeclineSurname(L"Иванов ", kMale, 2), CString(L"Иванов "));
-    EXPECT_EQ(DeclineSurname(L"а", kMale, 2), CString(L"ы"));
+}
+
+// A single letter after a surname is the start of a first name that the
+// phrase front end cut off; declining it would corrupt the name.
+TEST(DeclineSurnameTest, SingleLettersAreNoSurname) {
+    for (const wchar_t* text : {L"а", L"С", L"Петров А", L"Иванов С", L"Иванова А", L"Иванов-А"})
+        for (int gender : {kMale, kFemale})
+            for (int code : kObliqueCaseCodes)
+                EXPECT_EQ(DeclineSurname(text, gender, code), CString(text)) << WideToUtf8(text);
+}
+
+// A full name in the surname mode of the phrase front end: only the surname
+// could decline, and the first name behind it is never touched.
+TEST(DeclineSurnameTest, FullNamesInSurnameMode) {
+    const struct {
+        const wchar_t* text;
+        int gender;
+        const wchar_t* result;
+    } cases[] = {
+        {L"Иванов Сергей Петрович", kMale, L"Иванов Сергей Петрович"},
+        {L"Петров Алексей Иванович", kMale, L"Петров Алексей Иванович"},
+        {L"Иванова Анна Ивановна", kFemale, L"Иванова Анна Ивановна"},
+        {L"Иванова И.И.", kFemale, L"Ивановой И.И."},
+        {L"Петрова-Водкина", kFemale, L"Петровой-Водкиной"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DeclinePhrase(c.text, PhraseModeSurname, c.gender, 2, 0), CString(c.result)) << WideToUtf8(c.text);
 }
 
 } // namespace
