@@ -199,6 +199,8 @@ struct LongWordRules::Impl {
         int drop = 0;
         std::wstring forms[6]; // Inline endings or Words forms, И Р Д В Т П
         std::wstring text;     // Probe stem tail, IfText literal
+        bool accusativeByInput = false;
+        std::wstring animateAccusative; // Inline: the accusative ending for an animate input
         LongFormBuilder builder = nullptr;
         LongWordRoutine routine = nullptr;
         int probeCase = 0;
@@ -282,6 +284,11 @@ int LongWordRules::Impl::CompileOutcome(const LongOutcome* source) {
         }
     } else if (source->text) {
         o.text = source->text;
+    }
+    if (source->animateAccusative) {
+        if (o.kind != Kind::Inline) Fault(L"an animate accusative needs inline forms");
+        o.accusativeByInput = true;
+        o.animateAccusative = source->animateAccusative == std::wstring_view(L"∅") ? L"" : source->animateAccusative;
     }
     if ((o.kind == Kind::Delegate || o.kind == Kind::Probe) && !o.routine) Fault(L"outcome names no routine");
     if (o.kind == Kind::Custom && !o.builder) Fault(L"custom outcome without a builder");
@@ -560,7 +567,10 @@ CString LongWordRules::Impl::Apply(int index, const CString& word, int nCase, Ca
     case Kind::Inline: {
         const int keep = std::max(0, word.GetLength() - o.drop);
         result = word.Left(keep);
-        if (nCase >= 1 && nCase <= 6) result += o.forms[nCase - 1].c_str();
+        if (nCase == 4 && o.accusativeByInput && call.pAnimate && *call.pAnimate != 0)
+            result += o.animateAccusative.c_str();
+        else if (nCase >= 1 && nCase <= 6)
+            result += o.forms[nCase - 1].c_str();
         break;
     }
     case Kind::Words:

@@ -64,6 +64,10 @@
 //                           the word less n letters plus the ending of the case,
 //                           six endings in the order И Р Д В Т П, ∅ for none.
 //                           Case 0 (and any code outside 1..6): the word less n.
+//     .AnimateAccusative(L"ого")
+//                           ...and the accusative takes this ending instead when
+//                           the caller's animacy input is not 0 (an adjective:
+//                           бабушкин дом, бабушкиного кота)
 //   Words(L"христос / христа / христу / христа / христом / христе")
 //                           the word replaced by the form of the case; case 0
 //                           (and any code outside 1..6) gives the И form.
@@ -133,6 +137,7 @@ struct LongOutcome {
     Flag flag = Flag::None;
     int drop = 0;                        // Inline: letters dropped; Probe: letters dropped for the stem
     const wchar_t* text = nullptr;       // Inline endings, Words forms, Probe stem tail, IfText literal
+    const wchar_t* animateAccusative = nullptr; // Inline: the accusative ending for an animate input
     LongFormBuilder builder = nullptr;   // Custom
     LongWordRoutine routine = nullptr;   // Delegate, Probe
     int probeCase = 0;                   // Probe
@@ -212,6 +217,11 @@ struct LongOutcome {
         return o;
     }
     constexpr LongOutcome AnimacyFromProbe() const { return Animacy(kFromProbe); }
+    constexpr LongOutcome AnimateAccusative(const wchar_t* ending) const {
+        LongOutcome o = *this;
+        o.animateAccusative = ending;
+        return o;
+    }
     constexpr LongOutcome FlagFromInput() const {
         LongOutcome o = *this;
         o.flag = Flag::Input;

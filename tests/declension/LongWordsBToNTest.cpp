@@ -1,0 +1,237 @@
+// The long-word routines for б в г д ж з й к л м н: one table per routine,
+// from the forms each must give, the answers the plural routines read when they
+// probe a singular stem (case 0, and case 5 for в and д), the adjectives that
+// take the caller's animacy for their accusative, and the words no rule takes.
+#include "declension/Routines.h"
+#include "declension/consonant/LongRulesBToN.h"
+#include "platform/Convert.h"
+#include "platform/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kKept = -1;               // the output keeps the caller's value
+constexpr unsigned kGenderIn = 9;       // what the caller puts in the gender place
+constexpr int kAnimacyIn = 7;           // ...and in the animacy place, unless the row says
+
+struct Row {
+    const wchar_t* word;
+    int nCase;
+    const wchar_t* form;
+    int gender;                // kKept: still kGenderIn
+    int animacy;               // kKept: still the row's animacy input
+    int animacyIn = kAnimacyIn; // the caller's animacy (adjectives read it)
+};
+
+void ExpectRow(LongWordRoutine routine, const Row& row) {
+    SCOPED_TRACE(WideToUtf8(row.word) + " case " + std::to_string(row.nCase) + " animacy in " +
+                 std::to_string(row.animacyIn));
+    const CString word(row.word);
+    unsigned gender = kGenderIn;
+    int animacy = row.animacyIn;
+    int scratch = 0;
+    const CString form = routine(word, row.nCase, &gender, &animacy, &scratch);
+    EXPECT_EQ(WideToUtf8(form.str()), WideToUtf8(row.form));
+    EXPECT_EQ(gender, row.gender == kKept ? kGenderIn : static_cast<unsigned>(row.gender));
+    EXPECT_EQ(animacy, row.animacy == kKept ? row.animacyIn : row.animacy);
+    EXPECT_EQ(scratch, 0);
+    EXPECT_EQ(word, CString(row.word));
+}
+
+// Six forms И Р Д В Т П of one word with the gender and animacy written.
+struct Word6 {
+    const wchar_t* word;
+    const wchar_t* forms[6];
+    int gender;
+    int animacy;
+};
+
+template <size_t N> void Expect(LongWordRoutine routine, const Row (&rows)[N]) {
+    for (const Row& row : rows)
+        ExpectRow(routine, row);
+}
+
+template <size_t N> void Expect(LongWordRoutine routine, const Word6 (&words)[N]) {
+    for (const Word6& w : words)
+        for (int c = 1; c <= 6; ++c)
+            ExpectRow(routine, {w.word, c, w.forms[c - 1], w.gender, w.animacy});
+}
+
+constexpr int K = kKept;
+
+TEST(DeclineLongBTest, DeclinesItsWords) {
+    const Word6 words[] = {
+        {L"сугроб", {L"сугроб", L"сугроба", L"сугробу", L"сугроб", L"сугробом", L"сугробе"}, 1, 0},
+        {L"душегуб", {L"душегуб", L"душегуба", L"душегубу", L"душегуба", L"душегубом", L"душегубе"}, 1, 1},
+    };
+    Expect(DeclineLongB, words);
+    const Row rows[] = {
+        {L"ксенофоб", 4, L"ксенофоба", 1, 1},
+        {L"гардероб", 4, L"гардероб", 1, 0},  // -роб
+        {L"короб", 4, L"короб", 1, 0},        // the whole word
+        {L"микрокороб", 4, L"микрокороба", 1, 1}, // -короб
+        {L"жизнелюб", 4, L"жизнелюба", 1, 0}, // animate paradigm, reported inanimate
+        {L"сугрёб", 2, L"сугрёба", 1, K},     // -рёб keeps the caller's animacy
+        {L"сугрёб", 4, L"сугрёб", 1, K, 1},
+        // Probes: case 0 gives the word; a four-letter stem is read like a longer word.
+        {L"душегуб", 0, L"душегуб", 1, 1},
+        {L"сугроб", 0, L"сугроб", 1, 0},
+        {L"краб", 0, L"краб", 1, 1},
+        // No rule: -иб other than -гиб, -шиб.
+        {L"колиб", 2, L"колиб", K, K},
+    };
+    Expect(DeclineLongB, rows);
+}
+
+TEST(DeclineLongVTest, DeclinesItsWords) {
+    const Word6 words[] = {
+        {L"состав", {L"состав", L"состава", L"составу", L"состав", L"составом", L"составе"}, 1, 0},
+        {L"иванов", {L"иванов", L"иванова", L"иванову", L"иванов", L"ивановым", L"иванове"}, 1, 0},
+        {L"клопов", {L"клопов", L"клопова", L"клопову", L"клопова", L"клоповым", L"клопове"}, 1, 1},
+    };
+    Expect(DeclineLongV, words);
+    const Row rows[] = {
+        {L"ярослав", 4, L"ярослава", 1, 1},
+        {L"святослав", 4, L"святослава", 1, 1},
+        {L"станислав", 4, L"станислава", 1, 1},
+        {L"рукав", 4, L"рукав", 1, 1}, // inanimate paradigm, reported animate
+        {L"волхв", 4, L"волхва", 1, 0},
+        {L"воробьёв", 5, L"воробьёвым", 1, 0},
+        {L"сергеев", 4, L"сергеев", 1, 0},
+        // Probes: case 0 gives the word; case 5 tells -ом from -ым.
+        {L"удав", 0, L"удав", 1, 1},
+        {L"состав", 0, L"состав", 1, 0},
+        {L"иванов", 0, L"иванов", 1, 0},
+        {L"состав", 5, L"составом", 1, 0},
+        {L"рукав", 5, L"рукавом", 1, 1},
+        {L"иванов", 5, L"ивановым", 1, 0},
+        {L"клопов", 5, L"клоповым", 1, 1},
+        // No rule: -ев after a letter not listed.
+        {L"шевчев", 2, L"шевчев", K, K},
+        {L"шевчев", 5, L"шевчев", K, K},
+    };
+    Expect(DeclineLongV, rows);
+}
+
+TEST(DeclineLongGTest, DeclinesItsWords) {
+    const Word6 words[] = {
+        {L"биолог", {L"биолог", L"биолога", L"биологу", L"биолога", L"биологом", L"биологе"}, 1, 1},
+        {L"порог", {L"порог", L"порога", L"порогу", L"порог", L"порогом", L"пороге"}, 1, 0},
+    };
+    Expect(DeclineLongG, words);
+    const Row rows[] = {
+        {L"педагог", 4, L"педагога", 1, 1},
+        {L"каталог", 4, L"каталог", 1, 0},
+        {L"пирог", 4, L"пирог", 1, 0},
+        {L"монолог", 4, L"монолог", 1, 0}, // -онолог
+        {L"полог", 4, L"полог", 1, 0},     // the whole word, not -олог
+        {L"носорог", 4, L"носорога", 1, 1},
+        {L"единорог", 4, L"единорога", 1, 1},
+        {L"хирург", 4, L"хирурга", 1, 1},
+        // The cities in -бург are things.
+        {L"екатеринбург", 4, L"екатеринбург", 1, 0},
+        {L"санкт-петербург", 2, L"санкт-петербурга", 1, 0},
+        {L"биолог", 0, L"биолог", 1, 1},
+        {L"овраг", 4, L"овраг", 1, 0},
+        // No rule: -ёг, -озг.
+        {L"ромбёг", 2, L"ромбёг", K, K},
+        {L"костномозг", 2, L"костномозг", K, K},
+    };
+    Expect(DeclineLongG, rows);
+}
+
+TEST(DeclineLongDTest, DeclinesItsWords) {
+    const Word6 words[] = {
+        {L"завод", {L"завод", L"завода", L"заводу", L"завод", L"заводом", L"заводе"}, 1, 0},
+        {L"садовод", {L"садовод", L"садовода", L"садоводу", L"садовода", L"садоводом", L"садоводе"}, 1, 1},
+    };
+    Expect(DeclineLongD, words);
+    const Row rows[] = {
+        {L"пешеход", 4, L"пешехода", 1, 1},
+        {L"верблюд", 4, L"верблюда", 1, 1},
+        {L"народ", 4, L"народ", 1, 0},
+        // -реход: a person only when the word begins with м.
+        {L"мореход", 4, L"морехода", 1, 1},
+        {L"переход", 4, L"переход", 1, 0},
+        // -овод: five letters a thing, longer a person, -ровод a thing.
+        {L"довод", 4, L"довод", 1, 0},
+        {L"пчеловод", 4, L"пчеловода", 1, 1},
+        {L"хоровод", 4, L"хоровод", 1, 0},
+        // -щевод: a thing when the word holds пище.
+        {L"пищевод", 4, L"пищевод", 1, 0},
+        {L"овощевод", 4, L"овощевода", 1, 1},
+        // -сброд: a person from seven letters on.
+        {L"осброд", 4, L"осброд", 1, 0},
+        {L"пересброд", 4, L"пересброда", 1, 1},
+        // Whole words: взвод a thing, демид a person (-мид is a thing).
+        {L"взвод", 4, L"взвод", 1, 0},
+        {L"подвзвод", 4, L"подвзвода", 1, 1},
+        {L"демид", 4, L"демида", 1, 1},
+        {L"пирамид", 4, L"пирамид", 1, 0},
+        // гололёд is a thing; -лёд still reports animacy 0 to the probes.
+        {L"гололёд", 4, L"гололёд", 1, 0},
+        {L"гололёд", 2, L"гололёда", 1, 0},
+        {L"гололёд", 0, L"гололёд", 1, 0},
+        // Probes with case 0 and case 5.
+        {L"овод", 0, L"овод", 1, 1},
+        {L"завод", 0, L"завод", 1, 0},
+        {L"садовод", 5, L"садоводом", 1, 1},
+        {L"переход", 5, L"переходом", 1, 0},
+        // No rule: -йд other than -айд, -ййд; -жд.
+        {L"фрейд", 4, L"фрейд", K, K},
+        {L"прежд", 5, L"прежд", K, K},
+    };
+    Expect(DeclineLongD, rows);
+}
+
+TEST(DeclineLongZhTest, DeclinesItsWords) {
+    const Word6 words[] = {
+        {L"гараж", {L"гараж", L"гаража", L"гаражу", L"гараж", L"гаражом", L"гараже"}, 1, 0},
+        {L"сторож", {L"сторож", L"сторожа", L"сторожу", L"сторожа", L"сторожом", L"стороже"}, 1, 1},
+        // The stress moves to the ending and ё becomes е.
+        {L"платёж", {L"платёж", L"платежа", L"платежу", L"платёж", L"платежом", L"платеже"}, 1, 0},
+    };
+    Expect(DeclineLongZh, words);
+    const Row rows[] = {
+        {L"страж", 4, L"стража", 1, 1},
+        {L"стриж", 4, L"стрижа", 1, 1},
+        {L"вираж", 4, L"вираж", 1, 0},  // -раж without ст
+        {L"париж", 4, L"париж", 1, 0},  // -риж without ст
+        {L"грабёж", 2, L"грабежа", 1, 0},
+        {L"падёж", 6, L"падеже", 1, 0},
+        {L"чертёж", 5, L"чертежом", 1, 0},
+        {L"мятёж", 4, L"мятёж", 1, 0},
+        {L"рубеж", 2, L"рубежа", 1, 0},
+        // No rule: -ёж other than the seven, -ож other than -рож.
+        {L"векёж", 2, L"векёж", K, K},
+        {L"отлож", 2, L"отлож", K, K},
+    };
+    Expect(DeclineLongZh, rows);
+}
+
+TEST(DeclineLongZTest, DeclinesItsWords) {
+    const Word6 words[] = {
+        {L"арбуз", {L"арбуз", L"арбуза", L"арбузу", L"арбуз", L"арбузом", L"арбузе"}, 1, 0},
+        {L"водолаз", {L"водолаз", L"водолаза", L"водолазу", L"водолаза", L"водолазом", L"водолазе"}, 1, 1},
+    };
+    Expect(DeclineLongZ, words);
+    const Row rows[] = {
+        {L"маркиз", 4, L"маркиза", 1, 1},
+        {L"киргиз", 4, L"киргиза", 1, 1},
+        {L"разрез", 4, L"разрез", 1, 0},
+        {L"образ", 4, L"образ", 1, 0},
+        {L"прообраз", 4, L"прообраз", 1, 0},
+        {L"дикообраз", 4, L"дикообраза", 1, 1},
+        {L"француз", 4, L"француза", 1, 1},
+        {L"образ", 0, L"образ", 1, 0},
+        {L"маркиз", 0, L"маркиз", 1, 1},
+        {L"карапуз", 4, L"карапуза", 1, 1},
+        {L"карапуз", 0, L"карапуз", 1, 1},
+        // No rule: -уз after a letter not listed.
+        {L"укуз", 2, L"укуз", K, K},
+    };
+    Expect(DeclineLongZ, rows);
+}
+
+} // namespace
