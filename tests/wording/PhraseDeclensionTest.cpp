@@ -220,7 +220,7 @@ TEST(DeclineWordKeepCaseTest, KeepsLetterCase) {
         {L"ОнА", 2, L"ОнА"},
         {L"КоТы", 2, L"КоТов"},
         {L"Ростов-на-Дону", 2, L"Ростов-на-Дону"},
-        {L"Кот-Мурлыка", 2, L"Кот-Мурлыка"},
+        {L"Кот-Мурлыка", 2, L"Кот-Мурлыки"}, // the last part declines, its capital kept
     };
     for (const auto& c : cases)
         EXPECT_EQ(DeclineWordKeepCase(c.word, c.nCase, 0), CString(c.result)) << Utf8(c.word);
