@@ -316,4 +316,246 @@ TEST(DeclineLongJTest, DeclinesItsNouns) {
     Expect(DeclineLongJ, rows);
 }
 
+TEST(DeclineLongKTest, DeclinesItsWordsInOkYokEk) {
+    const Word6 words[] = {
+        {L"щенок", {L"щенок", L"щенка", L"щенку", L"щенка", L"щенком", L"щенке"}, 1, 1},
+        {L"сорок", {L"сорок", L"сорока", L"сорока", L"сорок", L"сорока", L"сорока"}, 4, 0},
+        {L"зятёк", {L"зятек", L"зятька", L"зятьку", L"зятька", L"зятьком", L"зятьке"}, 1, 1},
+    };
+    Expect(DeclineLongK, words);
+    const Row rows[] = {
+        {L"полусорок", 2, L"полусорка", 1, 0}, // -рок, no numeral
+        {L"ребёнок", 2, L"ребёнка", 1, 1},
+        {L"ребенок", 2, L"ребенка", 1, 1},
+        {L"кусок", 4, L"кусок", 1, 0},
+        {L"хорёк", 2, L"хорька", 1, 1},
+        {L"намёк", 2, L"намёка", 1, 0},
+        {L"игрок", 4, L"игрока", 1, 1},
+        // Probes: the fleeting vowel goes with case 0.
+        {L"щенок", 0, L"щен", 1, 1},
+        {L"пасынок", 0, L"пасын", 1, 1},
+        {L"подарок", 0, L"подар", 1, 0},
+        {L"сорок", 0, L"сорок", 4, 0},
+        // No rule: -гек, -иок.
+        {L"пигек", 2, L"пигек", K, K},
+        {L"пигек", 0, L"пигек", K, K},
+        {L"бриок", 4, L"бриок", K, K},
+    };
+    Expect(DeclineLongK, rows);
+}
+
+TEST(DeclineLongKTest, DeclinesItsWordsInIk) {
+    const Row rows[] = {
+        {L"техник", 4, L"техника", 1, 1},
+        {L"работник", 4, L"работника", 1, 1},
+        {L"учебник", 4, L"учебник", 1, 0},
+        {L"электрик", 4, L"электрика", 1, 1},   // -ктрик of eight letters
+        {L"диэлектрик", 4, L"диэлектрик", 1, 0}, // ten letters: -рик
+        {L"задачник", 4, L"задачник", 1, 0},     // -дачник, first letter з
+        {L"подачник", 4, L"подачника", 1, 1},
+        {L"умник", 4, L"умника", 1, 1},
+        {L"безумник", 4, L"безумник", 1, 0},
+        {L"парник", 4, L"парник", 1, 0},
+        {L"ночник", 4, L"ночник", 1, 0},
+        {L"напарник", 4, L"напарника", 1, 1},
+        {L"циник", 4, L"циника", 1, 1},
+        // The persons among the -ник words are animate, the things report 0.
+        {L"наследник", 4, L"наследника", 1, 1},
+        {L"сотрудник", 4, L"сотрудника", 1, 1},
+        {L"всадник", 4, L"всадника", 1, 1},
+        {L"проповедник", 4, L"проповедника", 1, 1},
+        {L"угодник", 4, L"угодника", 1, 1},
+        {L"негодник", 4, L"негодника", 1, 1},
+        {L"должник", 4, L"должника", 1, 1},
+        {L"должник", 0, L"должник", 1, 1},
+        {L"праздник", 4, L"праздник", 1, 0},
+        {L"родник", 4, L"родник", 1, 0},
+        {L"рудник", 4, L"рудник", 1, 0},
+        {L"заповедник", 4, L"заповедник", 1, 0},
+        {L"ледник", 4, L"ледник", 1, 0},
+        {L"виноградник", 4, L"виноградник", 1, 0},
+        {L"ежегодник", 0, L"ежегодник", 1, 0},
+        {L"праздник", 0, L"праздник", 1, 0},
+        // No rule: -цик, -кик.
+        {L"шприцик", 2, L"шприцик", K, K},
+        {L"кикик", 2, L"кикик", K, K},
+    };
+    Expect(DeclineLongK, rows);
+}
+
+TEST(DeclineLongKTest, DeclinesItsWordsAfterOtherLetters) {
+    const Row rows[] = {
+        {L"барсук", 4, L"барсука", 1, 1},
+        {L"рыбак", 4, L"рыбака", 1, 1},
+        {L"байбак", 4, L"байбака", 1, 1},
+        {L"табак", 4, L"табак", 1, 0},
+        {L"моряк", 4, L"моряка", 1, 1},
+        {L"дурак", 0, L"дурак", 1, 1},
+        {L"клерк", 4, L"клерка", 1, 1},
+        // The kept endings write the gender only.
+        {L"барак", 4, L"барак", 1, K, 1},
+        {L"барак", 2, L"барака", 1, K, 0},
+        {L"драк", 0, L"драк", 1, K, 0},
+        {L"киоск", 5, L"киоском", 1, 0},
+        // No rule: -урк, -хак, -зк.
+        {L"шнурк", 2, L"шнурк", K, K},
+        {L"шахак", 2, L"шахак", K, K},
+        {L"сказк", 0, L"сказк", K, K},
+    };
+    Expect(DeclineLongK, rows);
+}
+
+TEST(DeclineLongLTest, DeclinesItsWords) {
+    const Word6 words[] = {
+        {L"посол", {L"посол", L"посла", L"послу", L"посла", L"послом", L"после"}, 1, 1},
+        {L"котел", {L"котел", L"котла", L"котлу", L"котел", L"котлом", L"котле"}, 1, 0},
+        {L"козел", {L"козел", L"козла", L"козлу", L"козла", L"козлом", L"козле"}, 1, 1},
+        // щегол is a bird: accusative щегла.
+        {L"щегол", {L"щегол", L"щегла", L"щеглу", L"щегла", L"щеглом", L"щегле"}, 1, 1},
+        {L"ствол", {L"ствол", L"ствола", L"стволу", L"ствол", L"стволом", L"стволе"}, 1, 0},
+    };
+    Expect(DeclineLongL, words);
+    const Row rows[] = {
+        {L"котёл", 1, L"котел", 1, 0},
+        {L"котёл", 2, L"котла", 1, 0},
+        {L"дятел", 4, L"дятла", 1, 1},
+        {L"хохол", 2, L"хохла", 1, 0},
+        {L"хохол", 4, L"хохол", 1, 0},
+        {L"генерал", 4, L"генерала", 1, 1},
+        {L"минерал", 4, L"минерал", 1, 0},
+        {L"адмирал", 4, L"адмирала", 1, 1},
+        {L"материал", 4, L"материал", 1, 0},
+        {L"новосёл", 4, L"новосёла", 1, 1},
+        // -зёл and -сёл: the fleeting ё; the caller's animacy stays.
+        {L"перезёл", 1, L"перезел", 1, K},
+        {L"перезёл", 2, L"перезла", 1, K},
+        {L"пасёл", 5, L"паслом", 1, K, 0},
+        // Probes: the fleeting vowel goes with case 0.
+        {L"посол", 0, L"пос", 1, 1},
+        {L"козел", 0, L"коз", 1, 1},
+        {L"котел", 0, L"кот", 1, 0},
+        {L"стол", 0, L"стол", 1, 0}, // столы
+        {L"генерал", 0, L"генерал", 1, 1},
+        // No rule: -ьл, -ул after a letter not listed.
+        {L"стамбул", 2, L"стамбул", K, K},
+        {L"кобьл", 2, L"кобьл", K, K},
+    };
+    Expect(DeclineLongL, rows);
+}
+
+TEST(DeclineLongMTest, DeclinesItsWords) {
+    const Word6 words[] = {
+        {L"агроном", {L"агроном", L"агронома", L"агроному", L"агронома", L"агрономом", L"агрономе"}, 1, 1},
+        {L"поднаём", {L"поднаем", L"поднайма", L"поднайму", L"поднаем", L"поднаймом", L"поднайме"}, 1, K},
+    };
+    Expect(DeclineLongM, words);
+    const Row rows[] = {
+        {L"альбом", 4, L"альбом", 1, K},
+        {L"альбом", 4, L"альбом", 1, K, 0},
+        {L"капитализм", 2, L"капитализма", 1, K, 0},
+        {L"поднайм", 1, L"поднаем", 1, K},
+        {L"поднайм", 2, L"поднайма", 1, K},
+        {L"дозаем", 2, L"дозаема", 1, K, 0}, // -аем, not -ззаем
+        {L"отчим", 4, L"отчима", 1, 1},
+        {L"режим", 4, L"режим", 1, 0},
+        {L"артём", 4, L"артёма", 1, 1},
+        // Probes.
+        {L"агроном", 0, L"агроном", 1, 1},
+        {L"поднаём", 0, L"подна", 1, K, 0},
+        {L"альбом", 0, L"альбом", 1, K, 0},
+        // No rule: -ам after a letter not listed.
+        {L"вьетнам", 2, L"вьетнам", K, K},
+    };
+    Expect(DeclineLongM, rows);
+}
+
+TEST(DeclineLongNTest, DeclinesItsWords) {
+    const Word6 words[] = {
+        {L"калинин", {L"калинин", L"калинина", L"калинину", L"калинин", L"калининым", L"калинине"}, 1, 0},
+        {L"гражданин",
+         {L"гражданин", L"гражданина", L"гражданину", L"гражданина", L"гражданином", L"гражданине"},
+         1,
+         1},
+        {L"магазин", {L"магазин", L"магазина", L"магазину", L"магазин", L"магазином", L"магазине"}, 1, 0},
+    };
+    Expect(DeclineLongN, words);
+    const Row rows[] = {
+        {L"армянин", 4, L"армянина", 1, 1},
+        {L"грузин", 4, L"грузина", 1, 1},
+        {L"сазан", 4, L"сазан", 1, 0},
+        {L"антон", 4, L"антона", 1, 1},  // the whole word
+        {L"кантон", 4, L"кантон", 1, 0}, // -тон
+        {L"богдан", 4, L"богдана", 1, 0},
+        {L"пушкин", 0, L"пушкин", 1, 1},
+        {L"калинин", 0, L"калинин", 1, 0},
+        // No rule: -эн, -жин, -мун.
+        {L"шампэн", 2, L"шампэн", K, K},
+        {L"поужин", 2, L"поужин", K, K},
+        {L"колмун", 0, L"колмун", K, K},
+    };
+    Expect(DeclineLongN, rows);
+}
+
+// The possessives in -ин are adjectives: бабушкин дом, бабушкиного кота.
+TEST(DeclineLongNTest, PossessivesTakeTheCallersAnimacyForTheAccusative) {
+    const Row rows[] = {
+        {L"бабушкин", 1, L"бабушкин", 1, 1, 0},
+        {L"бабушкин", 2, L"бабушкиного", 1, 1, 0},
+        {L"бабушкин", 3, L"бабушкиному", 1, 1, 0},
+        {L"бабушкин", 4, L"бабушкин", 1, 1, 0},
+        {L"бабушкин", 4, L"бабушкиного", 1, 1, 1},
+        {L"бабушкин", 5, L"бабушкиным", 1, 1, 0},
+        {L"бабушкин", 6, L"бабушкином", 1, 1, 0},
+        {L"мамин", 4, L"мамин", 1, 1, 0},
+        {L"мамин", 4, L"маминого", 1, 1, 1},
+        {L"тёщин", 2, L"тёщиного", 1, 1, 0},
+        {L"пушкин", 2, L"пушкиного", 1, 1},
+        {L"пушкин", 4, L"пушкиного", 1, 1, 1},
+    };
+    Expect(DeclineLongN, rows);
+}
+
+using RulesOf = const LongWordRules& (*)();
+
+// Each table holds every entry of its routine (a letter class counts once);
+// the corrections are counted apart.
+TEST(LongWordsBToNTest, TablesHoldEveryRuleAndReadCleanly) {
+    const struct {
+        const char* letter;
+        RulesOf rules;
+        int count;
+        int corrections;
+    } tables[] = {
+        {"б", LongRulesB, 34, 0},   {"в", LongRulesV, 72, 0},  {"г", LongRulesG, 71, 1},
+        {"д", LongRulesD, 125, 1},  {"ж", LongRulesZh, 35, 7}, {"з", LongRulesZ, 73, 0},
+        {"й", LongRulesJ, 214, 3},  {"к", LongRulesK, 469, 19},
+        {"л", LongRulesL, 106 + 3, 1}, // and -вол, -зёл, -сёл, whose forms are ours
+        {"м", LongRulesM, 102, 0},  {"н", LongRulesN, 235, 5},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.letter);
+        const LongWordRules& rules = t.rules();
+        EXPECT_EQ(rules.RuleCount(), t.count);
+        EXPECT_EQ(rules.CorrectionCount(), t.corrections);
+        for (const std::wstring& fault : rules.Faults())
+            ADD_FAILURE() << WideToUtf8(fault);
+    }
+}
+
+// A word shorter than four letters is refused before anything is written.
+TEST(LongWordsBToNTest, WordsOfFewerThanFourLettersAreRefused) {
+    for (LongWordRoutine routine : {DeclineLongB, DeclineLongV, DeclineLongG, DeclineLongD, DeclineLongZh,
+                                    DeclineLongZ, DeclineLongJ, DeclineLongK, DeclineLongL, DeclineLongM,
+                                    DeclineLongN}) {
+        for (const wchar_t* word : {L"", L"к", L"раб"}) {
+            unsigned gender = kGenderIn;
+            int animacy = kAnimacyIn;
+            int scratch = 0;
+            EXPECT_THROW(routine(word, 2, &gender, &animacy, &scratch), CInvalidArgException);
+            EXPECT_EQ(gender, kGenderIn);
+            EXPECT_EQ(animacy, kAnimacyIn);
+        }
+    }
+}
+
 } // namespace
