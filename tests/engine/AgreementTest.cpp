@@ -99,10 +99,6 @@ protected:
         CMyCommand cmd;
         return Agree(expression, cmd);
     }
-    static bool LongWordsGiveGender() {
-        int animacy = 0;
-        return GetPhraseGender(L"Ивановна", &animacy) == PhraseFeminine;
-    }
 };
 
 TEST_F(Agreement, ReferentByTheGenderOfItsValue) {
@@ -149,7 +145,6 @@ TEST_F(Agreement, PersonReferentByPatronymicOrFirstName) {
 }
 
 TEST_F(Agreement, PersonReferentWithFullPatronymic) {
-    if (!LongWordsGiveGender()) GTEST_SKIP() << "GetPhraseGender needs the long-word rules for Ивановна";
     Answer(L"ФИО истца", L"Петрова Анна Ивановна");
     Answer(L"ФИО ответчика", L"Петров Иван Иванович");
     EXPECT_EQ(Agree(L"ФИО истца:гражданин"), CString(L"гражданка"));
@@ -157,9 +152,6 @@ TEST_F(Agreement, PersonReferentWithFullPatronymic) {
 }
 
 TEST_F(Agreement, LegalEntityReferentByItsFormWrittenOut) {
-    int animacy = 0;
-    if (GetPhraseGender(L"Общество", &animacy) != PhraseNeuter)
-        GTEST_SKIP() << "GetPhraseGender needs the long-word rules for Общество";
     Answer(L"Юрлицо", L"ООО «Ромашка»");
     EXPECT_EQ(Agree(L"Юрлицо:должен"), CString(L"должно"));
 }

@@ -117,8 +117,6 @@ TEST(DateInWordsTest, NominativeDates) {
 
 TEST(DateInWordsTest, DayOrdinalTakesTheCase)
 {
-    if (DateInWords(L"01.02.2021", 2).Left(7) == L"первое ")
-        GTEST_SKIP() << "the declension of long words in -ое is not available yet";
     const struct {
         const wchar_t* value;
         int grammaticalCase;

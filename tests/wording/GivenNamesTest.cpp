@@ -76,10 +76,8 @@ TEST(DeclineNamePhraseTest, NominativeInitialsAndSingleLetters) {
         EXPECT_EQ(DeclineNamePhrase(text, 1), CString(text)) << text;
 }
 
-// First names of five letters or more need the long-word rules.
+// First names of five letters or more are declined by the long-word rules.
 TEST(DeclineNamePhraseTest, LongFirstNames) {
-    if (DeclineWordKeepCase(L"Мария", 2, 0) == L"Мария")
-        GTEST_SKIP() << "DeclineWord does not decline long words in -я yet (the long-word rules)";
     const NameForms rows[] = {
         {L"Мария Ивановна", {L"Марии Ивановны", L"Марии Ивановне", L"Марию Ивановну", L"Марией Ивановной", L"Марии Ивановне"}},
         {L"Мария  Ивановна", {L"Марии  Ивановны", L"Марии  Ивановне", L"Марию  Ивановну", L"Марией  Ивановной", L"Марии  Ивановне"}},

@@ -27,11 +27,6 @@ template <size_t N> void ExpectPhrases(const PhraseCase (&cases)[N]) {
 
 // The declension behind the front end arrives piece by piece; examples that
 // need a piece not there yet are skipped until it is.
-bool LongWordsDecline() {
-    return DeclineWordKeepCase(L"директор", 2, 0) != L"директор" &&
-           DeclineWordKeepCase(L"генеральный", 2, 0) != L"генеральный" &&
-           DeclineWordKeepCase(L"москва", 2, 0) != L"москва";
-}
 bool PluralsInYDecline() { return DeclineWordKeepCase(L"стороны", 2, 0) != L"стороны"; }
 bool SurnamesDecline() { return DeclinePhrase(L"Иванов", PhraseModeSurname, 1, 2, 0) != L"Иванов"; }
 bool NumeralsDecline() { return DeclinePhrase(L"пять", PhraseModeNumeral, 1, 2, 0) != L"пять"; }
@@ -123,7 +118,6 @@ TEST(DeclinePhraseTest, NumeralPhrases) {
 }
 
 TEST(DeclinePhraseTest, LongWordExamples) {
-    if (!LongWordsDecline()) GTEST_SKIP() << "the long-word rules are not built yet";
     const PhraseCase cases[] = {
         {L"генеральный директор Иванов Иван Иванович", 0, 1, 2, 0,
          L"генерального директора Иванов Иван Иванович"},
@@ -252,7 +246,6 @@ TEST(GetPhraseGenderTest, GenderOfTheHead) {
 }
 
 TEST(GetPhraseGenderTest, LongWordExamples) {
-    if (!LongWordsDecline()) GTEST_SKIP() << "the long-word rules are not built yet";
     const struct {
         const wchar_t* text;
         int gender;
