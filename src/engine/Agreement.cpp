@@ -106,6 +106,15 @@ int PersonGender(const CString& value) {
     return PhraseMasculine;
 }
 
+// The first word of an organisation's legal form written out. A form typed
+// behind a comma ("Ромашка, ООО") comes first but stays abbreviated; its
+// wording is taken, so that it agrees like the form in front does.
+CString LegalFormHead(const CString& organization) {
+    const CString head = FirstWord(ConvertOrganizationName(organization, kOrgFormWording));
+    const CString wording = ExpandLegalForm(head);
+    return IsAllUpperCase(head) && wording != head ? FirstWord(wording) : head;
+}
+
 } // namespace
 
 AgreementClass AgreementClassOf(int nPhraseGender) {
@@ -151,9 +160,7 @@ CString CParser::AgreeWord(CMyCommand& cmd) {
         case kKindNumber:
         case kKindQuoted: break;
         case kKindPerson: gender = PersonGender(value); break;
-        case kKindLegalEntity:
-            gender = GetPhraseGender(FirstWord(ConvertOrganizationName(value, kOrgFormWording)), &animacy);
-            break;
+        case kKindLegalEntity: gender = GetPhraseGender(LegalFormHead(value), &animacy); break;
         default: gender = GetPhraseGender(value, &animacy); break;
         }
     }

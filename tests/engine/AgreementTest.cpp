@@ -152,8 +152,13 @@ TEST_F(Agreement, PersonReferentWithFullPatronymic) {
 }
 
 TEST_F(Agreement, LegalEntityReferentByItsFormWrittenOut) {
-    Answer(L"Юрлицо", L"ООО «Ромашка»");
-    EXPECT_EQ(Agree(L"Юрлицо:должен"), CString(L"должно"));
+    AddSubQuestion(Answer(L"Истец", L""), L"Юрлицо", L"ООО «Ромашка»");
+    AddSubQuestion(Answer(L"Ответчик", L""), L"Юрлицо", L"Заря, АФ");
+    AddSubQuestion(Answer(L"Третье лицо", L""), L"Юрлицо", L"ПАО «Сбер»");
+    EXPECT_EQ(Agree(L"Истец.Юрлицо:должен"), CString(L"должно"));
+    // A form behind a comma agrees by its wording too (Агрофирма).
+    EXPECT_EQ(Agree(L"Ответчик.Юрлицо:должен"), CString(L"должна"));
+    EXPECT_EQ(Agree(L"Третье лицо.Юрлицо:должен"), CString(L"должен")); // ПАО is no key of the table
 }
 
 TEST_F(Agreement, NumberReferentGivesTheUnitWord) {
