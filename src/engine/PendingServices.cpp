@@ -5,7 +5,6 @@
 
 // --- CParser members ----------------------------------------------------------
 
-CString CParser::GetBuiltinVariable(CMyCommand) { return CString(); }
 CString CParser::MakeTable(CMyCommand cmd) { return cmd.m_strText; }
 CString CParser::MakeCell(CMyCommand cmd) { return cmd.m_strText; }
 CString CParser::MakeLinkRow(CMyCommand cmd) { return cmd.m_strText; }

@@ -9,7 +9,7 @@
 // where it is called.
 //
 // CParser members with stand-ins (declared in Parser.h):
-// GetBuiltinVariable, MakeTable, MakeCell,
+// MakeTable, MakeCell,
 // MakeLinkRow, MakeHeadingRow, EnglishOrdinalWords, EnglishPronoun,
 // ApplyLetterCase, FormatBlock, GetLine, MakeImageTag.
 #pragma once

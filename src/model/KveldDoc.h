@@ -8,6 +8,7 @@
 #pragma once
 
 #include "model/Body.h"
+#include "model/TableState.h"
 #include "platform/CString.h"
 #include "platform/Document.h"
 #include "platform/OleDate.h"
@@ -81,6 +82,10 @@ public:
     CDaty m_date;                            // the date built-ins; holds when the object was made
     COleDateTime m_dateDocument;             // when the document object was made
     int m_bSpanOpen = 0;                     // a BLOCK span was left open
+    CTableState m_tableState;                // the table commands of the build under way
+
+    // The renderer calls this at the start of every document build.
+    void ResetTableState() { m_tableState.Reset(); }
 
     // The file was read completely, so closing may write it back.
     bool m_bLoadedWhole = false;

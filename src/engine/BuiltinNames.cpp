@@ -1,0 +1,157 @@
+// Built-in names: the values the system answers itself before a name is
+// looked up among the interview answers and the document variables: the
+// document date and its parts, the clause number, the document period, the
+// format version.
+#include "engine/Parser.h"
+
+#include "model/KveldDoc.h"
+#include "platform/DateLocale.h"
+#include "platform/DatePatterns.h"
+#include "wording/DateWords.h"
+#include "wording/NumberWordsEn.h"
+
+namespace {
+
+enum class Builtin {
+    DocumentDate,     // the date, reformatted by the format code (3 long, else short)
+    FormatVersion,    // "40952"
+    ClauseNumber,     // the number of the clause being rendered
+    DateOfDocument,   // the date in the short locale format, then reformatted
+    StartDate,        // the period start of the page header
+    EndDate,          // the period end of the page header
+    DocumentNumber,   // nothing sets it: empty
+    NumberOfSection,  // "0"
+    Day,              // code 1: Russian ordinal word; else two digits
+    DayTh,            // code 1: Russian ordinal word; else "1st"
+    DayInWords,       // Russian ordinal word
+    DayOfWeek,        // Russian weekday
+    Month,            // code 1: genitive month name; else two digits
+    Year,             // code 1: English words; else four or two digits
+    DayOrdinalWord,   // Russian ordinal word of the day of the month
+    YearRu,           // code 1: Russian ordinal words; else as Year
+};
+
+struct BuiltinName {
+    const wchar_t* name;
+    Builtin builtin;
+};
+
+// Compared exactly, first to last.
+const BuiltinName kBuiltinNames[] = {
+    {L"ДАТАСОСТАВЛЕНИЯ", Builtin::DocumentDate},
+    {L"ДАТАДОКУМЕНТА", Builtin::DocumentDate},
+    {L"ВЕРСИЯФОРМАТА", Builtin::FormatVersion},
+    {L"НОМЕРПУНКТА", Builtin::ClauseNumber},
+    {L"DATEOFDOCUMENT", Builtin::DateOfDocument},
+    {L"TODAY", Builtin::DateOfDocument},
+    {L"STARTDATE", Builtin::StartDate},
+    {L"ENDDATE", Builtin::EndDate},
+    {L"НОМЕРДОКУМЕНТА", Builtin::DocumentNumber},
+    {L"NUMBEROFDOCUMENT", Builtin::DocumentNumber},
+    {L"DOCUMENTNUMBER", Builtin::DocumentNumber},
+    {L"NUMBEROFSECTION", Builtin::NumberOfSection},
+    {L"DAY", Builtin::Day},
+    {L"DAYTH", Builtin::DayTh},
+    {L"DAYINWORDS", Builtin::DayInWords},
+    {L"DAYOFWEEK", Builtin::DayOfWeek},
+    {L"MONTH", Builtin::Month},
+    {L"YEAR", Builtin::Year},
+    {L"ТЕКУЩИЙДЕНЬ", Builtin::Day},
+    {L"ТЕКУЩИЙДЕНЬНЕДЕЛИ", Builtin::DayOrdinalWord},
+    {L"ТЕКУЩИЙМЕСЯЦ", Builtin::Month},
+    {L"ТЕКУЩИЙГОД", Builtin::YearRu},
+};
+
+const wchar_t kFormatVersion[] = L"40952";
+const wchar_t kSectionNumber[] = L"0";
+
+// Modes of CDaty::FormatDay.
+constexpr int kDayWithSuffix = 1;
+constexpr int kDayOrdinalWord = 2;
+// The format code of the in-words form.
+constexpr int kInWords = 1;
+// FormatDate: the configured choice of pattern.
+constexpr int kConfiguredPattern = -1;
+
+// The year halves worded one by one: 2021 is "2000" and "21".
+struct YearHalves {
+    CString century;
+    CString rest;
+};
+YearHalves SplitYear(const CString& year) {
+    YearHalves halves{year.Left(2), year.Right(2)};
+    if (halves.century == L"20") halves.century = L"2000";
+    return halves;
+}
+
+// "two thousand twenty-one", "nineteen ninety-nine".
+CString YearInWordsEn(const COleDateTime& date) {
+    const YearHalves halves = SplitYear(date.Format(L"%Y"));
+    return NumberInWordsEn(halves.century, kEnglishFractionKept) + L" " +
+           NumberInWordsEn(halves.rest, kEnglishFractionKept);
+}
+
+// The whole year as a Russian ordinal in the genitive with "года":
+// "две тысячи двадцать шестого года".
+CString YearInWordsRu(const COleDateTime& date) {
+    return OrdinalDateInWordsRu(date.Format(L"%Y"), kOrdinalGenitiveYear);
+}
+
+// Four digits when the name was written in capitals or with a leading
+// capital ("YEAR", "Year"), else two ("year").
+CString YearDigits(const COleDateTime& date, int letterCase) {
+    const bool full = letterCase == kLetterCaseUpper || letterCase == kLetterCaseCapitalised;
+    return date.Format(full ? L"%Y" : L"%y");
+}
+
+// A period date of the page header in the long or short pattern; empty when
+// no period is set (0) or the date cannot be written.
+CString PeriodDate(double value, WORD longDateFlag) {
+    if (value == 0.0) return CString();
+    const CString pattern = GetDateFormatPattern(longDateFlag != 0 ? 1 : 0);
+    return GetDateFormatW(COleDateTime(value), 0, pattern);
+}
+
+} // namespace
+
+CString CParser::GetBuiltinVariable(CMyCommand cmd) {
+    CString name = cmd.m_strName;
+    name.TrimLeft();
+    if (name.IsEmpty() || !m_pDoc) return CString();
+
+    const BuiltinName* found = nullptr;
+    for (const BuiltinName& row : kBuiltinNames) {
+        if (name == row.name) {
+            found = &row;
+            break;
+        }
+    }
+    if (!found) return CString();
+
+    const CKveldDoc& doc = *m_pDoc;
+    const COleDateTime& date = doc.m_dateDocument;
+    const CDaty& daty = doc.m_date;
+    const CPun& header = doc.m_body.m_shellPage.m_header;
+    const bool inWords = cmd.m_nFormat == kInWords;
+    switch (found->builtin) {
+    case Builtin::DocumentDate: return FormatDate(date.Format(L"%d.%m.%Y"), cmd.m_nFormat);
+    case Builtin::FormatVersion: return kFormatVersion;
+    case Builtin::ClauseNumber: return m_pDoc->GetClauseNumber(static_cast<WORD>(doc.m_nRenderItemType));
+    case Builtin::DateOfDocument:
+        return FormatDate(GetDateFormatW(date, DATE_SHORTDATE, nullptr),
+                          cmd.m_nFormat == 0 ? kConfiguredPattern : cmd.m_nFormat);
+    case Builtin::StartDate: return PeriodDate(header.m_dParam1, header.m_nState);
+    case Builtin::EndDate: return PeriodDate(header.m_dParam2, header.m_nState);
+    case Builtin::DocumentNumber: return CString();
+    case Builtin::NumberOfSection: return kSectionNumber;
+    case Builtin::Day: return inWords ? daty.FormatDay(kDayOrdinalWord) : date.Format(L"%d");
+    case Builtin::DayTh: return daty.FormatDay(inWords ? kDayOrdinalWord : kDayWithSuffix);
+    case Builtin::DayInWords: return daty.FormatDay(kDayOrdinalWord);
+    case Builtin::DayOfWeek: return daty.FormatKeyword(L"DAYOFWEEK");
+    case Builtin::Month: return inWords ? daty.FormatMonthInWords() : date.Format(L"%m");
+    case Builtin::Year: return inWords ? YearInWordsEn(date) : YearDigits(date, cmd.m_nLetterCase);
+    case Builtin::DayOrdinalWord: return daty.FormatDay(kDayOrdinalWord);
+    case Builtin::YearRu: return inWords ? YearInWordsRu(date) : YearDigits(date, cmd.m_nLetterCase);
+    }
+    return CString();
+}
