@@ -8,6 +8,7 @@
 #include "engine/ExpansionDepth.h"
 #include "engine/NumberFormat.h"
 #include "engine/PendingServices.h"
+#include "engine/Tables.h"
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
 #include "wording/DateWords.h"

@@ -5,10 +5,6 @@
 
 // --- CParser members ----------------------------------------------------------
 
-CString CParser::MakeTable(CMyCommand cmd) { return cmd.m_strText; }
-CString CParser::MakeCell(CMyCommand cmd) { return cmd.m_strText; }
-CString CParser::MakeLinkRow(CMyCommand cmd) { return cmd.m_strText; }
-CString CParser::MakeHeadingRow(CMyCommand cmd) { return cmd.m_strText; }
 CString CParser::EnglishOrdinalWords(CString value) { return value; }
 CString CParser::EnglishPronoun(CMyCommand, CString value) { return value; }
 CString CParser::ApplyLetterCase(CString value, int, CMyCommand) { return value; }
@@ -17,8 +13,6 @@ CString CParser::GetLine(CString value, int, int) { return value; }
 CString CParser::MakeImageTag(CString fileName) { return fileName; }
 
 // --- Global routines ------------------------------------------------------------
-
-CString MakeRow(CMyCommand cmd) { return cmd.m_strText; }
 
 CString GetPersonNamePart(CString value, int code) {
     // The first, second or third word of the value.

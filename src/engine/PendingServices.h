@@ -9,16 +9,12 @@
 // where it is called.
 //
 // CParser members with stand-ins (declared in Parser.h):
-// MakeTable, MakeCell,
-// MakeLinkRow, MakeHeadingRow, EnglishOrdinalWords, EnglishPronoun,
+// EnglishOrdinalWords, EnglishPronoun,
 // ApplyLetterCase, FormatBlock, GetLine, MakeImageTag.
 #pragma once
 
 #include "engine/MyCommand.h"
 #include "platform/CString.h"
-
-// Tables: one row of a table.
-CString MakeRow(CMyCommand cmd);
 
 // Letter case and name parts: one word of a full name (34 first, 35 second,
 // 36 third); the value itself as the other name parts.

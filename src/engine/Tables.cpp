@@ -1,0 +1,314 @@
+// Tables, rows, cells and the catalogue rows of the document library.
+//
+// A table spans many paragraphs, each expanded on its own, so the open row,
+// the open cell and the tags that the open cell still owes are kept in the
+// document's table state between commands; the document build resets it.
+#include "engine/Tables.h"
+
+#include "engine/Parser.h"
+#include "model/KveldDoc.h"
+#include "platform/Chars.h"
+#include "wording/TextHelpers.h"
+
+#include <cwchar>
+
+namespace {
+
+// The table state of the command's document; a command without a document
+// works on a state of its own that starts empty.
+CTableState& StateOf(CKveldDoc* pDoc, CTableState& scratch) { return pDoc ? pDoc->m_tableState : scratch; }
+
+// The formatting of the block being rendered.
+struct BlockFont {
+    CString face, size, weight, style, lineHeight;
+};
+BlockFont FontOf(const CKveldDoc* pDoc) {
+    if (!pDoc) return {};
+    return {pDoc->m_strFontFace, pDoc->m_strFontSize, pDoc->m_strFontWeight, pDoc->m_strFontStyle,
+            pDoc->m_strLineHeight};
+}
+
+bool Holds(const CString& text, const wchar_t* word) { return text.Find(word) >= 0; }
+
+CString PointSize(int size) {
+    CString text;
+    text.Format(L"%d.0pt", size);
+    return text;
+}
+
+// The text after the first colon; empty when there is none.
+CString AfterFirstColon(const CString& text) {
+    const int colon = text.Find(L':');
+    return colon < 0 ? CString() : text.Mid(colon + 1);
+}
+
+// Closing and counting shared by the row and the catalogue link row.
+CString OpenNewRow(CTableState& state) {
+    CString out;
+    if (state.m_nTableRow != 0) out = state.m_strCellClose + L"</TD></TR>";
+    state.m_nTableCell = 0;
+    ++state.m_nTableRow;
+    return out;
+}
+
+// --- Table -------------------------------------------------------------------
+
+const wchar_t* const kFixedWords[] = {L"FIXED", L"ФИКСИРОВАННАЯ"};
+const wchar_t* const kTableWords[] = {L"TABLE", L"ТАБЛИЦА"};
+
+// --- Cell --------------------------------------------------------------------
+
+// Indexes of CMyCommand::m_strCell.
+enum CellParam { kBorderTop, kBorderLeft, kBorderBottom, kBorderRight, kWidth, kFirstSpan, kSecondSpan };
+
+struct Border {
+    CellParam param;
+    const wchar_t* property;
+};
+const Border kBorders[] = {
+    {kBorderTop, L"border-top:"},
+    {kBorderLeft, L"border-left:"},
+    {kBorderBottom, L"border-bottom:"},
+    {kBorderRight, L"border-right:"},
+};
+
+// A word of the command and what it does; the first word held applies.
+struct WordStep {
+    const wchar_t* word;
+    int step;
+};
+const WordStep kSizeWords[] = {
+    {L"XX-SMALL", -3}, {L"X-SMALL", -2}, {L"SMALL", -1}, {L"XX-LARGE", +3}, {L"X-LARGE", +2}, {L"LARGE", +1},
+};
+const wchar_t kFontWord[] = L"ШРИФТ";
+const WordStep kFontSteps[] = {
+    {L"ШРИФТ-1", -1}, {L"ШРИФТ-2", -2}, {L"ШРИФТ-3", -3}, {L"ШРИФТ-4", -4}, {L"ШРИФТ-5", -5},
+    {L"ШРИФТ+1", +1}, {L"ШРИФТ+2", +2}, {L"ШРИФТ+3", +3}, {L"ШРИФТ+4", +4}, {L"ШРИФТ+5", +5},
+};
+
+const wchar_t* const kBoldWords[] = {L"ЖИР", L"BOLD"};
+const wchar_t* const kItalicWords[] = {L"КУРСИВ", L"ITALIC"};
+
+struct WordStyle {
+    const wchar_t* words[2];
+    const wchar_t* style;
+};
+const WordStyle kHorizontalAlignments[] = {
+    {{L"ПРАВ", L"RIGHT"}, L"text-align:right;"},
+    {{L"ЦЕНТР", L"CENTER"}, L"text-align:center;"},
+    {{L"ШИРИН", L"JUSTIFY"}, L"text-align:justify;"},
+};
+const WordStyle kVerticalAlignments[] = {
+    {{L"ВЕРХ", L"TOP"}, L"vertical-align:top;"},
+    {{L"НИЗ", L"BOTTOM"}, L"vertical-align:bottom;"},
+};
+
+template <size_t N> bool HoldsAny(const CString& text, const wchar_t* const (&words)[N]) {
+    for (const wchar_t* word : words)
+        if (Holds(text, word)) return true;
+    return false;
+}
+
+template <size_t N> int FirstStep(const CString& text, const WordStep (&table)[N]) {
+    for (const WordStep& row : table)
+        if (Holds(text, row.word)) return row.step;
+    return 0;
+}
+
+template <size_t N> const wchar_t* FirstStyle(const CString& text, const WordStyle (&table)[N]) {
+    for (const WordStyle& row : table)
+        if (HoldsAny(text, row.words)) return row.style;
+    return L"";
+}
+
+// "COLSPAN=2", or "ROWSPAN=2" for a span written with a minus ("-2").
+CString Span(CString span) {
+    if (span.Find(L'-') < 0) return L"COLSPAN=" + span;
+    span.Remove(L'-');
+    return L"ROWSPAN=" + span;
+}
+
+// --- Catalogue rows --------------------------------------------------------------
+
+const wchar_t kLinkCellStyle[] =
+    L"<TD style='padding:10px;padding-bottom:14px;padding-left:16px;border:white solid 3px; "
+    L"background-color:#E0E0F0;";
+const wchar_t kLinkCellEvents[] =
+    L"' onmouseover={style.background='blue';style.color='white';}  "
+    L"onmouseout={style.background='#E0E0F0';style.color='black';} onclick=window.external.OnOpenTemplateFile('";
+const wchar_t kHeadingSeparator[] =
+    L"<TR><TD style='border-left:solid 3px white;border-right:solid 3px white;border-bottom:solid 1px #0070C0;"
+    L"font-family:Arial;font-size:6px;'>&nbsp;</TD></TR>";
+const wchar_t kHeadingCellStyle[] =
+    L"<TD style='padding:12px;padding-top:10px;padding-left:16px;border:white solid 3px;border-top:white solid 1px; "
+    L"background-color:#0070C0;";
+
+// Characters of a path that pass into the link's script as they stand
+// besides letters and digits; every other one is escaped.
+const wchar_t kLinkPathPlain[] = L"-_.,()[]!№+";
+
+// The label of a catalogue link, safe as cell content.
+CString HtmlText(const CString& text) {
+    CString out;
+    for (const wchar_t ch : text.str()) {
+        switch (ch) {
+        case L'&': out += L"&amp;"; break;
+        case L'<': out += L"&lt;"; break;
+        case L'>': out += L"&gt;"; break;
+        default: out += ch;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+CString EscapeLinkPath(const CString& path) {
+    CString out;
+    for (const wchar_t ch : path.str()) {
+        if (ch == L'\\') {
+            out += L"&slash;";
+        } else if (ch == L' ') {
+            out += L"&space;";
+        } else if (IsCharAlphaNumericW(ch) || (ch != 0 && wcschr(kLinkPathPlain, ch))) {
+            out += ch;
+        } else {
+            CString code;
+            code.Format(L"\\u%04X", static_cast<unsigned>(ch) & 0xFFFF);
+            out += code;
+        }
+    }
+    return out;
+}
+
+CString CParser::MakeTable(CMyCommand cmd) {
+    CTableState scratch;
+    CTableState& state = StateOf(m_pDoc, scratch);
+    state.m_nTableRow = 0;
+    state.m_nTableCell = 0;
+    const BlockFont font = FontOf(m_pDoc);
+
+    CString name = cmd.m_strName;
+    const bool fixed = HoldsAny(name, kFixedWords);
+    for (const wchar_t* word : kFixedWords) name.Replace(word, L"");
+
+    const int colon = name.Find(L':');
+    const CString params = colon < 0 ? CString() : name.Mid(colon + 1);
+    CString colour = colon < 0 ? CString() : name.Left(colon);
+    for (const wchar_t* word : kTableWords) colour.Replace(word, L"");
+
+    const int comma = params.Find(L',');
+    const CString width = comma < 0 ? params : params.Left(comma);
+    CString padding;
+    if (comma >= 0) {
+        padding = params.Mid(comma + 1);
+        const int second = padding.Find(L',');
+        if (second >= 0) padding = padding.Left(second);
+    }
+
+    CString out = L"<TABLE ";
+    out += width.IsEmpty() ? CString(L"WIDTH=100% ") : L"WIDTH=" + width;
+    out += L" CELLSPACING=0 ";
+    out += padding.IsEmpty() ? CString(L"CELLPADDING=4 ") : L"CELLPADDING=" + padding;
+    if (!colour.IsEmpty()) out += L" BGCOLOR=" + colour;
+    out += L" STYLE='";
+    if (StringToDouble(font.lineHeight) > 0) out += L"line-height:" + font.lineHeight + L"in;";
+    out += L"font-family:" + font.face + L";";
+    out += fixed ? L"table-layout:fixed;'" : L"'";
+    out += L">";
+    return out;
+}
+
+CString MakeRow(CMyCommand cmd) {
+    CTableState scratch;
+    CTableState& state = StateOf(cmd.m_pDoc, scratch);
+    CString out = OpenNewRow(state);
+    out += L"<TR";
+    CString height = AfterFirstColon(cmd.m_strName);
+    height.Remove(L' ');
+    if (!height.IsEmpty()) out += L" STYLE='height:" + height + L"px;'";
+    out += L">";
+    return out;
+}
+
+CString CParser::MakeCell(CMyCommand cmd) {
+    CTableState scratch;
+    CTableState& state = StateOf(m_pDoc, scratch);
+    const BlockFont font = FontOf(m_pDoc);
+    const CString& name = cmd.m_strName;
+
+    CString out;
+    if (state.m_nTableCell != 0) out = state.m_strCellClose + L"</TD>";
+    state.m_strCellClose.Empty();
+    ++state.m_nTableCell;
+
+    out += L"<TD ";
+    if (!cmd.m_strCell[kFirstSpan].IsEmpty()) out += Span(cmd.m_strCell[kFirstSpan]);
+    if (!cmd.m_strCell[kSecondSpan].IsEmpty()) out += L" " + Span(cmd.m_strCell[kSecondSpan]);
+
+    out += L" STYLE='";
+    if (!cmd.m_strCell[kWidth].IsEmpty()) out += L"width:" + cmd.m_strCell[kWidth] + L";";
+    for (const Border& border : kBorders) {
+        const CString& param = cmd.m_strCell[border.param];
+        if (!param.IsEmpty() && param != L"0") out += border.property + param + L"px solid black;";
+    }
+
+    int size = StrToIntW(font.size) + FirstStep(name, kSizeWords);
+    if (Holds(name, kFontWord)) size += FirstStep(name, kFontSteps);
+    out += L"font-size:" + PointSize(size) + L";";
+
+    const bool boldWord = HoldsAny(name, kBoldWords);
+    const bool italicWord = HoldsAny(name, kItalicWords);
+    out += boldWord ? CString(L"font-weight:700;") : L"font-weight:" + font.weight + L";";
+    out += italicWord ? CString(L"font-style:italic;") : L"font-style:" + font.style + L";";
+    out += FirstStyle(name, kHorizontalAlignments);
+    out += FirstStyle(name, kVerticalAlignments);
+
+    out += L"'>";
+    out += L"<font face='" + font.face + L"'>";
+    out += L"<font style='font-size:" + PointSize(size) + L";'>";
+
+    if (boldWord || font.weight == L"700") {
+        out += L"<b>";
+        state.m_strCellClose = L"</b>";
+    }
+    if (italicWord || font.style == L"italic") {
+        out += L"<i>";
+        state.m_strCellClose = L"</i>" + state.m_strCellClose;
+    }
+    state.m_strCellClose += L"</font></font>";
+    return out;
+}
+
+CString CParser::MakeLinkRow(CMyCommand cmd) {
+    CTableState scratch;
+    CTableState& state = StateOf(m_pDoc, scratch);
+    const BlockFont font = FontOf(m_pDoc);
+    const CString& name = cmd.m_strName;
+
+    CString out = OpenNewRow(state);
+    out += L"<TR>";
+    const int slash = name.ReverseFind(L'\\');
+    const CString label = slash < 0 ? CString() : name.Mid(slash + 1);
+    out += kLinkCellStyle;
+    out += L"font-family:" + font.face + L";";
+    out += L"font-size:" + PointSize(StrToIntW(font.size)) + L";";
+    out += kLinkCellEvents + EscapeLinkPath(name) + L"');>" + HtmlText(label) + L"</TD>";
+    return out;
+}
+
+CString CParser::MakeHeadingRow(CMyCommand cmd) {
+    CTableState scratch;
+    CTableState& state = StateOf(m_pDoc, scratch);
+    const BlockFont font = FontOf(m_pDoc);
+
+    state.m_nTableCell = 0;
+    ++state.m_nTableRow;
+    CString out = kHeadingSeparator;
+    out += L"<TR>";
+    out += kHeadingCellStyle;
+    out += L"font-family:" + font.face + L";font-weight:400;";
+    out += L"font-size:" + PointSize(StrToIntW(font.size)) + L";";
+    out += L"color:white; '>" + cmd.m_strName + L"</TD>";
+    return out;
+}

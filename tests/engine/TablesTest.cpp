@@ -1,0 +1,181 @@
+#include "ExpanderTestSupport.h"
+
+#include "engine/Tables.h"
+
+namespace {
+
+const CString kCellFonts = L"<font face='Times New Roman'><font style='font-size:12.0pt;'>";
+
+class Tables : public ExpanderFixture {
+protected:
+    void SetUp() override { SetFont(m_doc); }
+    static void SetFont(CKveldDoc& doc) {
+        doc.m_strFontFace = L"Times New Roman";
+        doc.m_strFontSize = L"12.0";
+        doc.m_strFontWeight = L"400";
+        doc.m_strFontStyle = L"normal";
+        doc.m_strLineHeight = L"0.2";
+    }
+};
+
+struct Case {
+    const wchar_t* text;
+    const wchar_t* expected;
+};
+
+TEST_F(Tables, TableOpeningWithItsParameters) {
+    const Case cases[] = {
+        {L"{ТАБЛИЦА:}",
+         L"<TABLE WIDTH=100%  CELLSPACING=0 CELLPADDING=4  STYLE='line-height:0.2in;font-family:Times New Roman;'>"},
+        {L"{TABLE:80%,2}",
+         L"<TABLE WIDTH=80% CELLSPACING=0 CELLPADDING=2 STYLE='line-height:0.2in;font-family:Times New Roman;'>"},
+        {L"{ФИКСИРОВАННАЯ ТАБЛИЦА:50%,6,9}",
+         L"<TABLE WIDTH=50% CELLSPACING=0 CELLPADDING=6 STYLE='line-height:0.2in;font-family:Times New "
+         L"Roman;table-layout:fixed;'>"},
+        {L"{LIGHTGREY FIXED TABLE:}",
+         L"<TABLE WIDTH=100%  CELLSPACING=0 CELLPADDING=4  BGCOLOR=LIGHTGREY STYLE='line-height:0.2in;font-family:Times "
+         L"New Roman;table-layout:fixed;'>"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Expand(c.text), CString(c.expected)) << c.text;
+
+    m_doc.m_strLineHeight = L"0";
+    EXPECT_EQ(Expand(L"{ТАБЛИЦА:}"),
+              CString(L"<TABLE WIDTH=100%  CELLSPACING=0 CELLPADDING=4  STYLE='font-family:Times New Roman;'>"));
+}
+
+TEST_F(Tables, RowsCloseWhatTheRowBeforeLeftOpen) {
+    Expand(L"{ТАБЛИЦА:}");
+    EXPECT_EQ(Expand(L"{СТРОКА:}"), CString(L"<TR>"));
+    Expand(L"{ЯЧЕЙКА:ЖИР:}");
+    EXPECT_EQ(Expand(L"{СТРОКА:30}"), CString(L"</b></font></font></TD></TR><TR STYLE='height:30px;'>"));
+    EXPECT_EQ(m_doc.m_tableState.m_nTableRow, 2);
+    EXPECT_EQ(m_doc.m_tableState.m_nTableCell, 0);
+    // The end of the table owes nothing and counts nothing.
+    Expand(L"{ЯЧЕЙКА:}");
+    EXPECT_EQ(Expand(L"{КОНЕЦТАБЛИЦЫ}"), CString(L"</TD></TR></TABLE><font style='font-size:12.0pt;'>"));
+    EXPECT_EQ(Expand(L"{ROW:}"), CString(L"</font></font></TD></TR><TR>"));
+}
+
+TEST_F(Tables, CellsWithParametersAndWords) {
+    Expand(L"{ТАБЛИЦА:}{СТРОКА:}");
+    EXPECT_EQ(Expand(L"{ЯЧЕЙКА:ЖИР:ЦЕНТР:1,0,1,,50%}"),
+              L"<TD  STYLE='width:50%;border-top:1px solid black;border-bottom:1px solid black;font-size:12.0pt;"
+              L"font-weight:700;font-style:normal;text-align:center;'>" +
+                  kCellFonts + L"<b>");
+    // The second cell starts with what the first still owes.
+    EXPECT_EQ(Expand(L"{ЯЧЕЙКА:}"), L"</b></font></font></TD><TD  STYLE='font-size:12.0pt;font-weight:400;"
+                                    L"font-style:normal;'>" +
+                                        kCellFonts);
+    EXPECT_EQ(Expand(L"{ЯЧЕЙКА:1,2,3,4,,-2,3}"),
+              L"</font></font></TD><TD ROWSPAN=2 COLSPAN=3 STYLE='border-top:1px solid black;border-left:2px solid "
+              L"black;border-bottom:3px solid black;border-right:4px solid black;font-size:12.0pt;font-weight:400;"
+              L"font-style:normal;'>" +
+                  kCellFonts);
+    EXPECT_EQ(Expand(L"{ЯЧЕЙКА:,,,,,2}"), L"</font></font></TD><TD COLSPAN=2 STYLE='font-size:12.0pt;font-weight:400;"
+                                          L"font-style:normal;'>" +
+                                              kCellFonts);
+    EXPECT_EQ(m_doc.m_tableState.m_nTableCell, 4);
+}
+
+TEST_F(Tables, CellWordsForSizeWeightStyleAndAlignment) {
+    const Case cases[] = {
+        {L"{ЯЧЕЙКА:XX-SMALL:}", L"font-size:9.0pt;"},
+        {L"{ЯЧЕЙКА:X-SMALL:}", L"font-size:10.0pt;"},
+        {L"{ЯЧЕЙКА:SMALL:}", L"font-size:11.0pt;"},
+        {L"{ЯЧЕЙКА:LARGE:}", L"font-size:13.0pt;"},
+        {L"{ЯЧЕЙКА:X-LARGE:}", L"font-size:14.0pt;"},
+        {L"{ЯЧЕЙКА:XX-LARGE:}", L"font-size:15.0pt;"},
+        {L"{ЯЧЕЙКА:ШРИФТ-5:}", L"font-size:7.0pt;"},
+        {L"{ЯЧЕЙКА:ШРИФТ+3:}", L"font-size:15.0pt;"},
+        {L"{ЯЧЕЙКА:X-LARGE:ШРИФТ-1:}", L"font-size:13.0pt;"},
+        {L"{CELL:BOLD:}", L"font-weight:700;"},
+        {L"{CELL:ITALIC:}", L"font-style:italic;"},
+        {L"{ЯЧЕЙКА:КУРСИВ:}", L"font-style:italic;"},
+        {L"{ЯЧЕЙКА:ПРАВ:}", L"text-align:right;"},
+        {L"{CELL:RIGHT:}", L"text-align:right;"},
+        {L"{ЯЧЕЙКА:ПРАВ:ЦЕНТР:}", L"text-align:right;"},
+        {L"{CELL:CENTER:}", L"text-align:center;"},
+        {L"{ЯЧЕЙКА:ШИРИНА:}", L"text-align:justify;"},
+        {L"{CELL:JUSTIFY:}", L"text-align:justify;"},
+        {L"{ЯЧЕЙКА:ВЕРХ:}", L"vertical-align:top;"},
+        {L"{CELL:TOP:}", L"vertical-align:top;"},
+        {L"{ЯЧЕЙКА:НИЗ:}", L"vertical-align:bottom;"},
+        {L"{CELL:BOTTOM:}", L"vertical-align:bottom;"},
+    };
+    for (const Case& c : cases) {
+        m_doc.ResetTableState();
+        const CString html = Expand(c.text);
+        EXPECT_GE(html.Find(c.expected), 0) << c.text << " -> " << html.GetString();
+    }
+    m_doc.ResetTableState();
+    EXPECT_LT(Expand(L"{ЯЧЕЙКА:ПРАВ:ЦЕНТР:}").Find(L"center"), 0);
+}
+
+TEST_F(Tables, BlockWeightAndStyleOweTheirTags) {
+    m_doc.m_strFontWeight = L"700";
+    m_doc.m_strFontStyle = L"italic";
+    const CString html = Expand(L"{ЯЧЕЙКА:ЖИР:}");
+    EXPECT_EQ(html, L"<TD  STYLE='font-size:12.0pt;font-weight:700;font-style:italic;'>" + kCellFonts + L"<b><i>");
+    EXPECT_EQ(m_doc.m_tableState.m_strCellClose, CString(L"</i></b></font></font>"));
+}
+
+TEST_F(Tables, CatalogueHeadingAndLinkRows) {
+    Expand(L"{ТАБЛИЦА:}");
+    EXPECT_EQ(Expand(L"{ЗАГОЛОВОК СТРОКА:Договоры}"),
+              CString(L"<TR><TD style='border-left:solid 3px white;border-right:solid 3px white;border-bottom:solid 1px "
+                      L"#0070C0;font-family:Arial;font-size:6px;'>&nbsp;</TD></TR><TR><TD "
+                      L"style='padding:12px;padding-top:10px;padding-left:16px;border:white solid 3px;border-top:white "
+                      L"solid 1px; background-color:#0070C0;font-family:Times New "
+                      L"Roman;font-weight:400;font-size:12.0pt;color:white; '>Договоры</TD>"));
+    EXPECT_EQ(m_doc.m_tableState.m_nTableRow, 1);
+    EXPECT_EQ(Expand(L"{ССЫЛКА СТРОКА:Договоры\\Купля продажа}"),
+              CString(L"</TD></TR><TR><TD style='padding:10px;padding-bottom:14px;padding-left:16px;border:white solid "
+                      L"3px; background-color:#E0E0F0;font-family:Times New Roman;font-size:12.0pt;' "
+                      L"onmouseover={style.background='blue';style.color='white';}  "
+                      L"onmouseout={style.background='#E0E0F0';style.color='black';} "
+                      L"onclick=window.external.OnOpenTemplateFile('Договоры&slash;Купля&space;продажа');>Купля "
+                      L"продажа</TD>"));
+    // No backslash: an empty label, the path still opens.
+    const CString bare = Expand(L"{ССЫЛКА СТРОКА:Библиотека}");
+    EXPECT_GE(bare.Find(L"OnOpenTemplateFile('Библиотека');></TD>"), 0) << bare.GetString();
+    EXPECT_EQ(m_doc.m_tableState.m_nTableRow, 3);
+}
+
+// The name cannot end the script's string nor the unquoted attribute; the
+// bridge still finds "&slash;" and "&space;" after the script has read it.
+TEST_F(Tables, LinkNamesAreEscapedForTheScript) {
+    const Case cases[] = {
+        {L"Договоры\\Купля-продажа (2).", L"Договоры&slash;Купля-продажа&space;(2)."},
+        {L"O'Brien", L"O\\u0027Brien"},
+        {L"a>b<c", L"a\\u003Eb\\u003Cc"},
+        {L"a&amp;b", L"a\\u0026amp\\u003Bb"},
+        {L"tab\there", L"tab\\u0009here"},
+        {L"x=y`z\"", L"x\\u003Dy\\u0060z\\u0022"},
+        {L"a\u2028b", L"a\\u2028b"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EscapeLinkPath(c.text), CString(c.expected)) << c.text;
+
+    const CString html = Expand(L"{ССЫЛКА СТРОКА:Папка\\O'Brien>x}");
+    EXPECT_GE(html.Find(L"OnOpenTemplateFile('Папка&slash;O\\u0027Brien\\u003Ex');>O'Brien&gt;x</TD>"), 0)
+        << html.GetString();
+}
+
+// Each document keeps its own table; a new build starts afresh.
+TEST_F(Tables, TableStateBelongsToTheDocumentBuild) {
+    Expand(L"{ТАБЛИЦА:}{СТРОКА:}{ЯЧЕЙКА:}");
+    CKveldDoc other;
+    SetFont(other);
+    CParser parser(&other);
+    EXPECT_EQ(parser.Parse(L"{СТРОКА:}"), CString(L"<TR>"));
+    EXPECT_EQ(Expand(L"{СТРОКА:}"), CString(L"</font></font></TD></TR><TR>"));
+
+    m_doc.ResetTableState();
+    EXPECT_EQ(Expand(L"{СТРОКА:}"), CString(L"<TR>"));
+    EXPECT_EQ(Expand(L"{ЯЧЕЙКА:}").Left(4), CString(L"<TD "));
+
+    // Without a document nothing carries over.
+    CParser bare;
+    EXPECT_EQ(bare.Parse(L"{СТРОКА:}{СТРОКА:}"), CString(L"<TR><TR>"));
+}
+
+} // namespace
