@@ -34,3 +34,4 @@ CString GetPersonNamePart(CString value, int code) {
 
 CString GetOrgNamePart(CString value, int) { return value; }
 CString EnglishOrdinalSuffix(CString value) { return value; }
+CString EnglishTitleCase(CString text) { return text; }

@@ -23,4 +23,6 @@ CString GetOrgNamePart(CString value, int code);
 
 // English forms: the integer with its English ordinal suffix.
 CString EnglishOrdinalSuffix(CString value);
+// English forms: the text in English title case.
+CString EnglishTitleCase(CString text);
 

@@ -87,6 +87,22 @@ public:
     // The renderer calls this at the start of every document build.
     void ResetTableState() { m_tableState.Reset(); }
 
+    // The running clause counters of the document being built; every build
+    // starts them at 0.
+    int m_nCountChapter = 0;
+    int m_nCountLevel1 = 0;
+    int m_nCountLevel2 = 0;
+    int m_nCountLevel3 = 0;
+    int m_nCountItem = 0;
+    int m_nCountSubItem = 0;
+    // The page geometry of the last build, as "%fmm" texts.
+    CString m_strTextWidth;
+    CString m_strTextHeight;
+    CString m_strMarginLeft;
+    CString m_strMarginRight;
+    CString m_strMarginTop;
+    CString m_strMarginBottom;
+
     // The file was read completely, so closing may write it back.
     bool m_bLoadedWhole = false;
 };

@@ -35,6 +35,7 @@ public:
     void SetPathName(const CString& path, BOOL addToMru = TRUE);
     const CString& GetPathName() const { return m_strPathName; }
     const CString& GetTitle() const { return m_strTitle; }
+    void SetTitle(const CString& title) { m_strTitle = title; }
 
 private:
     CString m_strPathName;

@@ -1,0 +1,259 @@
+// The document page: what a build resets and writes before the sections, the
+// head and frame of the screen page and of the print layout, and the page
+// sheet.
+#include "render/DocumentRenderer.h"
+
+#include "model/KveldDoc.h"
+#include "platform/Chars.h"
+#include "wording/TextHelpers.h"
+
+#include <memory>
+
+BYTE g_bPrintLayout = 0;
+
+namespace {
+
+const wchar_t kHead[] =
+    L"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n<HTML><HEAD>"
+    L"<META http-equiv=Content-Type content=\"text/html; charset=utf-8\"><TITLE></TITLE>";
+
+const wchar_t kSearchPage[] =
+    L"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n<HTML><HEAD>"
+    L"<META http-equiv=Content-Type content=\"text/html; charset=utf-8\"><TITLE></TITLE><BODY>"
+    L"<div style=\"font-family: Arial; font-size:11pt;\">Поиск программы для работы с файлом OVT в Интернет:<br />"
+    L"<a href=\"https://duckduckgo.com/?q=%D0%9E%D1%80%D0%B4%D0%BE%D0%B2%D0%B5%D0%BB%D0%BB+OVT\" "
+    L"target=\"_blank\">Найти</a></div></BODY></HTML>";
+
+const wchar_t kScreenStyle[] =
+    L"<STYLE type=\"text/css\"> BODY {vertical-align:top; background-color: #B0B7C9;unselectable:on;} "
+    L"TD { vertical-align:top; empty-cells: show;} </STYLE> <!--ARCHIVE=none--></HEAD>\n\n";
+
+// Keeps the user from selecting text in the document pane with the mouse.
+const wchar_t kSelectionBlocker[] =
+    L"<script> function returnFalse(e){  return false;}function cancelEvent(e){  if(e.preventDefault)"
+    L"e.preventDefault();  else e.returnValue=false;} function addHandler(e,event,action,param){  "
+    L"if(document.addEventListener)e.addEventListener(event,action,param);  else if(document.attachEvent)"
+    L"e.attachEvent('on'+event,action);  else e['on'+event]=action;} function removeHandler(e,event,action,param){  "
+    L"if(document.addEventListener)e.removeEventListener(event,action,param);  else if(document.attachEvent)"
+    L"e.detachEvent('on'+event,action);  else e['on'+event]=returnFalse;} "
+    L"addHandler(document,'mousedown',mouseDown,false);addHandler(document,'mouseup',mouseUp,false); "
+    L"function mouseDown(e){  e=e||event;  cancelEvent(e);  addHandler(document,'selectstart',returnFalse,false);} "
+    L"function mouseUp(e){  removeHandler(document,'selectstart',returnFalse,false);}</script>";
+
+const wchar_t kScreenBody[] = L"<BODY onmousedown=\"mouseDown(this)\" onmouseup=\"mouseUp(this)\"> ";
+
+const wchar_t kPrintStyle[] = L"<STYLE type=\"text/css\"> TD { vertical-align:top; empty-cells: show;} </STYLE>";
+
+// Shadow colours of the page sheet.
+const wchar_t kShadow1[] = L"#A4C3EB";
+const wchar_t kShadow2[] = L"#83858B";
+const wchar_t kShadow3[] = L"#A8AAB2";
+
+CString Millimetres(float value) {
+    CString text;
+    text.Format(L"%fmm", static_cast<double>(value));
+    return text;
+}
+
+CString Gradient(const wchar_t* from, int type) {
+    CString text;
+    text.Format(L"filter:progid:DXImageTransform.Microsoft.Gradient(startColorStr=%s, endColorStr=%s, gradientType=%d);",
+                from, kShadow1, type);
+    return text;
+}
+
+// Page setup defaults written into a page setup whose width is not set: A4.
+struct PageSetupDefaults {
+    double width;
+    WORD height, left, right, top, bottom;
+};
+constexpr PageSetupDefaults kA4 = {210, 297, 19, 19, 10, 19};
+
+// Header (entry 0) and footer (entry 1) style defaults.
+struct HeaderFooterDefault {
+    const wchar_t* face;
+    WORD size;
+    WORD distance;
+};
+constexpr HeaderFooterDefault kHeaderFooterDefaults[] = {
+    {L"Arial", 8, 2},   // header
+    {L"Arial", 8, 12},  // footer
+};
+
+} // namespace
+
+CString CDocumentRenderer::GetDocumentHtml(BOOL bPrint) {
+    CBody& body = m_doc.m_body;
+    if (m_doc.m_bNotTemplate) return kSearchPage;
+
+    g_bPrintLayout = bPrint != 0;
+    InstallClauseNumbering(m_doc);
+    body.m_parVariables.RemoveAll();
+    if (body.m_shellPage.GetRazCount() == 0) return L"Empty Document";
+
+    WritePageStateVariables();
+    m_doc.m_bInteractive = 0;
+
+    CString title = m_doc.GetTitle();
+    title.Replace(L".ordv", L"");
+    title.Replace(L".ORDV", L"");
+    m_doc.SetTitle(title);
+
+    ResetClauseCounters();
+    WritePageGeometry();
+    CString printTableStyle;
+    WriteBaseFont(printTableStyle);
+
+    CString html = kHead;
+    if (!bPrint) {
+        html += kScreenStyle;
+        html += kSelectionBlocker;
+        html += kScreenBody;
+        html += GetPageTopHtml(CString());
+    } else {
+        html += kPrintStyle;
+        html += L"</HEAD>\r\n\r\n<BODY>";
+        html += L"<TABLE BORDER=0 CELLPADDING=2 CELLSPACING=0 STYLE=" + printTableStyle +
+                L"><TBODY><TR><TD style=\"vertical-align:top;\">";
+    }
+    html += BuildSections();
+    html += bPrint ? CString(L"</TD></TR></TBODY></TABLE>") : GetPageBottomHtml(CString());
+    html += L"</BODY></HTML>";
+    return html;
+}
+
+CString CDocumentRenderer::BuildSections() {
+    CString html;
+    const CShell& text = m_doc.m_body.m_shellText;
+    for (int i = 0; i < text.GetRazCount(); ++i) {
+        const CPun& header = text.GetRaz(i)->m_header;
+        if (header.m_nType == 1)
+            html += GetTextSectionHtml(static_cast<WORD>(i));
+        else if (header.m_nSelected != 0)
+            html += GetOtherSectionHtml(static_cast<WORD>(i));
+    }
+    return html;
+}
+
+void CDocumentRenderer::WritePageStateVariables() {
+    const CShell& interview = m_doc.m_body.m_shellInterview;
+    if (m_doc.m_nCurPage < 1) return;
+    for (int i = 0; i < interview.GetRazCount(); ++i) {
+        CPun* variable = m_doc.m_body.m_parVariables.AddPun();
+        variable->m_strName = L"диалог" + CharLowerW(SpacesToBars(interview.GetRaz(i)->m_header.m_strName));
+        if (i == m_doc.m_nCurPage - 1) variable->m_strValue = L"вкл";
+    }
+}
+
+void CDocumentRenderer::ResetClauseCounters() {
+    m_doc.m_nCountChapter = 0;
+    m_doc.m_nCountLevel1 = 0;
+    m_doc.m_nCountLevel2 = 0;
+    m_doc.m_nCountLevel3 = 0;
+    m_doc.m_nCountItem = 0;
+    m_doc.m_nCountSubItem = 0;
+}
+
+void CDocumentRenderer::WritePageGeometry() {
+    CRaz* setup = m_doc.m_body.m_shellPage.GetRaz(0);
+    if (!setup) return;
+    CPun& page = setup->m_header;
+    if (page.m_dParam1 < 1) {
+        page.m_dParam1 = kA4.width;
+        page.m_nParam1 = kA4.height;
+        page.m_nParam6 = kA4.left;
+        page.m_nParam4 = kA4.right;
+        page.m_nParam5 = kA4.top;
+        page.m_nParam3 = kA4.bottom;
+        // A page setup without its header and footer entries gets them, so
+        // that the defaults have somewhere to stay.
+        for (int i = 0; i < static_cast<int>(std::size(kHeaderFooterDefaults)); ++i) {
+            while (setup->GetParCount() <= i) setup->AddPar();
+            CPun& entry = setup->GetPar(i)->m_header;
+            entry.m_strCaption = kHeaderFooterDefaults[i].face;
+            entry.m_nParam1 = kHeaderFooterDefaults[i].size;
+            entry.m_nParam5 = kHeaderFooterDefaults[i].distance;
+        }
+    }
+    const float width = static_cast<float>(page.m_dParam1);
+    const float height = page.m_nParam1;
+    const float bottom = page.m_nParam3, right = page.m_nParam4, top = page.m_nParam5, left = page.m_nParam6;
+    m_doc.m_strTextWidth = Millimetres(width - (right + left));
+    m_doc.m_strTextHeight = Millimetres(height - (bottom + top));
+    m_doc.m_strMarginLeft = Millimetres(left);
+    m_doc.m_strMarginRight = Millimetres(right - 1);
+    m_doc.m_strMarginTop = Millimetres(top);
+    m_doc.m_strMarginBottom = Millimetres(bottom);
+}
+
+void CDocumentRenderer::WriteBaseFont(CString& printTableStyle) {
+    const CShell& text = m_doc.m_body.m_shellText;
+    const CRaz* first = nullptr;
+    for (int i = 0; i < text.GetRazCount() && !first; ++i)
+        if (text.GetRaz(i)->m_header.m_nType == 1) first = text.GetRaz(i);
+    if (!first) {
+        printTableStyle = L";width:" + m_doc.m_strTextWidth + L";'";
+        return;
+    }
+    // The first clause of the first paragraph; a paragraph without clauses
+    // gives its own font, a section without paragraphs the section's.
+    const CPun* font = &first->m_header;
+    if (const CPar* paragraph = first->GetPar(0)) font = paragraph->GetPun(0) ? paragraph->GetPun(0) : &paragraph->m_header;
+    m_doc.m_strFontFace = font->m_strCaption;
+    m_doc.m_strFontSize.Format(L"%d.0pt", font->m_nParam1);
+    printTableStyle = L"'font-family:" + m_doc.m_strFontFace + L";font-size:" + m_doc.m_strFontSize + L";width:" +
+                      m_doc.m_strTextWidth + L";'";
+}
+
+CString CDocumentRenderer::GetPageTopHtml(const CString& colour) const {
+    const CString c = colour.IsEmpty() ? CString(L"white") : colour;
+    CString html = L"<table BORDER=0 CELLPADDING=0 CELLSPACING=0><tbody><tr STYLE='height:" + m_doc.m_strMarginTop +
+                   L";'><td WIDTH='40%'></td><td BGCOLOR=" + c + L" STYLE='text-indent:" + m_doc.m_strMarginLeft +
+                   L";border-top:1 solid #646464;border-left:1 solid #646464;'>&#160;</td><td BGCOLOR=" + c +
+                   L" STYLE='text-indent:" + m_doc.m_strTextWidth + L";border-top:1 solid #646464;'>&#160;</td><td BGCOLOR=" +
+                   c + L" STYLE='text-indent:" + m_doc.m_strMarginRight +
+                   L";border-top:1 solid #646464;border-right:1 solid #646464;'>&#160;</td>";
+    if (m_options.bModernIE)
+        html += L"<td style='text-indent:-3px;border-top:4 solid " + CString(kShadow1) + L";" + Gradient(kShadow2, 1) +
+                L"'>&#160;</td>";
+    else
+        html += L"<td></td>";
+    html += L"<td WIDTH=40%></td></tr><tr STYLE='height:" + m_doc.m_strTextHeight + L";'><td></td><td BGCOLOR=" + c +
+            L" STYLE='border-left:1 solid #646464;'>&#160;</td><td BGCOLOR=" + c + L" STYLE='vertical-align:top;'>";
+    return html;
+}
+
+CString CDocumentRenderer::GetPageBottomHtml(const CString& colour) const {
+    const CString c = colour.IsEmpty() ? CString(L"white") : colour;
+    CString html = L"</td><td BGCOLOR=" + c + L" STYLE='border-right:1 solid #646464;'>&#160;</td>";
+    html += m_options.bModernIE ? L"<td STYLE='text-indent:-3px;" + Gradient(kShadow2, 1) + L"'></td>" : CString(L"<td></td>");
+    html += L"</tr><tr STYLE='height:" + m_doc.m_strMarginBottom + L";'><td></td><td BGCOLOR=" + c +
+            L" STYLE='border-left:1 solid #646464;border-bottom:1 solid #646464;'>&#160;</td><td BGCOLOR=" + c +
+            L" STYLE='border-bottom:1 solid #646464;'>&#160;</td><td BGCOLOR=" + c +
+            L" STYLE='border-right:1 solid #646464;border-bottom:1 solid #646464;'>&#160;</td><td STYLE='" +
+            Gradient(kShadow2, 1) + L"'></td><td></td></tr><tr STYLE='height:2px;'><td></td>";
+    if (m_options.bModernIE) {
+        for (int i = 0; i < 3; ++i) html += L"<td STYLE='" + Gradient(kShadow2, 0) + L"'></td>";
+        html += L"<td STYLE='text-indent:-2px;" + Gradient(kShadow3, 1) + L"'></td>";
+    } else {
+        html += L"<td></td><td></td><td></td><td></td>";
+    }
+    html += L"<td></td></tr></tbody></table>";
+    return html;
+}
+
+CString CDocumentRenderer::GetPageBreakHtml(const CString& colour) const {
+    return GetPageBottomHtml(colour) +
+           L"<table width='100%'><tr style='height:12px;'><td style='font-size:2pt;'>&nbsp;</td></tr></table>" +
+           GetPageTopHtml(colour);
+}
+
+void InstallClauseNumbering(CKveldDoc& doc) {
+    doc.m_clauseNumbering = [](CKveldDoc& numbered, WORD nCode) {
+        return CDocumentRenderer(numbered).GetClauseNumber(nCode);
+    };
+}
+
+CString GetDocumentHtml(CKveldDoc& doc, BOOL bPrint, const RenderOptions& options) {
+    return CDocumentRenderer(doc, options).GetDocumentHtml(bPrint);
+}

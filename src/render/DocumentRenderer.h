@@ -1,0 +1,121 @@
+// The finished document as HTML: the page for the screen (a white page sheet
+// on a grey-blue background, page breaks drawn as new sheets), the print
+// layout (one plain table, page breaks as CSS breaks), the Word page and the
+// print page; the text and block sections, the clause numbering and the
+// styling of every block.
+//
+// The document model knows nothing of this code. The render state that the
+// expander and the renderer share lives in CKveldDoc's own fields (render
+// position, font strings, page-break and open-span flags, clause counters,
+// page geometry); a CDocumentRenderer is a small value bound to one document
+// that holds the routines working on them. The expander's clause-number
+// built-in reaches the numbering through CKveldDoc::m_clauseNumbering, which
+// every document build installs (InstallClauseNumbering).
+//
+// Callers that hold a document use the free functions at the end:
+// GetDocumentHtml, GetWordHtml and GetPrintHtml.
+#pragma once
+
+#include "platform/CString.h"
+#include "platform/WinTypes.h"
+
+class CKveldDoc;
+class CPun;
+
+// What the page builders take from the application rather than from the
+// document.
+struct RenderOptions {
+    // Internet Explorer newer than version 6: the page sheet gets its shadow
+    // cells. True unless the application found an older browser.
+    BOOL bModernIE = TRUE;
+};
+
+// The Roman numerals "I" to "XXX" at entries 1 to 30; entry 0 is empty and
+// never used.
+extern const CString g_astrRomanNumerals[31];
+
+// The print layout flag: set by every document build to whether it builds
+// the print layout and held at 1 during the Word build; a page break is then
+// written as a CSS break instead of a new page sheet.
+extern BYTE g_bPrintLayout;
+
+// A page break as the print layout writes it.
+inline constexpr wchar_t kPrintPageBreak[] =
+    L"<p style='page-break-after:always;height:2px;font-face:2px;'>&#8204;</p>";
+
+class CDocumentRenderer {
+public:
+    explicit CDocumentRenderer(CKveldDoc& doc, const RenderOptions& options = RenderOptions())
+        : m_doc(doc), m_options(options) {}
+
+    // --- The document page ----------------------------------------------------
+    // The whole page; print flag 0 the screen page, 1 the print layout. Resets
+    // the document variables (and writes one per interview page while a page
+    // is on screen), the clause counters, the page geometry and the base font.
+    CString GetDocumentHtml(BOOL bPrint);
+    // The pieces of the page sheet; an empty colour is "white".
+    CString GetPageTopHtml(const CString& colour) const;
+    CString GetPageBottomHtml(const CString& colour) const;
+    CString GetPageBreakHtml(const CString& colour) const;
+
+    // --- Sections and paragraphs -----------------------------------------------
+    CString GetTextSectionHtml(WORD nSection);
+    CString GetOtherSectionHtml(WORD nSection);
+
+    // --- Clause numbering ------------------------------------------------------
+    // Advances the counters and gives the number text, or the opening of a
+    // one-row table ending with the number (it begins with "<TABLE").
+    CString GetNumberedParagraphHtml(WORD nCode, int nParagraph, int nClause, int nSection);
+    // Row-table style and leading cells; paragraph -1 means the section's own
+    // header record, clause -1 the paragraph's.
+    CString GetRowStyle(int nSection, const CString& number, int nParagraph, int nClause);
+    // The same with a right-aligned number cell before the text cell.
+    CString GetNumberedRowStyle(int nSection, const CString& number, int nParagraph, int nClause);
+    // The number the next block of this code would get; counters unchanged.
+    CString GetClauseNumber(WORD nCode) const;
+
+    // --- Styling -----------------------------------------------------------------
+    CString GetParagraphStyle(int nSection, int nParagraph, int nClause);
+    CString GetSectionStyle(int nSection);
+    CString GetFontTags(int nSection, int nParagraph, int nClause);
+    CString GetFontEndTags(int nSection, int nParagraph, int nClause) const;
+
+    // --- Word and print pages ------------------------------------------------------
+    CString GetWordHtml();
+    CString GetPrintHtml();
+
+private:
+    // The record of a block: clause c of paragraph p, paragraph p's header when
+    // c is -1, the section's header when p is -1; null when it is not there.
+    const CPun* BlockRecord(int nSection, int nParagraph, int nClause) const;
+    // Resets what every build resets before its sections are rendered.
+    void ResetClauseCounters();
+    void WritePageGeometry();
+    void WriteBaseFont(CString& printTableStyle);
+    void WritePageStateVariables();
+    CString PageBreakPiece() const;
+    CString RowStyle(int nSection, const CString& number, int nParagraph, int nClause, bool numberCell);
+    CString RenderBlock(const CPun& record, int nSection, int nParagraph, int nClause, bool linked,
+                        const CString& linkOpening, class CParser& parser);
+    CString BuildSections();
+
+    CKveldDoc& m_doc;
+    RenderOptions m_options;
+};
+
+// Table fragments of one expanded block made self-contained.
+CString RepairTableHtml(const CString& text);
+// True when the text shows something: a character outside the tags other than
+// blanks, line ends and non-breaking spaces, or an image.
+bool IsVisibleHtml(const CString& text);
+// The text without its "<A ...>" opening tags and with every "</A>" turned into
+// a blank; the argument is changed in place as well.
+CString StripAnchors(CString& text);
+
+// Makes the document's clause-number built-in ask this numbering.
+void InstallClauseNumbering(CKveldDoc& doc);
+
+// The entries for callers that hold a document.
+CString GetDocumentHtml(CKveldDoc& doc, BOOL bPrint, const RenderOptions& options = RenderOptions());
+CString GetWordHtml(CKveldDoc& doc, const RenderOptions& options = RenderOptions());
+CString GetPrintHtml(CKveldDoc& doc, const RenderOptions& options = RenderOptions());

@@ -1,0 +1,118 @@
+// The document as an HTML file for Word (and Excel), and as the page that the
+// browser prints and previews.
+#include "render/DocumentRenderer.h"
+
+#include "model/KveldDoc.h"
+
+
+namespace {
+
+const wchar_t kWordPageBreak[] = L"&nbsp;<br style='page-break-before:always;clear:both;'/>";
+const wchar_t kPrintedPageBreak[] = L"<br style='page-break-after:always;'/>";
+
+const wchar_t kWordHead[] =
+    L"<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" \t\t\t\txmlns:w=\"urn:schemas-microsoft-com:office:word\" "
+    L"\t\t\t\txmlns=\"http://www.w3.org/TR/REC-html40\"> \t\t\t\t<head>\t\t\t\t<meta http-equiv=Content-Type "
+    L"content=\"text/html; charset=utf-8\">\t\t\t\t<meta name=ProgId content=Word.Document>\t\t\t\t<title>Document "
+    L"Title</title> \t\t\t\t<!--[if gte mso 9]>\t\t\t\t<xml>\t\t\t\t\t<w:WordDocument>\t\t\t\t\t\t<w:View>Print</w:View>"
+    L"\t\t\t\t\t\t<w:SpellingState>Clean</w:SpellingState> \t\t\t\t\t\t<w:GrammarState>Clean</w:GrammarState> "
+    L"\t\t\t\t\t\t<w:Compatibility>\t\t\t\t\t\t\t<w:BreakWrappedTables/>\t\t\t\t\t\t\t<w:SnapToGridInCell/>"
+    L"\t\t\t\t\t\t\t<w:WrapTextWithPunct/> \t\t\t\t\t\t\t<w:UseAsianBreakRules/>\t\t\t\t\t\t</w:Compatibility>"
+    L"\t\t\t\t\t\t<w:BrowserLevel>MicrosoftInternetExplorer4</w:BrowserLevel>\t\t\t\t\t</w:WordDocument>\t\t\t\t</xml>"
+    L"\t\t\t\t<![endif]-->";
+
+// The screen colours, the hand cursor and the page script turned into what
+// a printed page shows.
+struct PrintReplacement {
+    const wchar_t* find;
+    const wchar_t* replace;
+};
+constexpr PrintReplacement kPrintReplacements[] = {
+    {L"floralwhite", L"white"},
+    {L"color:#0000BD", L"color:#000000"},
+    {L"color:#00007D", L"color:#000000"},
+    {L"cursor:hand;", L"cursor:default;"},
+    {L"#9ACFBB", L"#FFFFFF"},
+    {L"#EEEEEE", L"#FFFFFF"},
+    {L"color:aliceblue;", L"color:white;"},
+    {L"=lightsteelblue", L"=white"},
+    {L"<SCRIPT> window.external.RunMasterOnLoad() </SCRIPT>", L""},
+};
+
+// Keeps the process-wide print layout flag at 1 while it lives.
+class PrintLayoutScope {
+public:
+    PrintLayoutScope() : m_saved(g_bPrintLayout) { g_bPrintLayout = 1; }
+    ~PrintLayoutScope() { g_bPrintLayout = m_saved; }
+    PrintLayoutScope(const PrintLayoutScope&) = delete;
+    PrintLayoutScope& operator=(const PrintLayoutScope&) = delete;
+
+private:
+    BYTE m_saved;
+};
+
+} // namespace
+
+CString CDocumentRenderer::GetWordHtml() {
+    PrintLayoutScope printLayout;
+    InstallClauseNumbering(m_doc);
+    ResetClauseCounters();
+
+    static const CPun kNoPageSetup;
+    const CRaz* setup = m_doc.m_body.m_shellPage.GetRaz(0);
+    const CPun& page = setup ? setup->m_header : kNoPageSetup;
+    const int width = static_cast<int>(page.m_dParam1);
+    const int w = width < 10 ? 210 : width;
+    const int h = page.m_nParam1 < 10 ? 297 : page.m_nParam1;
+    const auto margin = [](WORD value) { return value == 0 ? 19 : static_cast<int>(value); };
+    const int t = margin(page.m_nParam5), r = margin(page.m_nParam4), b = margin(page.m_nParam3),
+              l = margin(page.m_nParam6);
+
+    CString html = kWordHead;
+    CString pageRule;
+    pageRule.Format(L"size:%dmm %dmm; margin:%dmm %dmm %dmm %dmm;", w, h, t, r, b, l);
+    html += L"<style> \t\t\t\t\t@page Section1 {" + pageRule +
+            L"mso-header-margin:0mm; \t\t\t\t\tmso-footer-margin:0mm; mso-paper-source:0; mso-page-orientation: ";
+    html += h < w ? L"landscape" : L"portrait";
+    html += L";} \t\t\t\t\tdiv.Section1 {page:Section1;} \t\t\t\t\t</style>\t\t\t\t\t</head> \t\t\t\t\t<body><div class=Section1>";
+    html += BuildSections();
+    html += L"</body></html>";
+    html.Replace(kPrintPageBreak, kWordPageBreak);
+    return html;
+}
+
+CString CDocumentRenderer::GetPrintHtml() {
+    CPun& pageHeader = m_doc.m_body.m_shellPage.m_header;
+    CPun& textHeader = m_doc.m_body.m_shellText.m_header;
+    const bool handEdited = pageHeader.m_nParam6 == 2;
+    CString html;
+    if (handEdited && !textHeader.m_strExtra.IsEmpty()) {
+        html = textHeader.m_strExtra;
+    } else {
+        html = GetDocumentHtml(TRUE);
+        for (const PrintReplacement& row : kPrintReplacements) html.Replace(row.find, row.replace);
+        StripAnchors(html);
+        if (handEdited) textHeader.m_strExtra = html;
+    }
+    html.Replace(kPrintPageBreak, kPrintedPageBreak);
+    return html;
+}
+
+CString StripAnchors(CString& text) {
+    for (int at = text.Find(L"<A "); at >= 0; at = text.Find(L"<A ")) {
+        CString piece = text.Mid(at);
+        const int close = piece.Find(L'>');
+        if (close >= 0) piece = piece.Left(close + 1);
+        text.Replace(piece, L"");
+    }
+    text.Replace(L"</A>", L" ");
+    return text;
+}
+
+CString GetWordHtml(CKveldDoc& doc, const RenderOptions& options) {
+    return CDocumentRenderer(doc, options).GetWordHtml();
+}
+
+CString GetPrintHtml(CKveldDoc& doc, const RenderOptions& options) {
+    return CDocumentRenderer(doc, options).GetPrintHtml();
+}

@@ -1,0 +1,180 @@
+// Text sections and block sections: which blocks show, their numbers, links
+// and page breaks, and the repair of table fragments.
+#include "RenderTestSupport.h"
+
+namespace {
+
+class TextSectionsTest : public RenderFixture {
+protected:
+    TextSectionsTest() {
+        A4();
+        m_section = AddSection();
+    }
+    CRaz* m_section = nullptr;
+};
+
+TEST_F(TextSectionsTest, ExcludedParagraphTakesItsClausesAlong) {
+    CPar* excluded = AddParagraph(m_section, L"Исключённый", 1, 0);
+    AddClause(excluded, L"Его пункт", 2);
+    AddParagraph(m_section, L"Первый", 1);
+    const CString html = Screen();
+    EXPECT_EQ(html.Find(L"Исключённый"), -1);
+    EXPECT_EQ(html.Find(L"Его пункт"), -1);
+    EXPECT_NE(html.Find(L"1.&nbsp;Первый"), -1);
+}
+
+TEST_F(TextSectionsTest, InvisibleBlockTakesNoNumber) {
+    AddParagraph(m_section, L"<b> &nbsp;</b>", 1);
+    AddClause(AddParagraph(m_section, L"{Пусто}", 1), L"\r\n<p> </p>", 2);
+    AddParagraph(m_section, L"Видимый", 1);
+    const CString html = Screen();
+    EXPECT_NE(html.Find(L"1.&nbsp;Видимый"), -1);
+    EXPECT_EQ(Count(html, L"<DIV "), 1);
+}
+
+TEST_F(TextSectionsTest, VisibleHtml) {
+    const struct {
+        const wchar_t* text;
+        bool visible;
+    } cases[] = {
+        {L"", false},
+        {L"<b> &nbsp;</b>", false},
+        {L" \r\n<p></p>&nbsp;&NBSP;", false},
+        {L"\t", true},
+        {L"<img src='печать.png'>", true},
+        {L"<IMG SRC=a.Gif>", true},
+        {L"<p>а</p>", true},
+        {L"&nbsp;x", true},
+        {L"&amp;", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsVisibleHtml(c.text), c.visible) << CString(c.text).str().size();
+}
+
+TEST_F(TextSectionsTest, ClauseWithOnlyAnImageShows) {
+    AddClause(AddParagraph(m_section, L""), L"<img src='stamp.png'>");
+    EXPECT_NE(Screen().Find(L"<img src='stamp.png'>"), -1);
+}
+
+TEST_F(TextSectionsTest, BlockLayoutOnScreen) {
+    AddParagraph(m_section, L"  Поставка", 1);
+    const CString html = Screen();
+    EXPECT_NE(html.Find(L"<DIV style='font-family:Times New Roman;cursor:default;margin-top:0.000000mm;text-align:left;'>"
+                        L"<font face='Times New Roman'><font style='font-size: 12.0pt;'>1.&nbsp;Поставка"
+                        L"</font></font></DIV>"),
+              -1);
+}
+
+TEST_F(TextSectionsTest, PageBreakInEachLayout) {
+    AddParagraph(m_section, L"Первая страница{%}");
+    AddParagraph(m_section, L"{%}");  // invisible: its break is dropped
+    AddParagraph(m_section, L"Вторая страница{%}");
+    AddParagraph(m_section, L"Третья страница");
+
+    const CString screen = Screen();
+    CDocumentRenderer renderer(m_doc);
+    const CString sheetBreak = renderer.GetPageBreakHtml(CString());
+    EXPECT_EQ(Count(screen, sheetBreak), 2);
+    EXPECT_NE(screen.Find(L"Первая страница</font></font></DIV>" + sheetBreak + L"<DIV "), -1);
+    EXPECT_EQ(Count(screen, L"<table BORDER=0 CELLPADDING=0 CELLSPACING=0>"), 3);
+    EXPECT_EQ(screen.Find(kPrintPageBreak), -1);
+
+    const CString print = Print();
+    EXPECT_EQ(Count(print, kPrintPageBreak), 2);
+    EXPECT_NE(print.Find(CString(L"Вторая страница</font></font></DIV>") + kPrintPageBreak), -1);
+    EXPECT_EQ(print.Find(L"<table BORDER=0"), -1);
+    EXPECT_EQ(m_doc.m_bPageBreak, 0);
+}
+
+TEST_F(TextSectionsTest, LinksInDisplayModeOne) {
+    m_doc.m_body.m_shellPage.m_header.m_nParam6 = 1;
+    AddParagraph(m_section, L"Первый");
+    AddParagraph(m_section, L"Второй");
+    CPar* third = AddParagraph(m_section, L"Третий");
+    AddClause(third, L"Первый пункт");
+    AddClause(third, L"Второй пункт");
+    const CString html = Screen();
+    EXPECT_NE(html.Find(L"<A onClick='window.external.Bing(2, 0, 0)';>Третий</A></font></font></DIV>"), -1);
+    EXPECT_NE(html.Find(L"<A onClick='window.external.Bing(2,1,1)';>Второй пункт</A>"), -1);
+    EXPECT_EQ(Count(html, L"<A onClick="), 5);
+
+    m_doc.m_body.m_shellPage.m_header.m_nParam6 = 0;
+    EXPECT_EQ(Screen().Find(L"<A onClick="), -1);
+}
+
+TEST_F(TextSectionsTest, RenderPositionIsWrittenBeforeEachBlock) {
+    AddParagraph(m_section, L"Абзац", 1);
+    AddClause(m_section->GetPar(0), L"Пункт", 1004);
+    AddClause(m_section->GetPar(0), L"Исключён", 2, 0);
+    Screen();
+    EXPECT_EQ(m_doc.m_nRenderSection, 0);
+    EXPECT_EQ(m_doc.m_nRenderParagraph, 0);
+    EXPECT_EQ(m_doc.m_nRenderItem, 0);
+    EXPECT_EQ(m_doc.m_nRenderItemType, 1004);
+}
+
+struct RepairCase {
+    const wchar_t* text;
+    const wchar_t* repaired;
+};
+
+TEST_F(TextSectionsTest, RepairTableFragments) {
+    const RepairCase cases[] = {
+        {L"а</TD></TR></TABLE>б", L"аб"},
+        {L"<TR><TD>x", L"<TABLE WIDTH=100%><TR><TD>x</TD></TR></TABLE>"},
+        {L"<TABLE BORDER=1><TR><TD>x", L"<TABLE BORDER=1><TR><TD>x</TD></TR></TABLE>"},
+        {L"<TABLE ><TR><TD>a</TD></TR></TABLE><TD>b",
+         L"<TABLE ><TR><TD>a</TD></TR></TABLE><TABLE WIDTH=100%><TD>b</TD></TR></TABLE>"},
+        {L"<TABLE ><TR><TD>a</TD></TR></TABLE>b</TD></TR></TABLE>c", L"<TABLE ><TR><TD>a</TD></TR></TABLE>bc"},
+        {L"<TD>a</TD></TR></TABLE>", L"<TABLE WIDTH=100%><TD>a</TD></TR></TABLE>"},
+        {L"a</TABLE>b", L"<TABLE WIDTH=100%><TR><TD>a</TABLE>b</TD></TR></TABLE>"},
+        {L"a<TR>b</TABLE>", L"<TABLE WIDTH=100%>a<TR>b</TABLE></TD></TR></TABLE>"},
+        {L"x<TABLE ><TR><TD>1<TABLE ><TR><TD>2",
+         L"x<TABLE ><TR><TD>1</TD></TR></TABLE><TABLE ><TR><TD>2</TD></TR></TABLE>"},
+        {L"простой текст", L"простой текст"},
+        {L"<table><tr><td>малые", L"<table><tr><td>малые"},
+    };
+    for (const RepairCase& c : cases) EXPECT_EQ(RepairTableHtml(c.text), CString(c.repaired)) << CString(c.text).str().size();
+}
+
+TEST_F(TextSectionsTest, BlockSectionsByDocumentKind) {
+    CRaz* block = AddSection(2, 1);
+    block->m_header.m_strValue = L"Реквизиты сторон";
+    CRaz* excluded = AddSection(3, 0);
+    excluded->m_header.m_strValue = L"Не включён";
+
+    m_doc.m_nDocKind = 4;
+    EXPECT_EQ(Screen().Find(L"Реквизиты"), -1);
+
+    m_doc.m_nDocKind = 2;
+    const CString html = Screen();
+    EXPECT_NE(html.Find(L"<DIV style='font-family:Arial;;cursor:default;margin-top:0.000000mm;text-align:left;'>"
+                        L"<font face='Arial'><font style='font-size: 10.0pt;'><A onClick='window.external.Stand(1)';>"
+                        L"Реквизиты сторон</A></font></font></DIV>"),
+              -1);
+    EXPECT_EQ(html.Find(L"Не включён"), -1);
+
+    m_doc.m_nDocKind = 3;
+    block->m_header.m_nParam6 = 8;
+    block->m_header.m_strValue = L"Таблица<TR><TD>ячейка";
+    const CString table = Screen();
+    EXPECT_NE(table.Find(L"<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% style='font-family:Arial;"
+                         L"margin-top:0.000000mm;'><TR><TD STYLE='width:8.008000mm;'>&nbsp;</TD>"),
+              -1);
+    EXPECT_NE(table.Find(L"10.0pt;'><TABLE WIDTH=100%>Таблица<TR><TD>ячейка</TD></TR></TABLE></font></font>"
+                         L"</TD></TR></TABLE>"),
+              -1);
+    EXPECT_EQ(table.Find(L"Stand(1)"), -1);
+}
+
+TEST_F(TextSectionsTest, BlockSectionDropsEmptyHighlightsAndBreaks) {
+    m_doc.m_nDocKind = 5;
+    CRaz* block = AddSection(2, 1);
+    block->m_header.m_strValue = L"<SPAN STYLE=color:#0000BD></SPAN>  Блок{%}";
+    EXPECT_NE(Print().Find(CString(L"Блок</A></font></font></DIV>") + kPrintPageBreak), -1);
+    block->m_header.m_strValue = L"<SPAN STYLE=color:#00007D></SPAN>{%}";
+    const CString html = Print();
+    EXPECT_EQ(html.Find(kPrintPageBreak), -1);
+    EXPECT_EQ(m_doc.m_bPageBreak, 0);
+}
+
+} // namespace
