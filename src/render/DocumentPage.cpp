@@ -100,6 +100,7 @@ CString CDocumentRenderer::GetDocumentHtml(BOOL bPrint) {
     m_doc.SetTitle(title);
 
     ResetClauseCounters();
+    m_doc.ResetTableState();
     WritePageGeometry();
     CString printTableStyle;
     WriteBaseFont(printTableStyle);

@@ -57,6 +57,7 @@ CString CDocumentRenderer::GetWordHtml() {
     PrintLayoutScope printLayout;
     InstallClauseNumbering(m_doc);
     ResetClauseCounters();
+    m_doc.ResetTableState();
 
     static const CPun kNoPageSetup;
     const CRaz* setup = m_doc.m_body.m_shellPage.GetRaz(0);

@@ -146,6 +146,9 @@ TEST_F(DocumentPageTest, BuildResetsCountersAndInteractiveFlag) {
     m_doc.m_nCountChapter = m_doc.m_nCountLevel1 = m_doc.m_nCountLevel2 = 5;
     m_doc.m_nCountLevel3 = m_doc.m_nCountItem = m_doc.m_nCountSubItem = 7;
     m_doc.m_bInteractive = 1;
+    m_doc.m_tableState.m_nTableRow = 3;
+    m_doc.m_tableState.m_nTableCell = 2;
+    m_doc.m_tableState.m_strCellClose = L"</b>";
     CPar* paragraph = AddParagraph(AddSection(), L"Предмет договора", 1);
     AddClause(paragraph, L"Поставщик передаёт товар", 2);
     const CString html = Screen();
@@ -155,6 +158,9 @@ TEST_F(DocumentPageTest, BuildResetsCountersAndInteractiveFlag) {
     EXPECT_EQ(m_doc.m_bInteractive, 0);
     EXPECT_EQ(m_doc.m_nCountChapter, 0);
     EXPECT_EQ(m_doc.m_nCountSubItem, 0);
+    EXPECT_EQ(m_doc.m_tableState.m_nTableRow, 0);
+    EXPECT_EQ(m_doc.m_tableState.m_nTableCell, 0);
+    EXPECT_TRUE(m_doc.m_tableState.m_strCellClose.IsEmpty());
 }
 
 TEST_F(DocumentPageTest, ScreenPageFrame) {
