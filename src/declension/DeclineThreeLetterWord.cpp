@@ -82,8 +82,9 @@ constexpr WordGroupRow kANouns[] = {
     {ParadigmA_Y, 1, 1, L"юра"},
     {ParadigmA_Y, 2, 1, L"яна"},
     {ParadigmA_Y, 2, 0, L"еда ива ода уфа хна эра юла яма"},
-    {ParadigmA_Y, 2, 1, L"ада аза аса ева ира яга"},
+    {ParadigmA_Y, 2, 1, L"ада аза аса ева ира"},
     {ParadigmA_I_InsOj, 2, 0, L"уха"},
+    {ParadigmA_I_InsOj, 2, 1, L"яга"}, // яги: after г the ending is -и
     {ParadigmA_Ov_Inan, 4, 0, L"юга"},
 };
 

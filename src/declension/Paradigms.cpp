@@ -178,7 +178,7 @@ constexpr ParadigmRow kParadigms[] = {
     {N(ParadigmFifty),                   kWhole, {L"пятьдесят", L"пятидесяти", L"пятидесяти", L"пятьдесят", L"пятьюдесятью", L"пятидесяти"}, nullptr},
     {N(ParadigmSixty),                   kWhole, {L"шестьдесят", L"шестидесяти", L"шестидесяти", L"шестьдесят", L"шестьюдесятью", L"шестидесяти"}, nullptr},
     {N(ParadigmSeventy),                 kWhole, {L"семьдесят", L"семидесяти", L"семидесяти", L"семьдесят", L"семьюдесятью", L"семидесяти"}, nullptr},
-    {N(ParadigmEighty),                  kWhole, {L"восемьдесят", L"восьмидесяти", L"восьмидесяти", L"восемьдесят", L"восьмидесятью", L"восьмидесяти"}, nullptr},
+    {N(ParadigmEighty),                  kWhole, {L"восемьдесят", L"восьмидесяти", L"восьмидесяти", L"восемьдесят", L"восьмьюдесятью", L"восьмидесяти"}, nullptr}, // or восемьюдесятью
     {N(ParadigmTwoHundred),              kWhole, {L"двести", L"двухсот", L"двумстам", L"двести", L"двумястами", L"двухстах"}, nullptr},
     {N(ParadigmThreeHundred),            kWhole, {L"триста", L"трехсот", L"тремстам", L"триста", L"тремястами", L"трехстах"}, nullptr},
     {N(ParadigmFourHundred),             kWhole, {L"четыреста", L"четырехсот", L"четыремстам", L"четыреста", L"четырьмястами", L"четырехстах"}, nullptr},

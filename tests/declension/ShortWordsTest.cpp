@@ -186,6 +186,9 @@ TEST(ThreeLetterWordsTest, CorrectedForms) {
         {L"яна", 2, 0, L"яны", 2, 1},
         {L"яна", 4, 0, L"яну", 2, 1},
         {L"сыч", 4, 0, L"сыча", 1, 1},
+        // after г the ending is -и: яги, not ягы
+        {L"яга", 2, 0, L"яги", 2, 1},
+        {L"яга", 6, 0, L"ягой", 2, 1},
         // the vowel of пёс and мох falls out; the accusative of пёс is animate
         {L"пёс", 1, 0, L"пес", 1, 1},
         {L"пёс", 2, 0, L"пса", 1, 1},
