@@ -1,6 +1,8 @@
 #include "wording/NumeralWords.h"
 
+#include "platform/Chars.h"
 #include "wording/CaseColumns.h"
+#include "wording/TextHelpers.h"
 
 namespace {
 
@@ -53,10 +55,17 @@ const NumeralWordRow kNumeralEndings[] = {
 
 } // namespace
 
-CString DeclineNumeralWord(CString word, int nCase) {
-    word.TrimRight();
-    const int column = ObliqueColumn(nCase);
-    if (column < 0) return word;
+namespace {
+
+// The numeral tables are in lower case. A numeral written with a capital
+// ("Восемьсот" at the start of a sentence) is declined as its lower-case form
+// and given its capital back, so that it never meets an ending rule meant for
+// another stem ("Восемисот"). A numeral in capitals is left as it is.
+bool IsCapitalized(const CString& word) {
+    return word.GetLength() > 1 && IsCharUpperW(word.GetAt(0)) && CharLowerW(word.Mid(1)) == word.Mid(1);
+}
+
+CString DeclineLowerNumeral(const CString& word, int column) {
     for (const NumeralWordRow& row : kNumeralWords)
         if (word == row.word) return row.forms[column] ? CString(row.forms[column]) : word;
     for (const NumeralWordRow& row : kNumeralEndings) {
@@ -66,4 +75,16 @@ CString DeclineNumeralWord(CString word, int nCase) {
         return word.Left(word.GetLength() - ending.GetLength()) + row.forms[column];
     }
     return word;
+}
+
+} // namespace
+
+CString DeclineNumeralWord(CString word, int nCase) {
+    word.TrimRight();
+    const int column = ObliqueColumn(nCase);
+    if (column < 0) return word;
+    if (!IsCapitalized(word)) return DeclineLowerNumeral(word, column);
+    const CString lower = CharLowerW(word);
+    const CString declined = DeclineLowerNumeral(lower, column);
+    return declined == lower ? word : CapitalizeFirst(declined);
 }

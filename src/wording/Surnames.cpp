@@ -53,8 +53,8 @@ const SurnameRule kMasculineRules[] = {
     {L"й", L"ый ой", 3, kBack, 15},
     {L"й", L"ый ой", 3, L"н", 16},
     {L"й", L"ый ой", 0, nullptr, 9},
-    {L"й", L"кий", 0, nullptr, 15},
-    {L"й", L"чий ший", 0, nullptr, 10},
+    {L"й", L"кий гий", 0, nullptr, 15},        // Горький, Долгий
+    {L"й", L"чий ший щий жий ний", 0, nullptr, 10}, // Лучший, Будущий, Рыжий, Синий
     {L"й", nullptr, 3, kVoiceless, 4},
     {L"й", nullptr, 0, nullptr, 3},
 };
@@ -65,6 +65,7 @@ const SurnameRule kFeminineRules[] = {
     {L"я", L"ая", 3, L"жчшщ", 27},
     {L"я", L"ая", 3, kConsonants, 21},
     {L"я", L"ия", 0, nullptr, 23},
+    {L"я", L"яя", 0, nullptr, 28},
     {L"я", nullptr, 0, nullptr, 12},
     {L"а", L"ова ева ёва ина ына", 0, nullptr, 22},
     {L"а", nullptr, 2, kVowels, 0},
@@ -102,6 +103,7 @@ const SurnameClass kSurnameClasses[] = {
     {22, 1, {L"ой", L"ой", L"у", L"ой", L"ой"}},        // Петрова
     {23, 1, {L"и", L"и", L"ю", L"ей", L"и"}},           // Мария
     {27, 2, {L"ей", L"ей", L"ую", L"ей", L"ей"}},       // Большая
+    {28, 2, {L"ей", L"ей", L"юю", L"ей", L"ей"}},       // Синяя
 };
 
 bool InSet(const wchar_t* set, wchar_t ch) {

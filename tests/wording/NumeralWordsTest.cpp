@@ -88,10 +88,24 @@ TEST(DeclineNumeralWordTest, WhiteSpaceAndLetterCase) {
     EXPECT_EQ(DeclineNumeralWord(L"два  ", 2), CString(L"двух"));
     EXPECT_EQ(DeclineNumeralWord(L"два ", 1), CString(L"два")); // trimmed even in the nominative
     EXPECT_EQ(DeclineNumeralWord(L" два", 2), CString(L" два"));
-    // A capital keeps the word out of the whole words; the endings still apply.
-    EXPECT_EQ(DeclineNumeralWord(L"Два", 2), CString(L"Два"));
-    EXPECT_EQ(DeclineNumeralWord(L"Двадцать", 2), CString(L"Двадцати"));
-    EXPECT_EQ(DeclineNumeralWord(L"ДВАДЦАТЬ", 2), CString(L"ДВАДЦАТЬ"));
+    // A capitalised numeral declines as its lower-case form and keeps its
+    // capital (never "Восемисот"); one in capitals is left as it is.
+    const struct {
+        const wchar_t* word;
+        int code;
+        const wchar_t* result;
+    } cases[] = {
+        {L"Два", 2, L"Двух"},
+        {L"Двадцать", 2, L"Двадцати"},
+        {L"Восемьсот", 2, L"Восьмисот"},
+        {L"Восемьсот", 7, L"Восьмистах"},
+        {L"Восемьдесят", 3, L"Восьмидесяти"},
+        {L"Пятьсот", 6, L"Пятьюстами"},
+        {L"Ноль", 2, L"Ноль"},
+        {L"ДВАДЦАТЬ", 2, L"ДВАДЦАТЬ"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DeclineNumeralWord(c.word, c.code), CString(c.result)) << c.word;
 }
 
 // A number in words put into a case word by word through the phrase front end.

@@ -87,6 +87,12 @@ TEST(DeclineSurnameTest, CorrectedForms) {
         {L"Белая", kFemale, {L"Белой", L"Белой", L"Белую", L"Белой", L"Белой"}},
         // -ия: -ии in the dative and prepositional.
         {L"Мария", kFemale, {L"Марии", L"Марии", L"Марию", L"Марией", L"Марии"}},
+        // Adjective surnames in -ний, -жий, -щий, -гий and -яя decline as adjectives.
+        {L"Синий", kMale, {L"Синего", L"Синему", L"Синего", L"Синим", L"Синем"}},
+        {L"Рыжий", kMale, {L"Рыжего", L"Рыжему", L"Рыжего", L"Рыжим", L"Рыжем"}},
+        {L"Будущий", kMale, {L"Будущего", L"Будущему", L"Будущего", L"Будущим", L"Будущем"}},
+        {L"Долгий", kMale, {L"Долгого", L"Долгому", L"Долгого", L"Долгим", L"Долгом"}},
+        {L"Синяя", kFemale, {L"Синей", L"Синей", L"Синюю", L"Синей", L"Синей"}},
         // Feminine ь does not decline.
         {L"Гоголь", kFemale, {L"Гоголь", L"Гоголь", L"Гоголь", L"Гоголь", L"Гоголь"}},
         // Letter case: classified as if lower-case, endings in the surname's case.
