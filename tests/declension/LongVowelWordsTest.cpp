@@ -98,6 +98,8 @@ TEST(DeclineLongSoftTest, DeclinesItsWords) {
         {L"предприниматель", 4, L"предпринимателя", 1, 1},
         {L"отель", 2, L"отеля", 1, 0},
         {L"портфель", 2, L"портфеля", 1, 0},
+        {L"госпиталь", 2, L"госпиталя", 1, 0},
+        {L"медаль", 2, L"медали", 2, U},
         // No rule: the word as it came, both outputs untouched.
         {L"волновать", 2, L"волновать", U, U},
         {L"строить", 2, L"строить", U, U},
@@ -169,6 +171,8 @@ TEST(DeclineLongATest, DeclinesItsWords) {
         {L"перемена", 2, L"перемены", 2, U},
         {L"времена", 2, L"времен", 4, U},
         {L"биржа", 5, L"биржей", 2, U},
+        {L"мужчина", 4, L"мужчину", 1, 1},
+        {L"женщина", 4, L"женщину", 2, U},
         {L"группа", 2, L"группы", 2, U},
         {L"солнца", 2, L"солнц", 4, U},
         {L"полотенца", 2, L"полотенец", 4, U},
@@ -377,7 +381,7 @@ TEST(DeclineLongOTest, DeclinesItsWords) {
 // lists the tables were written from; corrections are counted apart.
 TEST(LongVowelWordsTest, TablesHoldEveryRuleAndReadCleanly) {
     const RuleCount counts[] = {
-        {"ь", LongRulesSoft, 134, 47}, {"а", LongRulesA, 166, 7}, {"е", LongRulesE, 36, 8},
+        {"ь", LongRulesSoft, 134, 48}, {"а", LongRulesA, 166, 8}, {"е", LongRulesE, 36, 8},
         {"я", LongRulesYa, 113, 24},   {"о", LongRulesO, 102, 2},
     };
     ExpectRuleCounts(counts);

@@ -68,6 +68,8 @@ const LongRuleGroup kCorrections[] = {
     {O::Paradigm(P::ParadigmA_Y).Gender(2), L"-замена, -еремена"},
     // Feminine nouns that no rule above declines (экспертиза, виза, группа).
     {O::Paradigm(P::ParadigmA_Y).Gender(2), L"-иза, -ппа"},
+    // мужчина is a man.
+    {O::Paradigm(P::ParadigmA_Y).Gender(1).Animacy(1), L"-мужчина"},
     // биржа is stressed on the stem: биржей.
     {O::Paradigm(P::ParadigmA_I_InsEj).Gender(2), L"-биржа"},
     // солнца and полотенца: солнц, полотенец (not the -ев of оконца).

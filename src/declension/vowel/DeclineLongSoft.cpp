@@ -77,8 +77,8 @@ const LongRuleGroup kCorrections[] = {
     // Words in -арь are masculine (словарь, январь, букварь; скобарь).
     {O::Paradigm(P::ParadigmSoft_Ya).Gender(1), L"-арь"},
     {O::Paradigm(P::ParadigmSoftOrJ_Ya_Anim).Gender(1).Animacy(1), L"-барь"},
-    // Masculine things in -ель that the feminine rule -[аесыэ]ль would take.
-    {O::Paradigm(P::ParadigmSoft_Ya).Gender(1).Animacy(0), L"-отель, -ртфель, -ннель"},
+    // Masculine things in -ель and -аль that the feminine rule -[аесыэ]ль would take.
+    {O::Paradigm(P::ParadigmSoft_Ya).Gender(1).Animacy(0), L"-отель, -ртфель, -ннель, -спиталь"},
     // Devices and measures in -тель are things; persons in -тель stay animate.
     {O::Paradigm(P::ParadigmSoft_Ya).Gender(1).Animacy(0),
      L"-оказатель, -указатель, -вигатель, -змеритель, -ключатель, -менатель, -числитель, -множитель, "
