@@ -515,6 +515,54 @@ TEST(DeclineLongNTest, PossessivesTakeTheCallersAnimacyForTheAccusative) {
     Expect(DeclineLongN, rows);
 }
 
+// What the plural routines read when they probe a singular stem: case 0, a
+// local animacy preset to 0 (the gender they then overwrite with 4).
+TEST(LongWordsBToNTest, ProbesOfTheSingularStem) {
+    const struct {
+        LongWordRoutine routine;
+        Row row;
+    } probes[] = {
+        {DeclineLongB, {L"душегуб", 0, L"душегуб", 1, 1, 0}},
+        {DeclineLongB, {L"ксенофоб", 0, L"ксенофоб", 1, 1, 0}},
+        {DeclineLongB, {L"сугроб", 0, L"сугроб", 1, 0, 0}},
+        {DeclineLongB, {L"сугрёб", 0, L"сугрёб", 1, K, 0}},
+        {DeclineLongB, {L"жизнелюб", 0, L"жизнелюб", 1, 0, 0}},
+        {DeclineLongV, {L"удав", 0, L"удав", 1, 1, 0}},
+        {DeclineLongV, {L"святослав", 0, L"святослав", 1, 1, 0}},
+        {DeclineLongV, {L"состав", 0, L"состав", 1, 0, 0}},
+        {DeclineLongV, {L"иванов", 0, L"иванов", 1, 0, 0}},
+        {DeclineLongV, {L"клопов", 0, L"клопов", 1, 1, 0}},
+        {DeclineLongV, {L"рукав", 0, L"рукав", 1, 1, 0}},
+        {DeclineLongV, {L"удав", 5, L"удавом", 1, 1, 0}},
+        {DeclineLongV, {L"остров", 5, L"островом", 1, 0, 0}},
+        {DeclineLongV, {L"смирнов", 5, L"смирновым", 1, 0, 0}},
+        {DeclineLongG, {L"педагог", 0, L"педагог", 1, 1, 0}},
+        {DeclineLongG, {L"каталог", 0, L"каталог", 1, 0, 0}},
+        {DeclineLongG, {L"пирог", 0, L"пирог", 1, 0, 0}},
+        {DeclineLongD, {L"пешеход", 0, L"пешеход", 1, 1, 0}},
+        {DeclineLongD, {L"верблюд", 5, L"верблюдом", 1, 1, 0}},
+        {DeclineLongD, {L"народ", 5, L"народом", 1, 0, 0}},
+        {DeclineLongZ, {L"водолаз", 0, L"водолаз", 1, 1, 0}},
+        {DeclineLongZ, {L"разрез", 0, L"разрез", 1, 0, 0}},
+        {DeclineLongK, {L"работник", 0, L"работник", 1, 1, 0}},
+        {DeclineLongK, {L"учебник", 0, L"учебник", 1, 0, 0}},
+        {DeclineLongK, {L"подарок", 0, L"подар", 1, 0, 0}},
+        {DeclineLongK, {L"пасынок", 0, L"пасын", 1, 1, 0}},
+        {DeclineLongK, {L"маяк", 0, L"маяк", 1, 0, 0}},
+        {DeclineLongK, {L"кулак", 0, L"кулак", 1, K, 0}},
+        {DeclineLongL, {L"котел", 0, L"кот", 1, 0, 0}},
+        {DeclineLongL, {L"посол", 0, L"пос", 1, 1, 0}},
+        {DeclineLongL, {L"новосёл", 0, L"новосёл", 1, 1, 0}},
+        {DeclineLongM, {L"агроном", 0, L"агроном", 1, 1, 0}},
+        {DeclineLongM, {L"механизм", 0, L"механизм", 1, K, 0}},
+        {DeclineLongN, {L"грузин", 0, L"грузин", 1, 1, 0}},
+        {DeclineLongN, {L"сазан", 0, L"сазан", 1, 0, 0}},
+        {DeclineLongN, {L"калинин", 0, L"калинин", 1, 0, 0}},
+    };
+    for (const auto& p : probes)
+        ExpectRow(p.routine, p.row);
+}
+
 using RulesOf = const LongWordRules& (*)();
 
 // Each table holds every entry of its routine (a letter class counts once);
