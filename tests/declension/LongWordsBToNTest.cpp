@@ -2,6 +2,7 @@
 // from the forms each must give, the answers the plural routines read when they
 // probe a singular stem (case 0, and case 5 for в and д), the adjectives that
 // take the caller's animacy for their accusative, and the words no rule takes.
+#include "declension/DeclineWord.h"
 #include "declension/Routines.h"
 #include "declension/consonant/LongRulesBToN.h"
 #include "platform/Convert.h"
@@ -561,6 +562,36 @@ TEST(LongWordsBToNTest, ProbesOfTheSingularStem) {
     };
     for (const auto& p : probes)
         ExpectRow(p.routine, p.row);
+}
+
+// DeclineWord trims the word, folds its case code (5, 6, 7 are В, Т, П) and
+// hands the word to the routine of its last letter with its own places.
+TEST(LongWordsBToNTest, DeclineWordHandsTheWordsOn) {
+    const struct {
+        const wchar_t* word;
+        int nCase;
+        int animacyIn;
+        const wchar_t* form;
+        unsigned gender;
+        int animacy;
+    } rows[] = {
+        {L" платёж ", 2, 0, L"платежа", 1, 0},
+        {L"наследник", 5, 0, L"наследника", 1, 1},
+        {L"новый", 5, 1, L"нового", 1, 1},
+        {L"новый", 5, 0, L"новый", 1, 0},
+        {L"бабушкин", 6, 0, L"бабушкиным", 1, 1},
+        {L"сорок", 7, 0, L"сорока", 4, 0},
+        {L"гололёд", 0, 1, L"гололёд", 1, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(WideToUtf8(r.word) + " case " + std::to_string(r.nCase));
+        unsigned gender = 0;
+        int animacy = r.animacyIn;
+        EXPECT_EQ(WideToUtf8(DeclineWord(r.word, r.nCase, &gender, &animacy, &g_nDeclineSink).str()),
+                  WideToUtf8(r.form));
+        EXPECT_EQ(gender, r.gender);
+        EXPECT_EQ(animacy, r.animacy);
+    }
 }
 
 using RulesOf = const LongWordRules& (*)();
