@@ -251,7 +251,6 @@ TEST(DeclineLongKiTest, CorrectedForms) {
 
 // -аки and -ики take the animacy of the singular in -к; it is written, 0 too.
 TEST(DeclineLongKiTest, AsksTheSingularAboutTheStem) {
-    GTEST_SKIP() << "waits for DeclineLongK";
     const Row rows[] = {
         {L"знаки", 2, L"знаков", 4, 0},
         {L"знаки", 4, L"знаки", 4, 0},
@@ -385,7 +384,6 @@ TEST(DeclineLongYTest, WordsNoRuleTakesComeBackAsTheyWere) {
 }
 
 TEST(DeclineLongYTest, AsksTheSingularInLAbout) {
-    GTEST_SKIP() << "waits for DeclineLongL";
     const Row rows[] = {
         {L"генералы", 4, L"генералов", 4, 1},
         {L"материалы", 4, L"материалы", 4, K},
@@ -394,7 +392,6 @@ TEST(DeclineLongYTest, AsksTheSingularInLAbout) {
 }
 
 TEST(DeclineLongYTest, AsksTheSingularInMAbout) {
-    GTEST_SKIP() << "waits for DeclineLongM";
     const Row rows[] = {
         {L"агрономы", 4, L"агрономов", 4, 1},
         {L"альбомы", 4, L"альбомы", 4, K},
@@ -403,7 +400,6 @@ TEST(DeclineLongYTest, AsksTheSingularInMAbout) {
 }
 
 TEST(DeclineLongYTest, AsksTheSingularInNAbout) {
-    GTEST_SKIP() << "waits for DeclineLongN";
     const Row rows[] = {
         {L"капитаны", 4, L"капитанов", 4, 1},
         {L"стаканы", 4, L"стаканы", 4, K},
