@@ -1,6 +1,7 @@
 // The long-word routines for ь а е я о: one table per routine, from the forms
 // each must give, the outputs it writes or leaves alone, the words no rule
 // takes, and the corrected words.
+#include "declension/DeclineWord.h"
 #include "declension/vowel/LongVowelRules.h"
 #include "LongWordChecks.h"
 
@@ -374,6 +375,29 @@ TEST(DeclineLongOTest, DeclinesItsWords) {
         int scratch = 0;
         DeclineLongO(word, 4, &gender, &animacy, &scratch);
         EXPECT_EQ(animacy, 5) << WideToUtf8(word);
+    }
+}
+
+// DeclineWord hands the words of legal texts to these routines with the
+// caller's case codes (5 and 6 folded to the accusative and instrumental).
+TEST(LongVowelWordsTest, DeclineWordReachesTheRoutines) {
+    const struct {
+        const wchar_t* word;
+        int code;
+        const wchar_t* form;
+        unsigned gender;
+    } cases[] = {
+        {L" договорённость ", 2, L"договорённости", 2}, {L"ответственность", 6, L"ответственностью", 2},
+        {L"сторона", 3, L"стороне", 2},                 {L"организация", 7, L"организации", 2},
+        {L"обязательство", 6, L"обязательством", 3},     {L"соглашение", 7, L"соглашении", 3},
+        {L"уставное", 2, L"уставного", 3},               {L"договора", 5, L"договоры", 4},
+    };
+    for (const auto& c : cases) {
+        unsigned gender = 0;
+        int animacy = 0;
+        EXPECT_EQ(DeclineWord(c.word, c.code, &gender, &animacy, &g_nDeclineSink), CString(c.form))
+            << WideToUtf8(c.word);
+        EXPECT_EQ(gender, c.gender) << WideToUtf8(c.word);
     }
 }
 
