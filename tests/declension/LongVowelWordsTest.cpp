@@ -176,6 +176,10 @@ TEST(DeclineLongATest, DeclinesItsWords) {
         {L"женщина", 4, L"женщину", 2, U},
         {L"группа", 2, L"группы", 2, U},
         {L"солнца", 2, L"солнц", 4, U},
+        {L"полоса", 2, L"полосы", 2, U},
+        {L"лесополоса", 5, L"лесополосой", 2, U},
+        {L"голоса", 2, L"голосов", 4, U},
+        {L"кружева", 2, L"кружев", 4, U},
         {L"полотенца", 2, L"полотенец", 4, U},
         // No rule, or an unchanged rule: the word as it came, both outputs untouched.
         {L"бутылкка", 2, L"бутылкка", U, U},
@@ -302,6 +306,8 @@ TEST(DeclineLongYaTest, DeclinesItsWords) {
         {L"время", 0, L"врем", 3, U},
         // Corrected: countries that the plural rules would take.
         {L"армения", 2, L"армении", 2, U},
+        {L"копья", 2, L"копий", 4, U},
+        {L"отрепья", 2, L"отрепьев", 4, U},
         {L"япония", 5, L"японией", 2, U},
         {L"дания", 2, L"дании", 2, U},
         // Unchanged rules and no rule: the word as it came, both outputs untouched.
@@ -405,8 +411,8 @@ TEST(LongVowelWordsTest, DeclineWordReachesTheRoutines) {
 // lists the tables were written from; corrections are counted apart.
 TEST(LongVowelWordsTest, TablesHoldEveryRuleAndReadCleanly) {
     const RuleCount counts[] = {
-        {"ь", LongRulesSoft, 134, 48}, {"а", LongRulesA, 166, 8}, {"е", LongRulesE, 36, 8},
-        {"я", LongRulesYa, 113, 24},   {"о", LongRulesO, 102, 2},
+        {"ь", LongRulesSoft, 134, 48}, {"а", LongRulesA, 166, 10}, {"е", LongRulesE, 36, 8},
+        {"я", LongRulesYa, 113, 25},   {"о", LongRulesO, 102, 2},
     };
     ExpectRuleCounts(counts);
 }

@@ -66,8 +66,11 @@ const LongRuleGroup kRules[] = {
 const LongRuleGroup kCorrections[] = {
     // Feminine singulars that -[аеи]мена would take for plurals (замена, перемена).
     {O::Paradigm(P::ParadigmA_Y).Gender(2), L"-замена, -еремена"},
-    // Feminine nouns that no rule above declines (экспертиза, виза, группа).
-    {O::Paradigm(P::ParadigmA_Y).Gender(2), L"-иза, -ппа"},
+    // Feminine nouns that no rule above declines (экспертиза, виза, группа), and
+    // полоса, which -олоса would take for a plural.
+    {O::Paradigm(P::ParadigmA_Y).Gender(2), L"-иза, -ппа, -полоса"},
+    // кружева: кружев.
+    {O::Paradigm(P::ParadigmA_Zero_Inan).Gender(4), L"-ужева"},
     // мужчина is a man.
     {O::Paradigm(P::ParadigmA_Y).Gender(1).Animacy(1), L"-мужчина"},
     // биржа is stressed on the stem: биржей.

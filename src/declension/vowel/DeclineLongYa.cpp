@@ -55,6 +55,8 @@ const LongRuleGroup kRules[] = {
 const LongRuleGroup kCorrections[] = {
     // A feminine participle has its accusative in -уюся (учащуюся).
     {O::Inline(4, L"аяся / ейся / ейся / уюся / ейся / ейся").Gender(2), L"-[шщ]аяся"},
+    // копья: копий (отрепья keeps отрепьев).
+    {O::Paradigm(P::ParadigmSoftYa_Ij).Gender(4), L"копья"},
     // Feminine singulars that the plural rules -[бвнч]ия, -ания and -ония would take.
     {O::Paradigm(P::ParadigmYa_I_DatI).Gender(2),
      L"армения, словения, румыния, кения, дания, албания, танзания, океания, япония, македония, "
