@@ -245,6 +245,15 @@ TEST(DeclineLongKiTest, CorrectedForms) {
         {L"заработки", 4, L"заработки", 4, K},
         {L"кролики", 2, L"кроликов", 4, 1},
         {L"кролики", 4, L"кроликов", 4, 1},
+        {L"маяки", 2, L"маяков", 4, 0},
+        {L"маяки", 4, L"маяки", 4, 0},
+        {L"земляки", 4, L"земляков", 4, 1},
+        {L"бедняки", 2, L"бедняков", 4, 1},
+        {L"гуляки", 4, L"гуляк", 4, 1}, // a rule of its own
+        {L"баранки", 2, L"баранок", 4, K},
+        {L"баранки", 4, L"баранки", 4, K},
+        {L"иностранки", 4, L"иностранок", 4, 1},
+        {L"полячки", 4, L"полячек", 4, 1},
     };
     Expect(rows);
 }
@@ -423,7 +432,7 @@ struct RuleCount {
 TEST(LongPluralWordsTest, TablesHoldEveryRuleAndReadCleanly) {
     const RuleCount counts[] = {
         {"и", LongRulesI, 264, 6},
-        {"ки", LongRulesKi, 257, 2},
+        {"ки", LongRulesKi, 257, 11},
         {"ы", LongRulesY, 550, 18},
     };
     for (const RuleCount& c : counts) {
@@ -433,6 +442,57 @@ TEST(LongPluralWordsTest, TablesHoldEveryRuleAndReadCleanly) {
         EXPECT_EQ(rules.CorrectionCount(), c.corrections);
         for (const std::wstring& fault : rules.Faults())
             ADD_FAILURE() << WideToUtf8(fault);
+    }
+}
+
+// Called directly with case 0, as a probe would call them: the stem that the
+// paradigm leaves, and the outputs written as for any other case.
+TEST(LongPluralWordsTest, CaseZeroGivesTheStem) {
+    struct Direct {
+        LongWordRoutine routine;
+        const wchar_t* word;
+        const wchar_t* stem;
+        int animacy;
+    };
+    const Direct rows[] = {
+        {DeclineLongI, L"врачи", L"врач", 1},
+        {DeclineLongKi, L"студентки", L"студент", 1},
+        {DeclineLongY, L"арабы", L"араб", 1},
+        {DeclineLongY, L"бомбы", L"бомб", kAnimacyIn},
+    };
+    for (const Direct& row : rows) {
+        SCOPED_TRACE(WideToUtf8(row.word));
+        unsigned gender = kGenderIn;
+        int animacy = kAnimacyIn;
+        int scratch = 0;
+        EXPECT_EQ(row.routine(row.word, 0, &gender, &animacy, &scratch), CString(row.stem));
+        EXPECT_EQ(gender, 4u);
+        EXPECT_EQ(animacy, row.animacy);
+    }
+}
+
+// What the -овы, -евы and -цы rules read from the singular routines: the
+// instrumental of the singular, with its ending.
+TEST(LongPluralWordsTest, InstrumentalAnswersOfTheSingulars) {
+    struct Answer {
+        LongWordRoutine routine;
+        const wchar_t* stem;
+        const wchar_t* ending;
+    };
+    const Answer answers[] = {
+        {DeclineLongV, L"улов", L"ом"},    {DeclineLongV, L"иванов", L"ым"},
+        {DeclineLongV, L"соловьев", L"ым"}, {DeclineLongTs, L"гребец", L"цом"},
+        {DeclineLongTs, L"продавец", L"цом"},
+    };
+    for (const Answer& a : answers) {
+        SCOPED_TRACE(WideToUtf8(a.stem));
+        unsigned gender = kGenderIn;
+        int animacy = 0;
+        int scratch = 0;
+        const std::wstring form = a.routine(a.stem, 5, &gender, &animacy, &scratch).str();
+        const std::wstring ending(a.ending);
+        ASSERT_GE(form.size(), ending.size());
+        EXPECT_EQ(WideToUtf8(form.substr(form.size() - ending.size())), WideToUtf8(ending));
     }
 }
 

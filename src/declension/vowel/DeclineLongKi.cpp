@@ -131,6 +131,15 @@ const LongRuleGroup kCorrections[] = {
     // подработки, разработки, обработки are things: the accusative is the
     // nominative (заработки keep their rule above).
     {O::Paradigm(P::ParadigmKi_Ok_Inan).Gender(4), L"-аботки [word lacks \"заработ\"]"},
+    // маяки, синяки: маяков, синяков (not маяк); земляки, бедняки, остряки,
+    // добряки, толстяки are persons.
+    {O::Paradigm(P::ParadigmI_Ov_Inan).Gender(4).Animacy(0), L"-яки"},
+    {O::Paradigm(P::ParadigmI_Ov_Anim).Gender(4).Animacy(1), L"-мляки, -дняки, -стряки, -бряки, -лстяки"},
+    // баранки: баранок (not баранков); иностранки are persons: иностранок.
+    {O::Paradigm(P::ParadigmKi_Ok_Inan).Gender(4), L"-ранки"},
+    {O::Paradigm(P::ParadigmKi_Ok_Anim).Gender(4).Animacy(1), L"-странки"},
+    // полячки: полячек in the accusative as well.
+    {O::Paradigm(P::ParadigmKi_Ek_Anim).Gender(4).Animacy(1), L"-олячки"},
 };
 
 } // namespace
