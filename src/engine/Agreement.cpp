@@ -3,7 +3,7 @@
 #include "engine/Agreement.h"
 
 #include "engine/Parser.h"
-#include "engine/PendingServices.h"
+#include "engine/LetterCase.h"
 #include "platform/Chars.h"
 #include "wording/LegalForms.h"
 #include "wording/PhraseDeclension.h"

@@ -137,10 +137,11 @@ double ReadConditionDate(const CString& text) {
     return VarDateFromStr(text, &date) == S_OK ? date : kUnreadableDate;
 }
 
-// The year words that follow a date in words, in either letter case: an
-// answer keeps the case it was typed in ("15 февраля 2021 г."), while a
-// literal of the condition arrives upper-cased.
-const wchar_t* const kYearWords[] = {L"Г.", L"г.", L"ГОДА", L"года"};
+// The year words that follow a date in words, in any letter case: an
+// answer keeps the case it was typed in ("15 февраля 2021 г."), a literal of
+// the condition arrives upper-cased, and a one-letter name such as X puts its
+// value in title case ("15 Февраля 2021 Года").
+const wchar_t* const kYearWords[] = {L"Г.", L"г.", L"ГОДА", L"года", L"Года"};
 
 void PrepareDate(CString& value) {
     for (const wchar_t* word : kYearWords)

@@ -5,7 +5,9 @@
 // selection and marked when it is a date.
 #include "engine/Parser.h"
 
+#include "engine/EnglishForms.h"
 #include "engine/ExpansionDepth.h"
+#include "engine/LetterCase.h"
 #include "engine/NumberFormat.h"
 #include "engine/PendingServices.h"
 #include "engine/Tables.h"

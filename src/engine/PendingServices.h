@@ -9,20 +9,10 @@
 // where it is called.
 //
 // CParser members with stand-ins (declared in Parser.h):
-// EnglishOrdinalWords, EnglishPronoun,
-// ApplyLetterCase, FormatBlock, GetLine, MakeImageTag.
+// FormatBlock, GetLine, MakeImageTag.
 #pragma once
 
 #include "engine/MyCommand.h"
 #include "platform/CString.h"
 
-// Letter case and name parts: one word of a full name (34 first, 35 second,
-// 36 third); the value itself as the other name parts.
-CString GetPersonNamePart(CString value, int code);
-CString GetOrgNamePart(CString value, int code);
-
-// English forms: the integer with its English ordinal suffix.
-CString EnglishOrdinalSuffix(CString value);
-// English forms: the text in English title case.
-CString EnglishTitleCase(CString text);
 

@@ -4,7 +4,7 @@
 #include "render/DocumentRenderer.h"
 
 #include "engine/Parser.h"
-#include "engine/PendingServices.h"
+#include "engine/EnglishForms.h"
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
 #include "wording/NumberWordsEn.h"

@@ -188,7 +188,7 @@ TEST_F(Agreement, WordsInTemplates) {
     Answer(L"Истец", L"жена");
     Answer(L"Срок", L"3");
     EXPECT_EQ(Expand(L"{Истец:должен} уплатить"), CString(L"должна уплатить"));
-    EXPECT_EQ(Expand(L"в течение {Р:Срок:ДЕНЬ}"), CString(L"в течение дней"));
+    EXPECT_EQ(Expand(L"в течение {Р:Срок:день}"), CString(L"в течение дней"));
     EXPECT_EQ(Expand(L"[{дом}]"), CString(L"[]"));
 }
 

@@ -136,7 +136,7 @@ TEST_F(BuiltinNames, InTemplates) {
         {L"{ВЕРСИЯФОРМАТА}", L"40952"},
     };
     for (const Case& c : cases) EXPECT_EQ(Expand(c.expression), CString(c.expected)) << c.expression;
-    EXPECT_EQ(Expand(L"{Р:ДАТАДОКУМЕНТА}"), DateInWords(L"05.03.2026", 2));
+    EXPECT_EQ(Expand(L"{Р:датадокумента}"), DateInWords(L"05.03.2026", 2));
 }
 
 } // namespace

@@ -11,6 +11,8 @@ namespace {
 
 const CString kMark(L'\u00B6');
 
+// The templates below write names in lower case, which leaves the letter
+// case of the values as it is.
 class CommandEvaluation : public ExpanderFixture {
 protected:
     void SetUp() override {
@@ -40,7 +42,7 @@ TEST_F(CommandEvaluation, DatesAreMarkedWhateverTheName) {
     EXPECT_EQ(Eval(L"Срок"), kMark + L"01.02.2021" + kMark);
     EXPECT_EQ(Eval(L"КОРОТКАЯ:Срок"), kMark + FormatDate(L"01.02.2021", 2) + kMark);
     EXPECT_EQ(Eval(L"ДЛИННАЯ:Срок"), kMark + FormatDate(L"01.02.2021", 3) + kMark);
-    EXPECT_EQ(Expand(L"{Срок}"), CString(L"01.02.2021"));
+    EXPECT_EQ(Expand(L"{срок}"), CString(L"01.02.2021"));
 }
 
 TEST_F(CommandEvaluation, DatePartsComeFromTheValue) {
@@ -49,9 +51,9 @@ TEST_F(CommandEvaluation, DatePartsComeFromTheValue) {
         const wchar_t* expected;
     };
     const Row rows[] = {
-        {L"ДЕНЬ:Срок", L"01"},       {L"МЕСЯЦ:Срок", L"02"},          {L"ГОД:Срок", L"2021"},
-        {L"DAYTH:Срок", L"1st"},     {L"МЕСЯЦПРОПИСЬЮ:Срок", L"февраля"}, {L"ДЕНЬНЕДЕЛИ:Срок", L"понедельник"},
-        {L"ДЕНЬПРОПИСЬЮ:Срок", L"первое"},
+        {L"ДЕНЬ:срок", L"01"},       {L"МЕСЯЦ:срок", L"02"},          {L"ГОД:срок", L"2021"},
+        {L"DAYTH:срок", L"1st"},     {L"МЕСЯЦПРОПИСЬЮ:срок", L"февраля"}, {L"ДЕНЬНЕДЕЛИ:срок", L"понедельник"},
+        {L"ДЕНЬПРОПИСЬЮ:срок", L"первое"},
     };
     for (const Row& row : rows) EXPECT_EQ(Expand(CString(L"{") + row.expression + L"}"), CString(row.expected)) << row.expression;
 }
@@ -68,8 +70,8 @@ TEST_F(CommandEvaluation, DatePartsOfAnEmptyDateAreToday) {
 }
 
 TEST_F(CommandEvaluation, DateInWordsWhenACaseIsGiven) {
-    EXPECT_EQ(Expand(L"{И:Срок}"), DateInWords(L"01.02.2021", 1));
-    EXPECT_EQ(Expand(L"{Р:Срок}"), DateInWords(L"01.02.2021", 2));
+    EXPECT_EQ(Expand(L"{И:срок}"), DateInWords(L"01.02.2021", 1));
+    EXPECT_EQ(Expand(L"{Р:срок}"), DateInWords(L"01.02.2021", 2));
 }
 
 TEST_F(CommandEvaluation, NumbersAreRecognisedFromTheValue) {
@@ -77,17 +79,17 @@ TEST_F(CommandEvaluation, NumbersAreRecognisedFromTheValue) {
     number.Parse(L"И:Сумма");
     EXPECT_EQ(number.m_nKind, kKindName);
     // A plain name whose value is a number, with a case: the number in words.
-    EXPECT_EQ(Expand(L"{И:Сумма}"), NumberInWords(L"12.5", kKindNumber, true));
-    EXPECT_EQ(Expand(L"{Сумма}"), CString(L"12.5"));
-    EXPECT_EQ(Expand(L"{ПРОПИСЬЮ:Сумма}"), NumberInWords(L"12.5", kKindNumber, true));
-    EXPECT_EQ(Expand(L"{CURRENCYINWORDS:Сумма}"), NumberInWordsEn(L"12.5", 1));
-    EXPECT_EQ(Expand(L"{ВАЛЮТАПРОПИСЬЮ:Сумма}"), DecimalInWordsRu(L"12.5", 1));
+    EXPECT_EQ(Expand(L"{И:сумма}"), NumberInWords(L"12.5", kKindNumber, true));
+    EXPECT_EQ(Expand(L"{сумма}"), CString(L"12.5"));
+    EXPECT_EQ(Expand(L"{ПРОПИСЬЮ:сумма}"), NumberInWords(L"12.5", kKindNumber, true));
+    EXPECT_EQ(Expand(L"{CURRENCYINWORDS:сумма}"), NumberInWordsEn(L"12.5", 1));
+    EXPECT_EQ(Expand(L"{ВАЛЮТАПРОПИСЬЮ:сумма}"), DecimalInWordsRu(L"12.5", 1));
 }
 
 // 12.5 under a plain name with case Р: a number, written in words, declined.
 TEST_F(CommandEvaluation, NumberWithACaseIsDeclinedInWords) {
     const CString words = NumberInWords(L"12.5", kKindNumber, true);
-    EXPECT_EQ(Expand(L"{Р:Сумма}"), DeclinePhrase(words.GetString(), PhraseModeNumeral, PhraseMasculine, 2, 0));
+    EXPECT_EQ(Expand(L"{Р:сумма}"), DeclinePhrase(words.GetString(), PhraseModeNumeral, PhraseMasculine, 2, 0));
 }
 
 // A surname with two initials, case Д: the surname declined, the initials as
@@ -96,8 +98,8 @@ TEST_F(CommandEvaluation, PersonWithInitialsInACase) {
     int animacy = 0;
     const int gender = GetPhraseGender(L"П.", &animacy);
     const CString surname = DeclinePhrase(L"Петров", PhraseModeSurname, gender, 3, 0);
-    EXPECT_EQ(Expand(L"{Д:Инициалы ФИО}"), surname + L" П.&nbsp;П.");
-    EXPECT_EQ(Expand(L"{Д:ИОФ:Инициалы ФИО}"), CString(L"П.&nbsp;П. ") + surname);
+    EXPECT_EQ(Expand(L"{Д:инициалы фио}"), surname + L" П.&nbsp;П.");
+    EXPECT_EQ(Expand(L"{Д:ИОФ:инициалы фио}"), CString(L"П.&nbsp;П. ") + surname);
 }
 
 TEST_F(CommandEvaluation, PersonWithFullNameInACase) {
@@ -105,50 +107,50 @@ TEST_F(CommandEvaluation, PersonWithFullNameInACase) {
     const int gender = GetPhraseGender(L"Иванович", &animacy);
     const CString surname = DeclinePhrase(L"Иванов", PhraseModeSurname, gender, 2, 0);
     const CString given = DeclinePhrase(L"Иван", PhraseModePhrase, PhraseFeminine, 2, 0);
-    const CString result = Expand(L"{Р:ФИО}");
+    const CString result = Expand(L"{Р:фио}");
     EXPECT_EQ(result.Left(surname.GetLength() + given.GetLength() + 1), surname + L" " + given);
-    EXPECT_EQ(Expand(L"{Р:ФАМИЛИЯ:ФИО}"), surname);
-    EXPECT_EQ(Expand(L"{Р:ИМЯ:ФИО}"), given);
+    EXPECT_EQ(Expand(L"{Р:ФАМИЛИЯ:фио}"), surname);
+    EXPECT_EQ(Expand(L"{Р:ИМЯ:фио}"), given);
 }
 
 TEST_F(CommandEvaluation, NumberParts) {
-    EXPECT_EQ(Expand(L"{ЦЕЛОЕ:Сумма}"), CString(L"12"));
-    EXPECT_EQ(Expand(L"{ДРОБЬ:Сумма}"), GetFractionPart(L"12.5"));
-    EXPECT_EQ(Expand(L"{ЦЕЛОЕ:ПРОПИСЬЮ:Сумма}"), NumberInWords(L"12", kKindNumber, true));
-    EXPECT_EQ(Expand(L"{ДРОБЬ:ПРОПИСЬЮ:Сумма}"), NumberInWords(GetFractionPart(L"12.5"), kKindNumber, true));
-    EXPECT_EQ(Expand(L"{ВАЛЮТА:Сумма}"), FormatMoneyNumber(L"12.5"));
-    EXPECT_EQ(Expand(L"{ВАЛЮТА:Сумма}"), Expand(L"{DOLLARS:Сумма}"));
+    EXPECT_EQ(Expand(L"{ЦЕЛОЕ:сумма}"), CString(L"12"));
+    EXPECT_EQ(Expand(L"{ДРОБЬ:сумма}"), GetFractionPart(L"12.5"));
+    EXPECT_EQ(Expand(L"{ЦЕЛОЕ:ПРОПИСЬЮ:сумма}"), NumberInWords(L"12", kKindNumber, true));
+    EXPECT_EQ(Expand(L"{ДРОБЬ:ПРОПИСЬЮ:сумма}"), NumberInWords(GetFractionPart(L"12.5"), kKindNumber, true));
+    EXPECT_EQ(Expand(L"{ВАЛЮТА:сумма}"), FormatMoneyNumber(L"12.5"));
+    EXPECT_EQ(Expand(L"{ВАЛЮТА:сумма}"), Expand(L"{DOLLARS:сумма}"));
     // A format whose kind does not fit leaves the value as it is.
-    EXPECT_EQ(Expand(L"{ЦЕЛОЕ:Код}"), CString(L"abc"));
+    EXPECT_EQ(Expand(L"{ЦЕЛОЕ:код}"), CString(L"abc"));
 }
 
 TEST_F(CommandEvaluation, FractionInWords) {
-    EXPECT_EQ(Expand(L"{ДРОБЬПРОПИСЬЮ:Сумма}"), CString(L"двенадцать целых пять десятых"));
-    EXPECT_EQ(Expand(L"{ДРОБЬПРОПИСЬЮ:Полторы}"), CString(L"одна целая пять десятых"));
-    EXPECT_EQ(Expand(L"{ДРОБЬПРОПИСЬЮ:Две}"), CString(L"две целых ноль десятых"));
+    EXPECT_EQ(Expand(L"{ДРОБЬПРОПИСЬЮ:сумма}"), CString(L"двенадцать целых пять десятых"));
+    EXPECT_EQ(Expand(L"{ДРОБЬПРОПИСЬЮ:полторы}"), CString(L"одна целая пять десятых"));
+    EXPECT_EQ(Expand(L"{ДРОБЬПРОПИСЬЮ:две}"), CString(L"две целых ноль десятых"));
 }
 
 TEST_F(CommandEvaluation, PersonNamesComposedInTheirOrder) {
-    EXPECT_EQ(Expand(L"{ФИО}"), CString(L"Иванов Иван Иванович"));
-    EXPECT_EQ(Expand(L"{ИОФ:ФИО}"), CString(L"Иван Иванович Иванов"));
-    EXPECT_EQ(Expand(L"{ИО:ФИО}"), CString(L"Иван Иванович"));
-    EXPECT_EQ(Expand(L"{Инициалы ФИО}"), CString(L"Петров П.&nbsp;П."));
-    EXPECT_EQ(Expand(L"{Р:Скобки ФИО}"), CString(L"[не заполнено] Иванов"));
-    EXPECT_EQ(Expand(L"{ФАМИЛИЯ:ФИО}"), CString(L"Иванов"));
-    EXPECT_EQ(Expand(L"{ИМЯ:ФИО}"), CString(L"Иван"));
+    EXPECT_EQ(Expand(L"{фио}"), CString(L"Иванов Иван Иванович"));
+    EXPECT_EQ(Expand(L"{ИОФ:фио}"), CString(L"Иван Иванович Иванов"));
+    EXPECT_EQ(Expand(L"{ИО:фио}"), CString(L"Иван Иванович"));
+    EXPECT_EQ(Expand(L"{инициалы фио}"), CString(L"Петров П.&nbsp;П."));
+    EXPECT_EQ(Expand(L"{Р:скобки фио}"), CString(L"[не заполнено] Иванов"));
+    EXPECT_EQ(Expand(L"{ФАМИЛИЯ:фио}"), CString(L"Иванов"));
+    EXPECT_EQ(Expand(L"{ИМЯ:фио}"), CString(L"Иван"));
 }
 
 TEST_F(CommandEvaluation, SurnamesLoseATrailingStopUnlessItEndsAnInitial) {
-    EXPECT_EQ(Expand(L"{Фамилия}"), CString(L"Сидоров И."));
-    EXPECT_EQ(Expand(L"{Фамилия2}"), CString(L"Сидоров&nbsp;И."));
+    EXPECT_EQ(Expand(L"{фамилия}"), CString(L"Сидоров И."));
+    EXPECT_EQ(Expand(L"{фамилия2}"), CString(L"Сидоров&nbsp;И."));
     Answer(L"Фамилия3", L"Сидоров.");
-    EXPECT_EQ(Expand(L"{Фамилия3}"), CString(L"Сидоров"));
+    EXPECT_EQ(Expand(L"{фамилия3}"), CString(L"Сидоров"));
 }
 
 TEST_F(CommandEvaluation, OneCharacterSelection) {
     EXPECT_EQ(Expand(L"{Код[3]}"), CString(L"c"));
     EXPECT_EQ(Expand(L"{Слово[3]}"), CString(L"&nbsp;"));
-    EXPECT_EQ(Expand(L"{Код[0]}"), CString(L"abc"));
+    EXPECT_EQ(Expand(L"{код[0]}"), CString(L"abc"));
     Answer(L"Пробелы", L"a b c");
     EXPECT_EQ(Expand(L"{Пробелы[2]}"), CString(L"&nbsp;"));
 }

@@ -53,11 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Cleaning, TemplateExpansion,
-    ::testing::Values(ExpansionCase{L"{Организация}", L"ООО &quot;Ромашка&quot;"},
+    ::testing::Values(ExpansionCase{L"{организация}", L"ООО &quot;Ромашка&quot;"},
                       ExpansionCase{L"{\"в кавычках\"}", L"в кавычках"},
                       ExpansionCase{L"{Описание}", L"Иванов и партнёры"},
                       ExpansionCase{L"{Ссылка}", L"Истец"},
-                      ExpansionCase{L"{Маркеры}", L"abc&quot;d"},
+                      ExpansionCase{L"{маркеры}", L"abc&quot;d"},
                       ExpansionCase{L"{Ж:}текст{:Ж}", L"<B>текст</B>"},
                       ExpansionCase{L"{Икс = 5}{Икс}", L"5"}, ExpansionCase{L"{X = 5}{X}", L"X"},
                       ExpansionCase{L"{ТАБЛИЦАЖУРНАЛА}|{КОЛИЧЕСТВОЗАПИСЕЙ}", L"|"}));
@@ -82,7 +82,7 @@ TEST_F(ExpanderFixture, InteractiveModeHighlightsPlainValues) {
     EXPECT_EQ(Expand(L"{Ответчик}"), CString(L"<SPAN STYLE='color:#00007D'>Петров</SPAN>"));
     EXPECT_EQ(Expand(L"{}"), CString(L"&nbsp;"));
     EXPECT_EQ(Expand(L"{Пусто}"), CString(L""));
-    EXPECT_EQ(Expand(L"{Разметка}"), CString(L"<b>Сидоров</b>"));
+    EXPECT_EQ(Expand(L"{разметка}"), CString(L"<b>Сидоров</b>"));
     EXPECT_EQ(Expand(L"{/}"), CString(L"<br>"));
     m_doc.m_bInteractive = 0;
     EXPECT_EQ(Expand(L"{Истец}"), CString(L"Иванов"));
@@ -155,10 +155,10 @@ TEST_F(ExpanderFixture, DeepButFiniteChainsExpand) {
     for (int i = 0; i < kLinks; ++i) {
         CString name, answer;
         name.Format(L"Звено%d", i);
-        answer.Format(L"{Звено%d}", i + 1);
+        answer.Format(L"{звено%d}", i + 1);
         Answer(name, i + 1 < kLinks ? answer.GetString() : L"конец");
     }
-    EXPECT_EQ(Expand(L"{Звено0}"), CString(L"конец"));
+    EXPECT_EQ(Expand(L"{звено0}"), CString(L"конец"));
 }
 
 TEST_F(ExpanderFixture, WithoutADocumentNamesAreEmpty) {

@@ -47,9 +47,9 @@ TEST_F(NameResolution, UnavailableOptionsReadEmpty) {
     CPar* text = Answer(L"Текст", L"аренда");
     AddOption(text, L"аренда", 1);
     EXPECT_EQ(Expand(L"{Форма}"), CString(L""));
-    EXPECT_EQ(Expand(L"{Условия}"), CString(L"залог"));
+    EXPECT_EQ(Expand(L"{условия}"), CString(L"залог"));
     // Only check boxes and radio buttons have options that count.
-    EXPECT_EQ(Expand(L"{Текст}"), CString(L"аренда"));
+    EXPECT_EQ(Expand(L"{текст}"), CString(L"аренда"));
 }
 
 // An option text holding double quotes is compared as stored, so an
@@ -59,7 +59,7 @@ TEST_F(NameResolution, UnavailableOptionWithQuotesReadsEmpty) {
     AddOption(radio, L"АО \"Банк\"", 1);
     EXPECT_EQ(Expand(L"{Банк}"), CString(L""));
     radio->GetPun(0)->m_nState = 0;
-    EXPECT_EQ(Expand(L"{Банк}"), CString(L"АО &quot;Банк&quot;"));
+    EXPECT_EQ(Expand(L"{банк}"), CString(L"АО &quot;Банк&quot;"));
 }
 
 TEST_F(NameResolution, AnswersAreExpandedAndKeepTheirQuotes) {
@@ -67,7 +67,7 @@ TEST_F(NameResolution, AnswersAreExpandedAndKeepTheirQuotes) {
     Answer(L"Стороны", L"{Истец} и \"Ромашка\"");
     CParser parser(&m_doc);
     EXPECT_EQ(parser.FindAnswer(m_doc.m_body.m_shellInterview, L"СТОРОНЫ"), CString(L"Иванов и \u2021Ромашка\u2021"));
-    EXPECT_EQ(Expand(L"{Стороны}"), CString(L"Иванов и &quot;Ромашка&quot;"));
+    EXPECT_EQ(Expand(L"{стороны}"), CString(L"Иванов и &quot;Ромашка&quot;"));
 }
 
 TEST_F(NameResolution, FirstOfRepeatedNamesAnswers) {
@@ -79,8 +79,9 @@ TEST_F(NameResolution, FirstOfRepeatedNamesAnswers) {
 TEST_F(NameResolution, NamesWithBlanksAndAnyLetterCase) {
     Answer(L"Адрес  истца", L"Москва");
     EXPECT_EQ(Expand(L"{Адрес истца}"), CString(L"Москва"));
-    EXPECT_EQ(Expand(L"{АДРЕСИСТЦА}"), CString(L"Москва"));
-    EXPECT_EQ(Expand(L"{адрес Истца}"), CString(L"Москва"));
+    // The spelling of the name still sets the letter case of the value.
+    EXPECT_EQ(Expand(L"{АДРЕСИСТЦА}"), CString(L"МОСКВА"));
+    EXPECT_EQ(Expand(L"{адрес Истца}"), CString(L"москва"));
 }
 
 TEST_F(NameResolution, UnansweredQuestionFallsToAVariableButNotToAgreement) {
@@ -148,7 +149,7 @@ TEST_F(NameResolution, RendererPageVariablesAreFoundByTheirBlankFreeName) {
     CPun* variable = m_doc.m_body.m_parVariables.AddPun();
     variable->m_strName = L"диалог|стороны|договора";
     variable->m_strValue = L"вкл";
-    EXPECT_EQ(Expand(L"{Диалог стороны договора}"), CString(L"вкл"));
+    EXPECT_EQ(Expand(L"{диалог стороны договора}"), CString(L"вкл"));
 }
 
 TEST_F(NameResolution, AssignmentLinksTheReferentKindOfAMatchingAnswer) {

@@ -1,0 +1,301 @@
+// Letter case, initials and name parts: the last formatting step of every
+// value (the letter case its name was written in, English title case, an
+// abbreviation or a person's initials), the two-letter codes of the US
+// states, the words of a full name, and the referent kind of a question or a
+// document variable.
+#include "engine/LetterCase.h"
+
+#include "engine/EnglishForms.h"
+#include "engine/Parser.h"
+#include "model/KveldDoc.h"
+#include "platform/Chars.h"
+#include "wording/TextHelpers.h"
+
+#include <cwchar>
+
+namespace {
+
+const wchar_t kKeptQuote = L'\u2021';
+
+// Characters the abbreviation passes over (28).
+const wchar_t kAbbreviationSkipSet[] = L"\"'(),./0123456789:;-+&%$#@!*";
+
+// Two-letter codes of the US states, compared exactly with the value in
+// capitals without blanks and quotes. The misspellings of earlier templates
+// (LUISIANA, MAIN, MISSOURY) stay as second names of their states.
+struct StateCode {
+    const wchar_t* name;
+    const wchar_t* code;
+};
+const StateCode kStateCodes[] = {
+    {L"ALASKA", L"AK"},
+    {L"ALABAMA", L"AL"},
+    {L"ARIZONA", L"AZ"},
+    {L"ARKANSAS", L"AR"},
+    {L"CALIFORNIA", L"CA"},
+    {L"COLORADO", L"CO"},
+    {L"CONNECTICUT", L"CT"},
+    {L"DELAWARE", L"DE"},
+    {L"DISTRICTOFCOLUMBIA", L"DC"},
+    {L"FLORIDA", L"FL"},
+    {L"GEORGIA", L"GA"},
+    {L"IDAHO", L"ID"},
+    {L"ILLINOIS", L"IL"},
+    {L"INDIANA", L"IN"},
+    {L"IOWA", L"IA"},
+    {L"KANSAS", L"KS"},
+    {L"KENTUCKY", L"KY"},
+    {L"LOUISIANA", L"LA"},
+    {L"LUISIANA", L"LA"},
+    {L"MAINE", L"ME"},
+    {L"MAIN", L"ME"},
+    {L"MARYLAND", L"MD"},
+    {L"MASSACHUSETTS", L"MA"},
+    {L"MICHIGAN", L"MI"},
+    {L"MINNESOTA", L"MN"},
+    {L"MISSISSIPPI", L"MS"},
+    {L"MISSOURI", L"MO"},
+    {L"MISSOURY", L"MO"},
+    {L"MONTANA", L"MT"},
+    {L"NEBRASKA", L"NE"},
+    {L"NEVADA", L"NV"},
+    {L"NEWHAMPSHIRE", L"NH"},
+    {L"NEWJERSEY", L"NJ"},
+    {L"NEWMEXICO", L"NM"},
+    {L"NEWYORK", L"NY"},
+    {L"NORTHCAROLINA", L"NC"},
+    {L"NORTHDAKOTA", L"ND"},
+    {L"OHIO", L"OH"},
+    {L"OKLAHOMA", L"OK"},
+    {L"OREGON", L"OR"},
+    {L"PENNSYLVANIA", L"PA"},
+    {L"RHODEISLAND", L"RI"},
+    {L"SOUTHCAROLINA", L"SC"},
+    {L"SOUTHDAKOTA", L"SD"},
+    {L"TENNESSEE", L"TN"},
+    {L"TEXAS", L"TX"},
+    {L"UTAH", L"UT"},
+    {L"VERMONT", L"VT"},
+    {L"VIRGINIA", L"VA"},
+    {L"WASHINGTON", L"WA"},
+    {L"WESTVIRGINIA", L"WV"},
+    {L"WISCONSIN", L"WI"},
+    {L"WYOMING", L"WY"},
+    {L"HAWAII", L"HI"},
+};
+
+// A person's initials by name order and by how many words the name has.
+// Each form is written with: 1, 2, 3 the words; a, b, c their initials;
+// "_" a no-break space; " " a blank.
+struct InitialsOrder {
+    int select;
+    const wchar_t* threeWords;
+    const wchar_t* twoWords;
+    const wchar_t* oneWord;
+};
+const InitialsOrder kInitialsOrders[] = {
+    {kSelectGivenFirst, L"a_b 3", L"a 2", L"1"},
+    {kSelectGivenOnly, L"a_b", L"a_b", L"a"},
+    {kSelectInitialsWithGiven, L"b", L"b", L""},
+};
+const InitialsOrder kPlainOrder = {0, L"1 b_c", L"1 b", L"1"};
+
+CString Upper(CString text) {
+    text.MakeUpper();
+    return text;
+}
+
+// Capitals, with the no-break spaces written back in lower case.
+CString UpperKeepingNbsp(const CString& value) {
+    CString upper = CharUpperW(value);
+    upper.Replace(L"&NBSP;", L"&nbsp;");
+    return upper;
+}
+
+// The referent kind stored as a double, read as an integer by truncation;
+// a value no integer can hold is no kind.
+int ReferentKind(double value) {
+    if (!(value > -2147483648.0 && value < 2147483648.0)) return 0;
+    return static_cast<int>(value);
+}
+
+// A question or page name as names are compared: blanks removed, capitals.
+CString NameKey(CString name) {
+    name.Remove(L' ');
+    name.MakeUpper();
+    return name;
+}
+
+bool IsAbbreviationSkip(wchar_t ch) { return ch != 0 && std::wcschr(kAbbreviationSkipSet, ch) != nullptr; }
+
+// Whether the word starting at `i` is too short to give a letter.
+bool IsShortWord(const CString& text, int i) {
+    const int following = text.GetLength() - 1 - i;
+    if (following == 0) return true;
+    if (text[i + 1] == L' ') return true;
+    return following >= 2 && text[i + 2] == L' ';
+}
+
+} // namespace
+
+CString CParser::ApplyLetterCase(CString value, int nLetterCase, CMyCommand cmd) {
+    switch (nLetterCase) {
+    case kLetterCaseUpper: return UpperKeepingNbsp(value);
+    case kLetterCaseCapitalised: return CapitalizeFirst(value);
+    case kLetterCaseLower: return CharLowerW(value);
+    case kLetterCaseTitle: return EnglishTitleCase(value);
+    case kLetterCaseAbbreviation:
+    case kLetterCaseInitials: break;
+    default: return value;
+    }
+    if (cmd.m_nKind == kKindLegalEntity) return value;
+    if (cmd.m_nKind != kKindPerson || nLetterCase == kLetterCaseAbbreviation)
+        return MakeInitials(value, nLetterCase, cmd.m_strName);
+
+    // A person's initials.
+    CString result = value;
+    if (value.GetAt(0) != L'[') {
+        CString name = value;
+        name.Replace(L"&nbsp;", L" ");
+        const CString words[3] = {GetPersonNamePart(name, kNamePartFirst), GetPersonNamePart(name, kNamePartSecond),
+                                  GetPersonNamePart(name, kNamePartThird)};
+        const InitialsOrder* order = &kPlainOrder;
+        for (const InitialsOrder& row : kInitialsOrders)
+            if (row.select == cmd.m_nSelect) order = &row;
+        const wchar_t* form = !words[2].IsEmpty()   ? order->threeWords
+                              : !words[1].IsEmpty() ? order->twoWords
+                                                    : order->oneWord;
+        result.Empty();
+        for (const wchar_t* p = form; *p; ++p) {
+            switch (*p) {
+            case L'1':
+            case L'2':
+            case L'3': result += words[*p - L'1']; break;
+            case L'a':
+            case L'b':
+            case L'c': result += MakeInitials(words[*p - L'a'], kLetterCaseInitials, cmd.m_strName); break;
+            case L'_': result += L"&nbsp;"; break;
+            default: result += *p;
+            }
+        }
+        if (cmd.m_nSelect == kSelectGivenOnly && words[0].IsEmpty()) result = name;
+    }
+    if (cmd.m_nIndex == kLetterCaseUpper) return UpperKeepingNbsp(result);
+    if (cmd.m_nIndex == kLetterCaseLower) return CharLowerW(result);
+    return result;
+}
+
+CString CParser::MakeInitials(CString text, int mode, CString name) {
+    if (text.GetAt(0) == L'[') return text;
+    const CString state = GetStateCode(name, text);
+    if (!state.IsEmpty()) return state;
+    if (IsAllUpperCase(text)) return text;
+
+    CString result;
+    bool atWordStart = true;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const wchar_t ch = text[i];
+        if (IsAbbreviationSkip(ch)) continue;
+        if (!atWordStart) {
+            if (ch == L' ') atWordStart = true;
+            continue;
+        }
+        if (ch == L' ') continue;
+        atWordStart = false;
+        if (IsShortWord(text, i)) continue;
+        result += ch;
+        if (mode == kLetterCaseInitials) result += L'.';
+    }
+    result.MakeUpper();
+    result.Remove(kKeptQuote);
+    result.Remove(L'"');
+    result.TrimLeft(L' ');
+    result.TrimLeft(L'.');
+    return result;
+}
+
+CString CParser::GetStateCode(CString name, CString value) {
+    name.Remove(L' ');
+    if (Upper(name).Find(L"STATE") < 0) return CString();
+    value.Remove(L' ');
+    value.Remove(L'"');
+    value.MakeUpper();
+    for (const StateCode& row : kStateCodes)
+        if (value == row.name) return row.code;
+    return CString();
+}
+
+CString GetPersonNamePart(CString value, int code) {
+    CString words[3];
+    int count = 0;
+    for (int i = 0; i < value.GetLength() && count < 3;) {
+        if (value[i] == L' ') {
+            ++i;
+            continue;
+        }
+        const int start = i;
+        while (i < value.GetLength() && value[i] != L' ') ++i;
+        words[count++] = value.Mid(start, i - start);
+    }
+    if (words[2].IsEmpty() && words[1].GetLength() > 1 && words[1][1] == L'.') {
+        words[2] = words[1].Mid(2);
+        words[1] = words[1].Left(2);
+    }
+    switch (code) {
+    case kNamePartFirst: return words[0];
+    case kNamePartSecond: return words[1];
+    case kNamePartThird: return words[2];
+    default: return CString();
+    }
+}
+
+CString GetOrgNamePart(CString value, int code) {
+    value.Trim();
+    CString probe = value;
+    for (const wchar_t ch : {L' ', L'.', L',', L'-', L':', L'"', L'*'}) probe.Remove(ch);
+    if (probe.IsEmpty()) return CString();
+
+    const bool middleOrLast = code == kNamePartSecond || code == kNamePartThird;
+    const int blank = value.Find(L' ');
+    if (blank < 0) return middleOrLast ? CString() : value;
+    if (!middleOrLast) return value.Left(blank);
+
+    CString rest = value.Mid(blank + 1);
+    rest.TrimLeft();
+    const int last = rest.ReverseFind(L' ');
+    if (last < 0) return code == kNamePartThird ? rest : CString();
+    if (code == kNamePartThird) return rest.Mid(last + 1);
+    CString middle = rest.Left(last);
+    middle.TrimLeft();
+    return middle;
+}
+
+int CParser::GetAnswerGender(const CShell& shell, CString name) {
+    const int dot = name.Find(L'.');
+    const CString head = dot < 0 ? name : name.Left(dot);
+    for (int r = 0; r < shell.GetRazCount(); ++r) {
+        const CRaz* section = shell.GetRaz(r);
+        if (!section) continue;
+        for (int p = 0; p < section->GetParCount(); ++p) {
+            const CPar* entry = section->GetPar(p);
+            if (!entry || NameKey(entry->m_header.m_strName) != head) continue;
+            if (dot < 0) return ReferentKind(entry->m_header.m_dParam2);
+            return GetAnswerGender(entry->m_shell, name.Mid(dot + 1));
+        }
+    }
+    return 0;
+}
+
+int CParser::GetVariableGender(CString name) {
+    if (!m_pDoc) return 0;
+    name.MakeUpper();
+    const CPar& variables = m_pDoc->m_body.m_parVariables;
+    for (int i = 0; i < variables.GetPunCount(); ++i) {
+        const CPun* variable = variables.GetPun(static_cast<WORD>(i));
+        if (!variable) continue;
+        CString key = Upper(variable->m_strName);
+        key.Remove(L'|');
+        if (key == name) return ReferentKind(variable->m_dParam2);
+    }
+    return 0;
+}
