@@ -4,7 +4,7 @@
 #include "RenderTestSupport.h"
 
 #include "engine/Parser.h"
-#include "engine/PendingServices.h"
+#include "engine/EnglishForms.h"
 
 #include <vector>
 

@@ -124,7 +124,7 @@ TEST_F(WordPrintPagesTest, HandEditedPrintPageIsKeptInDisplayModeTwo) {
     m_doc.m_body.m_shellInterview.AddRaz()->AddPar()->m_header.m_strName = L"Покупатель";
     CPun& answer = m_doc.m_body.m_shellInterview.GetRaz(0)->GetPar(0)->m_header;
     answer.m_strValue = L"ООО Ромашка";
-    AddParagraph(m_section, L"Покупатель: {Покупатель}{%}");
+    AddParagraph(m_section, L"Покупатель: {покупатель}{%}");
     AddParagraph(m_section, L"Конец");
     const CString first = GetPrintHtml(m_doc);
     EXPECT_NE(first.Find(L"ООО Ромашка"), -1);
