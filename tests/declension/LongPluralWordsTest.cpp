@@ -352,6 +352,8 @@ TEST(DeclineLongYTest, SurnamesArePersons) {
          {L"соловьевы", L"соловьевых", L"соловьевым", L"соловьевых", L"соловьевыми", L"соловьевых"},
          4,
          1},
+        // A surname DeclineLongV has no rule for.
+        {L"лебедевы", {L"лебедевы", L"лебедевых", L"лебедевым", L"лебедевых", L"лебедевыми", L"лебедевых"}, 4, 1},
     };
     Expect(words);
 }

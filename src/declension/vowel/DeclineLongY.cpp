@@ -37,13 +37,12 @@ constexpr LongOutcome kEvThing = O::Paradigm(P::ParadigmY_Ev_Inan);
 constexpr LongOutcome kEvByProbe = O::IfProbeAnimate(&kEvAnimate, &kEvThing);
 
 // -овы, -евы: a noun's instrumental ends in -ом (уловом: уловы, уловов); a
-// surname's or a possessive's in -ым (ивановым: ивановы, ивановых, persons); a
-// stem that DeclineLongV leaves as it is keeps the plural and adds the
-// adjective endings, with the animacy the probe gave.
+// surname's or a possessive's in -ым (ивановым), and a surname that
+// DeclineLongV does not know comes back as it was (лебедев): these keep the
+// plural and add the adjective endings, and, being persons, take the
+// genitive for the accusative (ивановы, ивановых).
 constexpr LongOutcome kSurname = O::Custom(SurnamePlural).Animacy(1);
-constexpr LongOutcome kUnknownOv = O::Paradigm(P::ParadigmZero_Kh).FlagFromProbe().AnimacyFromProbe();
-constexpr LongOutcome kNotANoun = O::IfProbeTextEndsWith(L"ым", &kSurname, &kUnknownOv);
-constexpr LongOutcome kOmTest = O::IfProbeTextEndsWith(L"ом", &kOvByProbe, &kNotANoun);
+constexpr LongOutcome kOmTest = O::IfProbeTextEndsWith(L"ом", &kOvByProbe, &kSurname);
 
 // -цы: the singular in -ец (отцы: отец, жильцы: жилец) in the instrumental;
 // -цом gives -цов, anything else -цев.
