@@ -35,6 +35,7 @@ const SurnameRule kMasculineRules[] = {
     {L"а", nullptr, 2, kVowels, 0}, // Дюбуа, Гамсахурдиа
     {L"а", nullptr, 2, kBack, 13},
     {L"а", nullptr, 2, kHushing, 14},
+    {L"а", L"ица", 0, nullptr, 24}, // Синица
     {L"а", nullptr, 0, nullptr, 11},
     {L"я", nullptr, 2, kVowels, 0},
     {L"я", nullptr, 0, nullptr, 12},
@@ -52,6 +53,7 @@ const SurnameRule kMasculineRules[] = {
     {L"ь", nullptr, 0, nullptr, 3},
     {L"й", L"ый ой", 3, kBack, 15},
     {L"й", L"ый ой", 3, L"н", 16},
+    {L"й", L"ой", 3, kHushing, 15}, // Большой
     {L"й", L"ый ой", 0, nullptr, 9},
     {L"й", L"кий гий", 0, nullptr, 15},        // Горький, Долгий
     {L"й", L"чий ший щий жий ний", 0, nullptr, 10}, // Лучший, Будущий, Рыжий, Синий
@@ -71,6 +73,7 @@ const SurnameRule kFeminineRules[] = {
     {L"а", nullptr, 2, kVowels, 0},
     {L"а", nullptr, 2, kBack, 13},
     {L"а", nullptr, 2, kHushing, 14},
+    {L"а", L"ица", 0, nullptr, 24},
     {L"а", nullptr, 0, nullptr, 11},
 };
 
@@ -102,6 +105,7 @@ const SurnameClass kSurnameClasses[] = {
     {21, 2, {L"ой", L"ой", L"ую", L"ой", L"ой"}},       // Горькая
     {22, 1, {L"ой", L"ой", L"у", L"ой", L"ой"}},        // Петрова
     {23, 1, {L"и", L"и", L"ю", L"ей", L"и"}},           // Мария
+    {24, 1, {L"ы", L"е", L"у", L"ей", L"е"}},           // Синица
     {27, 2, {L"ей", L"ей", L"ую", L"ей", L"ей"}},       // Большая
     {28, 2, {L"ей", L"ей", L"юю", L"ей", L"ей"}},       // Синяя
 };

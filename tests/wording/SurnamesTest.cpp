@@ -93,6 +93,11 @@ TEST(DeclineSurnameTest, CorrectedForms) {
         {L"Будущий", kMale, {L"Будущего", L"Будущему", L"Будущего", L"Будущим", L"Будущем"}},
         {L"Долгий", kMale, {L"Долгого", L"Долгому", L"Долгого", L"Долгим", L"Долгом"}},
         {L"Синяя", kFemale, {L"Синей", L"Синей", L"Синюю", L"Синей", L"Синей"}},
+        // -ой after ш, ч, щ takes -им in the instrumental.
+        {L"Большой", kMale, {L"Большого", L"Большому", L"Большого", L"Большим", L"Большом"}},
+        // -ица takes -ей in the instrumental, for either sex.
+        {L"Синица", kMale, {L"Синицы", L"Синице", L"Синицу", L"Синицей", L"Синице"}},
+        {L"Лисица", kFemale, {L"Лисицы", L"Лисице", L"Лисицу", L"Лисицей", L"Лисице"}},
         // Feminine ь does not decline.
         {L"Гоголь", kFemale, {L"Гоголь", L"Гоголь", L"Гоголь", L"Гоголь", L"Гоголь"}},
         // Letter case: classified as if lower-case, endings in the surname's case.
