@@ -9,7 +9,6 @@
 #include "engine/ExpansionDepth.h"
 #include "engine/LetterCase.h"
 #include "engine/NumberFormat.h"
-#include "engine/PendingServices.h"
 #include "engine/Tables.h"
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"

@@ -5,7 +5,4 @@
 
 // --- CParser members ----------------------------------------------------------
 
-CString CParser::FormatBlock(CString text) { return text; }
-CString CParser::GetLine(CString value, int, int) { return value; }
-CString CParser::MakeImageTag(CString fileName) { return fileName; }
 

@@ -8,8 +8,7 @@
 // global function below shows up at link time) and include its own header
 // where it is called.
 //
-// CParser members with stand-ins (declared in Parser.h):
-// FormatBlock, GetLine, MakeImageTag.
+// CParser members with stand-ins (declared in Parser.h): none at present.
 #pragma once
 
 #include "engine/MyCommand.h"
