@@ -105,7 +105,11 @@ CString CDocumentRenderer::GetDocumentHtml(BOOL bPrint) {
     CString printTableStyle;
     WriteBaseFont(printTableStyle);
 
-    CString html = kHead;
+    // The page is built in one text, as large as the last page built.
+    static std::size_t lastPageSize = 0;
+    CString html;
+    html.str().reserve(lastPageSize);
+    html += kHead;
     if (!bPrint) {
         html += kScreenStyle;
         html += kSelectionBlocker;
@@ -117,23 +121,22 @@ CString CDocumentRenderer::GetDocumentHtml(BOOL bPrint) {
         html += L"<TABLE BORDER=0 CELLPADDING=2 CELLSPACING=0 STYLE=" + printTableStyle +
                 L"><TBODY><TR><TD style=\"vertical-align:top;\">";
     }
-    html += BuildSections();
+    AppendSections(html);
     html += bPrint ? CString(L"</TD></TR></TBODY></TABLE>") : GetPageBottomHtml(CString());
     html += L"</BODY></HTML>";
+    lastPageSize = html.str().size() + html.str().size() / 8;
     return html;
 }
 
-CString CDocumentRenderer::BuildSections() {
-    CString html;
+void CDocumentRenderer::AppendSections(CString& out) {
     const CShell& text = m_doc.m_body.m_shellText;
     for (int i = 0; i < text.GetRazCount(); ++i) {
         const CPun& header = text.GetRaz(i)->m_header;
         if (header.m_nType == 1)
-            html += GetTextSectionHtml(static_cast<WORD>(i));
+            AppendTextSection(out, static_cast<WORD>(i));
         else if (header.m_nSelected != 0)
-            html += GetOtherSectionHtml(static_cast<WORD>(i));
+            out += GetOtherSectionHtml(static_cast<WORD>(i));
     }
-    return html;
 }
 
 void CDocumentRenderer::WritePageStateVariables() {

@@ -95,9 +95,11 @@ private:
     void WritePageStateVariables();
     CString PageBreakPiece() const;
     CString RowStyle(int nSection, const CString& number, int nParagraph, int nClause, bool numberCell);
-    CString RenderBlock(const CPun& record, int nSection, int nParagraph, int nClause, bool linked,
-                        const CString& linkOpening, class CParser& parser);
-    CString BuildSections();
+    // The pieces of the page appended to the page being built.
+    void AppendBlock(CString& out, const CPun& record, int nSection, int nParagraph, int nClause, bool linked,
+                     class CParser& parser);
+    void AppendTextSection(CString& out, WORD nSection);
+    void AppendSections(CString& out);
 
     CKveldDoc& m_doc;
     RenderOptions m_options;

@@ -39,30 +39,32 @@ CString CDocumentRenderer::PageBreakPiece() const {
 }
 
 CString CDocumentRenderer::GetTextSectionHtml(WORD nSection) {
+    CString html;
+    AppendTextSection(html, nSection);
+    return html;
+}
+
+void CDocumentRenderer::AppendTextSection(CString& out, WORD nSection) {
     m_doc.m_bPageBreak = 0;
     CParser parser(&m_doc);
-    CString html;
     const CRaz* section = m_doc.m_body.m_shellText.GetRaz(nSection);
-    if (!section) return html;
+    if (!section) return;
     const bool linked = m_doc.m_body.m_shellPage.m_header.m_nParam6 == 1;
     for (int i = 0; i < section->GetParCount(); ++i) {
         const CPar* paragraph = section->GetPar(i);
         if (paragraph->m_header.m_nSelected == 0) continue;
-        CString link;
-        link.Format(L"<A onClick='window.external.Bing(%d, 0, 0)';>", i);
-        html += RenderBlock(paragraph->m_header, nSection, i, -1, linked, link, parser);
+        AppendBlock(out, paragraph->m_header, nSection, i, -1, linked, parser);
         for (int j = 0; j < paragraph->GetPunCount(); ++j) {
             const CPun* clause = paragraph->GetPun(static_cast<WORD>(j));
-            if (clause->m_nSelected == 0) continue;
-            link.Format(L"<A onClick='window.external.Bing(%d,%d,1)';>", i, j);
-            html += RenderBlock(*clause, nSection, i, j, linked, link, parser);
+            if (clause->m_nSelected != 0) AppendBlock(out, *clause, nSection, i, j, linked, parser);
         }
     }
-    return html;
 }
 
-CString CDocumentRenderer::RenderBlock(const CPun& record, int nSection, int nParagraph, int nClause, bool linked,
-                                       const CString& linkOpening, CParser& parser) {
+// One paragraph (clause -1) or clause: styled, expanded, numbered, linked
+// in display mode 1 and followed by the page break that its text asked for.
+void CDocumentRenderer::AppendBlock(CString& out, const CPun& record, int nSection, int nParagraph, int nClause,
+                                    bool linked, CParser& parser) {
     const CString style = GetParagraphStyle(nSection, nParagraph, nClause);
     m_doc.m_nRenderItemType = record.m_nType;
     m_doc.m_nRenderSection = nSection;
@@ -71,26 +73,36 @@ CString CDocumentRenderer::RenderBlock(const CPun& record, int nSection, int nPa
     CString text = parser.Parse(record.m_strValue);
     text.TrimLeft();
 
-    CString html;
     if (IsVisibleHtml(text)) {
         text = RepairTableHtml(text);
         const CString number = GetNumberedParagraphHtml(static_cast<WORD>(m_doc.m_nRenderItemType),
                                                         m_doc.m_nRenderParagraph, m_doc.m_nRenderItem,
                                                         m_doc.m_nRenderSection);
         const bool tableNumber = number.Left(6) == L"<TABLE";
-        if (!tableNumber) html += L"<DIV " + style;
-        if (linked) html += linkOpening;
-        html += number + text;
+        if (!tableNumber) {
+            out += L"<DIV ";
+            out += style;
+        }
+        if (linked) {
+            CString link;
+            if (nClause < 0)
+                link.Format(L"<A onClick='window.external.Bing(%d, 0, 0)';>", nParagraph);
+            else
+                link.Format(L"<A onClick='window.external.Bing(%d,%d,1)';>", nParagraph, nClause);
+            out += link;
+        }
+        out += number;
+        out += text;
         if (m_doc.m_bSpanOpen) {
-            html += L"</SPAN> ";
+            out += L"</SPAN> ";
             m_doc.m_bSpanOpen = 0;
         }
-        if (linked) html += L"</A>";
-        html += GetFontEndTags(nSection, nParagraph, nClause) + (tableNumber ? kTableClose : L"</DIV>");
-        if (m_doc.m_bPageBreak) html += PageBreakPiece();
+        if (linked) out += L"</A>";
+        out += GetFontEndTags(nSection, nParagraph, nClause);
+        out += tableNumber ? kTableClose : L"</DIV>";
+        if (m_doc.m_bPageBreak) out += PageBreakPiece();
     }
     m_doc.m_bPageBreak = 0;
-    return html;
 }
 
 CString CDocumentRenderer::GetOtherSectionHtml(WORD nSection) {

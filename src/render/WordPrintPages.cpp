@@ -76,7 +76,7 @@ CString CDocumentRenderer::GetWordHtml() {
             L"mso-header-margin:0mm; \t\t\t\t\tmso-footer-margin:0mm; mso-paper-source:0; mso-page-orientation: ";
     html += h < w ? L"landscape" : L"portrait";
     html += L";} \t\t\t\t\tdiv.Section1 {page:Section1;} \t\t\t\t\t</style>\t\t\t\t\t</head> \t\t\t\t\t<body><div class=Section1>";
-    html += BuildSections();
+    AppendSections(html);
     html += L"</body></html>";
     html.Replace(kPrintPageBreak, kWordPageBreak);
     return html;
