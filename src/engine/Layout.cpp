@@ -2,6 +2,7 @@
 // of a given width, and pictures named in the template.
 #include "engine/Parser.h"
 
+#include "engine/HtmlText.h"
 #include "model/KveldDoc.h"
 #include "platform/AppFolders.h"
 #include "platform/Chars.h"
@@ -62,22 +63,6 @@ int LineBreak(const CString& value, int width) {
     return width;
 }
 
-// The value as the attribute of a single-quoted HTML attribute.
-CString AttributeText(const CString& text) {
-    CString out;
-    for (const wchar_t ch : text.str()) {
-        switch (ch) {
-        case L'&': out += L"&amp;"; break;
-        case L'\'': out += L"&#39;"; break;
-        case L'"': out += L"&quot;"; break;
-        case L'<': out += L"&lt;"; break;
-        case L'>': out += L"&gt;"; break;
-        default: out += ch;
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 CString CParser::FormatBlock(CString text) {
@@ -131,5 +116,5 @@ CString CParser::GetLine(CString value, int nLine, int nWidth) {
 CString CParser::MakeImageTag(CString fileName) {
     const CString path = ResolveImagePath(fileName, m_pDoc ? m_pDoc->m_strFilePath : CString());
     if (!FileExists(path)) return CString();
-    return L"\"<img src='" + AttributeText(path) + L"' />\"";
+    return L"\"<img src='" + HtmlEscape(path) + L"' />\"";
 }

@@ -5,6 +5,7 @@
 // document's table state between commands; the document build resets it.
 #include "engine/Tables.h"
 
+#include "engine/HtmlText.h"
 #include "engine/Parser.h"
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
@@ -147,20 +148,6 @@ const wchar_t kHeadingCellStyle[] =
 // besides letters and digits; every other one is escaped.
 const wchar_t kLinkPathPlain[] = L"-_.,()[]!№+";
 
-// The label of a catalogue link, safe as cell content.
-CString HtmlText(const CString& text) {
-    CString out;
-    for (const wchar_t ch : text.str()) {
-        switch (ch) {
-        case L'&': out += L"&amp;"; break;
-        case L'<': out += L"&lt;"; break;
-        case L'>': out += L"&gt;"; break;
-        default: out += ch;
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 CString EscapeLinkPath(const CString& path) {
@@ -293,7 +280,7 @@ CString CParser::MakeLinkRow(CMyCommand cmd) {
     out += kLinkCellStyle;
     out += L"font-family:" + font.face + L";";
     out += L"font-size:" + PointSize(StrToIntW(font.size)) + L";";
-    out += kLinkCellEvents + EscapeLinkPath(name) + L"');>" + HtmlText(label) + L"</TD>";
+    out += kLinkCellEvents + EscapeLinkPath(name) + L"');>" + HtmlEscape(label) + L"</TD>";
     return out;
 }
 

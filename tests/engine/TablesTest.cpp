@@ -156,7 +156,7 @@ TEST_F(Tables, LinkNamesAreEscapedForTheScript) {
     for (const Case& c : cases) EXPECT_EQ(EscapeLinkPath(c.text), CString(c.expected)) << c.text;
 
     const CString html = Expand(L"{ССЫЛКА СТРОКА:Папка\\O'Brien>x}");
-    EXPECT_GE(html.Find(L"OnOpenTemplateFile('Папка&slash;O\\u0027Brien\\u003Ex');>O'Brien&gt;x</TD>"), 0)
+    EXPECT_GE(html.Find(L"OnOpenTemplateFile('Папка&slash;O\\u0027Brien\\u003Ex');>O&#39;Brien&gt;x</TD>"), 0)
         << html.GetString();
 }
 
