@@ -33,6 +33,9 @@ TEST(DeclineLongSoftTest, DeclinesItsWords) {
         {L"парень", {L"парень", L"парня", L"парню", L"парня", L"парнем", L"парне"}, 1, 1},
         // Things: the accusative is the nominative.
         {L"гвоздь", {L"гвоздь", L"гвоздя", L"гвоздю", L"гвоздь", L"гвоздем", L"гвозде"}, 1, 0},
+        {L"лебедь", {L"лебедь", L"лебедя", L"лебедю", L"лебедя", L"лебедем", L"лебеде"}, 1, 1},
+        {L"штиль", {L"штиль", L"штиля", L"штилю", L"штиль", L"штилем", L"штиле"}, 1, 0},
+        {L"шампунь", {L"шампунь", L"шампуня", L"шампуню", L"шампунь", L"шампунем", L"шампуне"}, 1, 0},
         {L"ячмень", {L"ячмень", L"ячменя", L"ячменю", L"ячмень", L"ячменем", L"ячмене"}, 1, 0},
     };
     ExpectParadigms(DeclineLongSoft, words);
@@ -411,7 +414,7 @@ TEST(LongVowelWordsTest, DeclineWordReachesTheRoutines) {
 // lists the tables were written from; corrections are counted apart.
 TEST(LongVowelWordsTest, TablesHoldEveryRuleAndReadCleanly) {
     const RuleCount counts[] = {
-        {"ь", LongRulesSoft, 134, 48}, {"а", LongRulesA, 166, 10}, {"е", LongRulesE, 36, 8},
+        {"ь", LongRulesSoft, 134, 51}, {"а", LongRulesA, 166, 10}, {"е", LongRulesE, 36, 8},
         {"я", LongRulesYa, 113, 25},   {"о", LongRulesO, 102, 2},
     };
     ExpectRuleCounts(counts);

@@ -77,6 +77,10 @@ const LongRuleGroup kCorrections[] = {
     // Words in -арь are masculine (словарь, январь, букварь; скобарь).
     {O::Paradigm(P::ParadigmSoft_Ya).Gender(1), L"-арь"},
     {O::Paradigm(P::ParadigmSoftOrJ_Ya_Anim).Gender(1).Animacy(1), L"-барь"},
+    // лебедь is a masculine animal; штиль and шампунь are masculine things (the
+    // rules above give лебеди and штилью, and leave шампунь undeclined).
+    {O::Paradigm(P::ParadigmSoftOrJ_Ya_Anim).Gender(1).Animacy(1), L"лебедь"},
+    {O::Paradigm(P::ParadigmSoft_Ya).Gender(1).Animacy(0), L"штиль, шампунь"},
     // Masculine things in -ель and -аль that the feminine rule -[аесыэ]ль would take.
     {O::Paradigm(P::ParadigmSoft_Ya).Gender(1).Animacy(0), L"-отель, -ртфель, -ннель, -спиталь"},
     // Devices and measures in -тель are things; persons in -тель stay animate.
