@@ -152,6 +152,8 @@ TEST(DeclineLongITest, CorrectedForms) {
         {L"песни", 2, L"песен", 4, K},
         {L"соседи", 4, L"соседей", 4, 1},
         {L"медведи", 4, L"медведей", 4, 1},
+        {L"недели", 2, L"недель", 4, K},
+        {L"модели", 2, L"моделей", 4, K},
     };
     Expect(rows);
 }
@@ -254,6 +256,11 @@ TEST(DeclineLongKiTest, CorrectedForms) {
         {L"баранки", 4, L"баранки", 4, K},
         {L"иностранки", 4, L"иностранок", 4, 1},
         {L"полячки", 4, L"полячек", 4, 1},
+        {L"выписки", 2, L"выписок", 4, K},
+        {L"расписки", 2, L"расписок", 4, K},
+        {L"списки", 2, L"списков", 4, K},
+        {L"полоски", 2, L"полосок", 4, K},
+        {L"обыски", 2, L"обысков", 4, K},
     };
     Expect(rows);
 }
@@ -380,6 +387,12 @@ TEST(DeclineLongYTest, CorrectedForms) {
         {L"заказчицы", 4, L"заказчиц", 4, 1},
         {L"учредительницы", 4, L"учредительниц", 4, 1},
         {L"границы", 4, L"границы", 4, K},
+        {L"истицы", 4, L"истиц", 4, 1},
+        {L"министры", 2, L"министров", 4, 1},
+        {L"канистры", 2, L"канистр", 4, K},
+        {L"валюты", 4, L"валюты", 4, K},
+        {L"валюты", 2, L"валют", 4, K},
+        {L"салюты", 4, L"салюты", 4, K},
     };
     Expect(rows);
 }
@@ -433,9 +446,9 @@ struct RuleCount {
 // the rare endings); corrections are counted apart.
 TEST(LongPluralWordsTest, TablesHoldEveryRuleAndReadCleanly) {
     const RuleCount counts[] = {
-        {"и", LongRulesI, 264, 6},
-        {"ки", LongRulesKi, 257, 11},
-        {"ы", LongRulesY, 550, 18},
+        {"и", LongRulesI, 264, 7},
+        {"ки", LongRulesKi, 257, 15},
+        {"ы", LongRulesY, 550, 24},
     };
     for (const RuleCount& c : counts) {
         SCOPED_TRACE(c.routine);

@@ -153,6 +153,8 @@ const LongRuleGroup kCorrections[] = {
     {O::Paradigm(P::ParadigmI_J_Inan).Gender(4), L"-[зп]ии"},
     // соседи, медведи are persons and animals: соседей in the accusative.
     {O::Paradigm(P::ParadigmI_Ej_Anim_DatYam).Gender(4).Animacy(1), L"-оседи, -дведи"},
+    // недели: недель.
+    {O::Paradigm(P::ParadigmI_Soft_Inan).Gender(4), L"-недели"},
 };
 
 } // namespace

@@ -140,6 +140,10 @@ const LongRuleGroup kCorrections[] = {
     {O::Paradigm(P::ParadigmKi_Ok_Anim).Gender(4).Animacy(1), L"-странки"},
     // полячки: полячек in the accusative as well.
     {O::Paradigm(P::ParadigmKi_Ek_Anim).Gender(4).Animacy(1), L"-олячки"},
+    // выписки, записки, расписки, подписки: выписок (списки keep списков);
+    // полоски: полосок; обыски: обысков.
+    {O::Paradigm(P::ParadigmKi_Ok_Inan).Gender(4), L"-писки, -полоски"},
+    {O::Paradigm(P::ParadigmI_Ov_Inan).Gender(4), L"списки, -обыски"},
 };
 
 } // namespace

@@ -244,7 +244,13 @@ const LongRuleGroup kCorrections[] = {
     // Women named by their work or their part are persons: участниц,
     // наследниц, заказчиц, учредительниц in the accusative.
     {O::Paradigm(P::ParadigmY_Zero_Anim).Gender(4).Animacy(1),
-     L"-[чщ]ицы, -щницы, -тельницы, -астницы, -венницы, -ботницы, -удницы, -следницы"},
+     L"-[чщ]ицы, -щницы, -тельницы, -астницы, -венницы, -ботницы, -удницы, -следницы, -истицы, "
+     L"-олжницы, -ступницы"},
+    // министры: министров.
+    {O::Paradigm(P::ParadigmY_Ov_Anim).Gender(4).Animacy(1), L"-министры"},
+    // валюты: валют; салюты: салютов, things.
+    {O::Paradigm(P::ParadigmY_Zero_Inan).Gender(4), L"-валюты"},
+    {O::Paradigm(P::ParadigmY_Ov_Inan).Gender(4), L"-[ао]люты"},
 };
 
 } // namespace
