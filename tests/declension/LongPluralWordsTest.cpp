@@ -382,6 +382,8 @@ TEST(DeclineLongYTest, CorrectedForms) {
         {L"отчёты", 2, L"отчётов", 4, K},
         {L"пулемёты", 5, L"пулемётами", 4, K},
         {L"дизайны", 2, L"дизайнов", 4, K},
+        {L"бренды", 2, L"брендов", 4, K},
+        {L"аренды", 2, L"аренд", 4, K},
         {L"участницы", 4, L"участниц", 4, 1},
         {L"наследницы", 4, L"наследниц", 4, 1},
         {L"заказчицы", 4, L"заказчиц", 4, 1},
@@ -448,7 +450,7 @@ TEST(LongPluralWordsTest, TablesHoldEveryRuleAndReadCleanly) {
     const RuleCount counts[] = {
         {"и", LongRulesI, 264, 7},
         {"ки", LongRulesKi, 257, 15},
-        {"ы", LongRulesY, 550, 24},
+        {"ы", LongRulesY, 550, 25},
     };
     for (const RuleCount& c : counts) {
         SCOPED_TRACE(c.routine);

@@ -239,8 +239,8 @@ const LongRuleGroup kCorrections[] = {
     {O::Paradigm(P::ParadigmY_Ov_Inan).Gender(4), L"-ёмы"},
     // отчёты, расчёты, пулемёты decline: отчётов.
     {O::Paradigm(P::ParadigmY_Ov_Inan).Gender(4), L"-ёты"},
-    // дизайны: дизайнов.
-    {O::Paradigm(P::ParadigmY_Ov_Inan).Gender(4), L"-зайны"},
+    // дизайны, бренды: дизайнов, брендов.
+    {O::Paradigm(P::ParadigmY_Ov_Inan).Gender(4), L"-зайны, -бренды"},
     // Women named by their work or their part are persons: участниц,
     // наследниц, заказчиц, учредительниц in the accusative.
     {O::Paradigm(P::ParadigmY_Zero_Anim).Gender(4).Animacy(1),
