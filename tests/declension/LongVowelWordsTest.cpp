@@ -34,6 +34,8 @@ TEST(DeclineLongSoftTest, DeclinesItsWords) {
         // Things: the accusative is the nominative.
         {L"гвоздь", {L"гвоздь", L"гвоздя", L"гвоздю", L"гвоздь", L"гвоздем", L"гвозде"}, 1, 0},
         {L"лебедь", {L"лебедь", L"лебедя", L"лебедю", L"лебедя", L"лебедем", L"лебеде"}, 1, 1},
+        {L"звонарь", {L"звонарь", L"звонаря", L"звонарю", L"звонаря", L"звонарем", L"звонаре"}, 1, 1},
+        {L"пономарь", {L"пономарь", L"пономаря", L"пономарю", L"пономаря", L"пономарем", L"пономаре"}, 1, 1},
         {L"штиль", {L"штиль", L"штиля", L"штилю", L"штиль", L"штилем", L"штиле"}, 1, 0},
         {L"шампунь", {L"шампунь", L"шампуня", L"шампуню", L"шампунь", L"шампунем", L"шампуне"}, 1, 0},
         {L"ячмень", {L"ячмень", L"ячменя", L"ячменю", L"ячмень", L"ячменем", L"ячмене"}, 1, 0},
@@ -414,7 +416,7 @@ TEST(LongVowelWordsTest, DeclineWordReachesTheRoutines) {
 // lists the tables were written from; corrections are counted apart.
 TEST(LongVowelWordsTest, TablesHoldEveryRuleAndReadCleanly) {
     const RuleCount counts[] = {
-        {"ь", LongRulesSoft, 134, 51}, {"а", LongRulesA, 166, 10}, {"е", LongRulesE, 36, 8},
+        {"ь", LongRulesSoft, 134, 53}, {"а", LongRulesA, 166, 10}, {"е", LongRulesE, 36, 8},
         {"я", LongRulesYa, 113, 25},   {"о", LongRulesO, 102, 2},
     };
     ExpectRuleCounts(counts);

@@ -355,7 +355,7 @@ TEST(DeclineLongKTest, DeclinesItsWordsInIk) {
         {L"задачник", 4, L"задачник", 1, 0},     // -дачник, first letter з
         {L"подачник", 4, L"подачника", 1, 1},
         {L"умник", 4, L"умника", 1, 1},
-        {L"безумник", 4, L"безумник", 1, 0},
+        {L"безумник", 4, L"безумника", 1, 1},   // a person (corrected)
         {L"парник", 4, L"парник", 1, 0},
         {L"ночник", 4, L"ночник", 1, 0},
         {L"напарник", 4, L"напарника", 1, 1},
@@ -369,6 +369,8 @@ TEST(DeclineLongKTest, DeclinesItsWordsInIk) {
         {L"негодник", 4, L"негодника", 1, 1},
         {L"должник", 4, L"должника", 1, 1},
         {L"должник", 0, L"должник", 1, 1},
+        {L"сапожник", 4, L"сапожника", 1, 1},
+        {L"бюджетник", 4, L"бюджетника", 1, 1},
         {L"праздник", 4, L"праздник", 1, 0},
         {L"родник", 4, L"родник", 1, 0},
         {L"рудник", 4, L"рудник", 1, 0},
@@ -607,7 +609,7 @@ TEST(LongWordsBToNTest, TablesHoldEveryRuleAndReadCleanly) {
     } tables[] = {
         {"б", LongRulesB, 34, 0},   {"в", LongRulesV, 72, 0},  {"г", LongRulesG, 71, 1},
         {"д", LongRulesD, 125, 1},  {"ж", LongRulesZh, 35, 7}, {"з", LongRulesZ, 73, 0},
-        {"й", LongRulesJ, 214, 3},  {"к", LongRulesK, 469, 19},
+        {"й", LongRulesJ, 214, 3},  {"к", LongRulesK, 469, 22},
         {"л", LongRulesL, 106 + 3, 1}, // and -вол, -зёл, -сёл, whose forms are ours
         {"м", LongRulesM, 102, 0},  {"н", LongRulesN, 235, 5},
     };

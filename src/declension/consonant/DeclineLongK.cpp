@@ -90,6 +90,8 @@ const LongRuleGroup kCorrections[] = {
     {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1),
      L"-следник, -трудник, -всадник, -посадник, -роповедник, -споведник, -угодник, -негодник, "
      L"-народник, -огородник, -лжник"},
+    // Persons that the plain -ник rule takes for things: сапожник, бюджетник, безумник.
+    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1), L"-пожник, -джетник, -зумник"},
     {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0),
      L"-радник, -садник, -ведник, -ледник, -аздник, -годник, -родник, -рудник"},
 };

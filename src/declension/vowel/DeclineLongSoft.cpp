@@ -77,6 +77,8 @@ const LongRuleGroup kCorrections[] = {
     // Words in -арь are masculine (словарь, январь, букварь; скобарь).
     {O::Paradigm(P::ParadigmSoft_Ya).Gender(1), L"-арь"},
     {O::Paradigm(P::ParadigmSoftOrJ_Ya_Anim).Gender(1).Animacy(1), L"-барь"},
+    // звонарь and пономарь are persons.
+    {O::Paradigm(P::ParadigmSoftOrJ_Ya_Anim).Gender(1).Animacy(1), L"-звонарь, -номарь"},
     // лебедь is a masculine animal; штиль and шампунь are masculine things (the
     // rules above give лебеди and штилью, and leave шампунь undeclined).
     {O::Paradigm(P::ParadigmSoftOrJ_Ya_Anim).Gender(1).Animacy(1), L"лебедь"},
