@@ -7,15 +7,18 @@ cd "$(dirname "$0")/.."
 
 build=build
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+targets=(all)
 if [ "${1:-}" = "--sanitize" ]; then
+    # The sanitizer tree only needs the tests; the benchmarks are built above.
     build=build-asan
     flags=(-DCMAKE_BUILD_TYPE=Debug -DORDOVELL_SANITIZE=ON)
+    targets=(ordovell_tests)
 fi
 
 bash scripts/install-deps.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B "$build" -G Ninja "${flags[@]}"
-cmake --build "$build" -j "$jobs"
+cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure
