@@ -105,6 +105,8 @@ TEST(DeclineLongRTest, DeclinesItsWords) {
         {L"ветёр", 5, L"ветёр", 1, U},
         // характер is a thing.
         {L"характер", 4, L"характер", 1, 0},
+        {L"принтер", 4, L"принтер", 1, 0},
+        {L"спринтер", 4, L"спринтера", 1, 1},
         // No rule: every word in -отор.
         {L"мотор", 2, L"мотор", U, U},
         {L"ротор", 0, L"ротор", U, U},
@@ -417,7 +419,7 @@ TEST(LongConsonantWordsTest, ShortWordsMeetOnlyTheRulesTheyReach) {
 // lists the tables were written from; corrections are counted apart.
 TEST(LongConsonantWordsTest, TablesHoldEveryRuleAndReadCleanly) {
     const RuleCount counts[] = {
-        {"п", LongRulesP, 66, 0},   {"р", LongRulesR, 572, 1}, {"с", LongRulesS, 162, 0},
+        {"п", LongRulesP, 66, 0},   {"р", LongRulesR, 572, 2}, {"с", LongRulesS, 162, 0},
         {"т", LongRulesT, 532, 2},  {"ф", LongRulesF, 42, 0},  {"х", LongRulesKh, 49, 0},
         {"ц", LongRulesTs, 132, 8}, {"ч", LongRulesCh, 68, 4}, {"ш", LongRulesSh, 64, 8},
         {"щ", LongRulesShch, 2, 0},

@@ -394,6 +394,10 @@ TEST(DeclineLongYTest, CorrectedForms) {
         {L"канистры", 2, L"канистр", 4, K},
         {L"валюты", 4, L"валюты", 4, K},
         {L"валюты", 2, L"валют", 4, K},
+        {L"лисицы", 4, L"лисиц", 4, 1},
+        {L"птицы", 4, L"птиц", 4, 1},
+        {L"оковы", 2, L"оков", 4, K},
+        {L"оковы", 4, L"оковы", 4, K},
         {L"салюты", 4, L"салюты", 4, K},
     };
     Expect(rows);
@@ -450,7 +454,7 @@ TEST(LongPluralWordsTest, TablesHoldEveryRuleAndReadCleanly) {
     const RuleCount counts[] = {
         {"и", LongRulesI, 264, 7},
         {"ки", LongRulesKi, 257, 15},
-        {"ы", LongRulesY, 550, 25},
+        {"ы", LongRulesY, 550, 29},
     };
     for (const RuleCount& c : counts) {
         SCOPED_TRACE(c.routine);

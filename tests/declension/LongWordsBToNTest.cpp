@@ -370,6 +370,7 @@ TEST(DeclineLongKTest, DeclinesItsWordsInIk) {
         {L"должник", 4, L"должника", 1, 1},
         {L"должник", 0, L"должник", 1, 1},
         {L"сапожник", 4, L"сапожника", 1, 1},
+        {L"критик", 4, L"критика", 1, 1},
         {L"бюджетник", 4, L"бюджетника", 1, 1},
         {L"праздник", 4, L"праздник", 1, 0},
         {L"родник", 4, L"родник", 1, 0},
@@ -480,6 +481,7 @@ TEST(DeclineLongNTest, DeclinesItsWords) {
          1,
          1},
         {L"магазин", {L"магазин", L"магазина", L"магазину", L"магазин", L"магазином", L"магазине"}, 1, 0},
+        {L"почтальон", {L"почтальон", L"почтальона", L"почтальону", L"почтальона", L"почтальоном", L"почтальоне"}, 1, 1},
     };
     Expect(DeclineLongN, words);
     const Row rows[] = {
@@ -609,9 +611,9 @@ TEST(LongWordsBToNTest, TablesHoldEveryRuleAndReadCleanly) {
     } tables[] = {
         {"б", LongRulesB, 34, 0},   {"в", LongRulesV, 72, 0},  {"г", LongRulesG, 71, 1},
         {"д", LongRulesD, 125, 1},  {"ж", LongRulesZh, 35, 7}, {"з", LongRulesZ, 73, 0},
-        {"й", LongRulesJ, 214, 3},  {"к", LongRulesK, 469, 22},
+        {"й", LongRulesJ, 214, 3},  {"к", LongRulesK, 469, 23},
         {"л", LongRulesL, 106 + 3, 1}, // and -вол, -зёл, -сёл, whose forms are ours
-        {"м", LongRulesM, 102, 0},  {"н", LongRulesN, 235, 5},
+        {"м", LongRulesM, 102, 0},  {"н", LongRulesN, 235, 6},
     };
     for (const auto& t : tables) {
         SCOPED_TRACE(t.letter);

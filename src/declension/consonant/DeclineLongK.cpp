@@ -92,6 +92,8 @@ const LongRuleGroup kCorrections[] = {
      L"-народник, -огородник, -лжник"},
     // Persons that the plain -ник rule takes for things: сапожник, бюджетник, безумник.
     {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1), L"-пожник, -джетник, -зумник"},
+    // критик is a person.
+    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1), L"-ритик"},
     {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0),
      L"-радник, -садник, -ведник, -ледник, -аздник, -годник, -родник, -рудник"},
 };

@@ -50,6 +50,8 @@ const LongRuleGroup kRules[] = {
 const LongRuleGroup kCorrections[] = {
     {O::Inline(0, L"∅ / ого / ому / ∅ / ым / ом").AnimateAccusative(L"ого").Gender(1).Animacy(1),
      L"-кин, -мамин, -папин, -рухин, -щин"},
+    // почтальон is a person: почтальона in the accusative.
+    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1), L"-чтальон"},
 };
 
 } // namespace

@@ -136,6 +136,8 @@ const LongRuleGroup kRules[] = {
 const LongRuleGroup kCorrections[] = {
     // характер is a thing, not a person (-актер).
     {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0), L"-рактер"},
+    // принтер is a thing (спринтер stays a person).
+    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0), L"принтер"},
 };
 
 } // namespace

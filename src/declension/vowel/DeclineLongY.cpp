@@ -251,6 +251,10 @@ const LongRuleGroup kCorrections[] = {
     // валюты: валют; салюты: салютов, things.
     {O::Paradigm(P::ParadigmY_Zero_Inan).Gender(4), L"-валюты"},
     {O::Paradigm(P::ParadigmY_Ov_Inan).Gender(4), L"-[ао]люты"},
+    // лисицы, синицы, птицы are animals: лисиц in the accusative.
+    {O::Paradigm(P::ParadigmY_Zero_Anim).Gender(4).Animacy(1), L"-лисицы, -синицы, -птицы"},
+    // оковы: оков (the probe takes оков for a surname).
+    {O::Paradigm(P::ParadigmY_Zero_Inan).Gender(4), L"оковы"},
 };
 
 } // namespace
