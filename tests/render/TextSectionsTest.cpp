@@ -178,3 +178,23 @@ TEST_F(TextSectionsTest, BlockSectionDropsEmptyHighlightsAndBreaks) {
 }
 
 } // namespace
+
+namespace {
+
+class OpenSpanTest : public RenderFixture {};
+
+// A block command leaves its span open; the renderer closes it at the end of
+// the block, with a trailing blank in a text block and without one in a block
+// section.
+TEST_F(OpenSpanTest, OpenSpanIsClosedAtTheEndOfTheBlock) {
+    A4();
+    m_doc.m_nDocKind = 2;
+    AddParagraph(AddSection(), L"{БЛОК:50}Подпись");
+    AddSection(2, 1)->m_header.m_strValue = L"{БЛОК:40}Печать";
+    const CString html = Screen();
+    EXPECT_NE(html.Find(L"Подпись</SPAN> </font></font></DIV>"), -1);
+    EXPECT_NE(html.Find(L"Печать</SPAN></A></font></font></DIV>"), -1);
+    EXPECT_EQ(m_doc.m_bSpanOpen, 0);
+}
+
+} // namespace
