@@ -118,10 +118,17 @@ CString CParser::SubstituteNames(CString expression) {
         }
         // A name: it may hold blanks and modifiers; it ends before a quote,
         // before a number that follows a blank, and at any other character.
+        // Inside an index bracket a number after a blank belongs to the index
+        // ("адрес[1 ПО 15]" is one name), or the line selection would be cut.
         int start = i;
-        while (i < length && IsNameChar(expression[i]) &&
-               !(IsDigit(expression[i]) && expression[i - 1] == L' ' && FindNumberEnd(expression, i) != -1))
+        bool inBracket = false;
+        while (i < length && IsNameChar(expression[i])) {
+            const wchar_t c = expression[i];
+            if (!inBracket && IsDigit(c) && expression[i - 1] == L' ' && FindNumberEnd(expression, i) != -1) break;
+            if (c == L'[') inBracket = true;
+            else if (c == L']') inBracket = false;
             ++i;
+        }
         CString name = expression.Mid(start, i - start);
         name.TrimLeft(L' ');
         if (!name.IsEmpty()) {

@@ -123,6 +123,8 @@ TEST_F(Layout, FormLinesCutAtAWidth) {
     Answer(L"Адрес", L"улица тверская дом один квартира два");
     EXPECT_EQ(Expand(L"{адрес[1ПО15]}|{адрес[2ПО15]}|{адрес[3ПО15]}|{адрес[4ПО15]}"),
               CString(L"улица тверская|дом один|квартира два|&nbsp;"));
+    // Blanks inside the index, as templates write it, select the same lines.
+    EXPECT_EQ(Expand(L"{адрес[1 ПО 15]}|{адрес[2 по 15]}"), CString(L"улица тверская|дом один"));
 }
 
 class ImageTags : public Layout {
