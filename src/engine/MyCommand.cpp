@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -329,7 +331,80 @@ void CMyCommand::Reset() {
     m_bRussian = 1;
 }
 
+// ---------------------------------------------------------------------------
+// Parsed commands kept between document builds. Every typed answer rebuilds
+// the whole document and expands every expression again; the parse of an
+// expression reads only its text (no document, no answer, no clock), so its
+// result is a pure function of the text and is kept, keyed by that text.
+// The document and the date helper are never kept: a command taken from
+// here keeps its own. Bounded by the characters held; when full, the kept
+// commands are dropped and kept anew. One per thread: no locking.
+// ---------------------------------------------------------------------------
+
+namespace {
+
+class ParsedCommandCache {
+public:
+    static constexpr size_t kMaxChars = 1u << 20;
+    static constexpr size_t kMaxKeyChars = 4096;
+
+    const CMyCommand* Find(const CString& text) const {
+        const auto found = m_commands.find(text.str());
+        return found == m_commands.end() ? nullptr : &found->second;
+    }
+    void Keep(const CString& text, const CMyCommand& command) {
+        const size_t chars = Weight(text, command);
+        if (text.str().size() > kMaxKeyChars) return;
+        if (m_chars + chars > kMaxChars) {
+            m_commands.clear();
+            m_chars = 0;
+        }
+        if (m_commands.emplace(text.str(), command).second) m_chars += chars;
+    }
+
+private:
+    static size_t Weight(const CString& text, const CMyCommand& command) {
+        size_t chars = 64 + text.str().size() + command.m_strName.str().size() + command.m_strText.str().size() +
+                       command.m_strModifiers.str().size() + command.m_strLiteral.str().size();
+        for (const CString& cell : command.m_strCell) chars += cell.str().size();
+        return chars;
+    }
+
+    std::unordered_map<std::wstring, CMyCommand> m_commands;
+    size_t m_chars = 0;
+};
+
+thread_local ParsedCommandCache t_parsedCommands;
+
+} // namespace
+
+bool CMyCommand::IsReset() const {
+    if (!m_strName.IsEmpty() || !m_strText.IsEmpty() || !m_strModifiers.IsEmpty() || !m_strLiteral.IsEmpty())
+        return false;
+    if (m_nKind != 0 || m_nLetterCase != 0 || m_nFormat != 0 || m_nCase != 0 || m_nAnimacy != 0 || m_nSelect != 0 ||
+        m_nIndex != 0 || m_nIndex2 != 0 || m_bRussian != 1)
+        return false;
+    return std::all_of(std::begin(m_strCell), std::end(m_strCell), [](const CString& c) { return c.IsEmpty(); });
+}
+
 void CMyCommand::Parse(const CString& expression) {
+    if (!IsReset()) {
+        ParseText(expression);
+        return;
+    }
+    if (const CMyCommand* kept = t_parsedCommands.Find(expression)) {
+        CKveldDoc* const doc = m_pDoc;
+        const CDaty date = m_date;
+        *this = *kept;
+        m_pDoc = doc;
+        m_date = date;
+        return;
+    }
+    ParseText(expression);
+    t_parsedCommands.Keep(expression, *this);
+}
+
+void CMyCommand::ParseText(const CString& expression) {
     // 1. The text without braces, line breaks as blanks, trimmed.
     m_strText = expression;
     m_strText.Remove(L'{');

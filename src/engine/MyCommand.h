@@ -87,8 +87,14 @@ public:
     // the date helper at the current date and time.
     void Reset();
 
-    // Fills the record from one expression text.
+    // Fills the record from one expression text. Parsing reads nothing but
+    // the text, so a record that was just reset takes what an earlier parse
+    // of the same text found (see ParsedCommandCache in MyCommand.cpp).
     void Parse(const CString& expression);
+    // Parse without the kept results.
+    void ParseText(const CString& expression);
+    // True while every field that parsing sets holds its reset value.
+    bool IsReset() const;
 
     // The steps of Parse, open to the evaluators that re-read modifiers.
     void ParseFormat();
