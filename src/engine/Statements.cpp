@@ -1,6 +1,7 @@
 // Expression statements and assignments, and the template arithmetic that
 // computes them.
 #include <cmath>
+#include <cwchar>
 #include <string>
 
 #include "engine/Arithmetic.h"
@@ -26,7 +27,7 @@ const wchar_t kNameStarts[] = L".[_";
 // in this order.
 const wchar_t kDanglingOperators[] = L"+-*/";
 
-bool IsIn(const wchar_t* set, wchar_t ch) { return ch != 0 && CString(set).Find(ch) != -1; }
+bool IsIn(const wchar_t* set, wchar_t ch) { return ch != 0 && std::wcschr(set, ch) != nullptr; }
 
 bool IsDigit(wchar_t ch) { return ch >= L'0' && ch <= L'9'; }
 

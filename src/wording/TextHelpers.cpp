@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cwchar>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -209,7 +211,9 @@ CString NormalizeKopecks(CString text) {
     return text.Left(2);
 }
 
-bool IsDateText(CString text) {
+namespace {
+
+bool ReadsAsDate(CString text) {
     text.Remove(L'\u00B6');
     text.Remove(L'"');
     // A blank, not nothing, in place of "&nbsp;": 1&nbsp;февраля&nbsp;2021 reads.
@@ -235,6 +239,33 @@ bool IsDateText(CString text) {
     double date = 0;
     return VarDateFromStr(text, &date) == S_OK;
 }
+
+// The answers of texts already asked: the test reads nothing but the text.
+// Bounded; when full, the answers are dropped and kept anew. One per thread.
+class DateTextAnswers {
+public:
+    static constexpr size_t kMaxTexts = 4096;
+    static constexpr size_t kMaxTextChars = 256;
+
+    bool IsDate(const CString& text) {
+        if (text.str().size() > kMaxTextChars) return ReadsAsDate(text);
+        const auto found = m_answers.find(text.str());
+        if (found != m_answers.end()) return found->second;
+        if (m_answers.size() >= kMaxTexts) m_answers.clear();
+        const bool answer = ReadsAsDate(text);
+        m_answers.emplace(text.str(), answer);
+        return answer;
+    }
+
+private:
+    std::unordered_map<std::wstring, bool> m_answers;
+};
+
+thread_local DateTextAnswers t_dateTextAnswers;
+
+} // namespace
+
+bool IsDateText(CString text) { return t_dateTextAnswers.IsDate(text); }
 
 int MatchLatinConditionKeyword(int position, CString text) {
     return MatchConditionKeyword(position, text, 5, kLatinConditionKeywords);
