@@ -3,6 +3,7 @@
 #include "platform/Chars.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
@@ -264,6 +265,14 @@ std::wstring AsText(const CString::FormatArg& arg) {
 }
 
 std::wstring FormatDouble(double value, const Spec& spec, char conv) {
+    if (conv == 'f' && !spec.plus && !spec.space && std::isfinite(value) && std::fabs(value) < 1e300) {
+        // The plain "%f" the styles write by the thousand: the same digits as
+        // printf in the "C" locale, without parsing a format.
+        char digits[512];
+        const int precision = spec.precision < 0 ? 6 : std::min(spec.precision, 100);
+        const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, precision);
+        if (written.ec == std::errc()) return std::wstring(digits, written.ptr);
+    }
     char fmt[16];
     std::snprintf(fmt, sizeof fmt, "%%%s%s.*%c", spec.plus ? "+" : "", spec.space ? " " : "", conv);
     char buf[512];
