@@ -311,13 +311,18 @@ bool ApplyFormatTable(CMyCommand& cmd, std::span<const FormatKeyword> table) {
 
 // ---------------------------------------------------------------------------
 
-CMyCommand::CMyCommand(CKveldDoc* pDoc) : m_pDoc(pDoc) { Reset(); }
+// The date helper already holds the current date and time: one clock reading.
+CMyCommand::CMyCommand(CKveldDoc* pDoc) : m_pDoc(pDoc) { ResetParsed(); }
 
 void CMyCommand::Reset() {
+    m_date = CDaty();
+    ResetParsed();
+}
+
+void CMyCommand::ResetParsed() {
     m_strName.Empty();
     m_strText.Empty();
     m_strModifiers.Empty();
-    m_date = CDaty();
     m_strLiteral.Empty();
     m_nKind = 0;
     m_nLetterCase = 0;

@@ -86,6 +86,8 @@ public:
     // The construction defaults: texts empty, numbers 0, Russian output,
     // the date helper at the current date and time.
     void Reset();
+    // Reset without the date helper.
+    void ResetParsed();
 
     // Fills the record from one expression text. Parsing reads nothing but
     // the text, so a record that was just reset takes what an earlier parse

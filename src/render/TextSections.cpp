@@ -145,7 +145,31 @@ CString CDocumentRenderer::GetOtherSectionHtml(WORD nSection) {
     return html;
 }
 
+namespace {
+
+// The first character outside the tags that is no blank or line end (0 when
+// there is none).
+wchar_t FirstCharacterOutsideTags(const CString& text) {
+    bool inTag = false;
+    for (const wchar_t ch : text.str()) {
+        if (ch == L' ' || ch == L'\n' || ch == L'\r') continue;
+        if (ch == L'<')
+            inTag = true;
+        else if (ch == L'>')
+            inTag = false;
+        else if (!inTag)
+            return ch;
+    }
+    return 0;
+}
+
+} // namespace
+
 bool IsVisibleHtml(const CString& text) {
+    // Nearly every block shows a character that starts no "&nbsp;": it shows
+    // whatever images it names.
+    const wchar_t first = FirstCharacterOutsideTags(text);
+    if (first != 0 && first != L'&') return true;
     CString t = text;
     t.Remove(L' ');
     t.Remove(L'\n');
@@ -154,17 +178,7 @@ bool IsVisibleHtml(const CString& text) {
     t.Replace(L"&NBSP;", L"");
     for (const wchar_t* image : {L".JPG", L".BMP", L".GIF", L".PNG"})
         if (Contains(t, image)) return true;
-    bool inTag = false;
-    for (int i = 0; i < t.GetLength(); ++i) {
-        const wchar_t ch = t[i];
-        if (ch == L'<')
-            inTag = true;
-        else if (ch == L'>')
-            inTag = false;
-        else if (!inTag)
-            return true;
-    }
-    return false;
+    return FirstCharacterOutsideTags(t) != 0;
 }
 
 CString RepairTableHtml(const CString& text) {

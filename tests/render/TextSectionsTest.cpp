@@ -46,6 +46,10 @@ TEST_F(TextSectionsTest, VisibleHtml) {
         {L"<p>а</p>", true},
         {L"&nbsp;x", true},
         {L"&amp;", true},
+        {L"& nb\r\nsp;<br>", false}, // blanks and line ends inside "&nbsp;" are read past
+        {L"&nbsp;<img src='a.png'>", true},
+        {L"&&nbsp;", true},
+        {L"&N&nbsp;BSP;", true}, // what is left after taking out "&nbsp;" is not taken out again
     };
     for (const auto& c : cases) EXPECT_EQ(IsVisibleHtml(c.text), c.visible) << CString(c.text).str().size();
 }
