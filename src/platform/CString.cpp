@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cwchar>
 #include <ostream>
+#include <string_view>
 
 #include "platform/Convert.h"
 
@@ -29,11 +30,6 @@ bool InSet(wchar_t ch, const wchar_t* set) {
 
 CString::CString(const wchar_t* text, int length) {
     if (text && length > 0) m_str.assign(text, static_cast<size_t>(length));
-}
-
-wchar_t CString::GetAt(int index) const {
-    if (index < 0 || static_cast<size_t>(index) >= m_str.size()) return 0;
-    return m_str[static_cast<size_t>(index)];
 }
 
 void CString::SetAt(int index, wchar_t ch) {
@@ -107,13 +103,13 @@ int CString::Replace(wchar_t oldCh, wchar_t newCh) {
 
 int CString::Replace(const wchar_t* oldText, const wchar_t* newText) {
     if (!oldText || !*oldText) return 0;
-    const std::wstring from(oldText);
-    const std::wstring to(newText ? newText : L"");
+    const std::wstring_view from(oldText);
+    const std::wstring_view to(newText ? newText : L"");
     std::wstring out;
     int count = 0;
     size_t pos = 0;
     for (;;) {
-        size_t hit = m_str.find(from, pos);
+        size_t hit = m_str.find(from.data(), pos, from.size());
         if (hit == std::wstring::npos) break;
         out.append(m_str, pos, hit - pos);
         out += to;

@@ -27,7 +27,9 @@ public:
     bool IsEmpty() const { return m_str.empty(); }
     void Empty() { m_str.clear(); }
     // Reading at the length, or anywhere outside the text, gives 0.
-    wchar_t GetAt(int index) const;
+    wchar_t GetAt(int index) const {
+        return index < 0 || static_cast<size_t>(index) >= m_str.size() ? 0 : m_str[static_cast<size_t>(index)];
+    }
     wchar_t operator[](int index) const { return GetAt(index); }
     // Writing outside the text does nothing.
     void SetAt(int index, wchar_t ch);
