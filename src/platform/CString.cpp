@@ -254,9 +254,16 @@ double AsDouble(const CString::FormatArg& arg) {
     return 0.0;
 }
 
+// The decimal digits of an integer, as std::to_wstring writes them.
+template <class Integer> std::wstring IntegerText(Integer value) {
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    return std::wstring(digits, written.ptr);
+}
+
 std::wstring AsText(const CString::FormatArg& arg) {
     if (auto s = std::get_if<std::wstring>(&arg.m_value)) return *s;
-    if (auto p = std::get_if<long long>(&arg.m_value)) return std::to_wstring(*p);
+    if (auto p = std::get_if<long long>(&arg.m_value)) return IntegerText(*p);
     return std::to_wstring(AsDouble(arg));
 }
 
@@ -326,14 +333,14 @@ std::wstring CString::FormatList(const wchar_t* format, const FormatArg* args, s
         case L'd':
         case L'i': {
             long long v = a ? AsInteger(*a) : 0;
-            std::wstring body = std::to_wstring(v);
+            std::wstring body = IntegerText(v);
             if (v >= 0 && spec.plus) body.insert(0, 1, L'+');
             else if (v >= 0 && spec.space) body.insert(0, 1, L' ');
             out += Pad(body, spec, true);
             break;
         }
         case L'u':
-            out += Pad(std::to_wstring(static_cast<unsigned long long>(a ? AsInteger(*a) : 0)), spec, true);
+            out += Pad(IntegerText(static_cast<unsigned long long>(a ? AsInteger(*a) : 0)), spec, true);
             break;
         case L'x':
         case L'X': {
