@@ -6,6 +6,7 @@
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
 
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -14,7 +15,7 @@ const wchar_t kTableClose[] = L"</TD></TR></TABLE>";
 const wchar_t kTableOpen[] = L"<TABLE ";
 const wchar_t kRepairTable[] = L"<TABLE WIDTH=100%>";
 
-bool StartsWith(const CString& text, const wchar_t* prefix) { return text.Find(prefix) == 0; }
+bool StartsWith(const CString& text, const wchar_t* prefix) { return std::wstring_view(text.str()).starts_with(prefix); }
 bool Contains(const CString& text, const wchar_t* part) { return text.Find(part) >= 0; }
 
 // The text cut at every "<TABLE ": the text before the first, then each
@@ -182,6 +183,8 @@ bool IsVisibleHtml(const CString& text) {
 }
 
 CString RepairTableHtml(const CString& text) {
+    // Most blocks hold no table, row or cell tag: nothing to repair.
+    if (text.Find(L"<T") < 0 && text.Find(L"</T") < 0 && !StartsWith(text, L"TABLE ")) return text;
     CString t = text;
     // Closings of a table opened in an earlier block.
     for (;;) {

@@ -136,6 +136,8 @@ TEST_F(TextSectionsTest, RepairTableFragments) {
          L"x<TABLE ><TR><TD>1</TD></TR></TABLE><TABLE ><TR><TD>2</TD></TR></TABLE>"},
         {L"простой текст", L"простой текст"},
         {L"<table><tr><td>малые", L"<table><tr><td>малые"},
+        {L"TABLE WIDTH=5>", L"<TABLE WIDTH=5></TD></TR></TABLE>"}, // a table cut from its "<" in an earlier block
+        {L"текст</TD></TR></TABLE>хвост", L"текстхвост"},
     };
     for (const RepairCase& c : cases) EXPECT_EQ(RepairTableHtml(c.text), CString(c.repaired)) << CString(c.text).str().size();
 }
