@@ -165,6 +165,20 @@ inline CString operator+(wchar_t a, const CString& b) {
     return r;
 }
 
+// A chain of + appends to the text its first step made.
+inline CString operator+(CString&& a, const CString& b) {
+    a += b;
+    return std::move(a);
+}
+inline CString operator+(CString&& a, const wchar_t* b) {
+    a += b;
+    return std::move(a);
+}
+inline CString operator+(CString&& a, wchar_t b) {
+    a += b;
+    return std::move(a);
+}
+
 inline bool operator==(const CString& a, const CString& b) { return a.str() == b.str(); }
 inline bool operator==(const CString& a, const wchar_t* b) { return a.Compare(b) == 0; }
 inline bool operator==(const wchar_t* a, const CString& b) { return b.Compare(a) == 0; }
