@@ -267,10 +267,10 @@ thread_local DateTextAnswers t_dateTextAnswers;
 
 bool IsDateText(CString text) { return t_dateTextAnswers.IsDate(text); }
 
-int MatchLatinConditionKeyword(int position, CString text) {
+int MatchLatinConditionKeyword(int position, const CString& text) {
     return MatchConditionKeyword(position, text, 5, kLatinConditionKeywords);
 }
 
-int MatchCyrillicConditionKeyword(int position, CString text) {
+int MatchCyrillicConditionKeyword(int position, const CString& text) {
     return MatchConditionKeyword(position, text, 6, kCyrillicConditionKeywords);
 }

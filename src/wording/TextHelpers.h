@@ -70,6 +70,6 @@ enum ConditionKeyword {
 
 // The code of the condition keyword (AND, OR, NOT, IF, THEN, ELSE) that
 // starts at `position`, in any letter case, or 0.
-int MatchLatinConditionKeyword(int position, CString text);
+int MatchLatinConditionKeyword(int position, const CString& text);
 // The same for И, ИЛИ, НЕ, ЕСЛИ, ТО, ИНАЧЕ and "И НЕ".
-int MatchCyrillicConditionKeyword(int position, CString text);
+int MatchCyrillicConditionKeyword(int position, const CString& text);
