@@ -3,6 +3,8 @@
 // assignments store document variables.
 #include "engine/Parser.h"
 
+#include "engine/ExpansionDepth.h"
+
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
 #include "wording/TextHelpers.h"
@@ -117,6 +119,11 @@ CString CParser::FindAnswer(const CShell& shell, const CString& name) {
             // Compared as stored, so that an option text with quotes still matches.
             if (option && option->m_nState == 1 && WithKeptQuotes(option->m_strValue) == value) return CString();
         }
+    }
+    // An answer without braces expands to itself: no scan and no copy.
+    if (value.FindOneOf(L"{}") < 0) {
+        const ExpansionDepthGuard guard;
+        return value;
     }
     return ExpandBraces(value);
 }
