@@ -186,7 +186,6 @@ int CompactTruth(const CString& compact) {
 } // namespace
 
 int FindKeyword(CString text, CString keyword) {
-    text.MakeUpper();
     bool leadingBlank = keyword.GetAt(0) == L' ';
     if (leadingBlank)
         keyword.Trim(L' ');
@@ -196,17 +195,29 @@ int FindKeyword(CString text, CString keyword) {
             code = entry.code;
     if (code == kKeywordNone)
         return -1;
-    wchar_t first = keyword[0];
+    // Keywords are matched on the upper-cased text; the letters are tested
+    // as they stand (a letter upper-cases to `first` only when it is `first`
+    // or its lower-case form), and the upper-cased copy is made at the first
+    // letter that could start the keyword.
+    const wchar_t first = keyword[0];
+    const wchar_t firstLower = CharLowerW(first);
+    CString upper;
+    bool upperMade = false;
     bool quoted = false;
     for (int i = 0; i < text.GetLength(); ++i) {
-        wchar_t ch = text[i];
+        const wchar_t ch = text[i];
         if (ch == L'"') {
             quoted = !quoted;
             continue;
         }
-        if (quoted || ch != first)
+        if (quoted || (ch != first && ch != firstLower) || CharUpperW(ch) != first)
             continue;
-        if (MatchLatinConditionKeyword(i, text) == code || MatchCyrillicConditionKeyword(i, text) == code)
+        if (!upperMade) {
+            upper = text;
+            upper.MakeUpper();
+            upperMade = true;
+        }
+        if (MatchLatinConditionKeyword(i, upper) == code || MatchCyrillicConditionKeyword(i, upper) == code)
             return leadingBlank ? i - 1 : i;
     }
     return -1;
