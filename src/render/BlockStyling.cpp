@@ -34,6 +34,14 @@ CString Format1(const wchar_t* format, double value) {
     return text;
 }
 
+// A number as "%f" writes it, added to the style between its property name
+// and its unit, without a format to read for every block.
+void AppendFixed(CString& html, const wchar_t* name, double value, const wchar_t* unit) {
+    html += name;
+    html += Format1(L"%f", value);
+    html += unit;
+}
+
 const CPun kNoRecord;
 
 } // namespace
@@ -80,14 +88,18 @@ CString CDocumentRenderer::GetParagraphStyle(int nSection, int nParagraph, int n
 
     const double lineHeight = r.m_nState * kInchesPerMillimetre;
     m_doc.m_strLineHeight = Format1(L"%f", lineHeight);
-    if (clause ? r.m_nState != 0 : r.m_nState > 2) html += Format1(L"line-height:%fin;", lineHeight);
+    if (clause ? r.m_nState != 0 : r.m_nState > 2) {
+        html += L"line-height:";
+        html += m_doc.m_strLineHeight;
+        html += L"in;";
+    }
 
     html += m_doc.m_bInteractive == 1 ? L"cursor:hand;" : L"cursor:default;";
-    html += Format1(L"margin-top:%fmm;", r.m_nParam5);
+    AppendFixed(html, L"margin-top:", r.m_nParam5, L"mm;");
 
     const float firstLine = static_cast<float>(r.m_dParam2);
     if (r.m_nParam4 != 1 && r.m_nParam4 != 2 && r.m_nType < kNumberCellCode && firstLine > 0)
-        html += Format1(clause ? L"text-indent:%fmm; " : L"text-indent:%fmm;", firstLine);
+        AppendFixed(html, L"text-indent:", firstLine, clause ? L"mm; " : L"mm;");
 
     m_doc.m_strTextAlign = AlignmentOf(r.m_nParam4);
     html += m_doc.m_strTextAlign + L"'>";
