@@ -114,7 +114,7 @@ CString PeriodDate(double value, WORD longDateFlag) {
 
 } // namespace
 
-CString CParser::GetBuiltinVariable(CMyCommand cmd) {
+CString CParser::GetBuiltinVariable(const CMyCommand& cmd) {
     CString name = cmd.m_strName;
     name.TrimLeft();
     if (name.IsEmpty() || !m_pDoc) return CString();

@@ -24,18 +24,24 @@ CString NameKey(CString name) {
     return name;
 }
 
-// Whether a question or page name, blanks removed and upper-cased, equals the
+// Whether a name, the `skipped` characters removed and upper-cased, equals the
 // key (compared in place: lookups run for every name of every paragraph).
-bool NameMatches(const CString& name, const CString& key) {
+bool KeyMatches(const CString& name, const CString& key, wchar_t skipped) {
     const std::wstring& k = key.str();
     size_t matched = 0;
     for (const wchar_t ch : name.str()) {
-        if (ch == L' ') continue;
+        if (ch == skipped) continue;
         if (matched >= k.size() || CharUpperW(ch) != k[matched]) return false;
         ++matched;
     }
     return matched == k.size();
 }
+
+// Whether a question or page name, blanks removed and upper-cased, equals the key.
+bool NameMatches(const CString& name, const CString& key) { return KeyMatches(name, key, L' '); }
+
+// Whether a variable name, as VariableKey makes it, equals the key.
+bool VariableMatches(const CString& name, const CString& key) { return KeyMatches(name, key, L'|'); }
 
 // A variable name as variables are compared: upper case, bars removed.
 CString VariableKey(CString name) {
@@ -139,7 +145,7 @@ CString CParser::GetDocVariable(const CString& name) {
     const CPar& variables = m_pDoc->m_body.m_parVariables;
     for (int i = 0; i < variables.GetPunCount(); ++i) {
         const CPun* variable = variables.GetPun(static_cast<WORD>(i));
-        if (!variable || VariableKey(variable->m_strName) != name) continue;
+        if (!variable || !VariableMatches(variable->m_strName, name)) continue;
         CString value = variable->m_strValue;
         value.TrimRight(L'"');
         value.TrimLeft(L'"');
@@ -162,7 +168,7 @@ void CParser::AssignVariable(const CString& name, const CString& value) {
     const CString key = VariableKey(stored);
     for (int i = 0; i < variables.GetPunCount() && !variable; ++i) {
         CPun* candidate = variables.GetPun(static_cast<WORD>(i));
-        if (candidate && VariableKey(candidate->m_strName) == key) variable = candidate;
+        if (candidate && VariableMatches(candidate->m_strName, key)) variable = candidate;
     }
     if (!variable) {
         variable = variables.AddPun();

@@ -77,7 +77,7 @@ public:
     CString Calculate(CString expression);
 
     // --- Built-in names -----------------------------------------------------
-    CString GetBuiltinVariable(CMyCommand cmd);
+    CString GetBuiltinVariable(const CMyCommand& cmd);
 
     // --- Agreement with a referent -------------------------------------------
     CString AgreeWord(CMyCommand& cmd);
