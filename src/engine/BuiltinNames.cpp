@@ -120,8 +120,10 @@ CString CParser::GetBuiltinVariable(const CMyCommand& cmd) {
     if (name.IsEmpty() || !m_pDoc) return CString();
 
     const BuiltinName* found = nullptr;
+    // Rows are told apart by their first letter before the whole name is compared.
+    const wchar_t first = name[0];
     for (const BuiltinName& row : kBuiltinNames) {
-        if (name == row.name) {
+        if (row.name[0] == first && name == row.name) {
             found = &row;
             break;
         }

@@ -191,7 +191,7 @@ int FindKeyword(CString text, CString keyword) {
         keyword.Trim(L' ');
     int code = kKeywordNone;
     for (const KeywordEntry& entry : kKeywords)
-        if (keyword == entry.keyword)
+        if (entry.keyword[0] == keyword[0] && keyword == entry.keyword)
             code = entry.code;
     if (code == kKeywordNone)
         return -1;
