@@ -16,6 +16,13 @@ const wchar_t kTableOpen[] = L"<TABLE ";
 const wchar_t kRepairTable[] = L"<TABLE WIDTH=100%>";
 
 bool StartsWith(const CString& text, const wchar_t* prefix) { return std::wstring_view(text.str()).starts_with(prefix); }
+
+// Whether a block holds a table, row or cell tag that may need repair; most
+// blocks hold none and keep their text as it is, without a copy.
+bool MayNeedTableRepair(const CString& text) {
+    return text.Find(L"<T") >= 0 || text.Find(L"</T") >= 0 || StartsWith(text, L"TABLE ");
+}
+
 bool Contains(const CString& text, const wchar_t* part) { return text.Find(part) >= 0; }
 
 // The text cut at every "<TABLE ": the text before the first, then each
@@ -75,7 +82,7 @@ void CDocumentRenderer::AppendBlock(CString& out, const CPun& record, int nSecti
     text.TrimLeft();
 
     if (IsVisibleHtml(text)) {
-        text = RepairTableHtml(text);
+        if (MayNeedTableRepair(text)) text = RepairTableHtml(text);
         const CString number = GetNumberedParagraphHtml(static_cast<WORD>(m_doc.m_nRenderItemType),
                                                         m_doc.m_nRenderParagraph, m_doc.m_nRenderItem,
                                                         m_doc.m_nRenderSection);
@@ -123,7 +130,7 @@ CString CDocumentRenderer::GetOtherSectionHtml(WORD nSection) {
         m_doc.m_bPageBreak = 0;
         return CString();
     }
-    if (kind == 3) text = RepairTableHtml(text);
+    if (kind == 3 && MayNeedTableRepair(text)) text = RepairTableHtml(text);
 
     const bool tableForm = (header.m_nParam4 == 0 || header.m_nParam4 == 3) && header.m_nParam6 > 0;
     CString html = tableForm ? L"<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% " +
@@ -184,7 +191,7 @@ bool IsVisibleHtml(const CString& text) {
 
 CString RepairTableHtml(const CString& text) {
     // Most blocks hold no table, row or cell tag: nothing to repair.
-    if (text.Find(L"<T") < 0 && text.Find(L"</T") < 0 && !StartsWith(text, L"TABLE ")) return text;
+    if (!MayNeedTableRepair(text)) return text;
     CString t = text;
     // Closings of a table opened in an earlier block.
     for (;;) {
