@@ -2,6 +2,9 @@
 // CParser::AgreeWord, which finds the class of the referent.
 #include "engine/Agreement.h"
 
+#include <cwchar>
+#include <string_view>
+
 #include "engine/Parser.h"
 #include "engine/LetterCase.h"
 #include "platform/Chars.h"
@@ -81,9 +84,7 @@ const AgreementRow kAgreementSuffixes[] = {
     {L"ЕН", {L"", L"а", L"о", L"ы"}}, {L"АН", {L"", L"а", L"о", L"ы"}},
 };
 
-bool EndsWith(const CString& word, const CString& ending) {
-    return word.GetLength() >= ending.GetLength() && word.Right(ending.GetLength()) == ending;
-}
+bool EndsWith(const CString& word, const wchar_t* ending) { return std::wstring_view(word.str()).ends_with(ending); }
 
 // Name part codes of GetPersonNamePart.
 constexpr int kPartSurname = 34;
@@ -129,11 +130,11 @@ AgreementClass AgreementClassOf(int nPhraseGender) {
 CString AgreeWordForm(CString word, AgreementClass agreement) {
     word = CharUpperW(word);
     for (const AgreementRow& row : kAgreementWords)
-        if (word == row.word) return row.forms[agreement];
+        if (row.word[0] == word[0] && word == row.word) return row.forms[agreement];
     for (const AgreementRow& row : kAgreementEndings) {
-        const CString ending(row.word);
-        if (EndsWith(word, ending))
-            return CharLowerW(word.Left(word.GetLength() - ending.GetLength())) + row.forms[agreement];
+        if (EndsWith(word, row.word))
+            return CharLowerW(word.Left(word.GetLength() - static_cast<int>(std::wcslen(row.word)))) +
+                   row.forms[agreement];
     }
     for (const AgreementRow& row : kAgreementSuffixes)
         if (EndsWith(word, row.word)) return CharLowerW(word) + row.forms[agreement];
