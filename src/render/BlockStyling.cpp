@@ -3,6 +3,11 @@
 // document for the expander's table commands.
 #include "render/DocumentRenderer.h"
 
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
 #include "model/KveldDoc.h"
 
 namespace {
@@ -34,11 +39,22 @@ CString Format1(const wchar_t* format, double value) {
     return text;
 }
 
+// A number as "%f" writes it: six decimals, the digits printf gives in the
+// "C" locale, written without a format to read for every block.
+CString FixedText(double value) {
+    if (std::isfinite(value) && std::fabs(value) < 1e300) {
+        char digits[512];
+        const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 6);
+        if (written.ec == std::errc()) return CString(std::wstring(digits, written.ptr));
+    }
+    return Format1(L"%f", value);
+}
+
 // A number as "%f" writes it, added to the style between its property name
-// and its unit, without a format to read for every block.
+// and its unit.
 void AppendFixed(CString& html, const wchar_t* name, double value, const wchar_t* unit) {
     html += name;
-    html += Format1(L"%f", value);
+    html += FixedText(value);
     html += unit;
 }
 
@@ -87,7 +103,7 @@ CString CDocumentRenderer::GetParagraphStyle(int nSection, int nParagraph, int n
     CString html = L"style='font-family:" + r.m_strCaption + L";";
 
     const double lineHeight = r.m_nState * kInchesPerMillimetre;
-    m_doc.m_strLineHeight = Format1(L"%f", lineHeight);
+    m_doc.m_strLineHeight = FixedText(lineHeight);
     if (clause ? r.m_nState != 0 : r.m_nState > 2) {
         html += L"line-height:";
         html += m_doc.m_strLineHeight;
