@@ -15,6 +15,9 @@
 
 namespace {
 
+// Adds the parts to the text one after another, without joining them first.
+template <class... Parts> void Append(CString& out, const Parts&... parts) { ((out += parts), ...); }
+
 // The table state of the command's document; a command without a document
 // works on a state of its own that starts empty.
 CTableState& StateOf(CKveldDoc* pDoc, CTableState& scratch) { return pDoc ? pDoc->m_tableState : scratch; }
@@ -234,26 +237,28 @@ CString CParser::MakeCell(CMyCommand cmd) {
     if (!cmd.m_strCell[kSecondSpan].IsEmpty()) out += L" " + Span(cmd.m_strCell[kSecondSpan]);
 
     out += L" STYLE='";
-    if (!cmd.m_strCell[kWidth].IsEmpty()) out += L"width:" + cmd.m_strCell[kWidth] + L";";
+    if (!cmd.m_strCell[kWidth].IsEmpty()) Append(out, L"width:", cmd.m_strCell[kWidth], L";");
     for (const Border& border : kBorders) {
         const CString& param = cmd.m_strCell[border.param];
-        if (!param.IsEmpty() && param != L"0") out += border.property + param + L"px solid black;";
+        if (!param.IsEmpty() && param != L"0") Append(out, border.property, param, L"px solid black;");
     }
 
     int size = StrToIntW(font.size) + FirstStep(name, kSizeWords);
     if (Holds(name, kFontWord)) size += FirstStep(name, kFontSteps);
-    out += L"font-size:" + PointSize(size) + L";";
+    const CString points = PointSize(size);
+    Append(out, L"font-size:", points, L";");
 
     const bool boldWord = HoldsAny(name, kBoldWords);
     const bool italicWord = HoldsAny(name, kItalicWords);
-    out += boldWord ? CString(L"font-weight:700;") : L"font-weight:" + font.weight + L";";
-    out += italicWord ? CString(L"font-style:italic;") : L"font-style:" + font.style + L";";
+    if (boldWord) out += L"font-weight:700;";
+    else Append(out, L"font-weight:", font.weight, L";");
+    if (italicWord) out += L"font-style:italic;";
+    else Append(out, L"font-style:", font.style, L";");
     out += FirstStyle(name, kHorizontalAlignments);
     out += FirstStyle(name, kVerticalAlignments);
 
     out += L"'>";
-    out += L"<font face='" + font.face + L"'>";
-    out += L"<font style='font-size:" + PointSize(size) + L";'>";
+    Append(out, L"<font face='", font.face, L"'>", L"<font style='font-size:", points, L";'>");
 
     if (boldWord || font.weight == L"700") {
         out += L"<b>";
