@@ -64,32 +64,48 @@ const wchar_t kErrorClose[] = L"</FONT>";
 
 CString Quoted(const CString& value) { return CString(L'"') + value + L'"'; }
 
-// Walks the brace groups of a text: calls onText for every character outside
-// the groups and onGroup(inner text, inside quotes) for every complete group.
-// A "}" that closes nothing and a "{" that is never closed end the text.
+// Walks the brace groups of a text: calls onText(characters, count) for every
+// run of characters outside the groups and onGroup(inner text, inside quotes)
+// for every complete group. A "}" that closes nothing and a "{" that is never
+// closed end the text.
 template <class OnText, class OnGroup>
 void ScanBraceGroups(const CString& text, OnText onText, OnGroup onGroup) {
+    const wchar_t* chars = text.GetString();
     int opens = 0;
     int closes = 0;
     int start = 0;
+    int run = 0; // the start of the run of plain characters not yet given
     bool inQuotes = false;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const wchar_t ch = text[i];
+    int length = text.GetLength();
+    const auto flush = [&](int end) {
+        if (end > run) onText(chars + run, static_cast<size_t>(end - run));
+    };
+    for (int i = 0; i < length; ++i) {
+        const wchar_t ch = chars[i];
         if (ch == L'"') inQuotes = !inQuotes;
         if (ch == L'{') {
-            if (opens == 0) start = i + 1;
+            if (opens == 0) {
+                flush(i);
+                start = i + 1;
+            }
             ++opens;
         } else if (ch == L'}') {
-            if (opens == 0) return;
+            if (opens == 0) {
+                flush(i);
+                return;
+            }
             ++closes;
             if (closes == opens) {
                 onGroup(text.Mid(start, i - start), inQuotes);
+                // Read again: the group's evaluation may have changed the text.
+                chars = text.GetString();
+                length = text.GetLength();
                 opens = closes = 0;
+                run = i + 1;
             }
-        } else if (opens == 0) {
-            onText(ch);
         }
     }
+    if (opens == 0) flush(length);
 }
 
 } // namespace
@@ -117,7 +133,7 @@ CString CParser::ExpandBraces(const CString& text) {
     CString out;
     out.str().reserve(static_cast<size_t>(text.GetLength()) * 2);
     ScanBraceGroups(
-        text, [&](wchar_t ch) { out += ch; },
+        text, [&](const wchar_t* run, size_t count) { out.str().append(run, count); },
         [&](const CString& inner, bool) {
             CString value = EvalExpression(EvalNested(inner));
             for (const MarkerReplacement& marker : kMarkerReplacements) value.Replace(marker.marker, marker.replacement);
@@ -134,7 +150,7 @@ CString CParser::ExpandBraces(const CString& text) {
 CString CParser::EvalNested(const CString& expression) {
     CString out;
     ScanBraceGroups(
-        expression, [&](wchar_t ch) { out += ch; },
+        expression, [&](const wchar_t* run, size_t count) { out.str().append(run, count); },
         [&](const CString& inner, bool inQuotes) {
             const CString value = EvalExpression(EvalNested(inner));
             if (!value.IsEmpty()) out += inQuotes ? Quoted(value) : value;
