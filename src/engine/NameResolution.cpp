@@ -134,7 +134,7 @@ CString CParser::FindAnswer(const CShell& shell, const CString& name) {
     return ExpandBraces(value);
 }
 
-bool CParser::IsQuestionName(CMyCommand cmd) {
+bool CParser::IsQuestionName(const CMyCommand& cmd) {
     if (cmd.m_strName.Find(L'.') >= 0) return true;
     if (!m_pDoc) return false;
     return FindQuestion(m_pDoc->m_body.m_shellInterview, NameKey(cmd.m_strName)) != nullptr;

@@ -53,7 +53,7 @@ public:
     // --- Name resolution and document variables ----------------------------
     CString ResolveVariable(CMyCommand& cmd);
     CString FindAnswer(const CShell& shell, const CString& name);
-    bool IsQuestionName(CMyCommand cmd);
+    bool IsQuestionName(const CMyCommand& cmd);
     void AssignVariable(const CString& name, const CString& value);
     CString GetDocVariable(const CString& name);
 
