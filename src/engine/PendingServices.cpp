@@ -1,8 +1,0 @@
-// TEMPORARY stand-ins; see PendingServices.h.
-#include "engine/PendingServices.h"
-
-#include "engine/Parser.h"
-
-// --- CParser members ----------------------------------------------------------
-
-
