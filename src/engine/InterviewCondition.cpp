@@ -1,6 +1,7 @@
 #include "engine/InterviewCondition.h"
 
 #include "engine/ConditionCore.h"
+#include "engine/NameKey.h"
 #include "model/Trees.h"
 #include "wording/TextHelpers.h"
 
@@ -11,12 +12,6 @@ constexpr WORD kCheckBoxes = 6;
 constexpr WORD kRadioButtons = 7;
 // CPun::m_nState of a hidden question or an unavailable option.
 constexpr WORD kInactive = 1;
-
-CString NameKey(CString name) {
-    name.Remove(L' ');
-    name.MakeUpper();
-    return name;
-}
 
 bool BeginsWithBlankLine(const CString& text) { return text.Left(3) == L"___"; }
 

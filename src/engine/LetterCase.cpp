@@ -6,6 +6,7 @@
 #include "engine/LetterCase.h"
 
 #include "engine/EnglishForms.h"
+#include "engine/NameKey.h"
 #include "engine/Parser.h"
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
@@ -117,13 +118,6 @@ CString UpperKeepingNbsp(const CString& value) {
 int ReferentKind(double value) {
     if (!(value > -2147483648.0 && value < 2147483648.0)) return 0;
     return static_cast<int>(value);
-}
-
-// A question or page name as names are compared: blanks removed, capitals.
-CString NameKey(CString name) {
-    name.Remove(L' ');
-    name.MakeUpper();
-    return name;
 }
 
 bool IsAbbreviationSkip(wchar_t ch) { return ch != 0 && std::wcschr(kAbbreviationSkipSet, ch) != nullptr; }

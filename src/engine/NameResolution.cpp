@@ -4,6 +4,7 @@
 #include "engine/Parser.h"
 
 #include "engine/ExpansionDepth.h"
+#include "engine/NameKey.h"
 
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
@@ -16,13 +17,6 @@ const wchar_t kKeptQuote = L'\u2021';
 // Question types whose options can be unavailable.
 constexpr WORD kQuestionCheckBoxes = 6;
 constexpr WORD kQuestionRadioButtons = 7;
-
-// A question or page name as names are compared: blanks removed, upper case.
-CString NameKey(CString name) {
-    name.Remove(L' ');
-    name.MakeUpper();
-    return name;
-}
 
 // Whether a name, the `skipped` characters removed and upper-cased, equals the
 // key (compared in place: lookups run for every name of every paragraph).

@@ -22,6 +22,9 @@ bool IsCharAlphaNumericW(wchar_t ch);
 // test of the original platform did.
 bool IsWideSpace(wchar_t ch);
 
+// The decimal digits 0 to 9 of ASCII, and nothing else.
+inline bool IsAsciiDigit(wchar_t ch) { return ch >= L'0' && ch <= L'9'; }
+
 // Optional leading white space and sign, then decimal digits up to the first
 // non-digit; 0 when there is no digit. Saturates instead of overflowing.
 int StrToIntW(const wchar_t* text);

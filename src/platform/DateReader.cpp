@@ -37,10 +37,6 @@ struct Token {
     int digits = 0;      // numbers only
 };
 
-bool IsAsciiDigit(wchar_t ch) {
-    return ch >= L'0' && ch <= L'9';
-}
-
 bool IsSeparator(const Token& t) {
     return t.kind == TokenKind::Blank || t.kind == TokenKind::Comma || t.kind == TokenKind::DateSeparator;
 }

@@ -7,10 +7,6 @@ namespace {
 
 constexpr int kPlaces = 12;
 
-bool IsAsciiDigit(wchar_t ch) {
-    return ch >= L'0' && ch <= L'9';
-}
-
 int DigitValue(wchar_t ch) {
     return IsAsciiDigit(ch) ? ch - L'0' : 0;
 }

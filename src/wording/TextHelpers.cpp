@@ -10,10 +10,6 @@
 
 namespace {
 
-bool IsAsciiDigit(wchar_t ch) {
-    return ch >= L'0' && ch <= L'9';
-}
-
 // The first character upper-cased, the rest lower-cased.
 CString UpperFirstLowerRest(const CString& text) {
     if (text.IsEmpty()) return text;
