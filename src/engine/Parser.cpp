@@ -7,6 +7,13 @@
 #include "engine/ExpansionDepth.h"
 #include "model/KveldDoc.h"
 
+#ifdef ORDOVELL_EXPANSION_TRACE
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/Convert.h"
+#endif
+
 namespace {
 
 // Codes of one character between braces.
@@ -108,12 +115,28 @@ void ScanBraceGroups(const CString& text, OnText onText, OnGroup onGroup) {
     if (opens == 0) flush(length);
 }
 
+#ifdef ORDOVELL_EXPANSION_TRACE
+// A verification build writes every expansion, text and result, to the file
+// named by ORDOVELL_EXPANSION_TRACE_FILE, so that two versions of the
+// expander can be compared over the whole test suite.
+CString Traced(const CString& text, CString result) {
+    static std::ofstream trace = [] {
+        const char* path = std::getenv("ORDOVELL_EXPANSION_TRACE_FILE");
+        return path ? std::ofstream(path, std::ios::binary | std::ios::trunc) : std::ofstream();
+    }();
+    if (trace.is_open()) trace << "IN\n" << WideToUtf8(text.str()) << "\nOUT\n" << WideToUtf8(result.str()) << "\n";
+    return result;
+}
+#else
+inline CString Traced(const CString&, CString result) { return result; }
+#endif
+
 } // namespace
 
 CString CParser::Parse(const CString& text) {
     m_strSource = text;
     try {
-        return ExpandBraces(text);
+        return Traced(text, ExpandBraces(text));
     } catch (...) {
         return kErrorOpen + text + kErrorClose;
     }
@@ -122,7 +145,7 @@ CString CParser::Parse(const CString& text) {
 CString CParser::ParseWithPage(const CString& text, int nPage) {
     m_nPage = nPage;
     try {
-        return ExpandBraces(text);
+        return Traced(text, ExpandBraces(text));
     } catch (...) {
         return kErrorOpen + text + kErrorClose;
     }
