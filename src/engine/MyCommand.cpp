@@ -398,15 +398,37 @@ void CMyCommand::Parse(const CString& expression) {
         return;
     }
     if (const CMyCommand* kept = t_parsedCommands.Find(expression)) {
-        CKveldDoc* const doc = m_pDoc;
-        const CDaty date = m_date;
-        *this = *kept;
-        m_pDoc = doc;
-        m_date = date;
+        CopyParsed(*kept);
         return;
     }
     ParseText(expression);
     t_parsedCommands.Keep(expression, *this);
+}
+
+void CMyCommand::CopyParsed(const CMyCommand& other) {
+    if (&other == this) return;
+    m_strName = other.m_strName;
+    m_strText = other.m_strText;
+    m_strModifiers = other.m_strModifiers;
+    m_strLiteral = other.m_strLiteral;
+    m_nKind = other.m_nKind;
+    m_nLetterCase = other.m_nLetterCase;
+    m_nFormat = other.m_nFormat;
+    m_nCase = other.m_nCase;
+    m_nAnimacy = other.m_nAnimacy;
+    m_nSelect = other.m_nSelect;
+    m_nIndex = other.m_nIndex;
+    m_nIndex2 = other.m_nIndex2;
+    for (int i = 0; i < kCellParams; ++i) m_strCell[i] = other.m_strCell[i];
+    m_bRussian = other.m_bRussian;
+}
+
+int CMyCommand::KindOf(const CString& expression) {
+    if (const CMyCommand* kept = t_parsedCommands.Find(expression)) return kept->m_nKind;
+    CMyCommand command;
+    command.ParseText(expression);
+    t_parsedCommands.Keep(expression, command);
+    return command.m_nKind;
 }
 
 void CMyCommand::ParseText(const CString& expression) {

@@ -80,7 +80,9 @@ public:
 
     explicit CMyCommand(CKveldDoc* pDoc = nullptr);
     CMyCommand(const CMyCommand&) = default;
+    CMyCommand(CMyCommand&&) = default;
     CMyCommand& operator=(const CMyCommand&) = default;
+    CMyCommand& operator=(CMyCommand&&) = default;
     virtual ~CMyCommand() = default;
 
     // The construction defaults: texts empty, numbers 0, Russian output,
@@ -93,6 +95,11 @@ public:
     // the text, so a record that was just reset takes what an earlier parse
     // of the same text found (see ParsedCommandCache in MyCommand.cpp).
     void Parse(const CString& expression);
+    // The parsed fields of another command (all but the document and the
+    // date helper, which stay this command's own).
+    void CopyParsed(const CMyCommand& other);
+    // The kind the expression parses to, without a command to parse into.
+    static int KindOf(const CString& expression);
     // Parse without the kept results.
     void ParseText(const CString& expression);
     // True while every field that parsing sets holds its reset value.

@@ -4,6 +4,8 @@
 // command to its evaluator.
 #include "engine/Parser.h"
 
+#include <utility>
+
 #include "engine/ExpansionDepth.h"
 #include "model/KveldDoc.h"
 
@@ -195,13 +197,14 @@ CString CParser::EvalExpression(const CString& expression) {
     }
     if (expr[0] == L'!') return CString();
 
-    CMyCommand cmd(m_pDoc);
-    cmd.Parse(expr);
+    const int kind = CMyCommand::KindOf(expr);
     for (const KindRouteRow& row : kKindRoutes) {
-        if (row.kind != cmd.m_nKind) continue;
+        if (row.kind != kind) continue;
+        CMyCommand cmd(m_pDoc);
+        cmd.Parse(expr);
         switch (row.route) {
-        case KindRoute::QuotedCommand: return Quoted(EvalCommand(cmd));
-        case KindRoute::Command: return EvalCommand(cmd);
+        case KindRoute::QuotedCommand: return Quoted(EvalCommand(std::move(cmd)));
+        case KindRoute::Command: return EvalCommand(std::move(cmd));
         case KindRoute::Literal: return cmd.m_strLiteral;
         }
     }

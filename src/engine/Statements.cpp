@@ -1,6 +1,11 @@
 // Expression statements and assignments, and the template arithmetic that
 // computes them.
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 #include <cwchar>
 #include <string>
 
@@ -44,61 +49,62 @@ CString ErrorForm(CString text) {
 
 } // namespace
 
-CString CParser::ExecAssignments(CString text) {
-    CString output;
-    for (int comma = FindListComma(text); comma != -1; comma = FindListComma(text)) {
-        output += ExecAssignment(text.Left(comma));
-        text = text.Mid(comma + 1);
-    }
-    return output + ExecAssignment(text);
-}
+// ---------------------------------------------------------------------------
+// Statements kept between document builds. Splitting a text into statements,
+// finding each one's assignment and arithmetic, and cutting its right-hand
+// side into copied text and names read nothing but the text, so the result
+// is kept, keyed by the text; only the evaluation of the names runs again on
+// every build. Bounded by the characters held; when full, the kept plans are
+// dropped and kept anew. A plan in use is shared, so dropping it while a
+// nested evaluation runs is safe. One per thread: no locking.
+// ---------------------------------------------------------------------------
 
-CString CParser::ExecAssignment(CString statement) {
-    statement.Remove(L'\n');
-    statement.Remove(L'\r');
+namespace {
+
+// One piece of a right-hand side: text copied as it stands, or a name.
+struct NamePiece {
+    CString text;
+    int command = -1; // index into the plan's commands, or -1 for text
+};
+
+struct NamePlan {
+    std::vector<NamePiece> pieces;
+    std::vector<CMyCommand> commands;
+};
+
+struct StatementPlan {
+    CString expression; // the right-hand side as written
+    CString target;     // the variable assigned, when assigns
+    bool assigns = false;
     bool arithmetic = false;
-    bool quoted = false;
-    int equals = -1;
-    for (int i = 0; i < statement.GetLength(); ++i) {
-        wchar_t ch = statement[i];
-        if (ch == L'"')
-            quoted = !quoted;
-        else if (!quoted && IsIn(kArithmeticChars, ch))
-            arithmetic = true;
-        else if (!quoted && ch == L'=')
-            equals = i;
-    }
-    CString expression = equals == -1 ? statement : statement.Mid(equals + 1);
-    CString value;
-    try {
-        value = SubstituteNames(expression);
-    } catch (const CExpansionDepthException&) {
-        throw;
-    } catch (const std::exception&) {
-        value = RedForm(expression);
-    }
-    if (arithmetic)
-        value = Calculate(value);
-    if (equals == -1)
-        return value;
-    AssignVariable(statement.Left(equals), value);
-    return L"&ASSIGN;";
-}
+    NamePlan names;
+};
 
-CString CParser::SubstituteNames(CString expression) {
+using StatementsPlan = std::vector<StatementPlan>;
+
+// The right-hand side cut into copied text and names: quoted text is copied
+// without its quotes, a written number is copied (or skipped beside quoted
+// text, where it adds nothing), any other character that cannot begin a name
+// is copied, and a name runs as far as IsNameChar allows.
+NamePlan PlanNames(CString expression) {
     expression.Remove(L'{');
     expression.Remove(L'}');
     const bool hasQuote = expression.Find(L'"') != -1;
     const int length = expression.GetLength();
-    CMyCommand command(m_pDoc);
-    CString output;
+    NamePlan plan;
+    CString text;
+    const auto flushText = [&] {
+        if (text.IsEmpty()) return;
+        plan.pieces.push_back(NamePiece{std::move(text), -1});
+        text = CString();
+    };
     int i = 0;
     while (i < length) {
         wchar_t ch = expression[i];
         if (ch == L'"') {
             int close = expression.Find(L'"', i + 1);
             int end = close == -1 ? length : close;
-            output += expression.Mid(i + 1, end - i - 1);
+            text.str().append(expression.GetString() + i + 1, static_cast<size_t>(std::max(0, end - i - 1)));
             i = end + 1;
             continue;
         }
@@ -107,13 +113,13 @@ CString CParser::SubstituteNames(CString expression) {
             if (hasQuote) {
                 ++i; // beside a quoted text a written number adds nothing
             } else {
-                output += expression.Mid(i, numberEnd - i + 1);
+                text += expression.Mid(i, numberEnd - i + 1);
                 i = numberEnd + 1;
             }
             continue;
         }
         if (!IsDigit(ch) && !IsCharAlphaW(ch) && !IsIn(kNameStarts, ch)) {
-            output += ch;
+            text += ch;
             ++i;
             continue;
         }
@@ -133,13 +139,133 @@ CString CParser::SubstituteNames(CString expression) {
         CString name = expression.Mid(start, i - start);
         name.TrimLeft(L' ');
         if (!name.IsEmpty()) {
-            command.Reset();
+            flushText();
+            CMyCommand command;
             command.Parse(name);
-            output += EvalCommand(command);
+            plan.commands.push_back(std::move(command));
+            plan.pieces.push_back(NamePiece{CString(), static_cast<int>(plan.commands.size()) - 1});
         }
+    }
+    flushText();
+    return plan;
+}
+
+StatementPlan PlanStatement(CString statement) {
+    statement.Remove(L'\n');
+    statement.Remove(L'\r');
+    StatementPlan plan;
+    bool quoted = false;
+    int equals = -1;
+    for (int i = 0; i < statement.GetLength(); ++i) {
+        wchar_t ch = statement[i];
+        if (ch == L'"')
+            quoted = !quoted;
+        else if (!quoted && IsIn(kArithmeticChars, ch))
+            plan.arithmetic = true;
+        else if (!quoted && ch == L'=')
+            equals = i;
+    }
+    plan.assigns = equals != -1;
+    plan.expression = plan.assigns ? statement.Mid(equals + 1) : statement;
+    if (plan.assigns) plan.target = statement.Left(equals);
+    plan.names = PlanNames(plan.expression);
+    return plan;
+}
+
+StatementsPlan PlanStatements(CString text) {
+    StatementsPlan plan;
+    for (int comma = FindListComma(text); comma != -1; comma = FindListComma(text)) {
+        plan.push_back(PlanStatement(text.Left(comma)));
+        text = text.Mid(comma + 1);
+    }
+    plan.push_back(PlanStatement(text));
+    return plan;
+}
+
+size_t Weight(const StatementsPlan& plan) {
+    size_t chars = 64;
+    for (const StatementPlan& statement : plan) {
+        chars += 64 + 2 * statement.expression.str().size() + statement.target.str().size();
+        for (const CMyCommand& command : statement.names.commands)
+            chars += 64 + command.m_strName.str().size() + command.m_strText.str().size() +
+                     command.m_strModifiers.str().size() + command.m_strLiteral.str().size();
+    }
+    return chars;
+}
+
+class StatementsPlanCache {
+public:
+    static constexpr size_t kMaxChars = 1u << 21;
+    static constexpr size_t kMaxKeyChars = 16384;
+
+    std::shared_ptr<const StatementsPlan> Get(const CString& text) {
+        const auto found = m_plans.find(text.str());
+        if (found != m_plans.end()) return found->second;
+        auto plan = std::make_shared<const StatementsPlan>(PlanStatements(text));
+        if (text.str().size() > kMaxKeyChars) return plan;
+        const size_t chars = text.str().size() + Weight(*plan);
+        if (m_chars + chars > kMaxChars) {
+            m_plans.clear();
+            m_chars = 0;
+        }
+        m_plans.emplace(text.str(), plan);
+        m_chars += chars;
+        return plan;
+    }
+
+private:
+    std::unordered_map<std::wstring, std::shared_ptr<const StatementsPlan>> m_plans;
+    size_t m_chars = 0;
+};
+
+thread_local StatementsPlanCache t_statementPlans;
+
+// The names of a planned right-hand side evaluated: the value between quotes.
+CString EvalNames(CParser& parser, const NamePlan& names) {
+    CString output;
+    for (const NamePiece& piece : names.pieces) {
+        if (piece.command < 0) {
+            output += piece.text;
+            continue;
+        }
+        CMyCommand command(parser.m_pDoc);
+        command.CopyParsed(names.commands[static_cast<size_t>(piece.command)]);
+        output += parser.EvalCommand(std::move(command));
     }
     return L"\"" + output + L"\"";
 }
+
+// One planned statement evaluated. A fault while evaluating its names shows
+// the right-hand side in red; a self-referring text is given up as a whole.
+CString EvalStatement(CParser& parser, const StatementPlan& plan) {
+    CString value;
+    try {
+        value = EvalNames(parser, plan.names);
+    } catch (const CExpansionDepthException&) {
+        throw;
+    } catch (const std::exception&) {
+        value = RedForm(plan.expression);
+    }
+    if (plan.arithmetic)
+        value = parser.Calculate(value);
+    if (!plan.assigns)
+        return value;
+    parser.AssignVariable(plan.target, value);
+    return L"&ASSIGN;";
+}
+
+} // namespace
+
+CString CParser::ExecAssignments(CString text) {
+    const std::shared_ptr<const StatementsPlan> plan = t_statementPlans.Get(text);
+    CString output;
+    for (const StatementPlan& statement : *plan) output += EvalStatement(*this, statement);
+    return output;
+}
+
+CString CParser::ExecAssignment(CString statement) { return EvalStatement(*this, PlanStatement(statement)); }
+
+CString CParser::SubstituteNames(CString expression) { return EvalNames(*this, PlanNames(expression)); }
 
 CString CParser::Calculate(CString expression) {
     CString shifted = ShiftMarkedDate(expression);
