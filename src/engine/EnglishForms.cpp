@@ -143,7 +143,7 @@ CString EnglishTitleCase(CString text) {
     return prefix + out;
 }
 
-CString CParser::EnglishPronoun(CMyCommand cmd, CString value) {
+CString CParser::EnglishPronoun(const CMyCommand& cmd, CString value) {
     const PronounForms* forms = nullptr;
     for (const PronounForms& row : kPronouns)
         if (row.format == cmd.m_nFormat) forms = &row;

@@ -5,6 +5,8 @@
 // selection and marked when it is a date.
 #include "engine/Parser.h"
 
+#include <utility>
+
 #include "engine/EnglishForms.h"
 #include "engine/ExpansionDepth.h"
 #include "engine/LetterCase.h"
@@ -295,11 +297,11 @@ CString CParser::EvalCommand(CMyCommand cmd) {
         case kKindConditional: return EvalIfElse(cmd.m_strText);
         case kKindBlock: return FormatBlock(cmd.m_strName);
         case kKindImage: return MakeImageTag(cmd.m_strName);
-        case kKindCell: return MakeCell(cmd);
-        case kKindRow: return MakeRow(cmd);
-        case kKindTable: return MakeTable(cmd);
-        case kKindLinkRow: return MakeLinkRow(cmd);
-        case kKindHeadingRow: return MakeHeadingRow(cmd);
+        case kKindCell: return MakeCell(std::move(cmd));
+        case kKindRow: return MakeRow(std::move(cmd));
+        case kKindTable: return MakeTable(std::move(cmd));
+        case kKindLinkRow: return MakeLinkRow(std::move(cmd));
+        case kKindHeadingRow: return MakeHeadingRow(std::move(cmd));
         case kKindEndOfTable:
             return CString(L"</TD></TR></TABLE><font style='font-size:") + (m_pDoc ? m_pDoc->m_strFontSize : CString()) +
                    L"pt;'>";
@@ -338,7 +340,7 @@ CString CParser::EvalCommand(CMyCommand cmd) {
     value = cmd.m_nFormat != 0 ? FormatValue(*this, value, cmd) : DeclineValue(value, cmd);
 
     // 5. Letter case and selection.
-    value = ApplyLetterCase(value, cmd.m_nLetterCase, cmd);
+    value = ApplyLetterCase(std::move(value), cmd.m_nLetterCase, cmd);
     if (cmd.m_nSelect == kSelectCharacter) {
         if (cmd.m_nIndex > 0) value = value.Mid(cmd.m_nIndex - 1, 1);
         value.Remove(L' ');

@@ -132,7 +132,7 @@ bool IsShortWord(const CString& text, int i) {
 
 } // namespace
 
-CString CParser::ApplyLetterCase(CString value, int nLetterCase, CMyCommand cmd) {
+CString CParser::ApplyLetterCase(CString value, int nLetterCase, const CMyCommand& cmd) {
     switch (nLetterCase) {
     case kLetterCaseUpper: return UpperKeepingNbsp(value);
     case kLetterCaseCapitalised: return CapitalizeFirst(value);

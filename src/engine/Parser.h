@@ -90,10 +90,10 @@ public:
 
     // --- English forms --------------------------------------------------------
     CString EnglishOrdinalWords(CString value);
-    CString EnglishPronoun(CMyCommand cmd, CString value);
+    CString EnglishPronoun(const CMyCommand& cmd, CString value);
 
     // --- Letter case, initials and name parts --------------------------------
-    CString ApplyLetterCase(CString value, int nLetterCase, CMyCommand cmd);
+    CString ApplyLetterCase(CString value, int nLetterCase, const CMyCommand& cmd);
     CString MakeInitials(CString text, int mode, CString name);
     CString GetStateCode(CString name, CString value);
     int GetAnswerGender(const CShell& shell, CString name);

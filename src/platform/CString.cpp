@@ -105,6 +105,28 @@ int CString::Replace(const wchar_t* oldText, const wchar_t* newText) {
     if (!oldText || !*oldText) return 0;
     const std::wstring_view from(oldText);
     const std::wstring_view to(newText ? newText : L"");
+    if (to.size() <= from.size()) {
+        // Nothing grows: the text is rewritten in place, without a copy.
+        size_t hit = m_str.find(from.data(), 0, from.size());
+        if (hit == std::wstring::npos) return 0;
+        wchar_t* const chars = m_str.data();
+        size_t write = hit;
+        size_t read = hit;
+        int count = 0;
+        while (hit != std::wstring::npos) {
+            if (write != read) std::wmemmove(chars + write, chars + read, hit - read);
+            write += hit - read;
+            std::wmemcpy(chars + write, to.data(), to.size());
+            write += to.size();
+            read = hit + from.size();
+            ++count;
+            hit = m_str.find(from.data(), read, from.size());
+        }
+        const size_t tail = m_str.size() - read;
+        if (write != read) std::wmemmove(chars + write, chars + read, tail);
+        m_str.resize(write + tail);
+        return count;
+    }
     std::wstring out;
     int count = 0;
     size_t pos = 0;

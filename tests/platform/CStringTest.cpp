@@ -62,6 +62,10 @@ TEST(CStringTest, ReplaceCountsNonOverlappingOccurrencesWithoutRescan) {
         {L"none", L"z", L"y", L"none", 0},
         {L"abc", L"", L"y", L"abc", 0},
         {L"abab", L"ab", L"", L"", 2},
+        {L"ab&ASSIGN;cd&ASSIGN;ef", L"&ASSIGN;", L"", L"abcdef", 2},
+        {L"\"x\"\"y\"z", L"\"", L"", L"xyz", 4},
+        {L"1-2--3-", L"-", L"+", L"1+2++3+", 4},
+        {L"<br><br>x", L"<br>", L"\n", L"\n\nx", 2},
     };
     for (const auto& c : cases) {
         CString s(c.text);
