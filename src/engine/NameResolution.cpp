@@ -3,6 +3,10 @@
 // assignments store document variables.
 #include "engine/Parser.h"
 
+#include <string>
+#include <unordered_map>
+#include <utility>
+
 #include "engine/ExpansionDepth.h"
 #include "engine/NameKey.h"
 
@@ -93,7 +97,40 @@ bool FindLinkedReferent(const CShell& interview, const CString& key, double& ref
     return false;
 }
 
+// The number of pages and of questions in a tree: what adding or removing
+// one changes.
+std::pair<size_t, size_t> TreeSize(const CShell& shell) {
+    size_t questions = 0;
+    for (int r = 0; r < shell.GetRazCount(); ++r)
+        if (const CRaz* page = shell.GetRaz(r)) questions += static_cast<size_t>(page->GetParCount());
+    return {static_cast<size_t>(shell.GetRazCount()), questions};
+}
+
 } // namespace
+
+struct CParser::QuestionIndex {
+    std::pair<size_t, size_t> size;
+    std::unordered_map<std::wstring, CPar*> questions; // the first question of each key
+};
+
+const CPar* CParser::FindInterviewQuestion(const CString& key) {
+    const CShell& interview = m_pDoc->m_body.m_shellInterview;
+    const std::pair<size_t, size_t> size = TreeSize(interview);
+    if (!m_questionIndex || m_questionIndex->size != size) {
+        auto index = std::make_shared<QuestionIndex>();
+        index->size = size;
+        for (int r = 0; r < interview.GetRazCount(); ++r) {
+            const CRaz* page = interview.GetRaz(r);
+            if (!page) continue;
+            for (int p = 0; p < page->GetParCount(); ++p)
+                if (CPar* question = page->GetPar(p))
+                    index->questions.emplace(NameKey(question->m_header.m_strName).str(), question);
+        }
+        m_questionIndex = std::move(index);
+    }
+    const auto found = m_questionIndex->questions.find(key.str());
+    return found == m_questionIndex->questions.end() ? nullptr : found->second;
+}
 
 CString CParser::ResolveVariable(CMyCommand& cmd) {
     CString value = GetBuiltinVariable(cmd);
@@ -107,7 +144,8 @@ CString CParser::ResolveVariable(CMyCommand& cmd) {
 CString CParser::FindAnswer(const CShell& shell, const CString& name) {
     const int dot = name.Find(L'.');
     const CString head = dot < 0 ? name : name.Left(dot);
-    const CPar* question = FindQuestion(shell, head);
+    const CPar* question =
+        m_pDoc && &shell == &m_pDoc->m_body.m_shellInterview ? FindInterviewQuestion(head) : FindQuestion(shell, head);
     if (!question || question->m_header.m_nState == 1) return CString();
     if (dot >= 0) return FindAnswer(question->m_shell, name.Mid(dot + 1));
 
@@ -131,7 +169,7 @@ CString CParser::FindAnswer(const CShell& shell, const CString& name) {
 bool CParser::IsQuestionName(const CMyCommand& cmd) {
     if (cmd.m_strName.Find(L'.') >= 0) return true;
     if (!m_pDoc) return false;
-    return FindQuestion(m_pDoc->m_body.m_shellInterview, NameKey(cmd.m_strName)) != nullptr;
+    return FindInterviewQuestion(NameKey(cmd.m_strName)) != nullptr;
 }
 
 CString CParser::GetDocVariable(const CString& name) {

@@ -13,11 +13,14 @@
 // dates are plain functions of the wording services.
 #pragma once
 
+#include <memory>
+
 #include "engine/MyCommand.h"
 #include "platform/CString.h"
 #include "platform/Exceptions.h"
 
 class CKveldDoc;
+class CPar;
 class CShell;
 
 // Raised when expansions nest deeper than kMaxExpansionDepth (an answer or a
@@ -108,4 +111,15 @@ public:
     CKveldDoc* m_pDoc = nullptr;
     CString m_strSource;
     int m_nPage = 0;
+
+private:
+    // The first question of the document's interview with the key (a name as
+    // NameKey makes it); null when none has it. The interview's names are
+    // indexed on first use and the index is kept while this parser lives: a
+    // rendering call reads the interview and never renames its questions. A
+    // page or question added or removed meanwhile makes a new index.
+    const CPar* FindInterviewQuestion(const CString& key);
+
+    struct QuestionIndex;
+    std::shared_ptr<QuestionIndex> m_questionIndex;
 };

@@ -29,6 +29,24 @@ TEST_F(NameResolution, DottedNamesReachSubQuestions) {
     EXPECT_EQ(Expand(L"{Ответчик.Адрес}"), CString(L""));
 }
 
+// One parser expands many texts of a build; the interview it reads can gain
+// and lose questions between them, and of two questions with one name the
+// first one answers.
+TEST_F(NameResolution, OneParserSeesTheInterviewAsItIsNow) {
+    CParser parser(&m_doc);
+    EXPECT_EQ(parser.Parse(L"{Срок}"), CString(L""));
+    CPar* term = Answer(L"Срок", L"10 дней");
+    EXPECT_EQ(parser.Parse(L"{срок}"), CString(L"10 дней"));
+    CRaz* second = AddPage(L"Оплата");
+    AddQuestion(second, L"С рок", L"30 дней");
+    AddQuestion(second, L"Банк", L"Сбербанк");
+    EXPECT_EQ(parser.Parse(L"{Срок} {Банк}"), CString(L"10 дней Сбербанк"));
+    term->m_header.m_strValue = L"15 дней";
+    EXPECT_EQ(parser.Parse(L"{Срок}"), CString(L"15 дней"));
+    m_doc.m_body.m_shellInterview.GetRaz(0)->RemoveAll();
+    EXPECT_EQ(parser.Parse(L"{Срок}"), CString(L"30 дней"));
+}
+
 TEST_F(NameResolution, HiddenQuestionsReadEmpty) {
     CPar* plaintiff = Answer(L"Истец", L"Иванов");
     AddSubQuestion(plaintiff, L"Адрес", L"Москва");
