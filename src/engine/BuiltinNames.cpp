@@ -4,7 +4,10 @@
 // format version.
 #include "engine/Parser.h"
 
+#include <cwchar>
+
 #include "model/KveldDoc.h"
+#include "platform/Chars.h"
 #include "platform/DateLocale.h"
 #include "platform/DatePatterns.h"
 #include "wording/DateWords.h"
@@ -115,15 +118,15 @@ CString PeriodDate(double value, WORD longDateFlag) {
 } // namespace
 
 CString CParser::GetBuiltinVariable(const CMyCommand& cmd) {
-    CString name = cmd.m_strName;
-    name.TrimLeft();
-    if (name.IsEmpty() || !m_pDoc) return CString();
+    const wchar_t* name = cmd.m_strName.GetString();
+    while (IsWideSpace(*name)) ++name;
+    if (*name == 0 || !m_pDoc) return CString();
 
     const BuiltinName* found = nullptr;
     // Rows are told apart by their first letter before the whole name is compared.
     const wchar_t first = name[0];
     for (const BuiltinName& row : kBuiltinNames) {
-        if (row.name[0] == first && name == row.name) {
+        if (row.name[0] == first && std::wcscmp(name, row.name) == 0) {
             found = &row;
             break;
         }

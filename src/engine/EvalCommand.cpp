@@ -287,7 +287,9 @@ bool IsConstructKind(int kind) {
 
 } // namespace
 
-CString CParser::EvalCommand(CMyCommand cmd) {
+CString CParser::EvalCommand(CMyCommand cmd) { return EvalCommandInPlace(cmd); }
+
+CString CParser::EvalCommandInPlace(CMyCommand& cmd) {
     ExpansionDepthGuard guard;
 
     // 1. Constructs.

@@ -4,10 +4,9 @@
 // command to its evaluator.
 #include "engine/Parser.h"
 
-#include <utility>
-
 #include "engine/ExpansionDepth.h"
 #include "model/KveldDoc.h"
+#include "platform/Chars.h"
 
 #ifdef ORDOVELL_EXPANSION_TRACE
 #include <cstdlib>
@@ -184,8 +183,15 @@ CString CParser::EvalNested(const CString& expression) {
 }
 
 CString CParser::EvalExpression(const CString& expression) {
-    CString expr = expression;
-    expr.Trim();
+    // Most expressions come without surrounding blanks: those are not copied.
+    CString trimmed;
+    const bool blanks = IsWideSpace(expression.GetAt(0)) ||
+                        (!expression.IsEmpty() && IsWideSpace(expression.GetAt(expression.GetLength() - 1)));
+    if (blanks) {
+        trimmed = expression;
+        trimmed.Trim();
+    }
+    const CString& expr = blanks ? trimmed : expression;
     if (expr.IsEmpty()) return L"\"&nbsp;\"";
     if (expr.GetLength() == 1) {
         for (const OneCharacterCode& code : kOneCharacterCodes) {
@@ -203,8 +209,8 @@ CString CParser::EvalExpression(const CString& expression) {
         CMyCommand cmd(m_pDoc);
         cmd.Parse(expr);
         switch (row.route) {
-        case KindRoute::QuotedCommand: return Quoted(EvalCommand(std::move(cmd)));
-        case KindRoute::Command: return EvalCommand(std::move(cmd));
+        case KindRoute::QuotedCommand: return Quoted(EvalCommandInPlace(cmd));
+        case KindRoute::Command: return EvalCommandInPlace(cmd);
         case KindRoute::Literal: return cmd.m_strLiteral;
         }
     }

@@ -62,6 +62,8 @@ public:
 
     // --- Command evaluation -------------------------------------------------
     CString EvalCommand(CMyCommand cmd);
+    // As EvalCommand, working on the caller's command (which it changes).
+    CString EvalCommandInPlace(CMyCommand& cmd);
 
     // --- Conditional statements and conditions ------------------------------
     CString EvalIfElse(CString text);
@@ -74,7 +76,7 @@ public:
     CString EvalOperand(CString atom, int position, int& type, bool left);
 
     // --- Statements and assignments ----------------------------------------
-    CString ExecAssignments(CString text);
+    CString ExecAssignments(const CString& text);
     CString ExecAssignment(CString statement);
     CString SubstituteNames(CString expression);
     CString Calculate(CString expression);

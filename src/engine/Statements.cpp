@@ -230,7 +230,7 @@ CString EvalNames(CParser& parser, const NamePlan& names) {
         }
         CMyCommand command(parser.m_pDoc);
         command.CopyParsed(names.commands[static_cast<size_t>(piece.command)]);
-        output += parser.EvalCommand(std::move(command));
+        output += parser.EvalCommandInPlace(command);
     }
     return L"\"" + output + L"\"";
 }
@@ -256,7 +256,7 @@ CString EvalStatement(CParser& parser, const StatementPlan& plan) {
 
 } // namespace
 
-CString CParser::ExecAssignments(CString text) {
+CString CParser::ExecAssignments(const CString& text) {
     const std::shared_ptr<const StatementsPlan> plan = t_statementPlans.Get(text);
     CString output;
     for (const StatementPlan& statement : *plan) output += EvalStatement(*this, statement);

@@ -12,6 +12,7 @@
 #include "wording/TextHelpers.h"
 
 #include <cwchar>
+#include <string>
 
 namespace {
 
@@ -24,21 +25,22 @@ CTableState& StateOf(CKveldDoc* pDoc, CTableState& scratch) { return pDoc ? pDoc
 
 // The formatting of the block being rendered.
 struct BlockFont {
-    CString face, size, weight, style, lineHeight;
+    const CString& face;
+    const CString& size;
+    const CString& weight;
+    const CString& style;
+    const CString& lineHeight;
 };
 BlockFont FontOf(const CKveldDoc* pDoc) {
-    if (!pDoc) return {};
+    static const CString none;
+    if (!pDoc) return {none, none, none, none, none};
     return {pDoc->m_strFontFace, pDoc->m_strFontSize, pDoc->m_strFontWeight, pDoc->m_strFontStyle,
             pDoc->m_strLineHeight};
 }
 
 bool Holds(const CString& text, const wchar_t* word) { return text.Find(word) >= 0; }
 
-CString PointSize(int size) {
-    CString text;
-    text.Format(L"%d.0pt", size);
-    return text;
-}
+CString PointSize(int size) { return CString(std::to_wstring(size) + L".0pt"); }
 
 // The text after the first colon; empty when there is none.
 CString AfterFirstColon(const CString& text) {

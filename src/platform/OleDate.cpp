@@ -47,8 +47,18 @@ long COleDateTime::DaysFromCivil(int year, int month, int day) {
 }
 
 COleDateTime COleDateTime::GetCurrentTime() {
-    ClockReading now = ClockNow();
-    return COleDateTime(now.year, now.month, now.day, now.hour, now.minute, now.second);
+    // Read for every expression: the value of one reading is worked out once.
+    thread_local ClockReading lastReading{};
+    thread_local COleDateTime lastValue;
+    thread_local bool read = false;
+    const ClockReading now = ClockNow();
+    if (!read || now.year != lastReading.year || now.month != lastReading.month || now.day != lastReading.day ||
+        now.hour != lastReading.hour || now.minute != lastReading.minute || now.second != lastReading.second) {
+        lastValue = COleDateTime(now.year, now.month, now.day, now.hour, now.minute, now.second);
+        lastReading = now;
+        read = true;
+    }
+    return lastValue;
 }
 
 int COleDateTime::SetDateTime(int year, int month, int day, int hour, int minute, int second) {
