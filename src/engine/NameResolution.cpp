@@ -149,7 +149,7 @@ CString CParser::FindAnswer(const CShell& shell, const CString& name) {
     if (!question || question->m_header.m_nState == 1) return CString();
     if (dot >= 0) return FindAnswer(question->m_shell, name.Mid(dot + 1));
 
-    const CString value = WithKeptQuotes(question->m_header.m_strValue);
+    CString value = WithKeptQuotes(question->m_header.m_strValue);
     const WORD type = question->m_header.m_nType;
     if (type == kQuestionCheckBoxes || type == kQuestionRadioButtons) {
         for (int i = 0; i < question->GetPunCount(); ++i) {

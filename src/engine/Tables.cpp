@@ -11,8 +11,8 @@
 #include "platform/Chars.h"
 #include "wording/TextHelpers.h"
 
+#include <charconv>
 #include <cwchar>
-#include <string>
 
 namespace {
 
@@ -40,7 +40,14 @@ BlockFont FontOf(const CKveldDoc* pDoc) {
 
 bool Holds(const CString& text, const wchar_t* word) { return text.Find(word) >= 0; }
 
-CString PointSize(int size) { return CString(std::to_wstring(size) + L".0pt"); }
+CString PointSize(int size) {
+    char digits[16];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, size).ptr;
+    CString text;
+    for (const char* d = digits; d != end; ++d) text += static_cast<wchar_t>(*d);
+    text += L".0pt";
+    return text;
+}
 
 // The text after the first colon; empty when there is none.
 CString AfterFirstColon(const CString& text) {
