@@ -3,12 +3,8 @@
 // document for the expander's table commands.
 #include "render/DocumentRenderer.h"
 
-#include <charconv>
-#include <cmath>
-#include <string>
-#include <system_error>
-
 #include "model/KveldDoc.h"
+#include "render/HtmlText.h"
 
 namespace {
 
@@ -33,28 +29,11 @@ const wchar_t* AlignmentOf(WORD code) {
     return kAlignLeft;
 }
 
-CString Format1(const wchar_t* format, double value) {
-    CString text;
-    text.Format(format, value);
-    return text;
-}
-
-// A number as "%f" writes it: six decimals, the digits printf gives in the
-// "C" locale, written without a format to read for every block.
-CString FixedText(double value) {
-    if (std::isfinite(value) && std::fabs(value) < 1e300) {
-        char digits[512];
-        const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 6);
-        if (written.ec == std::errc()) return CString(std::wstring(digits, written.ptr));
-    }
-    return Format1(L"%f", value);
-}
-
 // A number as "%f" writes it, added to the style between its property name
 // and its unit.
-void AppendFixed(CString& html, const wchar_t* name, double value, const wchar_t* unit) {
+void AppendStyleLength(CString& html, const wchar_t* name, double value, const wchar_t* unit) {
     html += name;
-    html += FixedText(value);
+    AppendFixed(html, value);
     html += unit;
 }
 
@@ -73,37 +52,63 @@ const CPun* CDocumentRenderer::BlockRecord(int nSection, int nParagraph, int nCl
     return paragraph->GetPun(static_cast<WORD>(nClause));
 }
 
-CString CDocumentRenderer::GetFontTags(int nSection, int nParagraph, int nClause) {
+const CPun& CDocumentRenderer::BlockRecordOrNone(int nSection, int nParagraph, int nClause) const {
     const CPun* found = BlockRecord(nSection, nParagraph, nClause);
-    const CPun& r = found ? *found : kNoRecord;
-    m_doc.m_strFontFace = r.m_strCaption;
-    m_doc.m_strFontSize.Format(L"%d.0", r.m_nParam1);
-    m_doc.m_strFontWeight = r.m_nParam3 ? L"700" : L"400";
-    m_doc.m_strFontStyle = r.m_nParam2 ? L"italic" : L"normal";
-    CString html = L"<font face='" + r.m_strCaption + L"'><font style='font-size: " + m_doc.m_strFontSize + L"pt;'>";
-    if (r.m_nParam3) html += L"<b>";
-    if (r.m_nParam2) html += L"<i>";
+    return found ? *found : kNoRecord;
+}
+
+CString CDocumentRenderer::GetFontTags(int nSection, int nParagraph, int nClause) {
+    CString html;
+    AppendFontTags(html, BlockRecordOrNone(nSection, nParagraph, nClause));
     return html;
 }
 
+void CDocumentRenderer::AppendFontTags(CString& html, const CPun& r) {
+    m_doc.m_strFontFace = r.m_strCaption;
+    CString& size = m_doc.m_strFontSize;
+    size.Empty();
+    AppendInteger(size, r.m_nParam1);
+    size += L".0";
+    m_doc.m_strFontWeight = r.m_nParam3 ? L"700" : L"400";
+    m_doc.m_strFontStyle = r.m_nParam2 ? L"italic" : L"normal";
+    html += L"<font face='";
+    html += r.m_strCaption;
+    html += L"'><font style='font-size: ";
+    html += size;
+    html += L"pt;'>";
+    if (r.m_nParam3) html += L"<b>";
+    if (r.m_nParam2) html += L"<i>";
+}
+
 CString CDocumentRenderer::GetFontEndTags(int nSection, int nParagraph, int nClause) const {
-    const CPun* found = BlockRecord(nSection, nParagraph, nClause);
-    const CPun& r = found ? *found : kNoRecord;
     CString html;
+    AppendFontEndTags(html, BlockRecordOrNone(nSection, nParagraph, nClause));
+    return html;
+}
+
+void CDocumentRenderer::AppendFontEndTags(CString& html, const CPun& r) {
     if (r.m_nParam2) html += L"</i>";
     if (r.m_nParam3) html += L"</b>";
-    return html + L"</font></font>";
+    html += L"</font></font>";
 }
 
 CString CDocumentRenderer::GetParagraphStyle(int nSection, int nParagraph, int nClause) {
-    const CPun* found = BlockRecord(nSection, nParagraph, nClause);
-    const CPun& r = found ? *found : kNoRecord;
+    CString html;
+    AppendParagraphStyle(html, nSection, nParagraph, nClause);
+    return html;
+}
+
+void CDocumentRenderer::AppendParagraphStyle(CString& html, int nSection, int nParagraph, int nClause) {
+    const CPun& r = BlockRecordOrNone(nSection, nParagraph, nClause);
     const bool clause = nClause >= 0;
     m_doc.m_strFontFace = r.m_strCaption;
-    CString html = L"style='font-family:" + r.m_strCaption + L";";
+    html += L"style='font-family:";
+    html += r.m_strCaption;
+    html += L";";
 
     const double lineHeight = r.m_nState * kInchesPerMillimetre;
-    m_doc.m_strLineHeight = FixedText(lineHeight);
+    m_doc.m_strLineHeight.Empty();
+    AppendFixed(m_doc.m_strLineHeight, lineHeight);
     if (clause ? r.m_nState != 0 : r.m_nState > 2) {
         html += L"line-height:";
         html += m_doc.m_strLineHeight;
@@ -111,33 +116,36 @@ CString CDocumentRenderer::GetParagraphStyle(int nSection, int nParagraph, int n
     }
 
     html += m_doc.m_bInteractive == 1 ? L"cursor:hand;" : L"cursor:default;";
-    AppendFixed(html, L"margin-top:", r.m_nParam5, L"mm;");
+    AppendStyleLength(html, L"margin-top:", r.m_nParam5, L"mm;");
 
     const float firstLine = static_cast<float>(r.m_dParam2);
     if (r.m_nParam4 != 1 && r.m_nParam4 != 2 && r.m_nType < kNumberCellCode && firstLine > 0)
-        AppendFixed(html, L"text-indent:", firstLine, clause ? L"mm; " : L"mm;");
+        AppendStyleLength(html, L"text-indent:", firstLine, clause ? L"mm; " : L"mm;");
 
     m_doc.m_strTextAlign = AlignmentOf(r.m_nParam4);
-    html += m_doc.m_strTextAlign + L"'>";
-    return html + GetFontTags(nSection, nParagraph, nClause);
+    html += m_doc.m_strTextAlign;
+    html += L"'>";
+    AppendFontTags(html, r);
 }
 
 CString CDocumentRenderer::GetSectionStyle(int nSection) {
-    const CPun* found = BlockRecord(nSection, -1, -1);
-    const CPun& r = found ? *found : kNoRecord;
+    const CPun& r = BlockRecordOrNone(nSection, -1, -1);
     m_doc.m_strFontFace = r.m_strCaption;
     CString html = L"style='font-family:" + r.m_strCaption + L";";
 
     const double lineHeight = r.m_nState * kInchesPerMillimetre;
-    m_doc.m_strLineHeight = Format1(L"%f", lineHeight);
-    if (r.m_nState != 0) html += Format1(L"line-height:%fin", lineHeight);
+    m_doc.m_strLineHeight.Empty();
+    AppendFixed(m_doc.m_strLineHeight, lineHeight);
+    if (r.m_nState != 0) AppendStyleLength(html, L"line-height:", lineHeight, L"in");
 
     html += m_doc.m_bInteractive == 1 ? L";cursor:hand;" : L";cursor:default;";
-    html += Format1(L"margin-top:%fmm;", r.m_nParam5);
+    AppendStyleLength(html, L"margin-top:", r.m_nParam5, L"mm;");
     const float firstLine = static_cast<float>(r.m_dParam2);
-    if (r.m_nType < kNumberCellCode && firstLine > 0) html += Format1(L"text-indent:%fmm; ", firstLine);
+    if (r.m_nType < kNumberCellCode && firstLine > 0) AppendStyleLength(html, L"text-indent:", firstLine, L"mm; ");
 
     m_doc.m_strTextAlign = AlignmentOf(r.m_nParam4);
-    html += m_doc.m_strTextAlign + L"'>";
-    return html + GetFontTags(nSection, -1, -1);
+    html += m_doc.m_strTextAlign;
+    html += L"'>";
+    AppendFontTags(html, r);
+    return html;
 }

@@ -7,6 +7,7 @@
 #include "engine/EnglishForms.h"
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
+#include "render/HtmlText.h"
 #include "wording/NumberWordsEn.h"
 
 #include <algorithm>
@@ -130,48 +131,71 @@ const NumberingStyle kNumberingStyles[] = {
 };
 static_assert(std::size(kNumberingStyles) == kLastStyle + 1);
 
-CString Letter(wchar_t first, int n, const wchar_t* format) {
-    CString text;
-    text.Format(format, static_cast<wchar_t>(first + n - 1));
-    return text;
+// A letter counted from the first one, between its opening and closing marks.
+void AppendLetter(CString& text, const wchar_t* before, wchar_t first, int n, wchar_t after) {
+    text += before;
+    text += static_cast<wchar_t>(first + n - 1);
+    text += after;
 }
 
-CString NumberText(Form form, const Counters& c, int n, CKveldDoc& doc) {
-    CString text;
+void AppendRoman(CString& text, const wchar_t* before, int n, wchar_t after) {
+    text += before;
+    text += g_astrRomanNumerals[std::clamp(n, 1, kRomanLimit)];
+    text += after;
+}
+
+// The level numbers down to the depth, each followed by its dot: "1.",
+// "1.2." or "1.2.3.".
+void AppendLevels(CString& text, const Counters& c, int depth) {
+    const int levels[] = {c.level1, c.level2, c.level3};
+    for (int i = 0; i < depth; ++i) {
+        AppendInteger(text, levels[i]);
+        text += L'.';
+    }
+}
+
+CString DigitsOf(int n) {
     CString digits;
-    digits.Format(L"%d", n);
+    AppendInteger(digits, n);
+    return digits;
+}
+
+// Appends the number text of the form for the stepped counter n.
+void AppendNumberText(CString& text, Form form, const Counters& c, int n, CKveldDoc& doc) {
     switch (form) {
     case Form::Empty: break;
-    case Form::Level1: text.Format(L"%d.", c.level1); break;
-    case Form::Level2: text.Format(L"%d.%d.", c.level1, c.level2); break;
-    case Form::Level3: text.Format(L"%d.%d.%d.", c.level1, c.level2, c.level3); break;
-    case Form::DigitParen: text.Format(L"%d)", n); break;
-    case Form::RomanDot: text = g_astrRomanNumerals[std::clamp(n, 1, kRomanLimit)] + L"."; break;
-    case Form::RomanParen: text = g_astrRomanNumerals[std::clamp(n, 1, kRomanLimit)] + L")"; break;
-    case Form::RomanBoth: text = L"(" + g_astrRomanNumerals[std::clamp(n, 1, kRomanLimit)] + L")"; break;
-    case Form::CapitalDot: text = Letter(0x0410, n, L"%c."); break;
-    case Form::SmallDot: text = Letter(0x0430, n, L"%c."); break;
-    case Form::SmallParen: text = Letter(0x0430, n, L"%c)"); break;
-    case Form::SmallBoth: text = Letter(0x0430, n, L"(%c)"); break;
-    case Form::Bullet: text = L"&bull;&nbsp;"; break;
+    case Form::Level1: AppendLevels(text, c, 1); break;
+    case Form::Level2: AppendLevels(text, c, 2); break;
+    case Form::Level3: AppendLevels(text, c, 3); break;
+    case Form::DigitParen:
+        AppendInteger(text, n);
+        text += L')';
+        break;
+    case Form::RomanDot: AppendRoman(text, L"", n, L'.'); break;
+    case Form::RomanParen: AppendRoman(text, L"", n, L')'); break;
+    case Form::RomanBoth: AppendRoman(text, L"(", n, L')'); break;
+    case Form::CapitalDot: AppendLetter(text, L"", 0x0410, n, L'.'); break;
+    case Form::SmallDot: AppendLetter(text, L"", 0x0430, n, L'.'); break;
+    case Form::SmallParen: AppendLetter(text, L"", 0x0430, n, L')'); break;
+    case Form::SmallBoth: AppendLetter(text, L"(", 0x0430, n, L')'); break;
+    case Form::Bullet: text += L"&bull;&nbsp;"; break;
     case Form::OrdinalTitle: {
         CParser parser(&doc);
-        text = EnglishTitleCase(parser.EnglishOrdinalWords(digits));
+        text += EnglishTitleCase(parser.EnglishOrdinalWords(DigitsOf(n)));
         break;
     }
     case Form::OrdinalUpper: {
         CParser parser(&doc);
-        text = CharUpperW(parser.EnglishOrdinalWords(digits));
+        text += CharUpperW(parser.EnglishOrdinalWords(DigitsOf(n)));
         break;
     }
-    case Form::WordsTitle: text = EnglishTitleCase(NumberInWordsEn(digits, kEnglishNumber)); break;
-    case Form::WordsUpper: text = CharUpperW(NumberInWordsEn(digits, kEnglishNumber)); break;
+    case Form::WordsTitle: text += EnglishTitleCase(NumberInWordsEn(DigitsOf(n), kEnglishNumber)); break;
+    case Form::WordsUpper: text += CharUpperW(NumberInWordsEn(DigitsOf(n), kEnglishNumber)); break;
     }
-    return text;
 }
 
-// Steps the counters for one style and gives its number text.
-CString StepStyle(const NumberingStyle& style, Counters& c, CKveldDoc& doc) {
+// Steps the counters for one style and appends its number text.
+void StepStyle(const NumberingStyle& style, Counters& c, CKveldDoc& doc, CString& text) {
     int n = 0;
     if (int* counter = CounterOf(c, style.step)) {
         *counter = style.clampRoman ? std::min(*counter + 1, kRomanLimit) : *counter + 1;
@@ -181,12 +205,11 @@ CString StepStyle(const NumberingStyle& style, Counters& c, CKveldDoc& doc) {
         if (c.level1 == 0) c.level1 = 1;
         if (style.step == Counter::Level3 && c.level2 == 0) c.level2 = 1;
     }
-    const CString text = NumberText(style.form, c, n, doc);
+    AppendNumberText(text, style.form, c, n, doc);
     if (style.clearAfter & kClearLevel2) c.level2 = 0;
     if (style.clearAfter & kClearLevel3) c.level3 = 0;
     if (style.clearAfter & kClearItem) c.item = 0;
     if (style.clearAfter & kClearSubItem) c.subItem = 0;
-    return text;
 }
 
 Counters ReadCounters(const CKveldDoc& doc) {
@@ -205,38 +228,52 @@ void WriteCounters(CKveldDoc& doc, const Counters& c) {
 
 constexpr float kInchesPerMillimetre = 0.03937f;
 constexpr float kRowScale = 1.001f;
+const wchar_t kRowTable[] = L"<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% ";
 
-CString Format1(const wchar_t* format, float value) {
-    CString text;
-    text.Format(format, static_cast<double>(value));
-    return text;
+// A length as "%f" writes it between two pieces of a style.
+void AppendLength(CString& html, const wchar_t* before, float value, const wchar_t* after) {
+    html += before;
+    AppendFixed(html, static_cast<double>(value));
+    html += after;
 }
 
 } // namespace
 
 CString CDocumentRenderer::GetNumberedParagraphHtml(WORD nCode, int nParagraph, int nClause, int nSection) {
+    CString html;
+    AppendNumberedParagraphHtml(html, nCode, nParagraph, nClause, nSection);
+    return html;
+}
+
+void CDocumentRenderer::AppendNumberedParagraphHtml(CString& html, WORD nCode, int nParagraph, int nClause,
+                                                    int nSection) {
     const NumberingCode code = SplitCode(nCode);
     Counters counters = ReadCounters(m_doc);
     if (code.restart) counters = Counters{};
-    CString number;
-    if (code.style <= kLastStyle) number = StepStyle(kNumberingStyles[code.style], counters, m_doc);
+    const std::size_t start = html.str().size();
+    if (code.style <= kLastStyle) StepStyle(kNumberingStyles[code.style], counters, m_doc, html);
     WriteCounters(m_doc, counters);
-    if (code.style != 0) number += L"&nbsp;";
+    if (code.style != 0) html += L"&nbsp;";
 
     const CPun* record = BlockRecord(nSection, nParagraph, nClause);
-    if (!record) return number;
+    if (!record) return;
     const WORD alignment = record->m_nParam4;
     const bool leftOrJustified = alignment == 0 || alignment == 3;
-    const CString rowTable = L"<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% ";
+    // The number goes into a row table that lays the block out in columns.
+    const auto rowTable = [&](bool numberCell) {
+        const CString number = html.Mid(static_cast<int>(start));
+        html.str().resize(start);
+        html += kRowTable;
+        AppendRowStyle(html, nSection, number, nParagraph, nClause, numberCell);
+    };
     if (code.numberCell) {
         if (leftOrJustified && code.style != 0)
-            return rowTable + GetNumberedRowStyle(nSection, number, nParagraph, nClause);
-        if (leftOrJustified && code.style == 0 && record->m_nParam6 != 0)
-            return rowTable + GetRowStyle(nSection, number, nParagraph, nClause);
-        return number;
+            rowTable(true);
+        else if (leftOrJustified && code.style == 0 && record->m_nParam6 != 0)
+            rowTable(false);
+        return;
     }
-    if (record->m_nParam6 > 0 && leftOrJustified) return rowTable + GetRowStyle(nSection, number, nParagraph, nClause);
-    return number;
+    if (record->m_nParam6 > 0 && leftOrJustified) rowTable(false);
 }
 
 CString CDocumentRenderer::GetClauseNumber(WORD nCode) const {
@@ -244,41 +281,66 @@ CString CDocumentRenderer::GetClauseNumber(WORD nCode) const {
     const NumberingCode code = SplitCode(nCode);
     if (code.style > kLastStyle) return CString();
     Counters copy = code.restart ? Counters{} : ReadCounters(m_doc);
-    return StepStyle(kNumberingStyles[code.style], copy, m_doc);
+    CString text;
+    StepStyle(kNumberingStyles[code.style], copy, m_doc, text);
+    return text;
 }
 
 CString CDocumentRenderer::GetRowStyle(int nSection, const CString& number, int nParagraph, int nClause) {
-    return RowStyle(nSection, number, nParagraph, nClause, false);
+    CString html;
+    AppendRowStyle(html, nSection, number, nParagraph, nClause, false);
+    return html;
 }
 
 CString CDocumentRenderer::GetNumberedRowStyle(int nSection, const CString& number, int nParagraph, int nClause) {
-    return RowStyle(nSection, number, nParagraph, nClause, true);
+    CString html;
+    AppendRowStyle(html, nSection, number, nParagraph, nClause, true);
+    return html;
 }
 
-CString CDocumentRenderer::RowStyle(int nSection, const CString& number, int nParagraph, int nClause, bool numberCell) {
+void CDocumentRenderer::AppendRowStyle(CString& html, int nSection, const CString& number, int nParagraph,
+                                       int nClause, bool numberCell) {
     const CPun* record = BlockRecord(nSection, nParagraph, nClause);
-    if (!record) return L"style=''><TR><TD>" + number;
-    m_doc.m_strFontFace = record->m_strCaption;
-    const float lineHeight = record->m_nState * kInchesPerMillimetre;
-    const float topMargin = record->m_nParam5 * kRowScale;
-    const float leftIndent = record->m_nParam6 * kRowScale;
-    const float firstLine = static_cast<float>(static_cast<long long>(record->m_dParam2)) * kRowScale;
-    const CString cursor = m_doc.m_bInteractive == 1 ? L"cursor:hand; " : L"cursor:default; ";
-    const CString alignment = record->m_nParam4 == 3 ? L"text-align:justify;'>" : L"text-align:left;'>";
-
-    CString html = L"style='font-family:" + record->m_strCaption + L";";
-    if (record->m_nState != 0) html += Format1(L"line-height:%fin;", lineHeight);
-    html += Format1(L"margin-top:%fmm;", topMargin) + L"'><TR>";
-    if (!numberCell) {
-        html += Format1(L"<TD STYLE='width:%fmm;'>&nbsp;</TD>", leftIndent);
-        html += L"<TD STYLE='vertical-align:top; " + cursor + alignment;
-        if (firstLine != 0) html += Format1(L"<SPAN style='text-indent:%fmm'>&nbsp;</SPAN>", firstLine);
-        return html + GetFontTags(nSection, nParagraph, nClause) + number;
+    if (!record) {
+        html += L"style=''><TR><TD>";
+        html += number;
+        return;
     }
-    if (record->m_nParam6 != 0) html += Format1(L"<TD STYLE='width:%fmm;'>&nbsp;</TD>", leftIndent);
+    const CPun& r = *record;
+    m_doc.m_strFontFace = r.m_strCaption;
+    const float lineHeight = r.m_nState * kInchesPerMillimetre;
+    const float topMargin = r.m_nParam5 * kRowScale;
+    const float leftIndent = r.m_nParam6 * kRowScale;
+    const float firstLine = static_cast<float>(static_cast<long long>(r.m_dParam2)) * kRowScale;
+    const wchar_t* cursor = m_doc.m_bInteractive == 1 ? L"cursor:hand; " : L"cursor:default; ";
+    const wchar_t* alignment = r.m_nParam4 == 3 ? L"text-align:justify;'>" : L"text-align:left;'>";
+
+    html += L"style='font-family:";
+    html += r.m_strCaption;
+    html += L";";
+    if (r.m_nState != 0) AppendLength(html, L"line-height:", lineHeight, L"in;");
+    AppendLength(html, L"margin-top:", topMargin, L"mm;'><TR>");
+    if (!numberCell) {
+        AppendLength(html, L"<TD STYLE='width:", leftIndent, L"mm;'>&nbsp;</TD>");
+        html += L"<TD STYLE='vertical-align:top; ";
+        html += cursor;
+        html += alignment;
+        if (firstLine != 0) AppendLength(html, L"<SPAN style='text-indent:", firstLine, L"mm'>&nbsp;</SPAN>");
+        AppendFontTags(html, r);
+        html += number;
+        return;
+    }
+    if (r.m_nParam6 != 0) AppendLength(html, L"<TD STYLE='width:", leftIndent, L"mm;'>&nbsp;</TD>");
     html += L"<TD STYLE='text-align:right;vertical-align:top;width:";
-    html += firstLine == 0 ? CString(L"3mm;'>") : Format1(L"%fmm;'>", firstLine);
-    html += GetFontTags(nSection, nParagraph, nClause) + number + GetFontEndTags(nSection, nParagraph, nClause) + L"</TD>";
-    html += L"<TD STYLE='vertical-align:top; " + cursor + alignment;
-    return html + GetFontTags(nSection, nParagraph, nClause);
+    if (firstLine == 0)
+        html += L"3mm;'>";
+    else
+        AppendLength(html, L"", firstLine, L"mm;'>");
+    AppendFontTags(html, r);
+    html += number;
+    AppendFontEndTags(html, r);
+    html += L"</TD><TD STYLE='vertical-align:top; ";
+    html += cursor;
+    html += alignment;
+    AppendFontTags(html, r);
 }

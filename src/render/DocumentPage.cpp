@@ -7,6 +7,7 @@
 #include "platform/Chars.h"
 #include "wording/TextHelpers.h"
 
+#include <algorithm>
 #include <memory>
 
 BYTE g_bPrintLayout = 0;
@@ -80,6 +81,29 @@ constexpr HeaderFooterDefault kHeaderFooterDefaults[] = {
     {L"Arial", 8, 12},  // footer
 };
 
+// A generous guess at the size of a page built from these sections: their
+// expanded text with its styles, numbers and tags comes to a few times the
+// length of the text written in them.
+std::size_t ExpectedPageSize(const CShell& text) {
+    constexpr std::size_t kTextFactor = 2;
+    constexpr std::size_t kPerBlock = 384;
+    constexpr std::size_t kFrame = 16384;
+    std::size_t size = kFrame;
+    const auto add = [&](const CPun& block) {
+        if (block.m_nSelected != 0) size += block.m_strValue.str().size() * kTextFactor + kPerBlock;
+    };
+    for (int i = 0; i < text.GetRazCount(); ++i) {
+        const CRaz* section = text.GetRaz(i);
+        add(section->m_header);
+        for (int j = 0; j < section->GetParCount(); ++j) {
+            const CPar* paragraph = section->GetPar(j);
+            add(paragraph->m_header);
+            for (int k = 0; k < paragraph->GetPunCount(); ++k) add(*paragraph->GetPun(static_cast<WORD>(k)));
+        }
+    }
+    return size;
+}
+
 } // namespace
 
 CString CDocumentRenderer::GetDocumentHtml(BOOL bPrint) {
@@ -105,10 +129,11 @@ CString CDocumentRenderer::GetDocumentHtml(BOOL bPrint) {
     CString printTableStyle;
     WriteBaseFont(printTableStyle);
 
-    // The page is built in one text, as large as the last page built.
+    // The page is built in one text, as large as the last page built or,
+    // for the first, as the text it is built from promises.
     static std::size_t lastPageSize = 0;
     CString html;
-    html.str().reserve(lastPageSize);
+    html.str().reserve(std::max(lastPageSize, ExpectedPageSize(body.m_shellText)));
     html += kHead;
     if (!bPrint) {
         html += kScreenStyle;

@@ -88,16 +88,29 @@ private:
     // The record of a block: clause c of paragraph p, paragraph p's header when
     // c is -1, the section's header when p is -1; null when it is not there.
     const CPun* BlockRecord(int nSection, int nParagraph, int nClause) const;
+    // The same, or an empty record when it is not there.
+    const CPun& BlockRecordOrNone(int nSection, int nParagraph, int nClause) const;
+    // The styling routines above, appending to the text being built.
+    void AppendParagraphStyle(CString& html, int nSection, int nParagraph, int nClause);
+    void AppendFontTags(CString& html, const CPun& record);
+    static void AppendFontEndTags(CString& html, const CPun& record);
     // Resets what every build resets before its sections are rendered.
     void ResetClauseCounters();
     void WritePageGeometry();
     void WriteBaseFont(CString& printTableStyle);
     void WritePageStateVariables();
     CString PageBreakPiece() const;
-    CString RowStyle(int nSection, const CString& number, int nParagraph, int nClause, bool numberCell);
+    void AppendRowStyle(CString& html, int nSection, const CString& number, int nParagraph, int nClause,
+                        bool numberCell);
+    void AppendNumberedParagraphHtml(CString& html, WORD nCode, int nParagraph, int nClause, int nSection);
     // The pieces of the page appended to the page being built.
-    void AppendBlock(CString& out, const CPun& record, int nSection, int nParagraph, int nClause, bool linked,
-                     class CParser& parser);
+    // Texts a section's blocks build one after another, kept to reuse their room.
+    struct BlockBuffers {
+        CString style;
+        CString number;
+    };
+    void AppendBlock(CString& out, BlockBuffers& buffers, const CPun& record, int nSection, int nParagraph,
+                     int nClause, bool linked, class CParser& parser);
     void AppendTextSection(CString& out, WORD nSection);
     void AppendSections(CString& out);
 

@@ -5,6 +5,7 @@
 #include "engine/Parser.h"
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
+#include "render/HtmlText.h"
 
 #include <string_view>
 #include <vector>
@@ -15,29 +16,99 @@ const wchar_t kTableClose[] = L"</TD></TR></TABLE>";
 const wchar_t kTableOpen[] = L"<TABLE ";
 const wchar_t kRepairTable[] = L"<TABLE WIDTH=100%>";
 
-bool StartsWith(const CString& text, const wchar_t* prefix) { return std::wstring_view(text.str()).starts_with(prefix); }
+constexpr std::size_t kTableCloseLength = std::size(kTableClose) - 1;
 
-// Whether a block holds a table, row or cell tag that may need repair; most
-// blocks hold none and keep their text as it is, without a copy.
-bool MayNeedTableRepair(const CString& text) {
-    return text.Find(L"<T") >= 0 || text.Find(L"</T") >= 0 || StartsWith(text, L"TABLE ");
+// Whether a block holds a table, row or cell tag that may need repair ("<T",
+// "</T" or a leading "TABLE "); most blocks hold none and keep their text as
+// it is, without a copy.
+bool MayNeedTableRepair(std::wstring_view text) {
+    for (std::size_t at = text.find(L'<'); at != std::wstring_view::npos; at = text.find(L'<', at + 1)) {
+        const std::wstring_view rest = text.substr(at + 1);
+        if (rest.starts_with(L'T') || rest.starts_with(L"/T")) return true;
+    }
+    return text.starts_with(L"TABLE ");
 }
 
-bool Contains(const CString& text, const wchar_t* part) { return text.Find(part) >= 0; }
+bool Contains(std::wstring_view text, std::wstring_view part) { return text.find(part) != std::wstring_view::npos; }
 
-// The text cut at every "<TABLE ": the text before the first, then each
-// table's text from just after its "<".
-std::vector<CString> SplitAtTables(const CString& text) {
-    std::vector<CString> pieces;
-    int at = text.Find(kTableOpen);
-    if (at < 0) return {text};
-    pieces.push_back(text.Left(at));
-    while (at >= 0) {
-        const int next = text.Find(kTableOpen, at + 1);
-        pieces.push_back(next < 0 ? text.Mid(at + 1) : text.Mid(at + 1, next - at - 1));
+// Appends one piece of a block cut at its "<TABLE " openings (the text before
+// the first, or a table's text from just after its "<") made self-contained.
+void AppendRepairedPiece(CString& out, std::wstring_view piece) {
+    // What goes in front of the piece: the "<" it was cut from, or a table
+    // (with its row and cell) for rows or cells whose table opened earlier.
+    std::wstring_view prefix;
+    if (piece.starts_with(L"TABLE ")) {
+        prefix = L"<";
+    } else if (Contains(piece, L"</TABLE>")) {
+        // A table closed here but opened in an earlier block.
+        if (Contains(piece, L"<TR"))
+            prefix = L"<TABLE WIDTH=100%>";
+        else if (Contains(piece, L"<TD"))
+            prefix = L"<TABLE WIDTH=100%><TR>";
+        else
+            prefix = L"<TABLE WIDTH=100%><TR><TD>";
+    } else if (Contains(piece, L"<TD") || Contains(piece, L"<TR")) {
+        // Rows or cells outside any table.
+        prefix = kRepairTable;
+    }
+    out.str() += prefix;
+    // A piece that holds a table keeps what follows the table's first closing
+    // only without further closings, in a table of its own when it holds rows
+    // or cells.
+    if (prefix.empty() && !Contains(piece, kTableOpen)) {
+        out.str() += piece;
+        return;
+    }
+    const std::size_t close = piece.find(kTableClose);
+    if (close == std::wstring_view::npos) {
+        out.str() += piece;
+        out += kTableClose;
+        return;
+    }
+    const std::size_t cut = close + kTableCloseLength;
+    out.str() += piece.substr(0, cut);
+    std::wstring& result = out.str();
+    const std::size_t tailStart = result.size();
+    std::wstring_view tail = piece.substr(cut);
+    for (std::size_t hit = tail.find(kTableClose); hit != std::wstring_view::npos; hit = tail.find(kTableClose)) {
+        result += tail.substr(0, hit);
+        tail.remove_prefix(hit + kTableCloseLength);
+    }
+    result += tail;
+    const std::wstring_view kept = std::wstring_view(result).substr(tailStart);
+    if (Contains(kept, L"<TD") || Contains(kept, L"<TR")) {
+        result.insert(tailStart, kRepairTable);
+        result += kTableClose;
+    }
+}
+
+// Appends the text made self-contained: closings of a table opened in an
+// earlier block dropped in front of the first opening, then each piece cut at
+// the openings repaired.
+void AppendRepairedTableHtml(CString& out, std::wstring_view text) {
+    std::wstring dropped;
+    const std::size_t firstOpen = text.find(kTableOpen);
+    if (Contains(text.substr(0, firstOpen), kTableClose)) {
+        dropped.assign(text);
+        for (;;) {
+            const std::size_t close = dropped.find(kTableClose);
+            const std::size_t open = dropped.find(kTableOpen);
+            if (close == std::wstring::npos || (open != std::wstring::npos && close > open)) break;
+            dropped.erase(close, kTableCloseLength);
+        }
+        text = dropped;
+    }
+    std::size_t at = text.find(kTableOpen);
+    if (at == std::wstring_view::npos) {
+        AppendRepairedPiece(out, text);
+        return;
+    }
+    AppendRepairedPiece(out, text.substr(0, at));
+    while (at != std::wstring_view::npos) {
+        const std::size_t next = text.find(kTableOpen, at + 1);
+        AppendRepairedPiece(out, next == std::wstring_view::npos ? text.substr(at + 1) : text.substr(at + 1, next - at - 1));
         at = next;
     }
-    return pieces;
 }
 
 } // namespace
@@ -58,22 +129,25 @@ void CDocumentRenderer::AppendTextSection(CString& out, WORD nSection) {
     const CRaz* section = m_doc.m_body.m_shellText.GetRaz(nSection);
     if (!section) return;
     const bool linked = m_doc.m_body.m_shellPage.m_header.m_nParam6 == 1;
+    BlockBuffers buffers;
     for (int i = 0; i < section->GetParCount(); ++i) {
         const CPar* paragraph = section->GetPar(i);
         if (paragraph->m_header.m_nSelected == 0) continue;
-        AppendBlock(out, paragraph->m_header, nSection, i, -1, linked, parser);
+        AppendBlock(out, buffers, paragraph->m_header, nSection, i, -1, linked, parser);
         for (int j = 0; j < paragraph->GetPunCount(); ++j) {
             const CPun* clause = paragraph->GetPun(static_cast<WORD>(j));
-            if (clause->m_nSelected != 0) AppendBlock(out, *clause, nSection, i, j, linked, parser);
+            if (clause->m_nSelected != 0) AppendBlock(out, buffers, *clause, nSection, i, j, linked, parser);
         }
     }
 }
 
 // One paragraph (clause -1) or clause: styled, expanded, numbered, linked
 // in display mode 1 and followed by the page break that its text asked for.
-void CDocumentRenderer::AppendBlock(CString& out, const CPun& record, int nSection, int nParagraph, int nClause,
-                                    bool linked, CParser& parser) {
-    const CString style = GetParagraphStyle(nSection, nParagraph, nClause);
+void CDocumentRenderer::AppendBlock(CString& out, BlockBuffers& buffers, const CPun& record, int nSection,
+                                    int nParagraph, int nClause, bool linked, CParser& parser) {
+    CString& style = buffers.style;
+    style.Empty();
+    AppendParagraphStyle(style, nSection, nParagraph, nClause);
     m_doc.m_nRenderItemType = record.m_nType;
     m_doc.m_nRenderSection = nSection;
     m_doc.m_nRenderParagraph = nParagraph;
@@ -82,31 +156,39 @@ void CDocumentRenderer::AppendBlock(CString& out, const CPun& record, int nSecti
     text.TrimLeft();
 
     if (IsVisibleHtml(text)) {
-        if (MayNeedTableRepair(text)) text = RepairTableHtml(text);
-        const CString number = GetNumberedParagraphHtml(static_cast<WORD>(m_doc.m_nRenderItemType),
-                                                        m_doc.m_nRenderParagraph, m_doc.m_nRenderItem,
-                                                        m_doc.m_nRenderSection);
-        const bool tableNumber = number.Left(6) == L"<TABLE";
+        CString& number = buffers.number;
+        number.Empty();
+        AppendNumberedParagraphHtml(number, static_cast<WORD>(m_doc.m_nRenderItemType), m_doc.m_nRenderParagraph,
+                                    m_doc.m_nRenderItem, m_doc.m_nRenderSection);
+        const bool tableNumber = StartsWith(number, L"<TABLE");
         if (!tableNumber) {
             out += L"<DIV ";
             out += style;
         }
         if (linked) {
-            CString link;
-            if (nClause < 0)
-                link.Format(L"<A onClick='window.external.Bing(%d, 0, 0)';>", nParagraph);
-            else
-                link.Format(L"<A onClick='window.external.Bing(%d,%d,1)';>", nParagraph, nClause);
-            out += link;
+            if (nClause < 0) {
+                out += L"<A onClick='window.external.Bing(";
+                AppendInteger(out, nParagraph);
+                out += L", 0, 0)';>";
+            } else {
+                out += L"<A onClick='window.external.Bing(";
+                AppendInteger(out, nParagraph);
+                out += L',';
+                AppendInteger(out, nClause);
+                out += L",1)';>";
+            }
         }
         out += number;
-        out += text;
+        if (MayNeedTableRepair(text.str()))
+            AppendRepairedTableHtml(out, text.str());
+        else
+            out += text;
         if (m_doc.m_bSpanOpen) {
             out += L"</SPAN> ";
             m_doc.m_bSpanOpen = 0;
         }
         if (linked) out += L"</A>";
-        out += GetFontEndTags(nSection, nParagraph, nClause);
+        AppendFontEndTags(out, BlockRecordOrNone(nSection, nParagraph, nClause));
         out += tableNumber ? kTableClose : L"</DIV>";
         if (m_doc.m_bPageBreak) out += PageBreakPiece();
     }
@@ -130,7 +212,7 @@ CString CDocumentRenderer::GetOtherSectionHtml(WORD nSection) {
         m_doc.m_bPageBreak = 0;
         return CString();
     }
-    if (kind == 3 && MayNeedTableRepair(text)) text = RepairTableHtml(text);
+    if (kind == 3 && MayNeedTableRepair(text.str())) text = RepairTableHtml(text);
 
     const bool tableForm = (header.m_nParam4 == 0 || header.m_nParam4 == 3) && header.m_nParam6 > 0;
     CString html = tableForm ? L"<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% " +
@@ -185,54 +267,15 @@ bool IsVisibleHtml(const CString& text) {
     t = CharUpperW(t);
     t.Replace(L"&NBSP;", L"");
     for (const wchar_t* image : {L".JPG", L".BMP", L".GIF", L".PNG"})
-        if (Contains(t, image)) return true;
+        if (Contains(t.str(), image)) return true;
     return FirstCharacterOutsideTags(t) != 0;
 }
 
 CString RepairTableHtml(const CString& text) {
     // Most blocks hold no table, row or cell tag: nothing to repair.
-    if (!MayNeedTableRepair(text)) return text;
-    CString t = text;
-    // Closings of a table opened in an earlier block.
-    for (;;) {
-        const int close = t.Find(kTableClose);
-        const int open = t.Find(kTableOpen);
-        if (close < 0 || (open >= 0 && close > open)) break;
-        t.Delete(close, static_cast<int>(std::size(kTableClose)) - 1);
-    }
-
-    std::vector<CString> pieces = SplitAtTables(t);
-    for (CString& p : pieces) {
-        if (StartsWith(p, L"TABLE ")) continue;
-        if (Contains(p, L"</TABLE>")) {
-            // A table closed here but opened in an earlier block.
-            p.Insert(0, kRepairTable);
-            if (Contains(p, L"<TR")) continue;
-            p.Insert(18, L"<TR>");
-            if (!Contains(p, L"<TD")) p.Insert(22, L"<TD>");
-        } else if (Contains(p, L"<TD") || Contains(p, L"<TR")) {
-            // Rows or cells outside any table.
-            p.Insert(0, kRepairTable);
-        }
-    }
-
+    if (!MayNeedTableRepair(text.str())) return text;
     CString result;
-    for (CString& p : pieces) {
-        if (StartsWith(p, L"TABLE ")) p.Insert(0, L'<');
-        if (Contains(p, kTableOpen)) {
-            const int close = p.Find(kTableClose);
-            if (close < 0) {
-                p += kTableClose;
-            } else {
-                const int cut = close + static_cast<int>(std::size(kTableClose)) - 1;
-                const CString head = p.Left(cut);
-                CString tail = p.Mid(cut);
-                tail.Replace(kTableClose, L"");
-                if (Contains(tail, L"<TD") || Contains(tail, L"<TR")) tail = kRepairTable + tail + kTableClose;
-                p = head + tail;
-            }
-        }
-        result += p;
-    }
+    result.str().reserve(text.str().size() + 64);
+    AppendRepairedTableHtml(result, text.str());
     return result;
 }
