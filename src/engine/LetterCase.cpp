@@ -120,6 +120,27 @@ int ReferentKind(double value) {
     return static_cast<int>(value);
 }
 
+// Whether the name, blanks left out, holds "STATE" in any letter case.
+bool ContainsState(const CString& name) {
+    static constexpr std::wstring_view kState = L"STATE";
+    const std::wstring& text = name.str();
+    for (size_t i = 0; i < text.size(); ++i) {
+        size_t at = i;
+        size_t matched = 0;
+        while (matched < kState.size() && at < text.size()) {
+            if (text[at] == L' ') {
+                ++at;
+                continue;
+            }
+            if (CharUpperW(text[at]) != kState[matched]) break;
+            ++at;
+            ++matched;
+        }
+        if (matched == kState.size()) return true;
+    }
+    return false;
+}
+
 bool IsAbbreviationSkip(wchar_t ch) { return ch != 0 && std::wcschr(kAbbreviationSkipSet, ch) != nullptr; }
 
 // Whether the word starting at `i` is too short to give a letter.
@@ -132,7 +153,7 @@ bool IsShortWord(const CString& text, int i) {
 
 } // namespace
 
-CString CParser::ApplyLetterCase(CString value, int nLetterCase, const CMyCommand& cmd) {
+CString CParser::ApplyLetterCase(const CString& value, int nLetterCase, const CMyCommand& cmd) {
     switch (nLetterCase) {
     case kLetterCaseUpper: return UpperKeepingNbsp(value);
     case kLetterCaseCapitalised: return CapitalizeFirst(value);
@@ -179,7 +200,7 @@ CString CParser::ApplyLetterCase(CString value, int nLetterCase, const CMyComman
     return result;
 }
 
-CString CParser::MakeInitials(CString text, int mode, CString name) {
+CString CParser::MakeInitials(const CString& text, int mode, const CString& name) {
     if (text.GetAt(0) == L'[') return text;
     const CString state = GetStateCode(name, text);
     if (!state.IsEmpty()) return state;
@@ -208,39 +229,41 @@ CString CParser::MakeInitials(CString text, int mode, CString name) {
     return result;
 }
 
-CString CParser::GetStateCode(CString name, CString value) {
-    name.Remove(L' ');
-    if (Upper(name).Find(L"STATE") < 0) return CString();
-    value.Remove(L' ');
-    value.Remove(L'"');
-    value.MakeUpper();
+CString CParser::GetStateCode(const CString& name, const CString& value) {
+    if (!ContainsState(name)) return CString();
+    CString key = value;
+    key.Remove(L' ');
+    key.Remove(L'"');
+    key.MakeUpper();
     for (const StateCode& row : kStateCodes)
-        if (value == row.name) return row.code;
+        if (key == row.name) return row.code;
     return CString();
 }
 
-CString GetPersonNamePart(CString value, int code) {
-    CString words[3];
+CString GetPersonNamePart(const CString& value, int code) {
+    const int wanted = code - kNamePartFirst;
+    if (wanted < 0 || wanted > 2) return CString();
+    // Where each of the first three words starts, and how long it is.
+    const std::wstring& text = value.str();
+    size_t start[3] = {};
+    size_t length[3] = {};
     int count = 0;
-    for (int i = 0; i < value.GetLength() && count < 3;) {
-        if (value[i] == L' ') {
+    for (size_t i = 0; i < text.size() && count < 3;) {
+        if (text[i] == L' ') {
             ++i;
             continue;
         }
-        const int start = i;
-        while (i < value.GetLength() && value[i] != L' ') ++i;
-        words[count++] = value.Mid(start, i - start);
+        start[count] = i;
+        while (i < text.size() && text[i] != L' ') ++i;
+        length[count] = i - start[count];
+        ++count;
     }
-    if (words[2].IsEmpty() && words[1].GetLength() > 1 && words[1][1] == L'.') {
-        words[2] = words[1].Mid(2);
-        words[1] = words[1].Left(2);
+    if (length[2] == 0 && length[1] > 1 && text[start[1] + 1] == L'.') {
+        start[2] = start[1] + 2;
+        length[2] = length[1] - 2;
+        length[1] = 2;
     }
-    switch (code) {
-    case kNamePartFirst: return words[0];
-    case kNamePartSecond: return words[1];
-    case kNamePartThird: return words[2];
-    default: return CString();
-    }
+    return CString(std::wstring_view(text).substr(start[wanted], length[wanted]));
 }
 
 CString GetOrgNamePart(CString value, int code) {

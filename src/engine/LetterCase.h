@@ -13,7 +13,7 @@ enum NamePart {
 // The first, second or third word of a full name (words after the third are
 // ignored); a second word such as "И.И." is split into "И." and "И.". Any
 // other code gives the empty text.
-CString GetPersonNamePart(CString value, int code);
+CString GetPersonNamePart(const CString& value, int code);
 
 // The first word (34 and any other code), the middle words (35) or the last
 // word (36) of a value such as an organisation's name; empty when the value

@@ -1,5 +1,6 @@
 #include "engine/NumberFormat.h"
 
+#include "platform/TextMemo.h"
 #include "wording/Daty.h"
 #include "wording/MoneyWords.h"
 #include "wording/TextHelpers.h"
@@ -47,7 +48,13 @@ CString GetFractionPart(CString value) {
     return sep >= 0 ? tail.Mid(sep + 1) : CString(L"0");
 }
 
-CString FormatGrouped(CString value) {
+namespace {
+
+// Grouped numbers read nothing but the text and the two separators of
+// MoneyWords: those already written are kept, keyed by all three.
+thread_local TextMemo<CString> t_groupedNumbers;
+
+CString GroupDigits(CString value) {
     value.Remove(L'"');
     CString number = LeadingNumberText(value);
     if (number.IsEmpty()) return CString();
@@ -72,7 +79,14 @@ CString FormatGrouped(CString value) {
     return result;
 }
 
-CString FormatMoneyNumber(CString value) {
+} // namespace
+
+CString FormatGrouped(const CString& value) {
+    return t_groupedNumbers.Get(value.str(), {MoneyWords.m_chGroupSep, MoneyWords.m_chDecimalSep},
+                                [&] { return GroupDigits(value); });
+}
+
+CString FormatMoneyNumber(const CString& value) {
     const CString amount = FormatGrouped(value);
     switch (MoneyWords.m_nSymbolPos) {
     case 0:

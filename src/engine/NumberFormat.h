@@ -12,9 +12,9 @@ CString GetIntegerPart(CString value);
 CString GetFractionPart(CString value);
 // Digit groups, the decimal separator and two fraction digits
 // ("1&nbsp;234,50"); empty when there is no number.
-CString FormatGrouped(CString value);
+CString FormatGrouped(const CString& value);
 // FormatGrouped with the currency symbol of MoneyWords.
-CString FormatMoneyNumber(CString value);
+CString FormatMoneyNumber(const CString& value);
 
 class CDaty;
 

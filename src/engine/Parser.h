@@ -98,9 +98,9 @@ public:
     CString EnglishPronoun(const CMyCommand& cmd, CString value);
 
     // --- Letter case, initials and name parts --------------------------------
-    CString ApplyLetterCase(CString value, int nLetterCase, const CMyCommand& cmd);
-    CString MakeInitials(CString text, int mode, CString name);
-    CString GetStateCode(CString name, CString value);
+    CString ApplyLetterCase(const CString& value, int nLetterCase, const CMyCommand& cmd);
+    CString MakeInitials(const CString& text, int mode, const CString& name);
+    CString GetStateCode(const CString& name, const CString& value);
     int GetAnswerGender(const CShell& shell, CString name);
     int GetVariableGender(CString name);
 

@@ -3,6 +3,7 @@
 #include "platform/Chars.h"
 #include "platform/DateLocale.h"
 #include "platform/OleDate.h"
+#include "platform/TextMemo.h"
 
 #include <algorithm>
 #include <vector>
@@ -209,31 +210,44 @@ int YearOf(const Token& year) {
     return value < kTwoDigitYearPivot ? 2000 + value : 1900 + value;
 }
 
-} // namespace
+struct DateReading {
+    HRESULT result;
+    double date;
+};
 
-HRESULT VarDateFromStr(const CString& text, double* date) {
+DateReading ReadDate(const CString& text) {
     std::vector<Token> tokens;
     TimeOfDay time;
     DateElements elements;
     if (!Tokenize(text, tokens) || !ExtractTime(tokens, time) || !CollectElements(tokens, elements))
-        return DISP_E_TYPEMISMATCH;
-    if (elements.items.size() != 3) return DISP_E_TYPEMISMATCH;
+        return {DISP_E_TYPEMISMATCH, 0.0};
+    if (elements.items.size() != 3) return {DISP_E_TYPEMISMATCH, 0.0};
 
     int words = 0;
     for (const Token* t : elements.items)
         words += t->kind == TokenKind::Word;
     CalendarFields f;
     const bool read = words == 0 ? ReadNumericDate(elements, f) : words == 1 && ReadNamedDate(elements, f);
-    if (!read || f.day->digits > 2) return DISP_E_TYPEMISMATCH;
+    if (!read || f.day->digits > 2) return {DISP_E_TYPEMISMATCH, 0.0};
 
     const int year = YearOf(*f.year);
-    if (year < 100 || year > 9999) return DISP_E_OVERFLOW;
+    if (year < 100 || year > 9999) return {DISP_E_OVERFLOW, 0.0};
     // An impossible day or month (31.02.2021, 01.13.2021) makes no date.
     const COleDateTime result(year, f.month, static_cast<int>(f.day->value), time.hour, time.minute,
                               time.second);
-    if (result.GetStatus() != COleDateTime::valid) return DISP_E_TYPEMISMATCH;
-    if (date) *date = result.m_dt;
-    return S_OK;
+    if (result.GetStatus() != COleDateTime::valid) return {DISP_E_TYPEMISMATCH, 0.0};
+    return {S_OK, result.m_dt};
+}
+
+// The reader reads nothing but the text: the texts already read are kept.
+thread_local TextMemo<DateReading> t_dateReadings;
+
+} // namespace
+
+HRESULT VarDateFromStr(const CString& text, double* date) {
+    const DateReading reading = t_dateReadings.Get(text.str(), {}, [&] { return ReadDate(text); });
+    if (reading.result == S_OK && date) *date = reading.date;
+    return reading.result;
 }
 
 bool COleDateTime::ParseDateTime(const CString& text) {

@@ -3,6 +3,7 @@
 #include "platform/DateLocale.h"
 #include "platform/DatePatterns.h"
 #include "platform/OleDate.h"
+#include "platform/TextMemo.h"
 #include "wording/NumberDigits.h"
 #include "wording/NumberWordsRu.h"
 #include "wording/PhraseDeclension.h"
@@ -208,7 +209,13 @@ CString OrdinalDateInWordsRu(CString value, int mode) {
     return text;
 }
 
-CString DateInWords(CString value, int grammaticalCase) {
+namespace {
+
+// Dates in words read nothing but the text and the case: those already
+// written are kept.
+thread_local TextMemo<CString> t_datesInWords;
+
+CString WordDate(CString value, int grammaticalCase) {
     while (value.Find(L"  ") >= 0)
         value.Replace(L"  ", L" ");
     ApplyReplacements(value, kDateInWordsCleanUp);
@@ -221,6 +228,12 @@ CString DateInWords(CString value, int grammaticalCase) {
     year.Format(L"%04d", parts.year);
     return day + L" " + kMonthsGenitive[parts.month] + L" " +
            OrdinalDateInWordsRu(year, kOrdinalGenitiveYear);
+}
+
+} // namespace
+
+CString DateInWords(const CString& value, int grammaticalCase) {
+    return t_datesInWords.Get(value.str(), {grammaticalCase}, [&] { return WordDate(value, grammaticalCase); });
 }
 
 CString FormatDate(CString value, int code) {

@@ -16,7 +16,7 @@ CString OrdinalDateInWordsRu(CString value, int mode);
 // The date in words with the day ordinal in the grammatical case `grammaticalCase`:
 // "первое февраля две тысячи  двадцать первого года". A text that is no
 // date comes back cleaned of its date marks.
-CString DateInWords(CString value, int grammaticalCase);
+CString DateInWords(const CString& value, int grammaticalCase);
 
 // The date in the user's long pattern (code 3) or short pattern (any other
 // code). A text that is no date comes back unchanged.

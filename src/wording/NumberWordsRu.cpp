@@ -1,9 +1,12 @@
 #include "wording/NumberWordsRu.h"
 
 #include "engine/NumberFormat.h"
+#include "platform/TextMemo.h"
 #include "wording/DateWords.h"
 #include "wording/MoneyWords.h"
 #include "wording/NumberWordsEn.h"
+
+#include <iterator>
 
 namespace {
 
@@ -89,6 +92,39 @@ void ApplyAgreement(CString& text, const UnitAgreement (&table)[4], const CStrin
         text.Replace(CString(row.number) + many, CString(row.agreedNumber) + MoneyWords.*row.form);
 }
 
+CString DecimalWords(const CString& value, int mode);
+
+// Numbers in words read nothing but their text and mode, and sums the unit
+// words of MoneyWords: those already written are kept, and dropped when the
+// unit words are no longer the ones they were written with.
+class DecimalWordsMemo {
+public:
+    CString Get(const CString& value, int mode) {
+        if (!SameUnitWords()) {
+            m_memo.Clear();
+            for (size_t i = 0; i < std::size(kUnitWords); ++i) m_unitWords[i] = MoneyWords.*kUnitWords[i];
+        }
+        return m_memo.Get(value.str(), {mode}, [&] { return DecimalWords(value, mode); });
+    }
+
+private:
+    static constexpr CString CMoneyWords::*kUnitWords[] = {
+        &CMoneyWords::m_strUnitOne,    &CMoneyWords::m_strUnitMany,    &CMoneyWords::m_strUnitFew,
+        &CMoneyWords::m_strSubunitOne, &CMoneyWords::m_strSubunitMany, &CMoneyWords::m_strSubunitFew,
+    };
+
+    bool SameUnitWords() const {
+        for (size_t i = 0; i < std::size(kUnitWords); ++i)
+            if (m_unitWords[i] != MoneyWords.*kUnitWords[i]) return false;
+        return true;
+    }
+
+    TextMemo<CString> m_memo;
+    CString m_unitWords[std::size(kUnitWords)];
+};
+
+thread_local DecimalWordsMemo t_decimalWords;
+
 } // namespace
 
 RussianGroupWords RussianGroup(const DigitGroups& groups, int group) {
@@ -136,7 +172,11 @@ CString IntegerInWordsRu(CString value) {
     return text;
 }
 
-CString DecimalInWordsRu(CString value, int mode) {
+CString DecimalInWordsRu(const CString& value, int mode) { return t_decimalWords.Get(value, mode); }
+
+namespace {
+
+CString DecimalWords(const CString& value, int mode) {
     const LeadingNumber number = ReadLeadingNumber(value);
     if (!number.found) return CString();
     CString fraction = GetFractionPart(number.number);
@@ -181,6 +221,8 @@ CString DecimalInWordsRu(CString value, int mode) {
         ApplyAgreement(text, kSubunitAgreement, MoneyWords.m_strSubunitMany);
     return text;
 }
+
+} // namespace
 
 CString NumberInWords(CString value, int kind, bool russian) {
     if (kind == kFormatKindDate) {

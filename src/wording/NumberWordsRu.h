@@ -14,7 +14,7 @@ CString IntegerInWordsRu(CString value);
 // "целых", "десятых" and "сотых", mode 1 a sum of roubles and kopecks.
 // A number goes on with the words that follow it in the value (mode 0);
 // a sum is followed by its own unit words instead.
-CString DecimalInWordsRu(CString value, int mode);
+CString DecimalInWordsRu(const CString& value, int mode);
 
 // The number-in-words format: the day ordinal for a date value
 // (kind kFormatKindDate of engine/NumberFormat.h), else the Russian or the English number words.

@@ -3,9 +3,12 @@
 
 #include "declension/DeclineWord.h"
 #include "platform/Chars.h"
+#include "platform/TextMemo.h"
 #include "wording/NumeralWords.h"
 #include "wording/Surnames.h"
 #include "wording/TextHelpers.h"
+
+#include <utility>
 
 namespace {
 
@@ -104,7 +107,14 @@ CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimat
 
 } // namespace
 
-CString DeclinePhrase(const wchar_t* text, int nMode, int nGender, int nCase, int nAnimate) {
+namespace {
+
+// The declension reads nothing but its arguments: phrases already declined
+// are kept.
+thread_local TextMemo<CString> t_declinedPhrases;
+thread_local TextMemo<std::pair<int, int>> t_phraseGenders;
+
+CString DeclineCleanPhrase(const wchar_t* text, int nMode, int nGender, int nCase, int nAnimate) {
     CString clean(text);
     clean.Remove(L'"');
     clean.TrimLeft();
@@ -117,6 +127,14 @@ CString DeclinePhrase(const wchar_t* text, int nMode, int nGender, int nCase, in
         return kCityPrefixOutput + DeclineRest(rest, nMode, nGender, nCase, nAnimate);
     }
     return DeclineRest(clean, nMode, nGender, nCase, nAnimate);
+}
+
+} // namespace
+
+CString DeclinePhrase(const wchar_t* text, int nMode, int nGender, int nCase, int nAnimate) {
+    if (!text) text = L"";
+    return t_declinedPhrases.Get(text, {nMode, nGender, nCase, nAnimate},
+                                 [&] { return DeclineCleanPhrase(text, nMode, nGender, nCase, nAnimate); });
 }
 
 int FindPhraseHeadEnd(CString text) {
@@ -180,7 +198,9 @@ CString DeclineWordKeepCase(CString word, int nCase, int nAnimate) {
     return result;
 }
 
-int GetPhraseGender(CString text, int* pAnimate) {
+namespace {
+
+int HeadGender(CString text, int* pAnimate) {
     const int end = FindPhraseHeadEnd(text);
     if (end >= 0) {
         text = text.Left(end);
@@ -190,4 +210,18 @@ int GetPhraseGender(CString text, int* pAnimate) {
     unsigned gender = 1;
     DeclineWord(CharLowerW(text), 0, &gender, pAnimate, &g_nDeclineSink);
     return ToPhraseGender(gender);
+}
+
+} // namespace
+
+int GetPhraseGender(const CString& text, int* pAnimate) {
+    if (!pAnimate) return HeadGender(text, pAnimate);
+    // The gender and the animacy the head reports, by the text and the hint.
+    const auto [gender, animate] = t_phraseGenders.Get(text.str(), {*pAnimate}, [&] {
+        int animacy = *pAnimate;
+        const int found = HeadGender(text, &animacy);
+        return std::pair<int, int>(found, animacy);
+    });
+    *pAnimate = animate;
+    return gender;
 }

@@ -34,4 +34,4 @@ int FindPhraseHeadEnd(CString text);
 
 // The PhraseGender of the head of the text (masculine when no rule knows it).
 // *pAnimate goes in as the hint and receives the animacy that a noun reports.
-int GetPhraseGender(CString text, int* pAnimate);
+int GetPhraseGender(const CString& text, int* pAnimate);

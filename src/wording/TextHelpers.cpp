@@ -2,11 +2,12 @@
 
 #include "platform/Chars.h"
 #include "platform/OleDate.h"
+#include "platform/TextMemo.h"
 
 #include <cmath>
 #include <cwchar>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 
 namespace {
 
@@ -148,16 +149,18 @@ int FindListComma(CString text) {
     return -1;
 }
 
-int FindNumberEnd(CString text, int start) {
-    if (text.Find(L"0 %") >= 0) return -1;
-    text.Remove(L'"');
-    const int length = text.GetLength();
+namespace {
+
+// FindNumberEnd in a text without double quotes.
+int NumberEndIn(std::wstring_view text, int start) {
+    const int length = static_cast<int>(text.size());
     if (length == 0 || start < 0 || start >= length) return -1;
+    const auto at = [&](int i) { return i < length ? text[i] : L'\0'; };
 
     bool inNumber = false;
     int points = 0;
     for (int i = start; i < length; ++i) {
-        const wchar_t ch = text.GetAt(i);
+        const wchar_t ch = text[i];
         if (ch == L'.') {
             if (++points > 1) return -1;
             inNumber = true;
@@ -169,15 +172,26 @@ int FindNumberEnd(CString text, int start) {
             return -1;
         } else if (ch == L' ') {
             int next = i;
-            while (next < length && text.GetAt(next) == L' ')
+            while (next < length && text[next] == L' ')
                 ++next;
             // "12 :30" is a time, not a number.
-            return text.GetAt(next) == L':' ? -1 : i - 1;
+            return at(next) == L':' ? -1 : i - 1;
         } else {
             return i - 1;
         }
     }
     return length - 1;
+}
+
+} // namespace
+
+int FindNumberEnd(const CString& text, int start) {
+    const std::wstring& chars = text.str();
+    if (chars.find(L"0 %") != std::wstring::npos) return -1;
+    if (chars.find(L'"') == std::wstring::npos) return NumberEndIn(chars, start);
+    CString unquoted = text;
+    unquoted.Remove(L'"');
+    return NumberEndIn(unquoted.str(), start);
 }
 
 double StringToDouble(CString text) {
@@ -237,31 +251,22 @@ bool ReadsAsDate(CString text) {
 }
 
 // The answers of texts already asked: the test reads nothing but the text.
-// Bounded; when full, the answers are dropped and kept anew. One per thread.
-class DateTextAnswers {
-public:
-    static constexpr size_t kMaxTexts = 4096;
-    static constexpr size_t kMaxTextChars = 256;
+thread_local TextMemo<bool> t_dateTextAnswers;
 
-    bool IsDate(const CString& text) {
-        if (text.str().size() > kMaxTextChars) return ReadsAsDate(text);
-        const auto found = m_answers.find(text.str());
-        if (found != m_answers.end()) return found->second;
-        if (m_answers.size() >= kMaxTexts) m_answers.clear();
-        const bool answer = ReadsAsDate(text);
-        m_answers.emplace(text.str(), answer);
-        return answer;
-    }
-
-private:
-    std::unordered_map<std::wstring, bool> m_answers;
-};
-
-thread_local DateTextAnswers t_dateTextAnswers;
+// The date reader needs a day and a year at least, written in digits.
+bool HasTwoDigits(const CString& text) {
+    int digits = 0;
+    for (const wchar_t ch : text.str())
+        if (IsAsciiDigit(ch) && ++digits == 2) return true;
+    return false;
+}
 
 } // namespace
 
-bool IsDateText(CString text) { return t_dateTextAnswers.IsDate(text); }
+bool IsDateText(const CString& text) {
+    if (!HasTwoDigits(text)) return false;
+    return t_dateTextAnswers.Get(text.str(), {}, [&] { return ReadsAsDate(text); });
+}
 
 int MatchLatinConditionKeyword(int position, const CString& text) {
     return MatchConditionKeyword(position, text, 5, kLatinConditionKeywords);

@@ -2,8 +2,8 @@
 // renderer: character and word tests, number and date recognition, letter
 // case helpers and the recognisers of the condition keywords.
 //
-// Every routine takes its text by value, works on its own copy, reads only
-// inside the text and reports nothing: input that does not fit gives the
+// Every routine leaves its caller's text as it was, reads only inside the
+// text and reports nothing: input that does not fit gives the
 // negative result (false, -1, 0 or the text unchanged).
 #pragma once
 
@@ -41,7 +41,7 @@ int FindListComma(CString text);
 
 // Index of the last character of the number that starts at `start`, or -1.
 // The index counts in the text with its double quotes removed.
-int FindNumberEnd(CString text, int start);
+int FindNumberEnd(const CString& text, int start);
 
 // Value of a decimal text with an optional sign; characters are not checked
 // (each adds its code minus the code of "0" as a digit).
@@ -54,7 +54,7 @@ CString NormalizeKopecks(CString text);
 // quotes and "&nbsp;" are taken out, no time, and readable by the user's date
 // reader after "февраля" becomes "февраль" and "г." and "года" go. A short
 // text that looks like a number (1234.56, 2020-12, 1 234,56) is no date.
-bool IsDateText(CString text);
+bool IsDateText(const CString& text);
 
 // Codes of the condition keywords.
 enum ConditionKeyword {

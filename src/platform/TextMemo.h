@@ -1,0 +1,47 @@
+// Results of a pure function of a text and a few small numbers, kept between
+// calls: every typed answer rebuilds the whole document, and most of its
+// values are worded again exactly as before. Only for functions that read
+// nothing but their arguments (no settings, clock, answers or document).
+// Bounded by the number of results kept; when full, they are all dropped and
+// kept anew. Texts longer than kMaxKeyChars are never kept. Keep one per
+// thread (thread_local): there is no locking.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+template <class Result> class TextMemo {
+public:
+    static constexpr size_t kMaxResults = 4096;
+    static constexpr size_t kMaxKeyChars = 512;
+
+    // The result kept for the text and the numbers, else compute()'s, kept.
+    // `compute` may itself use this memo.
+    template <class Compute>
+    Result Get(std::wstring_view text, std::initializer_list<int> numbers, Compute&& compute) {
+        if (text.size() > kMaxKeyChars) return compute();
+        MakeKey(text, numbers);
+        const auto found = m_results.find(m_key);
+        if (found != m_results.end()) return found->second;
+        Result result = compute();
+        MakeKey(text, numbers); // compute() may have used the key
+        if (m_results.size() >= kMaxResults) m_results.clear();
+        m_results.emplace(m_key, result);
+        return result;
+    }
+
+    void Clear() { m_results.clear(); }
+
+private:
+    // The text, then each number as one character: a memo is always asked
+    // with the same count of numbers, so the key reads back unambiguously.
+    void MakeKey(std::wstring_view text, std::initializer_list<int> numbers) {
+        m_key.assign(text);
+        for (const int number : numbers) m_key += static_cast<wchar_t>(number);
+    }
+
+    std::unordered_map<std::wstring, Result> m_results;
+    std::wstring m_key;
+};
