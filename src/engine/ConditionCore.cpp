@@ -1,6 +1,8 @@
 #include "engine/ConditionCore.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cwchar>
 
 #include "platform/Chars.h"
 #include "platform/OleDate.h"
@@ -168,62 +170,87 @@ int FindOutsideQuotes(const CString& text, wchar_t wanted) {
     return -1;
 }
 
+// `text` with `start` cut off its front, or nothing when it does not begin so.
+bool CutFront(std::wstring_view& text, std::wstring_view start) {
+    if (text.substr(0, start.size()) != start)
+        return false;
+    text.remove_prefix(start.size());
+    return true;
+}
+
 // The truth of a compact text of literals ("НЕ" + literal, or two literals
-// joined by И, ИНЕ, ИЛИ or ИЛИНЕ); -1 for any other shape.
+// joined by И, ИНЕ, ИЛИ or ИЛИНЕ); -1 for any other shape. The shapes are
+// compared piece by piece on the text as it stands.
 int CompactTruth(const CString& compact) {
     const wchar_t* const literals[] = {kTrueLiteral, kFalseLiteral};
-    for (const wchar_t* literal : literals)
-        if (compact == CString(L"НЕ") + literal)
+    for (const wchar_t* literal : literals) {
+        std::wstring_view rest(compact.str());
+        if (CutFront(rest, L"НЕ") && rest == literal)
             return literal == kTrueLiteral ? 0 : 1;
+    }
     for (const CompactJoin& join : kCompactJoins)
         for (const wchar_t* first : literals)
-            for (const wchar_t* second : literals)
-                if (compact == CString(first) + join.join + second)
+            for (const wchar_t* second : literals) {
+                std::wstring_view rest(compact.str());
+                if (CutFront(rest, first) && CutFront(rest, join.join) && rest == second)
                     return Combine(join.op, first == kTrueLiteral, second == kTrueLiteral) ? 1 : 0;
+            }
     return -1;
+}
+
+// "НЕ " before a literal, folded into the other literal.
+const wchar_t kNotFalse[] = L"НЕ \"#FALSE#\"";
+const wchar_t kNotTrue[] = L"НЕ \"#TRUE#\"";
+
+// The text after its first `count` characters (nothing when it is shorter).
+std::wstring_view After(std::wstring_view text, int count) {
+    return text.substr(std::min(static_cast<size_t>(count), text.size()));
 }
 
 } // namespace
 
-int FindKeyword(CString text, CString keyword) {
-    bool leadingBlank = keyword.GetAt(0) == L' ';
-    if (leadingBlank)
-        keyword.Trim(L' ');
+int FindKeyword(const CString& text, const CString& keyword) { return FindKeywordInPart(text.str(), keyword.str()); }
+
+int FindKeyword(const CString& text, const wchar_t* keyword) { return FindKeywordInPart(text.str(), keyword); }
+
+int FindKeywordInPart(std::wstring_view text, std::wstring_view keyword) {
+    const bool leadingBlank = !keyword.empty() && keyword[0] == L' ';
+    if (leadingBlank) {
+        keyword.remove_prefix(std::min(keyword.find_first_not_of(L' '), keyword.size()));
+        keyword.remove_suffix(keyword.size() - (keyword.find_last_not_of(L' ') + 1));
+    }
     int code = kKeywordNone;
     for (const KeywordEntry& entry : kKeywords)
-        if (entry.keyword[0] == keyword[0] && keyword == entry.keyword)
+        if (!keyword.empty() && entry.keyword[0] == keyword[0] && keyword == entry.keyword)
             code = entry.code;
     if (code == kKeywordNone)
         return -1;
-    // Keywords are matched on the upper-cased text; the letters are tested
-    // as they stand (a letter upper-cases to `first` only when it is `first`
-    // or its lower-case form), and the upper-cased copy is made at the first
-    // letter that could start the keyword.
+    // Only a letter that upper-cases to `first` can start the keyword: that
+    // is `first` or its lower-case form. Quoted runs are passed over whole.
     const wchar_t first = keyword[0];
     const wchar_t firstLower = CharLowerW(first);
-    CString upper;
-    bool upperMade = false;
-    bool quoted = false;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const wchar_t ch = text[i];
+    const wchar_t* const chars = text.data();
+    const size_t length = text.size();
+    for (size_t i = 0; i < length; ++i) {
+        const wchar_t ch = chars[i];
         if (ch == L'"') {
-            quoted = !quoted;
+            const wchar_t* close = std::wmemchr(chars + i + 1, L'"', length - i - 1);
+            if (close == nullptr)
+                return -1;
+            i = static_cast<size_t>(close - chars);
             continue;
         }
-        if (quoted || (ch != first && ch != firstLower) || CharUpperW(ch) != first)
+        if ((ch != first && ch != firstLower) || CharUpperW(ch) != first)
             continue;
-        if (!upperMade) {
-            upper = text;
-            upper.MakeUpper();
-            upperMade = true;
-        }
-        if (MatchLatinConditionKeyword(i, upper) == code || MatchCyrillicConditionKeyword(i, upper) == code)
-            return leadingBlank ? i - 1 : i;
+        const int position = static_cast<int>(i);
+        if (MatchLatinConditionKeywordInPart(text, position) == code ||
+            MatchCyrillicConditionKeywordInPart(text, position) == code)
+            return leadingBlank ? position - 1 : position;
     }
     return -1;
 }
 
-CString ReduceConditionGroups(CString text, const std::function<int(const CString&)>& evalCondition) {
+CString ReduceConditionGroups(CString text, ConditionStep<int(const CString&)> evalCondition) {
     int close = FindOutsideQuotes(text, L')');
     while (close != -1) {
         CString head = text.Left(close + 1);
@@ -246,8 +273,9 @@ CString ReduceConditionGroups(CString text, const std::function<int(const CStrin
     return text;
 }
 
-int EvaluateConditionText(CString text, const std::function<CString(const CString&)>& reduce,
-                          const std::function<int(const CString&)>& evalAtom) {
+int EvaluateConditionText(const CString& condition, ConditionStep<CString(const CString&)> reduce,
+                          ConditionStep<int(CString)> evalAtom) {
+    CString text = condition;
     if (FindOutsideQuotes(text, L'(') != -1) {
         text = reduce(text);
         text.MakeUpper();
@@ -258,27 +286,28 @@ int EvaluateConditionText(CString text, const std::function<CString(const CStrin
             return truth;
     }
     text.MakeUpper();
-    text.Replace(CString(L"НЕ ") + kFalseLiteral, kTrueLiteral);
-    text.Replace(CString(L"НЕ ") + kTrueLiteral, kFalseLiteral);
+    text.Replace(kNotFalse, kTrueLiteral);
+    text.Replace(kNotTrue, kFalseLiteral);
 
     int result = 0;
     LogicalOperator previous = kNoOperator;
     bool first = true;
+    std::wstring_view rest(text.str());
     for (;;) {
         LogicalOperator found = kNoOperator;
         int position = -1;
         int skip = 0;
         for (const LogicalSearch& search : kLogicalSearches) {
-            position = FindKeyword(text, search.keyword);
+            position = FindKeywordInPart(rest, search.keyword);
             if (position != -1) {
                 found = search.op;
                 skip = search.skip;
                 break;
             }
         }
-        CString atom = found == kNoOperator ? text : text.Left(position);
-        text = found == kNoOperator ? CString() : text.Mid(position + skip);
-        int truth = evalAtom(atom);
+        CString atom(found == kNoOperator ? rest : rest.substr(0, static_cast<size_t>(position)));
+        rest = found == kNoOperator ? std::wstring_view() : After(rest, position + skip);
+        int truth = evalAtom(std::move(atom));
         result = first ? truth : (Combine(previous, result != 0, truth != 0) ? 1 : 0);
         first = false;
         previous = found;
@@ -353,8 +382,8 @@ int CompareConditionValues(int code, int leftType, CString left, int rightType, 
         rightValue = ReadConditionDate(right);
         kind = kDates;
     }
-    left = ComparisonText(left);
-    right = ComparisonText(right);
+    left = ComparisonText(std::move(left));
+    right = ComparisonText(std::move(right));
     for (const ComparisonRule& rule : kComparisonRules) {
         if (rule.code != code)
             continue;

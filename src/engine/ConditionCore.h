@@ -5,9 +5,31 @@
 // prepared values as numbers, dates or texts.
 #pragma once
 
-#include <functional>
+#include <memory>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "platform/CString.h"
+
+// A step that a condition evaluator supplies (reduce a group, decide an
+// atom): a reference to a callable that lives at least as long as the call
+// it is given to, called without a copy or an allocation.
+template <class Signature> class ConditionStep;
+
+template <class R, class Arg> class ConditionStep<R(Arg)> {
+public:
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, ConditionStep>>>
+    ConditionStep(const F& step)
+        : m_step(std::addressof(step)),
+          m_call([](const void* s, Arg arg) -> R { return (*static_cast<const F*>(s))(std::forward<Arg>(arg)); }) {}
+
+    R operator()(Arg arg) const { return m_call(m_step, std::forward<Arg>(arg)); }
+
+private:
+    const void* m_step;
+    R (*m_call)(const void*, Arg);
+};
 
 // An evaluated part of a condition, standing in the text for its group.
 extern const wchar_t kTrueLiteral[];  // "#TRUE#" between double quotes
@@ -37,18 +59,21 @@ enum ComparisonCode {
 // outside double quotes, in any letter case and only as a whole word; -1 when
 // it is absent. A keyword given with a leading blank answers the position of
 // the character before it (so never 0: found at the start it answers -1).
-int FindKeyword(CString text, CString keyword);
+int FindKeyword(const CString& text, const CString& keyword);
+int FindKeyword(const CString& text, const wchar_t* keyword);
+// The same on a part of a text, as if the part were a text of its own.
+int FindKeywordInPart(std::wstring_view text, std::wstring_view keyword);
 
 // A whole condition: parenthesised groups are reduced with `reduce`, the
 // forms of two literals are decided at once, НЕ before a literal is folded,
 // and the rest is cut at the logical operators into atoms that `evalAtom`
-// decides, combined from the left. Returns 1 or 0.
-int EvaluateConditionText(CString text, const std::function<CString(const CString&)>& reduce,
-                          const std::function<int(const CString&)>& evalAtom);
+// decides (it is given the atom to keep), combined from the left. Returns 1 or 0.
+int EvaluateConditionText(const CString& condition, ConditionStep<CString(const CString&)> reduce,
+                          ConditionStep<int(CString)> evalAtom);
 
 // Replaces every parenthesised group, innermost first, by the truth literal
 // of its inner text as `evalCondition` decides it.
-CString ReduceConditionGroups(CString text, const std::function<int(const CString&)>& evalCondition);
+CString ReduceConditionGroups(CString text, ConditionStep<int(const CString&)> evalCondition);
 
 // True when the atom holds a logical operator and must be decided as a
 // condition of its own.

@@ -1,5 +1,10 @@
 // Conditional statements (IF … THEN … ELSE, ЕСЛИ … ТО … ИНАЧЕ) and the
 // conditions of the document, whose operands are evaluated like expressions.
+#include <algorithm>
+#include <cwchar>
+#include <string_view>
+#include <utility>
+
 #include "engine/ConditionCore.h"
 #include "engine/Parser.h"
 #include "platform/Chars.h"
@@ -24,16 +29,44 @@ const ChainWords kRussianChain = {L"ЕСЛИ", L"ТО", L"ЕСЛИ: "};
 const wchar_t* const kElseWords[] = {L"ИНАЧЕ", L"ELSE"};
 
 // A keyword and the one separator after it.
-int SkipLength(const wchar_t* keyword) { return CString(keyword).GetLength() + 1; }
+int SkipLength(const wchar_t* keyword) { return static_cast<int>(std::wcslen(keyword)) + 1; }
 
 // An empty value the bare operand treats as no value.
 const wchar_t kEmptyDate[] = L"01.01.2002г.";
 
+// The text after its first `count` characters (nothing when it is shorter).
+std::wstring_view After(std::wstring_view text, int count) {
+    return text.substr(std::min(static_cast<size_t>(count), text.size()));
+}
+
+// The trims of CString, on a part of a text.
+std::wstring_view TrimLeftSpace(std::wstring_view text) {
+    size_t i = 0;
+    while (i < text.size() && IsWideSpace(text[i]))
+        ++i;
+    return text.substr(i);
+}
+
+std::wstring_view TrimRightSpace(std::wstring_view text) {
+    size_t n = text.size();
+    while (n > 0 && IsWideSpace(text[n - 1]))
+        --n;
+    return text.substr(0, n);
+}
+
+std::wstring_view TrimLeftChar(std::wstring_view text, wchar_t ch) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ch)
+        ++i;
+    return text.substr(i);
+}
+
 } // namespace
 
-CString CParser::EvalIfElse(CString text) {
-    CString chain = text;
+CString CParser::EvalIfElse(const CString& text) {
+    CString chain;
     CString elseText;
+    bool split = false;
     for (const wchar_t* word : kElseWords) {
         int p = FindKeyword(text, word);
         if (p == -1)
@@ -43,91 +76,102 @@ CString CParser::EvalIfElse(CString text) {
         chain.TrimRight();
         chain.TrimRight(L':');
         chain.TrimRight();
+        split = true;
         break;
     }
+    if (!split)
+        chain = text;
     while (chain.GetAt(0) != kDecided) {
         CString next = EvalIfStep(chain);
         // A text that is no chain at all would never be decided.
-        chain = next == chain ? CString(kDecided) : next;
+        chain = next == chain ? CString(kDecided) : std::move(next);
     }
     chain.Remove(kDecided);
     chain.TrimLeft();
-    CString taken = chain.IsEmpty() ? elseText : chain;
+    CString taken = chain.IsEmpty() ? std::move(elseText) : std::move(chain);
     taken.Replace(L"&ASSIGN;", L"");
-    return taken.IsEmpty() ? CString() : ExecAssignments(taken);
+    return taken.IsEmpty() ? CString() : ExecAssignments(std::move(taken));
 }
 
-CString CParser::EvalIfStep(CString text) {
-    text.SetAt(0, CharUpperW(text.GetAt(0)));
-    switch (text.GetAt(0)) {
+CString CParser::EvalIfStep(const CString& text) {
+    // Only the choice of language reads the first letter upper-cased: a
+    // link's results never hold it.
+    const wchar_t start = CharUpperW(text.GetAt(0));
+    switch (start) {
     case L'Е':
     case L'И':
         return EvalIfRussian(text);
     case L'I':
     case L'E':
         return EvalIfEnglish(text);
-    default:
-        return text;
+    default: {
+        CString same = text;
+        same.SetAt(0, start);
+        return same;
+    }
     }
 }
 
 namespace {
 
 // One link of a chain: the branch text ("~" + text) when its condition holds,
-// else the rest of the chain (or "~" when nothing is left).
+// else the rest of the chain (or "~" when nothing is left). The link is cut
+// into parts of the text; only the condition and the result are copied.
 template <class Condition>
-CString EvalChainLink(CString text, const ChainWords& words, Condition&& condition) {
-    int p = FindKeyword(text, words.ifWord);
+CString EvalChainLink(std::wstring_view text, const ChainWords& words, Condition&& condition) {
+    int p = FindKeywordInPart(text, words.ifWord);
     if (p == -1)
         return CString(kDecided);
     int ifSkip = SkipLength(words.ifWord);
-    CString rest = text.Mid(p + ifSkip);
-    rest.TrimLeft();
-    rest.TrimLeft(L':');
-    rest.TrimLeft();
+    std::wstring_view rest = TrimLeftSpace(TrimLeftChar(TrimLeftSpace(After(text, p + ifSkip)), L':'));
 
-    CString link = rest;
-    CString continuation;
-    int q = FindKeyword(rest, words.ifWord);
+    std::wstring_view link = rest;
+    std::wstring_view continuation;
+    int q = FindKeywordInPart(rest, words.ifWord);
     if (q != -1) {
-        link = rest.Left(q);
-        continuation = CString(words.continuation) + rest.Mid(q + ifSkip);
+        link = rest.substr(0, static_cast<size_t>(q));
+        continuation = After(rest, q + ifSkip);
     }
-    link.TrimRight();
+    link = TrimRightSpace(link);
 
-    CString test = link;
-    CString branch;
-    int t = FindKeyword(link, words.thenWord);
+    std::wstring_view test = link;
+    std::wstring_view branch;
+    int t = FindKeywordInPart(link, words.thenWord);
     if (t != -1) {
-        branch = link.Mid(t + SkipLength(words.thenWord));
-        test = link.Left(t);
-        test.TrimRight();
-        test.TrimLeft(L':');
-        test.TrimLeft();
+        branch = After(link, t + SkipLength(words.thenWord));
+        test = TrimLeftSpace(TrimLeftChar(TrimRightSpace(link.substr(0, static_cast<size_t>(t))), L':'));
     }
-    if (condition(test))
-        return CString(kDecided) + branch;
-    continuation.TrimLeft();
-    return continuation.IsEmpty() ? CString(kDecided) : continuation;
+    if (condition(CString(test))) {
+        CString taken;
+        taken.str().reserve(branch.size() + 1);
+        taken += kDecided;
+        taken.str() += branch;
+        return taken;
+    }
+    if (q == -1)
+        return CString(kDecided);
+    CString next(words.continuation);
+    next.str() += continuation;
+    return next;
 }
 
 } // namespace
 
-CString CParser::EvalIfEnglish(CString text) {
-    return EvalChainLink(text, kEnglishChain, [this](const CString& c) { return EvalCondition(c) != 0; });
+CString CParser::EvalIfEnglish(const CString& text) {
+    return EvalChainLink(text.str(), kEnglishChain, [this](const CString& c) { return EvalCondition(c) != 0; });
 }
 
-CString CParser::EvalIfRussian(CString text) {
-    return EvalChainLink(text, kRussianChain, [this](const CString& c) { return EvalCondition(c) != 0; });
+CString CParser::EvalIfRussian(const CString& text) {
+    return EvalChainLink(text.str(), kRussianChain, [this](const CString& c) { return EvalCondition(c) != 0; });
 }
 
-int CParser::EvalCondition(CString condition) {
+int CParser::EvalCondition(const CString& condition) {
     return EvaluateConditionText(
         condition, [this](const CString& text) { return ReduceParentheses(text); },
-        [this](const CString& atom) { return EvalAtom(atom); });
+        [this](CString atom) { return EvalAtom(std::move(atom)); });
 }
 
-CString CParser::ReduceParentheses(CString condition) {
+CString CParser::ReduceParentheses(const CString& condition) {
     return ReduceConditionGroups(condition, [this](const CString& inner) { return EvalCondition(inner); });
 }
 
@@ -154,10 +198,10 @@ int CParser::EvalAtom(CString atom) {
     }
     int rightType = kOperandText;
     CString right = EvalOperand(atom, position, rightType, false);
-    return CompareConditionValues(code, leftType, left, rightType, right);
+    return CompareConditionValues(code, leftType, std::move(left), rightType, std::move(right));
 }
 
-CString CParser::EvalOperand(CString atom, int position, int& type, bool left) {
+CString CParser::EvalOperand(const CString& atom, int position, int& type, bool left) {
     CString operand = left ? atom.Left(position) : atom.Mid(position + 1);
     CMyCommand command(m_pDoc);
     command.Parse(operand);

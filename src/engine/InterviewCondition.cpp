@@ -1,5 +1,7 @@
 #include "engine/InterviewCondition.h"
 
+#include <utility>
+
 #include "engine/ConditionCore.h"
 #include "engine/NameKey.h"
 #include "model/Trees.h"
@@ -34,16 +36,16 @@ int BareTruth(const CString& value, int type) {
 
 } // namespace
 
-int FindConditionKeyword(CString text, const wchar_t* keyword) { return FindKeyword(text, keyword); }
+int FindConditionKeyword(const CString& text, const wchar_t* keyword) { return FindKeyword(text, keyword); }
 
-int EvalInterviewCondition(InterviewConditionEvaluator* evaluator, CString condition) {
+int EvalInterviewCondition(InterviewConditionEvaluator* evaluator, const CString& condition) {
     evaluator->m_strCondition = condition;
     return EvaluateConditionText(
         condition, [evaluator](const CString& text) { return ReduceInterviewParentheses(evaluator, text); },
-        [evaluator](const CString& atom) { return EvalInterviewAtom(evaluator, atom); });
+        [evaluator](CString atom) { return EvalInterviewAtom(evaluator, std::move(atom)); });
 }
 
-CString ReduceInterviewParentheses(InterviewConditionEvaluator* evaluator, CString condition) {
+CString ReduceInterviewParentheses(InterviewConditionEvaluator* evaluator, const CString& condition) {
     return ReduceConditionGroups(
         condition, [evaluator](const CString& inner) { return EvalInterviewCondition(evaluator, inner); });
 }
@@ -75,10 +77,10 @@ int EvalInterviewAtom(InterviewConditionEvaluator* evaluator, CString atom) {
     }
     int rightType = kOperandText;
     CString right = EvalInterviewOperand(evaluator, atom, position, rightType, false);
-    return CompareConditionValues(code, leftType, left, rightType, right);
+    return CompareConditionValues(code, leftType, std::move(left), rightType, std::move(right));
 }
 
-CString EvalInterviewOperand(InterviewConditionEvaluator* evaluator, CString atom, int position, int& type,
+CString EvalInterviewOperand(InterviewConditionEvaluator* evaluator, const CString& atom, int position, int& type,
                              bool left) {
     CString operand = left ? atom.Left(position) : atom.Mid(position + 1);
     CString value;

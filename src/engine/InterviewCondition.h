@@ -17,11 +17,11 @@ struct InterviewConditionEvaluator {
 };
 
 // 1 when the condition holds over the interview's answers, else 0.
-int EvalInterviewCondition(InterviewConditionEvaluator* evaluator, CString condition);
+int EvalInterviewCondition(InterviewConditionEvaluator* evaluator, const CString& condition);
 
-CString ReduceInterviewParentheses(InterviewConditionEvaluator* evaluator, CString condition);
+CString ReduceInterviewParentheses(InterviewConditionEvaluator* evaluator, const CString& condition);
 int EvalInterviewAtom(InterviewConditionEvaluator* evaluator, CString atom);
-CString EvalInterviewOperand(InterviewConditionEvaluator* evaluator, CString atom, int position, int& type,
+CString EvalInterviewOperand(InterviewConditionEvaluator* evaluator, const CString& atom, int position, int& type,
                              bool left);
 // The answer of the first question of that name (blanks and letter case do
 // not matter) with its double quotes removed; empty for a hidden question, for
@@ -30,4 +30,4 @@ CString FindInterviewAnswer(InterviewConditionEvaluator* evaluator, CString name
 // 69 quoted text, 57 written number, 0 name.
 int ClassifyOperand(CString operand);
 // FindKeyword with the keyword as a plain text.
-int FindConditionKeyword(CString text, const wchar_t* keyword);
+int FindConditionKeyword(const CString& text, const wchar_t* keyword);

@@ -66,14 +66,14 @@ public:
     CString EvalCommandInPlace(CMyCommand& cmd);
 
     // --- Conditional statements and conditions ------------------------------
-    CString EvalIfElse(CString text);
-    CString EvalIfStep(CString text);
-    CString EvalIfEnglish(CString text);
-    CString EvalIfRussian(CString text);
-    int EvalCondition(CString condition);
-    CString ReduceParentheses(CString condition);
+    CString EvalIfElse(const CString& text);
+    CString EvalIfStep(const CString& text);
+    CString EvalIfEnglish(const CString& text);
+    CString EvalIfRussian(const CString& text);
+    int EvalCondition(const CString& condition);
+    CString ReduceParentheses(const CString& condition);
     int EvalAtom(CString atom);
-    CString EvalOperand(CString atom, int position, int& type, bool left);
+    CString EvalOperand(const CString& atom, int position, int& type, bool left);
 
     // --- Statements and assignments ----------------------------------------
     CString ExecAssignments(const CString& text);

@@ -4,6 +4,7 @@
 #include "platform/OleDate.h"
 #include "platform/TextMemo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <string>
@@ -41,27 +42,36 @@ bool IsKeywordSeparator(wchar_t ch) {
     return ch == L' ' || ch == L'\r' || ch == L':';
 }
 
-bool IsKeywordStart(const CString& text, int position) {
+bool IsKeywordStart(std::wstring_view text, int position) {
     if (position == 0) return true;
-    const wchar_t before = text.GetAt(position - 1);
+    const wchar_t before = text[static_cast<size_t>(position - 1)];
     return before == L'\n' || before == L' ' || before == L'{';
 }
 
 // The keyword and its separator must lie within `window` characters from the
 // position; characters past the end of the text read as 0, which is no
-// separator, so a keyword at the very end is not recognised.
+// separator, so a keyword at the very end is not recognised. The letters are
+// upper-cased where they stand, without a copy of the text.
 template <size_t N>
-int MatchConditionKeyword(int position, const CString& text, int window,
+int MatchConditionKeyword(int position, std::wstring_view text, int window,
                           const ConditionKeywordRow (&rows)[N]) {
-    if (position < 0 || position >= text.GetLength()) return kKeywordNone;
+    const int length = static_cast<int>(text.size());
+    if (position < 0 || position >= length) return kKeywordNone;
     if (!IsKeywordStart(text, position)) return kKeywordNone;
-    const CString part = CharUpperW(text.Mid(position, window));
+    const int available = std::min(window, length - position);
+    const auto upperAt = [&](int k) -> wchar_t {
+        return k < available ? CharUpperW(text[static_cast<size_t>(position + k)]) : L'\0';
+    };
+    // Matches `word` from `start` on; answers the position after it, or -1.
+    const auto matches = [&](const wchar_t* word, int start) {
+        for (; *word != 0; ++word, ++start)
+            if (upperAt(start) != *word) return -1;
+        return start;
+    };
     for (const ConditionKeywordRow& row : rows) {
-        const int wordLength = static_cast<int>(std::wcslen(row.word));
-        const int tailLength = static_cast<int>(std::wcslen(row.tail));
-        if (part.Left(wordLength) != row.word) continue;
-        if (!IsKeywordSeparator(part.GetAt(wordLength))) continue;
-        if (tailLength > 0 && part.Mid(wordLength + 1, tailLength) != row.tail) continue;
+        const int separator = matches(row.word, 0);
+        if (separator == -1 || !IsKeywordSeparator(upperAt(separator))) continue;
+        if (matches(row.tail, separator + 1) == -1) continue;
         return row.code;
     }
     return kKeywordNone;
@@ -269,9 +279,17 @@ bool IsDateText(const CString& text) {
 }
 
 int MatchLatinConditionKeyword(int position, const CString& text) {
-    return MatchConditionKeyword(position, text, 5, kLatinConditionKeywords);
+    return MatchLatinConditionKeywordInPart(text.str(), position);
 }
 
 int MatchCyrillicConditionKeyword(int position, const CString& text) {
+    return MatchCyrillicConditionKeywordInPart(text.str(), position);
+}
+
+int MatchLatinConditionKeywordInPart(std::wstring_view text, int position) {
+    return MatchConditionKeyword(position, text, 5, kLatinConditionKeywords);
+}
+
+int MatchCyrillicConditionKeywordInPart(std::wstring_view text, int position) {
     return MatchConditionKeyword(position, text, 6, kCyrillicConditionKeywords);
 }

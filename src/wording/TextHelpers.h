@@ -9,6 +9,8 @@
 
 #include "platform/CString.h"
 
+#include <string_view>
+
 // True for the ten ASCII digits and for the character 0 (the terminator of a
 // text counts as a digit, so "a comma at the end" is never a list comma).
 bool IsDigitChar(wchar_t ch);
@@ -73,3 +75,7 @@ enum ConditionKeyword {
 int MatchLatinConditionKeyword(int position, const CString& text);
 // The same for И, ИЛИ, НЕ, ЕСЛИ, ТО, ИНАЧЕ and "И НЕ".
 int MatchCyrillicConditionKeyword(int position, const CString& text);
+// The same two on a part of a text: the part's first character starts a word
+// and the characters after its end read as 0.
+int MatchLatinConditionKeywordInPart(std::wstring_view text, int position);
+int MatchCyrillicConditionKeywordInPart(std::wstring_view text, int position);
