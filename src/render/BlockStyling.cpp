@@ -68,16 +68,12 @@ void CDocumentRenderer::AppendFontTags(CString& html, const CPun& r) {
     CString& size = m_doc.m_strFontSize;
     size.Empty();
     AppendInteger(size, r.m_nParam1);
-    size += L".0";
+    AppendPiece(size, L".0");
     m_doc.m_strFontWeight = r.m_nParam3 ? L"700" : L"400";
     m_doc.m_strFontStyle = r.m_nParam2 ? L"italic" : L"normal";
-    html += L"<font face='";
-    html += r.m_strCaption;
-    html += L"'><font style='font-size: ";
-    html += size;
-    html += L"pt;'>";
-    if (r.m_nParam3) html += L"<b>";
-    if (r.m_nParam2) html += L"<i>";
+    AppendAll(html, L"<font face='", r.m_strCaption, L"'><font style='font-size: ", size, L"pt;'>");
+    if (r.m_nParam3) AppendPiece(html, L"<b>");
+    if (r.m_nParam2) AppendPiece(html, L"<i>");
 }
 
 CString CDocumentRenderer::GetFontEndTags(int nSection, int nParagraph, int nClause) const {
@@ -87,9 +83,9 @@ CString CDocumentRenderer::GetFontEndTags(int nSection, int nParagraph, int nCla
 }
 
 void CDocumentRenderer::AppendFontEndTags(CString& html, const CPun& r) {
-    if (r.m_nParam2) html += L"</i>";
-    if (r.m_nParam3) html += L"</b>";
-    html += L"</font></font>";
+    if (r.m_nParam2) AppendPiece(html, L"</i>");
+    if (r.m_nParam3) AppendPiece(html, L"</b>");
+    AppendPiece(html, L"</font></font>");
 }
 
 CString CDocumentRenderer::GetParagraphStyle(int nSection, int nParagraph, int nClause) {
@@ -102,20 +98,17 @@ void CDocumentRenderer::AppendParagraphStyle(CString& html, int nSection, int nP
     const CPun& r = BlockRecordOrNone(nSection, nParagraph, nClause);
     const bool clause = nClause >= 0;
     m_doc.m_strFontFace = r.m_strCaption;
-    html += L"style='font-family:";
-    html += r.m_strCaption;
-    html += L";";
+    AppendAll(html, L"style='font-family:", r.m_strCaption, L';');
 
     const double lineHeight = r.m_nState * kInchesPerMillimetre;
     m_doc.m_strLineHeight.Empty();
     AppendFixed(m_doc.m_strLineHeight, lineHeight);
-    if (clause ? r.m_nState != 0 : r.m_nState > 2) {
-        html += L"line-height:";
-        html += m_doc.m_strLineHeight;
-        html += L"in;";
-    }
+    if (clause ? r.m_nState != 0 : r.m_nState > 2) AppendAll(html, L"line-height:", m_doc.m_strLineHeight, L"in;");
 
-    html += m_doc.m_bInteractive == 1 ? L"cursor:hand;" : L"cursor:default;";
+    if (m_doc.m_bInteractive == 1)
+        AppendPiece(html, L"cursor:hand;");
+    else
+        AppendPiece(html, L"cursor:default;");
     AppendStyleLength(html, L"margin-top:", r.m_nParam5, L"mm;");
 
     const float firstLine = static_cast<float>(r.m_dParam2);
@@ -123,8 +116,7 @@ void CDocumentRenderer::AppendParagraphStyle(CString& html, int nSection, int nP
         AppendStyleLength(html, L"text-indent:", firstLine, clause ? L"mm; " : L"mm;");
 
     m_doc.m_strTextAlign = AlignmentOf(r.m_nParam4);
-    html += m_doc.m_strTextAlign;
-    html += L"'>";
+    AppendAll(html, m_doc.m_strTextAlign, L"'>");
     AppendFontTags(html, r);
 }
 

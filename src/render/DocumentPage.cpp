@@ -5,6 +5,7 @@
 
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
+#include "render/HtmlText.h"
 #include "wording/TextHelpers.h"
 
 #include <algorithm>
@@ -52,15 +53,16 @@ const wchar_t kShadow3[] = L"#A8AAB2";
 
 CString Millimetres(float value) {
     CString text;
-    text.Format(L"%fmm", static_cast<double>(value));
+    AppendFixed(text, static_cast<double>(value));
+    text += L"mm";
     return text;
 }
 
-CString Gradient(const wchar_t* from, int type) {
-    CString text;
-    text.Format(L"filter:progid:DXImageTransform.Microsoft.Gradient(startColorStr=%s, endColorStr=%s, gradientType=%d);",
-                from, kShadow1, type);
-    return text;
+template <std::size_t N> void AppendGradient(CString& html, const wchar_t (&from)[N], int type) {
+    AppendAll(html, L"filter:progid:DXImageTransform.Microsoft.Gradient(startColorStr=", from, L", endColorStr=",
+              kShadow1, L", gradientType=");
+    AppendInteger(html, type);
+    html += L");";
 }
 
 // Page setup defaults written into a page setup whose width is not set: A4.
@@ -139,7 +141,7 @@ CString CDocumentRenderer::GetDocumentHtml(BOOL bPrint) {
         html += kScreenStyle;
         html += kSelectionBlocker;
         html += kScreenBody;
-        html += GetPageTopHtml(CString());
+        AppendPageTop(html, CString());
     } else {
         html += kPrintStyle;
         html += L"</HEAD>\r\n\r\n<BODY>";
@@ -147,7 +149,10 @@ CString CDocumentRenderer::GetDocumentHtml(BOOL bPrint) {
                 L"><TBODY><TR><TD style=\"vertical-align:top;\">";
     }
     AppendSections(html);
-    html += bPrint ? CString(L"</TD></TR></TBODY></TABLE>") : GetPageBottomHtml(CString());
+    if (bPrint)
+        html += L"</TD></TR></TBODY></TABLE>";
+    else
+        AppendPageBottom(html, CString());
     html += L"</BODY></HTML>";
     lastPageSize = html.str().size() + html.str().size() / 8;
     return html;
@@ -235,46 +240,77 @@ void CDocumentRenderer::WriteBaseFont(CString& printTableStyle) {
 }
 
 CString CDocumentRenderer::GetPageTopHtml(const CString& colour) const {
-    const CString c = colour.IsEmpty() ? CString(L"white") : colour;
-    CString html = L"<table BORDER=0 CELLPADDING=0 CELLSPACING=0><tbody><tr STYLE='height:" + m_doc.m_strMarginTop +
-                   L";'><td WIDTH='40%'></td><td BGCOLOR=" + c + L" STYLE='text-indent:" + m_doc.m_strMarginLeft +
-                   L";border-top:1 solid #646464;border-left:1 solid #646464;'>&#160;</td><td BGCOLOR=" + c +
-                   L" STYLE='text-indent:" + m_doc.m_strTextWidth + L";border-top:1 solid #646464;'>&#160;</td><td BGCOLOR=" +
-                   c + L" STYLE='text-indent:" + m_doc.m_strMarginRight +
-                   L";border-top:1 solid #646464;border-right:1 solid #646464;'>&#160;</td>";
-    if (m_options.bModernIE)
-        html += L"<td style='text-indent:-3px;border-top:4 solid " + CString(kShadow1) + L";" + Gradient(kShadow2, 1) +
-                L"'>&#160;</td>";
-    else
-        html += L"<td></td>";
-    html += L"<td WIDTH=40%></td></tr><tr STYLE='height:" + m_doc.m_strTextHeight + L";'><td></td><td BGCOLOR=" + c +
-            L" STYLE='border-left:1 solid #646464;'>&#160;</td><td BGCOLOR=" + c + L" STYLE='vertical-align:top;'>";
+    CString html;
+    AppendPageTop(html, colour);
     return html;
 }
 
 CString CDocumentRenderer::GetPageBottomHtml(const CString& colour) const {
-    const CString c = colour.IsEmpty() ? CString(L"white") : colour;
-    CString html = L"</td><td BGCOLOR=" + c + L" STYLE='border-right:1 solid #646464;'>&#160;</td>";
-    html += m_options.bModernIE ? L"<td STYLE='text-indent:-3px;" + Gradient(kShadow2, 1) + L"'></td>" : CString(L"<td></td>");
-    html += L"</tr><tr STYLE='height:" + m_doc.m_strMarginBottom + L";'><td></td><td BGCOLOR=" + c +
-            L" STYLE='border-left:1 solid #646464;border-bottom:1 solid #646464;'>&#160;</td><td BGCOLOR=" + c +
-            L" STYLE='border-bottom:1 solid #646464;'>&#160;</td><td BGCOLOR=" + c +
-            L" STYLE='border-right:1 solid #646464;border-bottom:1 solid #646464;'>&#160;</td><td STYLE='" +
-            Gradient(kShadow2, 1) + L"'></td><td></td></tr><tr STYLE='height:2px;'><td></td>";
-    if (m_options.bModernIE) {
-        for (int i = 0; i < 3; ++i) html += L"<td STYLE='" + Gradient(kShadow2, 0) + L"'></td>";
-        html += L"<td STYLE='text-indent:-2px;" + Gradient(kShadow3, 1) + L"'></td>";
-    } else {
-        html += L"<td></td><td></td><td></td><td></td>";
-    }
-    html += L"<td></td></tr></tbody></table>";
+    CString html;
+    AppendPageBottom(html, colour);
     return html;
 }
 
 CString CDocumentRenderer::GetPageBreakHtml(const CString& colour) const {
-    return GetPageBottomHtml(colour) +
-           L"<table width='100%'><tr style='height:12px;'><td style='font-size:2pt;'>&nbsp;</td></tr></table>" +
-           GetPageTopHtml(colour);
+    CString html;
+    AppendPageBreak(html, colour);
+    return html;
+}
+
+void CDocumentRenderer::AppendPageTop(CString& html, const CString& colour) const {
+    const std::wstring_view c = colour.IsEmpty() ? std::wstring_view(L"white") : std::wstring_view(colour.str());
+    AppendAll(html, L"<table BORDER=0 CELLPADDING=0 CELLSPACING=0><tbody><tr STYLE='height:", m_doc.m_strMarginTop,
+              L";'><td WIDTH='40%'></td><td BGCOLOR=", c, L" STYLE='text-indent:", m_doc.m_strMarginLeft,
+              L";border-top:1 solid #646464;border-left:1 solid #646464;'>&#160;</td><td BGCOLOR=", c,
+              L" STYLE='text-indent:", m_doc.m_strTextWidth, L";border-top:1 solid #646464;'>&#160;</td><td BGCOLOR=",
+              c, L" STYLE='text-indent:", m_doc.m_strMarginRight,
+              L";border-top:1 solid #646464;border-right:1 solid #646464;'>&#160;</td>");
+    if (m_options.bModernIE) {
+        AppendAll(html, L"<td style='text-indent:-3px;border-top:4 solid ", kShadow1, L";");
+        AppendGradient(html, kShadow2, 1);
+        html += L"'>&#160;</td>";
+    } else {
+        html += L"<td></td>";
+    }
+    AppendAll(html, L"<td WIDTH=40%></td></tr><tr STYLE='height:", m_doc.m_strTextHeight, L";'><td></td><td BGCOLOR=", c,
+              L" STYLE='border-left:1 solid #646464;'>&#160;</td><td BGCOLOR=", c, L" STYLE='vertical-align:top;'>");
+}
+
+void CDocumentRenderer::AppendPageBottom(CString& html, const CString& colour) const {
+    const std::wstring_view c = colour.IsEmpty() ? std::wstring_view(L"white") : std::wstring_view(colour.str());
+    AppendAll(html, L"</td><td BGCOLOR=", c, L" STYLE='border-right:1 solid #646464;'>&#160;</td>");
+    if (m_options.bModernIE) {
+        html += L"<td STYLE='text-indent:-3px;";
+        AppendGradient(html, kShadow2, 1);
+        html += L"'></td>";
+    } else {
+        html += L"<td></td>";
+    }
+    AppendAll(html, L"</tr><tr STYLE='height:", m_doc.m_strMarginBottom, L";'><td></td><td BGCOLOR=", c,
+              L" STYLE='border-left:1 solid #646464;border-bottom:1 solid #646464;'>&#160;</td><td BGCOLOR=", c,
+              L" STYLE='border-bottom:1 solid #646464;'>&#160;</td><td BGCOLOR=", c,
+              L" STYLE='border-right:1 solid #646464;border-bottom:1 solid #646464;'>&#160;</td><td STYLE='");
+    AppendGradient(html, kShadow2, 1);
+    html += L"'></td><td></td></tr><tr STYLE='height:2px;'><td></td>";
+    if (m_options.bModernIE) {
+        for (int i = 0; i < 3; ++i) {
+            html += L"<td STYLE='";
+            AppendGradient(html, kShadow2, 0);
+            html += L"'></td>";
+        }
+        html += L"<td STYLE='text-indent:-2px;";
+        AppendGradient(html, kShadow3, 1);
+        html += L"'></td>";
+    } else {
+        html += L"<td></td><td></td><td></td><td></td>";
+    }
+    html += L"<td></td></tr></tbody></table>";
+}
+
+void CDocumentRenderer::AppendPageBreak(CString& html, const CString& colour) const {
+    AppendPageBottom(html, colour);
+    html += L"<table width='100%'><tr style='height:12px;'><td style='font-size:2pt;'>&nbsp;</td></tr></table>";
+    AppendPageTop(html, colour);
 }
 
 void InstallClauseNumbering(CKveldDoc& doc) {

@@ -99,7 +99,11 @@ private:
     void WritePageGeometry();
     void WriteBaseFont(CString& printTableStyle);
     void WritePageStateVariables();
-    CString PageBreakPiece() const;
+    // The page sheet pieces and the page break of the page being built.
+    void AppendPageTop(CString& html, const CString& colour) const;
+    void AppendPageBottom(CString& html, const CString& colour) const;
+    void AppendPageBreak(CString& html, const CString& colour) const;
+    void AppendPageBreakPiece(CString& html) const;
     void AppendRowStyle(CString& html, int nSection, const CString& number, int nParagraph, int nClause,
                         bool numberCell);
     void AppendNumberedParagraphHtml(CString& html, WORD nCode, int nParagraph, int nClause, int nSection);

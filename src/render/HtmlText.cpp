@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <system_error>
 
 namespace {
@@ -13,15 +14,29 @@ void AppendNarrow(CString& out, const char* begin, const char* end) {
     for (wchar_t* to = s.data() + at; begin != end; ++begin, ++to) *to = static_cast<unsigned char>(*begin);
 }
 
+// Writes the decimal digits of the value, with its minus sign, so that they
+// end just before end; gives where they begin.
+wchar_t* WriteInteger(wchar_t* end, long long value) {
+    unsigned long long magnitude =
+        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    do {
+        *--end = static_cast<wchar_t>(L'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) *--end = L'-';
+    return end;
+}
+
 // Whole numbers below this are written from their integer digits.
 constexpr double kExactWholeLimit = 9007199254740992.0;  // 2^53
 
 } // namespace
 
 void AppendInteger(CString& out, long long value) {
-    char digits[24];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value);
-    AppendNarrow(out, digits, written.ptr);
+    wchar_t digits[24];
+    wchar_t* const end = digits + std::size(digits);
+    const wchar_t* first = WriteInteger(end, value);
+    out.str().append(first, static_cast<std::size_t>(end - first));
 }
 
 void AppendFixed(CString& out, double value) {
@@ -29,9 +44,14 @@ void AppendFixed(CString& out, double value) {
         // Most values in a style are whole millimetres: their digits and six
         // zeros, as printf gives them (a negative zero keeps its sign).
         if (std::fabs(value) < kExactWholeLimit && value == std::trunc(value)) {
-            if (std::signbit(value)) out += L'-';
-            AppendInteger(out, static_cast<long long>(std::fabs(value)));
-            out += L".000000";
+            constexpr std::wstring_view kZeros = L".000000";
+            wchar_t digits[32];
+            wchar_t* const end = digits + std::size(digits);
+            wchar_t* const point = end - kZeros.size();
+            kZeros.copy(point, kZeros.size());
+            wchar_t* first = WriteInteger(point, static_cast<long long>(std::fabs(value)));
+            if (std::signbit(value)) *--first = L'-';
+            out.str().append(first, static_cast<std::size_t>(end - first));
             return;
         }
         char digits[512];

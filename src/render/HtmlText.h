@@ -4,6 +4,7 @@
 
 #include "platform/CString.h"
 
+#include <cstddef>
 #include <string_view>
 
 // Appends the number as "%d" writes it.
@@ -17,3 +18,15 @@ CString FixedText(double value);
 inline bool StartsWith(const CString& text, std::wstring_view prefix) {
     return std::wstring_view(text.str()).starts_with(prefix);
 }
+
+// One piece of a page appended to it: a literal (its length known without a
+// count), a text, a view of a text or a character.
+template <std::size_t N> void AppendPiece(CString& out, const wchar_t (&literal)[N]) {
+    out.str().append(literal, N - 1);
+}
+inline void AppendPiece(CString& out, const CString& text) { out.str() += text.str(); }
+inline void AppendPiece(CString& out, std::wstring_view text) { out.str() += text; }
+inline void AppendPiece(CString& out, wchar_t ch) { out.str() += ch; }
+
+// Appends each piece in turn.
+template <class... Pieces> void AppendAll(CString& out, const Pieces&... pieces) { (AppendPiece(out, pieces), ...); }

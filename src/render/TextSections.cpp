@@ -113,8 +113,11 @@ void AppendRepairedTableHtml(CString& out, std::wstring_view text) {
 
 } // namespace
 
-CString CDocumentRenderer::PageBreakPiece() const {
-    return g_bPrintLayout ? CString(kPrintPageBreak) : GetPageBreakHtml(CString());
+void CDocumentRenderer::AppendPageBreakPiece(CString& html) const {
+    if (g_bPrintLayout)
+        html += kPrintPageBreak;
+    else
+        AppendPageBreak(html, CString());
 }
 
 CString CDocumentRenderer::GetTextSectionHtml(WORD nSection) {
@@ -190,7 +193,7 @@ void CDocumentRenderer::AppendBlock(CString& out, BlockBuffers& buffers, const C
         if (linked) out += L"</A>";
         AppendFontEndTags(out, BlockRecordOrNone(nSection, nParagraph, nClause));
         out += tableNumber ? kTableClose : L"</DIV>";
-        if (m_doc.m_bPageBreak) out += PageBreakPiece();
+        if (m_doc.m_bPageBreak) AppendPageBreakPiece(out);
     }
     m_doc.m_bPageBreak = 0;
 }
@@ -230,7 +233,7 @@ CString CDocumentRenderer::GetOtherSectionHtml(WORD nSection) {
     }
     if (!link.IsEmpty()) html += L"</A>";
     html += GetFontEndTags(nSection, -1, -1) + (tableForm ? kTableClose : L"</DIV>");
-    if (m_doc.m_bPageBreak) html += PageBreakPiece();
+    if (m_doc.m_bPageBreak) AppendPageBreakPiece(html);
     m_doc.m_bPageBreak = 0;
     return html;
 }
