@@ -1,6 +1,8 @@
 #include "engine/ConditionCore.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <cmath>
 #include <cwchar>
 
@@ -160,12 +162,13 @@ void PrepareNumber(CString& value) { value.Replace(L',', L'.'); }
 
 // The first position of the character outside double quotes, or -1.
 int FindOutsideQuotes(const CString& text, wchar_t wanted) {
+    const std::wstring& chars = text.str();
     bool quoted = false;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        if (text[i] == L'"')
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] == L'"')
             quoted = !quoted;
-        else if (!quoted && text[i] == wanted)
-            return i;
+        else if (!quoted && chars[i] == wanted)
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -209,45 +212,164 @@ std::wstring_view After(std::wstring_view text, int count) {
 
 } // namespace
 
+namespace {
+
+// A keyword made ready for the search: its code, the letter it starts with
+// (upper-case and lower-case) and whether it was given with a leading blank.
+struct KeywordQuery {
+    int code = kKeywordNone;
+    wchar_t first = 0;
+    wchar_t firstLower = 0;
+    bool leadingBlank = false;
+    bool latin = false;
+};
+
+KeywordQuery MakeKeywordQuery(std::wstring_view keyword) {
+    KeywordQuery query;
+    query.leadingBlank = !keyword.empty() && keyword[0] == L' ';
+    if (query.leadingBlank) {
+        keyword.remove_prefix(std::min(keyword.find_first_not_of(L' '), keyword.size()));
+        keyword.remove_suffix(keyword.size() - (keyword.find_last_not_of(L' ') + 1));
+    }
+    if (keyword.empty())
+        return query;
+    for (const KeywordEntry& entry : kKeywords)
+        if (entry.keyword[0] == keyword[0] && keyword == entry.keyword) {
+            query.code = entry.code;
+            break;
+        }
+    query.first = keyword[0];
+    query.firstLower = CharLowerW(query.first);
+    // The Latin keywords start with a Latin letter, the others with a Cyrillic one.
+    query.latin = query.first < 0x80;
+    return query;
+}
+
+// The first position from `i` on of a double quote, `a` or `b`, or `length`.
+size_t SkipToQuoteOr(const wchar_t* chars, size_t i, size_t length, wchar_t a, wchar_t b) {
+    const wchar_t* p = chars + i;
+    const wchar_t* const end = chars + length;
+    for (; p != end; ++p) {
+        const wchar_t c = *p;
+        if (c == L'"' || c == a || c == b)
+            break;
+    }
+    return static_cast<size_t>(p - chars);
+}
+
+// positions[k] is what FindKeyword answers for queries[k], all found in one
+// pass over the text. A keyword is searched for until its first match (which
+// answers -1 for a keyword with a leading blank found at the start).
+template <size_t N>
+void FindKeywordQueries(std::wstring_view text, const std::array<KeywordQuery, N>& queries,
+                        std::array<int, N>& positions) {
+    constexpr int count = static_cast<int>(N);
+    int open = 0;
+    std::array<bool, N> searching{};
+    for (int k = 0; k < count; ++k) {
+        positions[k] = -1;
+        searching[k] = queries[k].code != kKeywordNone;
+        open += searching[k] ? 1 : 0;
+    }
+    // Only a letter that upper-cases to a keyword's first letter can start
+    // it: that letter or its lower-case form. Quoted runs are passed over whole.
+    std::array<wchar_t, 2 * N> letters{};
+    int letterCount = 0;
+    const auto addLetter = [&](wchar_t letter) {
+        for (int j = 0; j < letterCount; ++j)
+            if (letters[j] == letter)
+                return;
+        letters[letterCount++] = letter;
+    };
+    for (int k = 0; k < count; ++k)
+        if (searching[k]) {
+            addLetter(queries[k].first);
+            addLetter(queries[k].firstLower);
+        }
+    const auto isLetter = [&](wchar_t ch) {
+        for (int j = 0; j < letterCount; ++j)
+            if (ch == letters[j])
+                return true;
+        return false;
+    };
+    // Two letters (one first letter in its two cases) are tested at once.
+    const bool twoLetters = letterCount <= 2;
+    const wchar_t a = letters[0];
+    const wchar_t b = letterCount == 2 ? letters[1] : letters[0];
+    const wchar_t* const chars = text.data();
+    const size_t length = text.size();
+    for (size_t i = 0; i < length && open > 0; ++i) {
+        if (twoLetters)
+            i = SkipToQuoteOr(chars, i, length, a, b);
+        if (i == length)
+            return;
+        const wchar_t ch = chars[i];
+        if (ch == L'"') {
+            const wchar_t* close = std::wmemchr(chars + i + 1, L'"', length - i - 1);
+            if (close == nullptr)
+                return;
+            i = static_cast<size_t>(close - chars);
+            continue;
+        }
+        if (!isLetter(ch))
+            continue;
+        const int position = static_cast<int>(i);
+        int latinCode = -1;
+        int cyrillicCode = -1;
+        for (int k = 0; k < count; ++k) {
+            const KeywordQuery& query = queries[k];
+            if (!searching[k] || (ch != query.first && ch != query.firstLower) || CharUpperW(ch) != query.first)
+                continue;
+            int& code = query.latin ? latinCode : cyrillicCode;
+            if (code == -1)
+                code = query.latin ? MatchLatinConditionKeywordInPart(text, position)
+                                   : MatchCyrillicConditionKeywordInPart(text, position);
+            if (code != query.code)
+                continue;
+            positions[k] = query.leadingBlank ? position - 1 : position;
+            searching[k] = false;
+            --open;
+        }
+    }
+}
+
+// The logical operators made ready for the search, in the order of kLogicalSearches.
+constexpr int kLogicalCount = static_cast<int>(std::size(kLogicalSearches));
+
+const std::array<KeywordQuery, kLogicalCount>& LogicalQueries() {
+    static const auto queries = [] {
+        std::array<KeywordQuery, kLogicalCount> made;
+        for (int k = 0; k < kLogicalCount; ++k)
+            made[k] = MakeKeywordQuery(kLogicalSearches[k].keyword);
+        return made;
+    }();
+    return queries;
+}
+
+// The first of the logical operators, in the order they are searched, that
+// the text holds: its index in kLogicalSearches and its position, or -1.
+int FindLogicalOperator(std::wstring_view text, int& position) {
+    std::array<int, kLogicalCount> positions;
+    FindKeywordQueries(text, LogicalQueries(), positions);
+    for (int k = 0; k < kLogicalCount; ++k)
+        if (positions[k] != -1) {
+            position = positions[k];
+            return k;
+        }
+    return -1;
+}
+
+} // namespace
+
 int FindKeyword(const CString& text, const CString& keyword) { return FindKeywordInPart(text.str(), keyword.str()); }
 
 int FindKeyword(const CString& text, const wchar_t* keyword) { return FindKeywordInPart(text.str(), keyword); }
 
 int FindKeywordInPart(std::wstring_view text, std::wstring_view keyword) {
-    const bool leadingBlank = !keyword.empty() && keyword[0] == L' ';
-    if (leadingBlank) {
-        keyword.remove_prefix(std::min(keyword.find_first_not_of(L' '), keyword.size()));
-        keyword.remove_suffix(keyword.size() - (keyword.find_last_not_of(L' ') + 1));
-    }
-    int code = kKeywordNone;
-    for (const KeywordEntry& entry : kKeywords)
-        if (!keyword.empty() && entry.keyword[0] == keyword[0] && keyword == entry.keyword)
-            code = entry.code;
-    if (code == kKeywordNone)
-        return -1;
-    // Only a letter that upper-cases to `first` can start the keyword: that
-    // is `first` or its lower-case form. Quoted runs are passed over whole.
-    const wchar_t first = keyword[0];
-    const wchar_t firstLower = CharLowerW(first);
-    const wchar_t* const chars = text.data();
-    const size_t length = text.size();
-    for (size_t i = 0; i < length; ++i) {
-        const wchar_t ch = chars[i];
-        if (ch == L'"') {
-            const wchar_t* close = std::wmemchr(chars + i + 1, L'"', length - i - 1);
-            if (close == nullptr)
-                return -1;
-            i = static_cast<size_t>(close - chars);
-            continue;
-        }
-        if ((ch != first && ch != firstLower) || CharUpperW(ch) != first)
-            continue;
-        const int position = static_cast<int>(i);
-        if (MatchLatinConditionKeywordInPart(text, position) == code ||
-            MatchCyrillicConditionKeywordInPart(text, position) == code)
-            return leadingBlank ? position - 1 : position;
-    }
-    return -1;
+    const std::array<KeywordQuery, 1> query = {MakeKeywordQuery(keyword)};
+    std::array<int, 1> position;
+    FindKeywordQueries(text, query, position);
+    return position[0];
 }
 
 CString ReduceConditionGroups(CString text, ConditionStep<int(const CString&)> evalCondition) {
@@ -294,17 +416,10 @@ int EvaluateConditionText(const CString& condition, ConditionStep<CString(const 
     bool first = true;
     std::wstring_view rest(text.str());
     for (;;) {
-        LogicalOperator found = kNoOperator;
         int position = -1;
-        int skip = 0;
-        for (const LogicalSearch& search : kLogicalSearches) {
-            position = FindKeywordInPart(rest, search.keyword);
-            if (position != -1) {
-                found = search.op;
-                skip = search.skip;
-                break;
-            }
-        }
+        const int index = FindLogicalOperator(rest, position);
+        const LogicalOperator found = index == -1 ? kNoOperator : kLogicalSearches[index].op;
+        const int skip = index == -1 ? 0 : kLogicalSearches[index].skip;
         CString atom(found == kNoOperator ? rest : rest.substr(0, static_cast<size_t>(position)));
         rest = found == kNoOperator ? std::wstring_view() : After(rest, position + skip);
         int truth = evalAtom(std::move(atom));
@@ -317,15 +432,23 @@ int EvaluateConditionText(const CString& condition, ConditionStep<CString(const 
 }
 
 bool HasLogicalOperator(const CString& atom) {
-    for (const LogicalSearch& search : kLogicalSearches)
-        if (FindKeyword(atom, search.keyword) != -1)
-            return true;
-    return false;
+    int position = -1;
+    return FindLogicalOperator(atom.str(), position) != -1;
 }
 
 int FindComparison(CString& atom, int& position) {
+    // An operator with a character the atom lacks is not searched for.
+    const std::wstring& chars = atom.str();
+    const auto present = [&chars](const wchar_t* text) {
+        for (; *text != 0; ++text)
+            if (chars.find(*text) == std::wstring::npos)
+                return false;
+        return true;
+    };
     for (const ComparisonSearch& search : kComparisonSearches) {
-        int found = search.asKeyword ? FindKeyword(atom, search.text) : atom.Find(search.text);
+        int found = search.asKeyword ? FindKeyword(atom, search.text)
+                    : present(search.text) ? atom.Find(search.text)
+                                           : -1;
         if (found == -1)
             continue;
         if (search.replaceByBlank)

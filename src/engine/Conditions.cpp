@@ -86,7 +86,11 @@ CString CParser::EvalIfElse(const CString& text) {
         // A text that is no chain at all would never be decided.
         chain = next == chain ? CString(kDecided) : std::move(next);
     }
-    chain.Remove(kDecided);
+    // The mark leaves the text with every other '~' in it.
+    if (chain.Find(kDecided, 1) == -1)
+        chain.Delete(0);
+    else
+        chain.Remove(kDecided);
     chain.TrimLeft();
     CString taken = chain.IsEmpty() ? std::move(elseText) : std::move(chain);
     taken.Replace(L"&ASSIGN;", L"");
@@ -205,16 +209,22 @@ CString CParser::EvalOperand(const CString& atom, int position, int& type, bool 
     CString operand = left ? atom.Left(position) : atom.Mid(position + 1);
     CMyCommand command(m_pDoc);
     command.Parse(operand);
-    CString value = EvalCommand(command);
+    // The evaluation works on the command itself: what is read of it
+    // afterwards is kept first.
+    const int kind = command.m_nKind;
+    CString literal;
+    if (kind == kKindNumber || kind == kKindQuoted)
+        literal = command.m_strLiteral;
+    CString value = EvalCommandInPlace(command);
     if (IsDateText(value)) {
         type = kOperandDate;
-    } else if (command.m_nKind == kKindNumber) {
-        value = command.m_strLiteral;
-    } else if (command.m_nKind == kKindQuoted) {
-        value = command.m_strLiteral;
+    } else if (kind == kKindNumber) {
+        value = std::move(literal);
+    } else if (kind == kKindQuoted) {
+        value = std::move(literal);
         type = IsDateText(value) ? kOperandDate : kOperandQuoted;
     } else {
-        type = FindNumberEnd(value, 0) != -1 ? kOperandNumber : command.m_nKind;
+        type = FindNumberEnd(value, 0) != -1 ? kOperandNumber : kind;
     }
     value.Trim(L' ');
     return value;
