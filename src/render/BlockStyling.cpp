@@ -6,6 +6,8 @@
 #include "model/KveldDoc.h"
 #include "render/HtmlText.h"
 
+#include <cstddef>
+
 namespace {
 
 constexpr float kInchesPerMillimetre = 0.03937f;
@@ -31,10 +33,11 @@ const wchar_t* AlignmentOf(WORD code) {
 
 // A number as "%f" writes it, added to the style between its property name
 // and its unit.
-void AppendStyleLength(CString& html, const wchar_t* name, double value, const wchar_t* unit) {
-    html += name;
+template <std::size_t N, std::size_t U>
+void AppendStyleLength(CString& html, const wchar_t (&name)[N], double value, const wchar_t (&unit)[U]) {
+    AppendPiece(html, name);
     AppendFixed(html, value);
-    html += unit;
+    AppendPiece(html, unit);
 }
 
 const CPun kNoRecord;
@@ -97,7 +100,7 @@ CString CDocumentRenderer::GetParagraphStyle(int nSection, int nParagraph, int n
 void CDocumentRenderer::AppendParagraphStyle(CString& html, int nSection, int nParagraph, int nClause) {
     const CPun& r = BlockRecordOrNone(nSection, nParagraph, nClause);
     const bool clause = nClause >= 0;
-    m_doc.m_strFontFace = r.m_strCaption;
+    // The font face is published with the font tags at the end.
     AppendAll(html, L"style='font-family:", r.m_strCaption, L';');
 
     const double lineHeight = r.m_nState * kInchesPerMillimetre;
@@ -112,8 +115,12 @@ void CDocumentRenderer::AppendParagraphStyle(CString& html, int nSection, int nP
     AppendStyleLength(html, L"margin-top:", r.m_nParam5, L"mm;");
 
     const float firstLine = static_cast<float>(r.m_dParam2);
-    if (r.m_nParam4 != 1 && r.m_nParam4 != 2 && r.m_nType < kNumberCellCode && firstLine > 0)
-        AppendStyleLength(html, L"text-indent:", firstLine, clause ? L"mm; " : L"mm;");
+    if (r.m_nParam4 != 1 && r.m_nParam4 != 2 && r.m_nType < kNumberCellCode && firstLine > 0) {
+        if (clause)
+            AppendStyleLength(html, L"text-indent:", firstLine, L"mm; ");
+        else
+            AppendStyleLength(html, L"text-indent:", firstLine, L"mm;");
+    }
 
     m_doc.m_strTextAlign = AlignmentOf(r.m_nParam4);
     AppendAll(html, m_doc.m_strTextAlign, L"'>");
@@ -122,8 +129,9 @@ void CDocumentRenderer::AppendParagraphStyle(CString& html, int nSection, int nP
 
 CString CDocumentRenderer::GetSectionStyle(int nSection) {
     const CPun& r = BlockRecordOrNone(nSection, -1, -1);
-    m_doc.m_strFontFace = r.m_strCaption;
-    CString html = L"style='font-family:" + r.m_strCaption + L";";
+    // The font face is published with the font tags at the end.
+    CString html;
+    AppendAll(html, L"style='font-family:", r.m_strCaption, L';');
 
     const double lineHeight = r.m_nState * kInchesPerMillimetre;
     m_doc.m_strLineHeight.Empty();

@@ -31,9 +31,32 @@ bool MayNeedTableRepair(std::wstring_view text) {
 
 bool Contains(std::wstring_view text, std::wstring_view part) { return text.find(part) != std::wstring_view::npos; }
 
+constexpr std::size_t kNone = std::wstring_view::npos;
+
+// The next "<TABLE " from a position on, and the first table closing before
+// it, found in one pass over the tags.
+struct TableMarks {
+    std::size_t open = kNone;
+    std::size_t close = kNone;
+};
+
+TableMarks FindTableMarks(std::wstring_view text, std::size_t from) {
+    TableMarks marks;
+    for (std::size_t at = text.find(L'<', from); at != kNone; at = text.find(L'<', at + 1)) {
+        const wchar_t next = at + 1 < text.size() ? text[at + 1] : 0;
+        if (next == L'T' && text.substr(at).starts_with(kTableOpen)) {
+            marks.open = at;
+            break;
+        }
+        if (next == L'/' && marks.close == kNone && text.substr(at).starts_with(kTableClose)) marks.close = at;
+    }
+    return marks;
+}
+
 // Appends one piece of a block cut at its "<TABLE " openings (the text before
-// the first, or a table's text from just after its "<") made self-contained.
-void AppendRepairedPiece(CString& out, std::wstring_view piece) {
+// the first, or a table's text from just after its "<") made self-contained;
+// close is where its first table closing starts (kNone when it has none).
+void AppendRepairedPiece(CString& out, std::wstring_view piece, std::size_t close) {
     // What goes in front of the piece: the "<" it was cut from, or a table
     // (with its row and cell) for rows or cells whose table opened earlier.
     std::wstring_view prefix;
@@ -59,8 +82,7 @@ void AppendRepairedPiece(CString& out, std::wstring_view piece) {
         out.str() += piece;
         return;
     }
-    const std::size_t close = piece.find(kTableClose);
-    if (close == std::wstring_view::npos) {
+    if (close == kNone) {
         out.str() += piece;
         out += kTableClose;
         return;
@@ -99,15 +121,15 @@ void AppendRepairedTableHtml(CString& out, std::wstring_view text) {
         text = dropped;
     }
     std::size_t at = text.find(kTableOpen);
-    if (at == std::wstring_view::npos) {
-        AppendRepairedPiece(out, text);
-        return;
-    }
-    AppendRepairedPiece(out, text.substr(0, at));
-    while (at != std::wstring_view::npos) {
-        const std::size_t next = text.find(kTableOpen, at + 1);
-        AppendRepairedPiece(out, next == std::wstring_view::npos ? text.substr(at + 1) : text.substr(at + 1, next - at - 1));
-        at = next;
+    const std::wstring_view first = text.substr(0, at);
+    AppendRepairedPiece(out, first, first.find(kTableClose));
+    while (at != kNone) {
+        const TableMarks marks = FindTableMarks(text, at + 1);
+        const std::size_t start = at + 1;
+        const std::wstring_view piece =
+            marks.open == kNone ? text.substr(start) : text.substr(start, marks.open - start);
+        AppendRepairedPiece(out, piece, marks.close == kNone ? kNone : marks.close - start);
+        at = marks.open;
     }
 }
 
