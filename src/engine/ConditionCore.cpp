@@ -228,13 +228,22 @@ KeywordQuery MakeKeywordQuery(std::wstring_view keyword) {
     KeywordQuery query;
     query.leadingBlank = !keyword.empty() && keyword[0] == L' ';
     if (query.leadingBlank) {
-        keyword.remove_prefix(std::min(keyword.find_first_not_of(L' '), keyword.size()));
-        keyword.remove_suffix(keyword.size() - (keyword.find_last_not_of(L' ') + 1));
+        while (!keyword.empty() && keyword.front() == L' ')
+            keyword.remove_prefix(1);
+        while (!keyword.empty() && keyword.back() == L' ')
+            keyword.remove_suffix(1);
     }
     if (keyword.empty())
         return query;
+    const auto sameWord = [keyword](const wchar_t* word) {
+        size_t i = 0;
+        for (; word[i] != 0; ++i)
+            if (i == keyword.size() || keyword[i] != word[i])
+                return false;
+        return i == keyword.size();
+    };
     for (const KeywordEntry& entry : kKeywords)
-        if (entry.keyword[0] == keyword[0] && keyword == entry.keyword) {
+        if (sameWord(entry.keyword)) {
             query.code = entry.code;
             break;
         }
@@ -437,12 +446,26 @@ bool HasLogicalOperator(const CString& atom) {
 }
 
 int FindComparison(CString& atom, int& position) {
-    // An operator with a character the atom lacks is not searched for.
-    const std::wstring& chars = atom.str();
-    const auto present = [&chars](const wchar_t* text) {
-        for (; *text != 0; ++text)
-            if (chars.find(*text) == std::wstring::npos)
+    // An operator with a character the atom lacks is not searched for; the
+    // operator characters are looked for in one pass.
+    const auto operatorBit = [](wchar_t ch) -> unsigned {
+        switch (ch) {
+        case L'<': return 1;
+        case L'=': return 2;
+        case L'>': return 4;
+        case L'!': return 8;
+        default: return 0;
+        }
+    };
+    unsigned held = 0;
+    for (const wchar_t ch : atom.str())
+        held |= operatorBit(ch);
+    const auto present = [&](const wchar_t* text) {
+        for (; *text != 0; ++text) {
+            const unsigned bit = operatorBit(*text);
+            if (bit != 0 && (held & bit) == 0)
                 return false;
+        }
         return true;
     };
     for (const ComparisonSearch& search : kComparisonSearches) {
@@ -476,9 +499,13 @@ bool ReadBareAtom(CString& atom, int& code, int& position) {
 }
 
 CString ComparisonText(CString value) {
-    value.Remove(L' ');
-    value.MakeUpper();
-    value.Remove(L'"');
+    // One pass: no letter upper-cases to a blank or a quote.
+    std::wstring& chars = value.str();
+    size_t kept = 0;
+    for (const wchar_t ch : chars)
+        if (ch != L' ' && ch != L'"')
+            chars[kept++] = CharUpperW(ch);
+    chars.resize(kept);
     return value;
 }
 
