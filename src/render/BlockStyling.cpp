@@ -6,7 +6,9 @@
 #include "model/KveldDoc.h"
 #include "render/HtmlText.h"
 
+#include <bit>
 #include <cstddef>
+#include <iterator>
 
 namespace {
 
@@ -125,6 +127,45 @@ void CDocumentRenderer::AppendParagraphStyle(CString& html, int nSection, int nP
     m_doc.m_strTextAlign = AlignmentOf(r.m_nParam4);
     AppendAll(html, m_doc.m_strTextAlign, L"'>");
     AppendFontTags(html, r);
+}
+
+const CString& CDocumentRenderer::ParagraphStyleOf(BlockBuffers& buffers, int nSection, int nParagraph,
+                                                   int nClause) {
+    const CPun& r = BlockRecordOrNone(nSection, nParagraph, nClause);
+    StyleSettings settings;
+    settings.lineSpacing = r.m_nState;
+    settings.topMargin = r.m_nParam5;
+    settings.alignment = r.m_nParam4;
+    settings.size = r.m_nParam1;
+    settings.firstLine = std::bit_cast<std::uint32_t>(static_cast<float>(r.m_dParam2));
+    settings.textBlock = r.m_nType < kNumberCellCode;
+    settings.bold = r.m_nParam3 != 0;
+    settings.italic = r.m_nParam2 != 0;
+    settings.clause = nClause >= 0;
+    settings.interactive = m_doc.m_bInteractive == 1;
+    for (int i = 0; i < buffers.builtStyles; ++i) {
+        const BuiltStyle& built = buffers.styles[i];
+        if (!(built.settings == settings) || !(built.face == r.m_strCaption)) continue;
+        // What building the style would have published.
+        m_doc.m_strFontFace = built.face;
+        m_doc.m_strLineHeight = built.lineHeight;
+        m_doc.m_strFontSize = built.fontSize;
+        m_doc.m_strFontWeight = settings.bold ? L"700" : L"400";
+        m_doc.m_strFontStyle = settings.italic ? L"italic" : L"normal";
+        m_doc.m_strTextAlign = AlignmentOf(settings.alignment);
+        return built.style;
+    }
+    const int slot = buffers.nextStyle;
+    buffers.nextStyle = (slot + 1) % static_cast<int>(std::size(buffers.styles));
+    if (buffers.builtStyles <= slot) buffers.builtStyles = slot + 1;
+    BuiltStyle& built = buffers.styles[slot];
+    built.style.Empty();
+    AppendParagraphStyle(built.style, nSection, nParagraph, nClause);
+    built.settings = settings;
+    built.face = r.m_strCaption;
+    built.lineHeight = m_doc.m_strLineHeight;
+    built.fontSize = m_doc.m_strFontSize;
+    return built.style;
 }
 
 CString CDocumentRenderer::GetSectionStyle(int nSection) {

@@ -19,6 +19,8 @@
 #include "platform/CString.h"
 #include "platform/WinTypes.h"
 
+#include <cstdint>
+
 class CKveldDoc;
 class CPun;
 
@@ -108,11 +110,42 @@ private:
                         bool numberCell);
     void AppendNumberedParagraphHtml(CString& html, WORD nCode, int nParagraph, int nClause, int nSection);
     // The pieces of the page appended to the page being built.
-    // Texts a section's blocks build one after another, kept to reuse their room.
-    struct BlockBuffers {
-        CString style;
-        CString number;
+    // What a paragraph style is built from besides the font face.
+    struct StyleSettings {
+        WORD lineSpacing = 0;
+        WORD topMargin = 0;
+        WORD alignment = 0;
+        WORD size = 0;
+        std::uint32_t firstLine = 0;  // the bits of the first-line indent as a float
+        bool textBlock = false;       // a block type below the number-cell codes
+        bool bold = false;
+        bool italic = false;
+        bool clause = false;
+        bool interactive = false;
+        bool operator==(const StyleSettings&) const = default;
     };
+    // A paragraph style as built for its settings and face, with the line
+    // height and font size it published on the document.
+    struct BuiltStyle {
+        StyleSettings settings;
+        CString face;
+        CString style;
+        CString lineHeight;
+        CString fontSize;
+    };
+    // What the blocks of a section build one after another: the number text
+    // (kept to reuse its room) and the last few paragraph styles, which most
+    // blocks share.
+    struct BlockBuffers {
+        CString number;
+        BuiltStyle styles[8];
+        int builtStyles = 0;
+        int nextStyle = 0;
+    };
+    // The paragraph style of a block, taken from the buffers when a block
+    // before it had the same settings; publishes the block's font on the
+    // document either way.
+    const CString& ParagraphStyleOf(BlockBuffers& buffers, int nSection, int nParagraph, int nClause);
     void AppendBlock(CString& out, BlockBuffers& buffers, const CPun& record, int nSection, int nParagraph,
                      int nClause, bool linked, class CParser& parser);
     void AppendTextSection(CString& out, WORD nSection);

@@ -170,9 +170,7 @@ void CDocumentRenderer::AppendTextSection(CString& out, WORD nSection) {
 // in display mode 1 and followed by the page break that its text asked for.
 void CDocumentRenderer::AppendBlock(CString& out, BlockBuffers& buffers, const CPun& record, int nSection,
                                     int nParagraph, int nClause, bool linked, CParser& parser) {
-    CString& style = buffers.style;
-    style.Empty();
-    AppendParagraphStyle(style, nSection, nParagraph, nClause);
+    const CString& style = ParagraphStyleOf(buffers, nSection, nParagraph, nClause);
     m_doc.m_nRenderItemType = record.m_nType;
     m_doc.m_nRenderSection = nSection;
     m_doc.m_nRenderParagraph = nParagraph;
