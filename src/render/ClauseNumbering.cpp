@@ -228,7 +228,6 @@ void WriteCounters(CKveldDoc& doc, const Counters& c) {
 
 constexpr float kInchesPerMillimetre = 0.03937f;
 constexpr float kRowScale = 1.001f;
-const wchar_t kRowTable[] = L"<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% ";
 
 // A length as "%f" writes it between two pieces of a style.
 void AppendLength(CString& html, const wchar_t* before, float value, const wchar_t* after) {

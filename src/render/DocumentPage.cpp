@@ -165,7 +165,7 @@ void CDocumentRenderer::AppendSections(CString& out) {
         if (header.m_nType == 1)
             AppendTextSection(out, static_cast<WORD>(i));
         else if (header.m_nSelected != 0)
-            out += GetOtherSectionHtml(static_cast<WORD>(i));
+            AppendOtherSection(out, static_cast<WORD>(i));
     }
 }
 

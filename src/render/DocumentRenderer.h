@@ -149,6 +149,7 @@ private:
     void AppendBlock(CString& out, BlockBuffers& buffers, const CPun& record, int nSection, int nParagraph,
                      int nClause, bool linked, class CParser& parser);
     void AppendTextSection(CString& out, WORD nSection);
+    void AppendOtherSection(CString& out, WORD nSection);
     void AppendSections(CString& out);
 
     CKveldDoc& m_doc;

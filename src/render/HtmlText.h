@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <string_view>
 
+// The opening of the one-row table that lays an indented block out in columns.
+inline constexpr wchar_t kRowTable[] = L"<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% ";
+
 // Appends the number as "%d" writes it.
 void AppendInteger(CString& out, long long value);
 // Appends the number as "%f" writes it: six decimals, rounded as printf rounds

@@ -219,11 +219,17 @@ void CDocumentRenderer::AppendBlock(CString& out, BlockBuffers& buffers, const C
 }
 
 CString CDocumentRenderer::GetOtherSectionHtml(WORD nSection) {
+    CString html;
+    AppendOtherSection(html, nSection);
+    return html;
+}
+
+void CDocumentRenderer::AppendOtherSection(CString& out, WORD nSection) {
     m_doc.m_bPageBreak = 0;
     CParser parser(&m_doc);
     const CRaz* section = m_doc.m_body.m_shellText.GetRaz(nSection);
     const WORD kind = m_doc.m_nDocKind;
-    if (!section || (kind != 2 && kind != 3 && kind != 5)) return CString();
+    if (!section || (kind != 2 && kind != 3 && kind != 5)) return;
     const CPun& header = section->m_header;
 
     GetSectionStyle(nSection);
@@ -233,29 +239,42 @@ CString CDocumentRenderer::GetOtherSectionHtml(WORD nSection) {
     text.TrimLeft();
     if (text.IsEmpty()) {
         m_doc.m_bPageBreak = 0;
-        return CString();
+        return;
     }
-    if (kind == 3 && MayNeedTableRepair(text.str())) text = RepairTableHtml(text);
 
     const bool tableForm = (header.m_nParam4 == 0 || header.m_nParam4 == 3) && header.m_nParam6 > 0;
-    CString html = tableForm ? L"<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% " +
-                                   GetRowStyle(nSection, CString(), -1, -1)
-                             : L"<DIV " + GetSectionStyle(nSection);
-    CString link;
-    if (kind == 3 && m_doc.m_bInteractive == 1)
-        link.Format(L"<A onClick='window.external.Bing(%d,2002,0)';>", nSection + 2000);
-    else if (kind == 2 || kind == 5)
-        link = L"<A onClick='window.external.Stand(1)';>";
-    html += link + text;
+    if (tableForm) {
+        AppendPiece(out, kRowTable);
+        AppendRowStyle(out, nSection, CString(), -1, -1, false);
+    } else {
+        AppendPiece(out, L"<DIV ");
+        out += GetSectionStyle(nSection);
+    }
+    const bool pageLink = kind == 3 && m_doc.m_bInteractive == 1;
+    const bool standLink = !pageLink && (kind == 2 || kind == 5);
+    if (pageLink) {
+        AppendPiece(out, L"<A onClick='window.external.Bing(");
+        AppendInteger(out, nSection + 2000);
+        AppendPiece(out, L",2002,0)';>");
+    } else if (standLink) {
+        AppendPiece(out, L"<A onClick='window.external.Stand(1)';>");
+    }
+    if (kind == 3 && MayNeedTableRepair(text.str()))
+        AppendRepairedTableHtml(out, text.str());
+    else
+        out += text;
     if (m_doc.m_bSpanOpen) {
         m_doc.m_bSpanOpen = 0;
-        html += L"</SPAN>";
+        AppendPiece(out, L"</SPAN>");
     }
-    if (!link.IsEmpty()) html += L"</A>";
-    html += GetFontEndTags(nSection, -1, -1) + (tableForm ? kTableClose : L"</DIV>");
-    if (m_doc.m_bPageBreak) AppendPageBreakPiece(html);
+    if (pageLink || standLink) AppendPiece(out, L"</A>");
+    AppendFontEndTags(out, BlockRecordOrNone(nSection, -1, -1));
+    if (tableForm)
+        AppendPiece(out, kTableClose);
+    else
+        AppendPiece(out, L"</DIV>");
+    if (m_doc.m_bPageBreak) AppendPageBreakPiece(out);
     m_doc.m_bPageBreak = 0;
-    return html;
 }
 
 namespace {

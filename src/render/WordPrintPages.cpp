@@ -4,6 +4,8 @@
 
 #include "model/KveldDoc.h"
 
+#include <algorithm>
+
 
 namespace {
 
@@ -100,10 +102,11 @@ CString CDocumentRenderer::GetPrintHtml() {
 }
 
 CString StripAnchors(CString& text) {
-    for (int at = text.Find(L"<A "); at >= 0; at = text.Find(L"<A ")) {
-        CString piece = text.Mid(at);
-        const int close = piece.Find(L'>');
-        if (close >= 0) piece = piece.Left(close + 1);
+    // Taking tags out can only make a new "<A " from the two characters
+    // before the first one taken out on: the search goes on from there.
+    for (int at = text.Find(L"<A "); at >= 0; at = text.Find(L"<A ", std::max(at - 2, 0))) {
+        const int close = text.Find(L'>', at);
+        const CString piece = close >= 0 ? text.Mid(at, close - at + 1) : text.Mid(at);
         text.Replace(piece, L"");
     }
     text.Replace(L"</A>", L" ");
