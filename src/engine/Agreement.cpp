@@ -8,6 +8,7 @@
 #include "engine/Parser.h"
 #include "engine/LetterCase.h"
 #include "platform/Chars.h"
+#include "platform/TextMemo.h"
 #include "wording/LegalForms.h"
 #include "wording/PhraseDeclension.h"
 #include "wording/TextHelpers.h"
@@ -127,8 +128,10 @@ AgreementClass AgreementClassOf(int nPhraseGender) {
     }
 }
 
-CString AgreeWordForm(CString word, AgreementClass agreement) {
-    word = CharUpperW(word);
+namespace {
+
+CString WordForm(const CString& text, AgreementClass agreement) {
+    const CString word = CharUpperW(text);
     for (const AgreementRow& row : kAgreementWords)
         if (row.word[0] == word[0] && word == row.word) return row.forms[agreement];
     for (const AgreementRow& row : kAgreementEndings) {
@@ -139,6 +142,15 @@ CString AgreeWordForm(CString word, AgreementClass agreement) {
     for (const AgreementRow& row : kAgreementSuffixes)
         if (EndsWith(word, row.word)) return CharLowerW(word) + row.forms[agreement];
     return CString();
+}
+
+// The form reads nothing but the word and the class: forms already found are kept.
+thread_local TextMemo<CString> t_wordForms;
+
+} // namespace
+
+CString AgreeWordForm(const CString& word, AgreementClass agreement) {
+    return t_wordForms.Get(word.str(), {static_cast<int>(agreement)}, [&] { return WordForm(word, agreement); });
 }
 
 CString CParser::AgreeWord(CMyCommand& cmd) {

@@ -15,4 +15,4 @@ AgreementClass AgreementClassOf(int nPhraseGender);
 // The word (any letter case) in the class, lower-case: a whole word of the
 // table, or the word with its ending replaced; empty when the word is
 // neither.
-CString AgreeWordForm(CString word, AgreementClass agreement);
+CString AgreeWordForm(const CString& word, AgreementClass agreement);

@@ -159,7 +159,7 @@ CString CParser::FindAnswer(const CShell& shell, const CString& name) {
         }
     }
     // An answer without braces expands to itself: no scan and no copy.
-    if (value.FindOneOf(L"{}") < 0) {
+    if (value.str().find(L'{') == std::wstring::npos && value.str().find(L'}') == std::wstring::npos) {
         const ExpansionDepthGuard guard;
         return value;
     }

@@ -160,7 +160,9 @@ CString CParser::ExpandBraces(const CString& text) {
         text, [&](const wchar_t* run, size_t count) { out.str().append(run, count); },
         [&](const CString& inner, bool) {
             CString value = EvalExpression(EvalNested(inner));
-            for (const MarkerReplacement& marker : kMarkerReplacements) value.Replace(marker.marker, marker.replacement);
+            for (const MarkerReplacement& marker : kMarkerReplacements)
+                if (value.str().find(marker.marker[0]) != std::wstring::npos)
+                    value.Replace(marker.marker, marker.replacement);
             if (m_pDoc && m_pDoc->m_bInteractive == 1) {
                 value.TrimLeft();
                 if (!value.IsEmpty() && value != L"&nbsp;" && value.Find(L'<') < 0)

@@ -237,7 +237,8 @@ CString CParser::MakeCell(CMyCommand cmd) {
     const CString& name = cmd.m_strName;
 
     CString out;
-    if (state.m_nTableCell != 0) out = state.m_strCellClose + L"</TD>";
+    out.str().reserve(512);
+    if (state.m_nTableCell != 0) Append(out, state.m_strCellClose, L"</TD>");
     state.m_strCellClose.Empty();
     ++state.m_nTableCell;
 
