@@ -101,7 +101,7 @@ CString EvalInterviewOperand(InterviewConditionEvaluator* evaluator, const CStri
     return value;
 }
 
-CString FindInterviewAnswer(InterviewConditionEvaluator* evaluator, CString name) {
+CString FindInterviewAnswer(InterviewConditionEvaluator* evaluator, const CString& name) {
     const CShell* interview = evaluator->m_pInterview;
     if (interview == nullptr)
         return CString();
@@ -110,7 +110,7 @@ CString FindInterviewAnswer(InterviewConditionEvaluator* evaluator, CString name
         const CRaz* raz = interview->GetRaz(page);
         for (int i = 0; raz != nullptr && i < raz->GetParCount(); ++i) {
             const CPar* question = raz->GetPar(i);
-            if (question == nullptr || NameKey(question->m_header.m_strName) != key)
+            if (question == nullptr || !MatchesNameKey(question->m_header.m_strName, key))
                 continue;
             if (question->m_header.m_nState == kInactive)
                 return CString();

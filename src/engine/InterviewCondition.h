@@ -26,7 +26,7 @@ CString EvalInterviewOperand(InterviewConditionEvaluator* evaluator, const CStri
 // The answer of the first question of that name (blanks and letter case do
 // not matter) with its double quotes removed; empty for a hidden question, for
 // the text of an option that is not available, and for an unknown name.
-CString FindInterviewAnswer(InterviewConditionEvaluator* evaluator, CString name);
+CString FindInterviewAnswer(InterviewConditionEvaluator* evaluator, const CString& name);
 // 69 quoted text, 57 written number, 0 name.
 int ClassifyOperand(CString operand);
 // FindKeyword with the keyword as a plain text.

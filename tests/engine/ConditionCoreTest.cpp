@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "engine/ConditionCore.h"
 
@@ -42,6 +43,30 @@ TEST(FindKeywordTest, WholeWordsOutsideQuotesInAnyCase) {
     for (const KeywordCase& c : cases)
         EXPECT_EQ(c.expected, FindKeyword(c.text, c.keyword))
             << testing::PrintToString(std::wstring(c.text)) << " / " << testing::PrintToString(std::wstring(c.keyword));
+}
+
+TEST(FindKeywordInPartTest, PartReadsAsATextOfItsOwn) {
+    struct Case {
+        const wchar_t* text;
+        size_t start;
+        size_t length;
+        const wchar_t* keyword;
+        int expected;
+    } const cases[] = {
+        {L"X ТО Y", 0, 4, L"ТО", -1},            // the part ends right after the keyword
+        {L"X ТО Y", 0, 5, L"ТО", 2},
+        {L"aЕСЛИ x", 1, 6, L"ЕСЛИ", 0},          // the part's first letter starts a word
+        {L"aЕСЛИ x", 0, 7, L"ЕСЛИ", -1},
+        {L"\"a ТО b\" ТО c", 1, 12, L"ТО", 2},  // quotes are counted from the part's start
+        {L"A И B ИЛИ C", 2, 9, L" И ", -1},      // a leading blank found at the start answers -1
+        {L"A И B ИЛИ C", 2, 9, L" ИЛИ ", 3},
+        {L"A if B", 2, 4, L"IF", 0},
+    };
+    for (const Case& c : cases) {
+        const std::wstring_view part = std::wstring_view(c.text).substr(c.start, c.length);
+        EXPECT_EQ(c.expected, FindKeywordInPart(part, c.keyword)) << testing::PrintToString(std::wstring(part));
+        EXPECT_EQ(c.expected, FindKeyword(CString(part), c.keyword)) << testing::PrintToString(std::wstring(part));
+    }
 }
 
 struct CompareCase {
