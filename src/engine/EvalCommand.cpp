@@ -14,6 +14,7 @@
 #include "engine/Tables.h"
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
+#include "platform/TextMemo.h"
 #include "wording/DateWords.h"
 #include "wording/GivenNames.h"
 #include "wording/LegalForms.h"
@@ -124,32 +125,44 @@ CString PersonNamePart(const CString& value, const CMyCommand& cmd) {
     }
 }
 
-// A person's full name, declined when the command has a case, in the name
-// order of the command's selection.
-CString ComposePersonName(const CString& value, const CMyCommand& cmd) {
-    if (value.GetAt(0) == L'[') return value;
+// A person's full name, declined into the case, in the name order of the
+// selection.
+CString ComposeName(const CString& value, int nCase, int nSelect) {
     CString surname = GetPersonNamePart(value, kPartSurname);
     CString given = surname.IsEmpty() ? CString() : GetPersonNamePart(value, kPartGiven);
     CString patronymic = given.IsEmpty() ? CString() : GetPersonNamePart(value, kPartPatronymic);
-    if (cmd.m_nCase) {
+    if (nCase) {
         const int gender = !patronymic.IsEmpty() ? PhraseGenderOf(patronymic)
                            : !given.IsEmpty()    ? PhraseGenderOf(given)
                                                  : PhraseMasculine;
         surname = EndsWith(surname, L'.') ? WithoutTrailingStops(surname)
-                                          : Decline(surname, PhraseModeSurname, gender, cmd.m_nCase, 0);
-        if (!EndsWith(given, L'.')) given = Decline(given, PhraseModePhrase, PhraseFeminine, cmd.m_nCase, 0);
-        if (!EndsWith(patronymic, L'.')) patronymic = DeclineNameWord(patronymic, cmd.m_nCase);
+                                          : Decline(surname, PhraseModeSurname, gender, nCase, 0);
+        if (!EndsWith(given, L'.')) given = Decline(given, PhraseModePhrase, PhraseFeminine, nCase, 0);
+        if (!EndsWith(patronymic, L'.')) patronymic = DeclineNameWord(patronymic, nCase);
     } else if (EndsWith(surname, L'.')) {
         surname = WithoutTrailingStops(surname);
     }
     const bool initials = given.GetLength() >= 2 && patronymic.GetLength() >= 2 && EndsWith(given, L'.') &&
                           EndsWith(patronymic, L'.');
     const CString givenNames = given + (initials ? L"&nbsp;" : L" ") + patronymic;
-    switch (cmd.m_nSelect) {
+    switch (nSelect) {
     case kSelectGivenFirst: return givenNames + L" " + surname;
     case kSelectGivenOnly: return givenNames;
     default: return surname + L" " + givenNames;
     }
+}
+
+// The composed names read nothing but the name, the case and the selection:
+// those already composed are kept.
+thread_local TextMemo<CString> t_composedNames;
+
+// A person's full name, declined when the command has a case, in the name
+// order of the command's selection.
+CString ComposePersonName(const CString& value, const CMyCommand& cmd) {
+    if (value.GetAt(0) == L'[') return value;
+    const int nCase = cmd.m_nCase;
+    const int nSelect = cmd.m_nSelect;
+    return t_composedNames.Get(value.str(), {nCase, nSelect}, [&] { return ComposeName(value, nCase, nSelect); });
 }
 
 // Step 4 with a format code.

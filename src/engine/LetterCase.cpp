@@ -10,6 +10,7 @@
 #include "engine/Parser.h"
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
+#include "platform/TextMemo.h"
 #include "wording/TextHelpers.h"
 
 #include <cwchar>
@@ -200,10 +201,25 @@ CString CParser::ApplyLetterCase(const CString& value, int nLetterCase, const CM
     return result;
 }
 
-CString CParser::MakeInitials(const CString& text, int mode, const CString& name) {
-    if (text.GetAt(0) == L'[') return text;
-    const CString state = GetStateCode(name, text);
-    if (!state.IsEmpty()) return state;
+namespace {
+
+// The state code of a value in capitals without blanks and quotes, or empty.
+CString StateCodeOf(const CString& value) {
+    CString key = value;
+    key.Remove(L' ');
+    key.Remove(L'"');
+    key.MakeUpper();
+    for (const StateCode& row : kStateCodes)
+        if (key == row.name) return row.code;
+    return CString();
+}
+
+// MakeInitials once the name has told whether the value names a state.
+CString Initials(const CString& text, int mode, bool state) {
+    if (state) {
+        const CString code = StateCodeOf(text);
+        if (!code.IsEmpty()) return code;
+    }
     if (IsAllUpperCase(text)) return text;
 
     CString result;
@@ -229,15 +245,20 @@ CString CParser::MakeInitials(const CString& text, int mode, const CString& name
     return result;
 }
 
+// Initials read nothing but the value, the mode and whether the name is a
+// state's: those already made are kept.
+thread_local TextMemo<CString> t_initials;
+
+} // namespace
+
+CString CParser::MakeInitials(const CString& text, int mode, const CString& name) {
+    if (text.GetAt(0) == L'[') return text;
+    const bool state = ContainsState(name);
+    return t_initials.Get(text.str(), {mode, state}, [&] { return Initials(text, mode, state); });
+}
+
 CString CParser::GetStateCode(const CString& name, const CString& value) {
-    if (!ContainsState(name)) return CString();
-    CString key = value;
-    key.Remove(L' ');
-    key.Remove(L'"');
-    key.MakeUpper();
-    for (const StateCode& row : kStateCodes)
-        if (key == row.name) return row.code;
-    return CString();
+    return ContainsState(name) ? StateCodeOf(value) : CString();
 }
 
 CString GetPersonNamePart(const CString& value, int code) {

@@ -9,6 +9,9 @@
 #include "wording/PhraseDeclension.h"
 #include "wording/TextHelpers.h"
 
+#include <cstring>
+#include <optional>
+
 namespace {
 
 // One ordinal in both forms: neuter nominative and genitive.
@@ -236,15 +239,39 @@ CString DateInWords(const CString& value, int grammaticalCase) {
     return t_datesInWords.Get(value.str(), {grammaticalCase}, [&] { return WordDate(value, grammaticalCase); });
 }
 
-CString FormatDate(CString value, int code) {
+namespace {
+
+// The date a text to be rewritten names, if any: read from the text alone.
+std::optional<double> ReadDateToRewrite(const CString& value) {
     CString text = value;
     text.Remove(L'"');
     ApplyReplacements(text, kFormatDateCleanUp);
     text = StripWeekdayNames(text);
     double date = 0.0;
-    if (VarDateFromStr(text, &date) != S_OK) return value;
-    const CString pattern = GetDateFormatPattern(code == 3 ? 1 : 0);
+    if (VarDateFromStr(text, &date) != S_OK) return std::nullopt;
+    return date;
+}
+
+CString WriteDate(double date, const CString& pattern) {
     CString result = GetDateFormatW(COleDateTime(date), 0, pattern);
     result.Replace(L" г.", L"&nbsp;г.");
     return result;
+}
+
+// The readings of the texts, and the dates written in each pattern: both
+// read nothing but their keys.
+thread_local TextMemo<std::optional<double>> t_datesToRewrite;
+thread_local TextMemo<CString> t_writtenDates;
+
+} // namespace
+
+CString FormatDate(const CString& value, int code) {
+    const std::optional<double> date =
+        t_datesToRewrite.Get(value.str(), {}, [&] { return ReadDateToRewrite(value); });
+    if (!date) return value;
+    const CString pattern = GetDateFormatPattern(code == 3 ? 1 : 0);
+    int bits[2];
+    static_assert(sizeof bits == sizeof(double));
+    std::memcpy(bits, &*date, sizeof bits);
+    return t_writtenDates.Get(pattern.str(), {bits[0], bits[1]}, [&] { return WriteDate(*date, pattern); });
 }

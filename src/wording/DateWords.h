@@ -20,4 +20,4 @@ CString DateInWords(const CString& value, int grammaticalCase);
 
 // The date in the user's long pattern (code 3) or short pattern (any other
 // code). A text that is no date comes back unchanged.
-CString FormatDate(CString value, int code);
+CString FormatDate(const CString& value, int code);

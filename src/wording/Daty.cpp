@@ -1,6 +1,7 @@
 #include "wording/Daty.h"
 
 #include "platform/Chars.h"
+#include "platform/TextMemo.h"
 #include "wording/TextHelpers.h"
 
 namespace {
@@ -137,9 +138,25 @@ CString CDaty::FormatYear() const {
     return text;
 }
 
-void CDaty::SetFromText(CString text) {
+namespace {
+
+// The date a text names: read from the text alone, so the dates of the texts
+// already read are kept.
+thread_local TextMemo<COleDateTime> t_textDates;
+
+COleDateTime ReadTextDate(CString text) {
     for (const Replacement& r : kDateTextCleanUp)
         text.Replace(r.from, r.to);
     text = StripWeekdayNames(text);
-    m_date.ParseDateTime(text);
+    COleDateTime date;
+    date.ParseDateTime(text);
+    return date;
+}
+
+} // namespace
+
+void CDaty::SetFromText(const CString& text) {
+    const COleDateTime date = t_textDates.Get(text.str(), {}, [&] { return ReadTextDate(text); });
+    m_date.m_dt = date.m_dt;
+    m_date.SetStatus(date.GetStatus());
 }

@@ -31,7 +31,7 @@ public:
     // Reads the date from a text such as "01.02.2021", "1 февраля 2021 г.",
     // "1st day of March 2021" or "Monday, 1 March 2021". A text that cannot
     // be read leaves the date invalid, and every part above is then empty.
-    void SetFromText(CString text);
+    void SetFromText(const CString& text);
 
     COleDateTime m_date;
 };

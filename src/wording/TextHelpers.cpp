@@ -90,7 +90,7 @@ bool IsDigitChar(wchar_t ch) {
     return ch == 0 || IsAsciiDigit(ch);
 }
 
-bool IsAllUpperCase(CString text) {
+bool IsAllUpperCase(const CString& text) {
     bool hasLetter = false;
     for (wchar_t ch : text.str()) {
         if (!IsCharAlphaW(ch)) continue;
@@ -111,15 +111,27 @@ int GetCapitalizationKind(CString text) {
     return kind;
 }
 
-CString CapitalizeFirst(CString text) {
-    text.Replace(L"\"  ", L"\"");
-    if (text.GetAt(0) == L'"') {
-        text.TrimLeft(L'"');
-        text.TrimLeft();
-        return L'"' + UpperFirstLowerRest(text);
+CString CapitalizeFirst(const CString& text) {
+    const std::wstring& chars = text.str();
+    if (chars.find(L'"') == std::wstring::npos) {
+        // No quote to fold or keep: the text from its first non-blank.
+        size_t first = 0;
+        while (first < chars.size() && IsWideSpace(chars[first])) ++first;
+        std::wstring out;
+        out.reserve(chars.size() - first);
+        for (size_t i = first; i < chars.size(); ++i)
+            out += i == first ? CharUpperW(chars[i]) : CharLowerW(chars[i]);
+        return CString(std::move(out));
     }
-    text.TrimLeft();
-    return UpperFirstLowerRest(text);
+    CString quoted = text;
+    quoted.Replace(L"\"  ", L"\"");
+    if (quoted.GetAt(0) == L'"') {
+        quoted.TrimLeft(L'"');
+        quoted.TrimLeft();
+        return L'"' + UpperFirstLowerRest(quoted);
+    }
+    quoted.TrimLeft();
+    return UpperFirstLowerRest(quoted);
 }
 
 CString FirstWord(CString text) {
@@ -197,8 +209,21 @@ int NumberEndIn(std::wstring_view text, int start) {
 
 int FindNumberEnd(const CString& text, int start) {
     const std::wstring& chars = text.str();
-    if (chars.find(L"0 %") != std::wstring::npos) return -1;
-    if (chars.find(L'"') == std::wstring::npos) return NumberEndIn(chars, start);
+    if (start == 0) {
+        // Most values start with a letter: no number, whatever follows.
+        size_t first = 0;
+        while (first < chars.size() && chars[first] == L'"') ++first;
+        if (first == chars.size()) return -1;
+        const wchar_t ch = chars[first];
+        if (!IsAsciiDigit(ch) && ch != L'.' && ch != L'$' && ch != L',' && ch != L'-') return -1;
+    }
+    // A percentage ("10 %") is no number; quotes are read past.
+    bool quoted = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] == L'"') quoted = true;
+        if (chars[i] == L'0' && i + 2 < chars.size() && chars[i + 1] == L' ' && chars[i + 2] == L'%') return -1;
+    }
+    if (!quoted) return NumberEndIn(chars, start);
     CString unquoted = text;
     unquoted.Remove(L'"');
     return NumberEndIn(unquoted.str(), start);

@@ -16,7 +16,7 @@
 bool IsDigitChar(wchar_t ch);
 
 // True when the text holds at least one letter and every letter is upper-case.
-bool IsAllUpperCase(CString text);
+bool IsAllUpperCase(const CString& text);
 
 // 0: no capital (or the text holds a quote, apostrophe, star, comma, slash or
 // backslash, or is two characters or shorter); 1: two capitals followed by a
@@ -25,7 +25,7 @@ int GetCapitalizationKind(CString text);
 
 // The text with its first character upper-cased and the rest lower-cased,
 // keeping one leading double quote when it had any.
-CString CapitalizeFirst(CString text);
+CString CapitalizeFirst(const CString& text);
 
 // The trimmed text up to its first blank.
 CString FirstWord(CString text);

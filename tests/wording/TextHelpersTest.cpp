@@ -12,7 +12,7 @@ struct TextCase {
     const wchar_t* result;
 };
 
-template <size_t N> void ExpectEach(const TextCase (&cases)[N], CString (*routine)(CString)) {
+template <size_t N, class Routine> void ExpectEach(const TextCase (&cases)[N], Routine routine) {
     for (const TextCase& c : cases)
         EXPECT_EQ(routine(c.text), CString(c.result)) << c.text;
 }
