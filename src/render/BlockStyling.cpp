@@ -186,7 +186,7 @@ CString CDocumentRenderer::GetSectionStyle(int nSection) {
 
     m_doc.m_strTextAlign = AlignmentOf(r.m_nParam4);
     html += m_doc.m_strTextAlign;
-    html += L"'>";
+    AppendPiece(html, L"'>");
     AppendFontTags(html, r);
     return html;
 }

@@ -252,7 +252,7 @@ void CDocumentRenderer::AppendNumberedParagraphHtml(CString& html, WORD nCode, i
     const std::size_t start = html.str().size();
     if (code.style <= kLastStyle) StepStyle(kNumberingStyles[code.style], counters, m_doc, html);
     WriteCounters(m_doc, counters);
-    if (code.style != 0) html += L"&nbsp;";
+    if (code.style != 0) AppendPiece(html, L"&nbsp;");
 
     const CPun* record = BlockRecord(nSection, nParagraph, nClause);
     if (!record) return;
@@ -262,7 +262,7 @@ void CDocumentRenderer::AppendNumberedParagraphHtml(CString& html, WORD nCode, i
     const auto rowTable = [&](bool numberCell) {
         const CString number = html.Mid(static_cast<int>(start));
         html.str().resize(start);
-        html += kRowTable;
+        AppendPiece(html, kRowTable);
         AppendRowStyle(html, nSection, number, nParagraph, nClause, numberCell);
     };
     if (code.numberCell) {
@@ -301,7 +301,7 @@ void CDocumentRenderer::AppendRowStyle(CString& html, int nSection, const CStrin
                                        int nClause, bool numberCell) {
     const CPun* record = BlockRecord(nSection, nParagraph, nClause);
     if (!record) {
-        html += L"style=''><TR><TD>";
+        AppendPiece(html, L"style=''><TR><TD>");
         html += number;
         return;
     }
@@ -314,14 +314,14 @@ void CDocumentRenderer::AppendRowStyle(CString& html, int nSection, const CStrin
     const wchar_t* cursor = m_doc.m_bInteractive == 1 ? L"cursor:hand; " : L"cursor:default; ";
     const wchar_t* alignment = r.m_nParam4 == 3 ? L"text-align:justify;'>" : L"text-align:left;'>";
 
-    html += L"style='font-family:";
+    AppendPiece(html, L"style='font-family:");
     html += r.m_strCaption;
-    html += L";";
+    AppendPiece(html, L";");
     if (r.m_nState != 0) AppendLength(html, L"line-height:", lineHeight, L"in;");
     AppendLength(html, L"margin-top:", topMargin, L"mm;'><TR>");
     if (!numberCell) {
         AppendLength(html, L"<TD STYLE='width:", leftIndent, L"mm;'>&nbsp;</TD>");
-        html += L"<TD STYLE='vertical-align:top; ";
+        AppendPiece(html, L"<TD STYLE='vertical-align:top; ");
         html += cursor;
         html += alignment;
         if (firstLine != 0) AppendLength(html, L"<SPAN style='text-indent:", firstLine, L"mm'>&nbsp;</SPAN>");
@@ -330,15 +330,15 @@ void CDocumentRenderer::AppendRowStyle(CString& html, int nSection, const CStrin
         return;
     }
     if (r.m_nParam6 != 0) AppendLength(html, L"<TD STYLE='width:", leftIndent, L"mm;'>&nbsp;</TD>");
-    html += L"<TD STYLE='text-align:right;vertical-align:top;width:";
+    AppendPiece(html, L"<TD STYLE='text-align:right;vertical-align:top;width:");
     if (firstLine == 0)
-        html += L"3mm;'>";
+        AppendPiece(html, L"3mm;'>");
     else
         AppendLength(html, L"", firstLine, L"mm;'>");
     AppendFontTags(html, r);
     html += number;
     AppendFontEndTags(html, r);
-    html += L"</TD><TD STYLE='vertical-align:top; ";
+    AppendPiece(html, L"</TD><TD STYLE='vertical-align:top; ");
     html += cursor;
     html += alignment;
     AppendFontTags(html, r);

@@ -84,7 +84,7 @@ void AppendRepairedPiece(CString& out, std::wstring_view piece, std::size_t clos
     }
     if (close == kNone) {
         out.str() += piece;
-        out += kTableClose;
+        AppendPiece(out, kTableClose);
         return;
     }
     const std::size_t cut = close + kTableCloseLength;
@@ -137,7 +137,7 @@ void AppendRepairedTableHtml(CString& out, std::wstring_view text) {
 
 void CDocumentRenderer::AppendPageBreakPiece(CString& html) const {
     if (g_bPrintLayout)
-        html += kPrintPageBreak;
+        AppendPiece(html, kPrintPageBreak);
     else
         AppendPageBreak(html, CString());
 }
@@ -185,20 +185,20 @@ void CDocumentRenderer::AppendBlock(CString& out, BlockBuffers& buffers, const C
                                     m_doc.m_nRenderItem, m_doc.m_nRenderSection);
         const bool tableNumber = StartsWith(number, L"<TABLE");
         if (!tableNumber) {
-            out += L"<DIV ";
+            AppendPiece(out, L"<DIV ");
             out += style;
         }
         if (linked) {
             if (nClause < 0) {
-                out += L"<A onClick='window.external.Bing(";
+                AppendPiece(out, L"<A onClick='window.external.Bing(");
                 AppendInteger(out, nParagraph);
-                out += L", 0, 0)';>";
+                AppendPiece(out, L", 0, 0)';>");
             } else {
-                out += L"<A onClick='window.external.Bing(";
+                AppendPiece(out, L"<A onClick='window.external.Bing(");
                 AppendInteger(out, nParagraph);
                 out += L',';
                 AppendInteger(out, nClause);
-                out += L",1)';>";
+                AppendPiece(out, L",1)';>");
             }
         }
         out += number;
@@ -207,12 +207,15 @@ void CDocumentRenderer::AppendBlock(CString& out, BlockBuffers& buffers, const C
         else
             out += text;
         if (m_doc.m_bSpanOpen) {
-            out += L"</SPAN> ";
+            AppendPiece(out, L"</SPAN> ");
             m_doc.m_bSpanOpen = 0;
         }
-        if (linked) out += L"</A>";
+        if (linked) AppendPiece(out, L"</A>");
         AppendFontEndTags(out, BlockRecordOrNone(nSection, nParagraph, nClause));
-        out += tableNumber ? kTableClose : L"</DIV>";
+        if (tableNumber)
+            AppendPiece(out, kTableClose);
+        else
+            AppendPiece(out, L"</DIV>");
         if (m_doc.m_bPageBreak) AppendPageBreakPiece(out);
     }
     m_doc.m_bPageBreak = 0;
