@@ -87,14 +87,18 @@ CString FormatGrouped(const CString& value) {
 }
 
 CString FormatMoneyNumber(const CString& value) {
-    const CString amount = FormatGrouped(value);
+    CString amount = FormatGrouped(value);
+    const std::wstring& symbol = MoneyWords.m_strSymbol.str();
     switch (MoneyWords.m_nSymbolPos) {
     case 0:
-        return MoneyWords.m_strSymbol + amount;
+        amount.str().insert(0, symbol);
+        return amount;
     case 1:
-        return amount + MoneyWords.m_strSymbol;
+        amount.str() += symbol;
+        return amount;
     default:
-        return amount + L"&nbsp;" + MoneyWords.m_strSymbol;
+        amount.str().append(L"&nbsp;").append(symbol);
+        return amount;
     }
 }
 

@@ -288,18 +288,26 @@ bool ReadsAsDate(CString text) {
 // The answers of texts already asked: the test reads nothing but the text.
 thread_local TextMemo<bool> t_dateTextAnswers;
 
-// The date reader needs a day and a year at least, written in digits.
-bool HasTwoDigits(const CString& text) {
-    int digits = 0;
-    for (const wchar_t ch : text.str())
-        if (IsAsciiDigit(ch) && ++digits == 2) return true;
+// Whether the text can name a date at all: the day and the year take two
+// digits at least, and the three parts of a date need two characters besides
+// to part them (quotes and date marks go before the text is read).
+bool MayBeDate(const CString& text) {
+    const std::wstring& chars = text.str();
+    size_t i = 0;
+    for (int digits = 0; digits < 2; ++i) {
+        if (i == chars.size()) return false;
+        digits += IsAsciiDigit(chars[i]);
+    }
+    int others = 0;
+    for (const wchar_t ch : chars)
+        if (!IsAsciiDigit(ch) && ch != L'"' && ch != L'\u00B6' && ++others == 2) return true;
     return false;
 }
 
 } // namespace
 
 bool IsDateText(const CString& text) {
-    if (!HasTwoDigits(text)) return false;
+    if (!MayBeDate(text)) return false;
     return t_dateTextAnswers.Get(text.str(), {}, [&] { return ReadsAsDate(text); });
 }
 
