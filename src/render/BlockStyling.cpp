@@ -99,6 +99,8 @@ CString CDocumentRenderer::GetParagraphStyle(int nSection, int nParagraph, int n
     return html;
 }
 
+// What this publishes on the document, ParagraphStyleOf publishes again for
+// the blocks that share the style.
 void CDocumentRenderer::AppendParagraphStyle(CString& html, int nSection, int nParagraph, int nClause) {
     const CPun& r = BlockRecordOrNone(nSection, nParagraph, nClause);
     const bool clause = nClause >= 0;
