@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstddef>
 #include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -43,6 +44,12 @@ void AppendStyleLength(CString& html, const wchar_t (&name)[N], double value, co
 }
 
 const CPun kNoRecord;
+
+// Sets a text published on the document, left alone when it already reads so
+// (the blocks in a run mostly publish the same font).
+void Publish(CString& field, std::wstring_view value) {
+    if (std::wstring_view(field.str()) != value) field.str().assign(value);
+}
 
 } // namespace
 
@@ -149,12 +156,12 @@ const CString& CDocumentRenderer::ParagraphStyleOf(BlockBuffers& buffers, int nS
         const BuiltStyle& built = buffers.styles[i];
         if (!(built.settings == settings) || !(built.face == r.m_strCaption)) continue;
         // What building the style would have published.
-        m_doc.m_strFontFace = built.face;
-        m_doc.m_strLineHeight = built.lineHeight;
-        m_doc.m_strFontSize = built.fontSize;
-        m_doc.m_strFontWeight = settings.bold ? L"700" : L"400";
-        m_doc.m_strFontStyle = settings.italic ? L"italic" : L"normal";
-        m_doc.m_strTextAlign = AlignmentOf(settings.alignment);
+        Publish(m_doc.m_strFontFace, built.face.str());
+        Publish(m_doc.m_strLineHeight, built.lineHeight.str());
+        Publish(m_doc.m_strFontSize, built.fontSize.str());
+        Publish(m_doc.m_strFontWeight, settings.bold ? L"700" : L"400");
+        Publish(m_doc.m_strFontStyle, settings.italic ? L"italic" : L"normal");
+        Publish(m_doc.m_strTextAlign, AlignmentOf(settings.alignment));
         return built.style;
     }
     const int slot = buffers.nextStyle;
