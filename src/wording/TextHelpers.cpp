@@ -293,11 +293,11 @@ thread_local TextMemo<bool> t_dateTextAnswers;
 // to part them (quotes and date marks go before the text is read).
 bool MayBeDate(const CString& text) {
     const std::wstring& chars = text.str();
-    size_t i = 0;
-    for (int digits = 0; digits < 2; ++i) {
-        if (i == chars.size()) return false;
-        digits += IsAsciiDigit(chars[i]);
-    }
+    const wchar_t* p = chars.data();
+    const wchar_t* const end = p + chars.size();
+    for (int digits = 0; p != end; ++p)
+        if (IsAsciiDigit(*p) && ++digits == 2) break;
+    if (p == end) return false;
     int others = 0;
     for (const wchar_t ch : chars)
         if (!IsAsciiDigit(ch) && ch != L'"' && ch != L'\u00B6' && ++others == 2) return true;
