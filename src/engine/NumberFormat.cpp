@@ -56,25 +56,25 @@ thread_local TextMemo<CString> t_groupedNumbers;
 
 CString GroupDigits(CString value) {
     value.Remove(L'"');
-    CString number = LeadingNumberText(value);
+    const CString number = LeadingNumberText(value);
     if (number.IsEmpty()) return CString();
-    CString integer = GetIntegerPart(number);
+    const CString integer = GetIntegerPart(number);
     const CString fraction = GetFractionPart(number);
 
     // A leading minus sign is not a digit and starts no group of its own.
-    CString sign;
-    if (integer.GetAt(0) == L'-') {
-        sign = L"-";
-        integer = integer.Mid(1);
-    }
-    CString grouped;
-    const int length = integer.GetLength();
+    const std::wstring& digits = integer.str();
+    const size_t first = !digits.empty() && digits[0] == L'-' ? 1 : 0;
+    const int length = static_cast<int>(digits.size() - first);
+    CString result;
+    std::wstring& out = result.str();
+    out.reserve(2 * digits.size() + 8);
+    if (first) out += L'-';
     for (int i = 0; i < length; ++i) {
-        if (i > 0 && (length - i) % 3 == 0 && MoneyWords.m_chGroupSep != 0)
-            grouped += MoneyWords.m_chGroupSep;
-        grouped += integer.GetAt(i);
+        if (i > 0 && (length - i) % 3 == 0 && MoneyWords.m_chGroupSep != 0) out += MoneyWords.m_chGroupSep;
+        out += digits[first + static_cast<size_t>(i)];
     }
-    CString result = sign + grouped + CString(MoneyWords.m_chDecimalSep) + NormalizeKopecks(fraction);
+    out += MoneyWords.m_chDecimalSep;
+    out += NormalizeKopecks(fraction).str();
     result.Replace(L"<", L"&nbsp;");
     return result;
 }

@@ -6,6 +6,7 @@
 #include "platform/TextMemo.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -31,9 +32,10 @@ constexpr long long kNumberCap = 1000000000LL;
 
 enum class TokenKind { Number, Word, DateSeparator, Colon, Comma, Blank };
 
+// A token points into the text being read, which outlives it.
 struct Token {
     TokenKind kind;
-    CString text;
+    std::wstring_view text;
     long long value = 0; // numbers only
     int digits = 0;      // numbers only
 };
@@ -48,9 +50,10 @@ bool IsSoftSeparator(const Token* t) {
 // Splits the text; false when it holds a character no date uses.
 bool Tokenize(const CString& text, std::vector<Token>& tokens) {
     const int length = text.GetLength();
+    tokens.reserve(static_cast<size_t>(length));
     for (int i = 0; i < length;) {
         const wchar_t ch = text.GetAt(i);
-        Token token{TokenKind::Blank, CString()};
+        Token token{TokenKind::Blank, std::wstring_view()};
         int next = i + 1;
         if (IsAsciiDigit(ch)) {
             token.kind = TokenKind::Number;
@@ -74,22 +77,29 @@ bool Tokenize(const CString& text, std::vector<Token>& tokens) {
         } else {
             return false;
         }
-        token.text = text.Mid(i, next - i);
+        token.text = std::wstring_view(text.str()).substr(static_cast<size_t>(i), static_cast<size_t>(next - i));
         tokens.push_back(token);
         i = next;
     }
     return true;
 }
 
-int MonthOfWord(const CString& word) {
-    const CString lower = CharLowerW(word);
+// Whether the word is the name in any letter case.
+bool SameWordNoCase(std::wstring_view word, const wchar_t* name) {
+    size_t i = 0;
+    for (; i < word.size() && name[i]; ++i)
+        if (CharLowerW(word[i]) != CharLowerW(name[i])) return false;
+    return i == word.size() && !name[i];
+}
+
+int MonthOfWord(std::wstring_view word) {
     const wchar_t* const* lists[] = {kLocaleMonthNames, kLocaleMonthNamesGenitive, kLocaleMonthAbbreviations,
                                      kLocaleMonthAbbreviationsGenitive};
     for (const wchar_t* const* list : lists)
         for (int m = 0; m < 12; ++m)
-            if (lower == CharLowerW(CString(list[m]))) return m + 1;
+            if (SameWordNoCase(word, list[m])) return m + 1;
     for (const MonthWord& w : kEnglishMonthWords)
-        if (lower == w.word) return w.month;
+        if (SameWordNoCase(word, w.word)) return w.month;
     return 0;
 }
 
@@ -145,7 +155,7 @@ bool CollectElements(const std::vector<Token>& tokens, DateElements& elements) {
     for (size_t i = first; i < last; ++i) {
         const Token& t = tokens[i];
         if (IsSeparator(t)) {
-            run += t.text;
+            run.str() += t.text;
             continue;
         }
         if (!elements.items.empty()) {

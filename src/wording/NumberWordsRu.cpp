@@ -89,7 +89,8 @@ const UnitAgreement kSubunitAgreement[] = {
 
 void ApplyAgreement(CString& text, const UnitAgreement (&table)[4], const CString& many) {
     for (const UnitAgreement& row : table)
-        text.Replace(CString(row.number) + many, CString(row.agreedNumber) + MoneyWords.*row.form);
+        if (text.Find(row.number) >= 0)
+            text.Replace(CString(row.number) + many, CString(row.agreedNumber) + MoneyWords.*row.form);
 }
 
 CString DecimalWords(const CString& value, int mode);
@@ -139,7 +140,7 @@ RussianGroupWords RussianGroup(const DigitGroups& groups, int group) {
     return words;
 }
 
-CString RussianScaleWord(const DigitGroups& groups, int group) {
+const wchar_t* RussianScaleWord(const DigitGroups& groups, int group) {
     const ScaleWords& scale = kScales[group];
     const int t = groups.tens[group];
     const int u = groups.units[group];
@@ -151,8 +152,10 @@ CString RussianScaleWord(const DigitGroups& groups, int group) {
 
 CString RussianLeadingGroups(const DigitGroups& groups, int endGroup) {
     CString text;
-    for (int group = 0; group < endGroup && group < DigitGroups::kUnits; ++group)
-        text += RussianGroup(groups, group).Joined() + RussianScaleWord(groups, group);
+    for (int group = 0; group < endGroup && group < DigitGroups::kUnits; ++group) {
+        RussianGroup(groups, group).AppendTo(text);
+        text += RussianScaleWord(groups, group);
+    }
     return text;
 }
 
@@ -164,8 +167,8 @@ void ApplyThousandsAgreement(CString& text) {
 CString IntegerInWordsRu(CString value) {
     DigitGroups groups;
     if (!ReadDigitGroups(value, groups)) return value.Trim();
-    CString text = RussianLeadingGroups(groups, DigitGroups::kUnits) +
-                   RussianGroup(groups, DigitGroups::kUnits).Joined();
+    CString text = RussianLeadingGroups(groups, DigitGroups::kUnits);
+    RussianGroup(groups, DigitGroups::kUnits).AppendTo(text);
     ApplyThousandsAgreement(text);
     text.TrimLeft();
     text.TrimRight();

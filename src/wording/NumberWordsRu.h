@@ -22,13 +22,26 @@ CString NumberInWords(CString value, int kind, bool russian);
 
 // The pieces of the cardinal construction, shared with the ordinals.
 struct RussianGroupWords {
-    CString hundreds, tens, units;
+    const wchar_t* hundreds = L"";
+    const wchar_t* tens = L"";
+    const wchar_t* units = L"";
     // hundreds, one blank, tens, one blank, units: always two blanks.
-    CString Joined() const { return hundreds + L" " + tens + L" " + units; }
+    void AppendTo(CString& text) const {
+        text += hundreds;
+        text += L' ';
+        text += tens;
+        text += L' ';
+        text += units;
+    }
+    CString Joined() const {
+        CString text;
+        AppendTo(text);
+        return text;
+    }
 };
 RussianGroupWords RussianGroup(const DigitGroups& groups, int group);
 // Scale word after the billions, millions or thousands group.
-CString RussianScaleWord(const DigitGroups& groups, int group);
+const wchar_t* RussianScaleWord(const DigitGroups& groups, int group);
 // Groups before `endGroup`, each followed by its scale word.
 CString RussianLeadingGroups(const DigitGroups& groups, int endGroup);
 // The feminine agreement of the thousands ("одна тысяча", "две тысячи").

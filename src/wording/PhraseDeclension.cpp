@@ -137,12 +137,11 @@ CString DeclinePhrase(const wchar_t* text, int nMode, int nGender, int nCase, in
                                  [&] { return DeclineCleanPhrase(text, nMode, nGender, nCase, nAnimate); });
 }
 
-int FindPhraseHeadEnd(CString text) {
-    const CString lower = CharLowerW(text);
-    for (int i = lower.Find(L' '); i >= 0; i = lower.Find(L' ', i + 1)) {
-        // GetAt gives 0 before the start of the text
-        if (!HeadGoesOnAfter(lower.GetAt(i - 1), lower.GetAt(i - 2), lower.GetAt(i - 3), lower.GetAt(i - 4)))
-            return i + 2;
+int FindPhraseHeadEnd(const CString& text) {
+    // GetAt gives 0 before the start of the text
+    const auto lowerAt = [&](int i) { return CharLowerW(text.GetAt(i)); };
+    for (int i = text.Find(L' '); i >= 0; i = text.Find(L' ', i + 1)) {
+        if (!HeadGoesOnAfter(lowerAt(i - 1), lowerAt(i - 2), lowerAt(i - 3), lowerAt(i - 4))) return i + 2;
     }
     return -1;
 }

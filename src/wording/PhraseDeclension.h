@@ -30,7 +30,7 @@ CString DeclineWordKeepCase(CString word, int nCase, int nAnimate);
 
 // The index at which the head of the phrase ends (just after the first letter
 // of the word that follows it), or -1 when the whole text is the head.
-int FindPhraseHeadEnd(CString text);
+int FindPhraseHeadEnd(const CString& text);
 
 // The PhraseGender of the head of the text (masculine when no rule knows it).
 // *pAnimate goes in as the hint and receives the animacy that a noun reports.
