@@ -14,6 +14,7 @@
 #include "wording/TextHelpers.h"
 
 #include <cwchar>
+#include <utility>
 
 namespace {
 
@@ -108,10 +109,15 @@ CString Upper(CString text) {
 }
 
 // Capitals, with the no-break spaces written back in lower case.
-CString UpperKeepingNbsp(const CString& value) {
-    CString upper = CharUpperW(value);
+CString UpperKeepingNbsp(CString value) {
+    CString upper = Upper(std::move(value));
     upper.Replace(L"&NBSP;", L"&nbsp;");
     return upper;
+}
+
+CString Lower(CString value) {
+    value.MakeLower();
+    return value;
 }
 
 // The referent kind stored as a double, read as an integer by truncation;
@@ -126,6 +132,7 @@ bool ContainsState(const CString& name) {
     static constexpr std::wstring_view kState = L"STATE";
     const std::wstring& text = name.str();
     for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != L'S' && text[i] != L's') continue; // the only letters whose capital is S
         size_t at = i;
         size_t matched = 0;
         while (matched < kState.size() && at < text.size()) {
@@ -154,11 +161,11 @@ bool IsShortWord(const CString& text, int i) {
 
 } // namespace
 
-CString CParser::ApplyLetterCase(const CString& value, int nLetterCase, const CMyCommand& cmd) {
+CString CParser::ApplyLetterCase(CString value, int nLetterCase, const CMyCommand& cmd) {
     switch (nLetterCase) {
-    case kLetterCaseUpper: return UpperKeepingNbsp(value);
+    case kLetterCaseUpper: return UpperKeepingNbsp(std::move(value));
     case kLetterCaseCapitalised: return CapitalizeFirst(value);
-    case kLetterCaseLower: return CharLowerW(value);
+    case kLetterCaseLower: return Lower(std::move(value));
     case kLetterCaseTitle: return EnglishTitleCase(value);
     case kLetterCaseAbbreviation:
     case kLetterCaseInitials: break;
@@ -196,8 +203,8 @@ CString CParser::ApplyLetterCase(const CString& value, int nLetterCase, const CM
         }
         if (cmd.m_nSelect == kSelectGivenOnly && words[0].IsEmpty()) result = name;
     }
-    if (cmd.m_nIndex == kLetterCaseUpper) return UpperKeepingNbsp(result);
-    if (cmd.m_nIndex == kLetterCaseLower) return CharLowerW(result);
+    if (cmd.m_nIndex == kLetterCaseUpper) return UpperKeepingNbsp(std::move(result));
+    if (cmd.m_nIndex == kLetterCaseLower) return Lower(std::move(result));
     return result;
 }
 

@@ -87,19 +87,17 @@ CString FormatGrouped(const CString& value) {
 }
 
 CString FormatMoneyNumber(const CString& value) {
-    CString amount = FormatGrouped(value);
+    const CString amount = FormatGrouped(value);
     const std::wstring& symbol = MoneyWords.m_strSymbol.str();
+    CString text;
+    std::wstring& out = text.str();
+    out.reserve(amount.str().size() + 6 + symbol.size());
     switch (MoneyWords.m_nSymbolPos) {
-    case 0:
-        amount.str().insert(0, symbol);
-        return amount;
-    case 1:
-        amount.str() += symbol;
-        return amount;
-    default:
-        amount.str().append(L"&nbsp;").append(symbol);
-        return amount;
+    case 0: out.append(symbol).append(amount.str()); break;
+    case 1: out.append(amount.str()).append(symbol); break;
+    default: out.append(amount.str()).append(L"&nbsp;").append(symbol); break;
     }
+    return text;
 }
 
 CString FormatCustom(CString value, int kind, const CDaty& date) {

@@ -98,7 +98,7 @@ public:
     CString EnglishPronoun(const CMyCommand& cmd, CString value);
 
     // --- Letter case, initials and name parts --------------------------------
-    CString ApplyLetterCase(const CString& value, int nLetterCase, const CMyCommand& cmd);
+    CString ApplyLetterCase(CString value, int nLetterCase, const CMyCommand& cmd);
     CString MakeInitials(const CString& text, int mode, const CString& name);
     CString GetStateCode(const CString& name, const CString& value);
     int GetAnswerGender(const CShell& shell, CString name);
