@@ -83,6 +83,8 @@ constexpr HeaderFooterDefault kHeaderFooterDefaults[] = {
     {L"Arial", 8, 12},  // footer
 };
 
+} // namespace
+
 // A generous guess at the size of a page built from these sections: their
 // expanded text with its styles, numbers and tags comes to a few times the
 // length of the text written in them.
@@ -105,8 +107,6 @@ std::size_t ExpectedPageSize(const CShell& text) {
     }
     return size;
 }
-
-} // namespace
 
 CString CDocumentRenderer::GetDocumentHtml(BOOL bPrint) {
     CBody& body = m_doc.m_body;

@@ -164,6 +164,8 @@ bool IsVisibleHtml(const CString& text);
 // The text without its "<A ...>" opening tags and with every "</A>" turned into
 // a blank; the argument is changed in place as well.
 CString StripAnchors(CString& text);
+// The same without the copy, for a caller that keeps only the argument.
+void StripAnchorsInPlace(CString& text);
 
 // Makes the document's clause-number built-in ask this numbering.
 void InstallClauseNumbering(CKveldDoc& doc);

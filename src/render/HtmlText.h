@@ -7,6 +7,12 @@
 #include <cstddef>
 #include <string_view>
 
+class CShell;
+
+// A generous guess at the size of a page built from these sections, to
+// reserve before building it.
+std::size_t ExpectedPageSize(const CShell& text);
+
 // The opening of the one-row table that lays an indented block out in columns.
 inline constexpr wchar_t kRowTable[] = L"<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% ";
 

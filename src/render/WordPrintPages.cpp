@@ -3,6 +3,7 @@
 #include "render/DocumentRenderer.h"
 
 #include "model/KveldDoc.h"
+#include "render/HtmlText.h"
 
 #include <algorithm>
 
@@ -71,7 +72,9 @@ CString CDocumentRenderer::GetWordHtml() {
     const int t = margin(page.m_nParam5), r = margin(page.m_nParam4), b = margin(page.m_nParam3),
               l = margin(page.m_nParam6);
 
-    CString html = kWordHead;
+    CString html;
+    html.str().reserve(ExpectedPageSize(m_doc.m_body.m_shellText));
+    html += kWordHead;
     CString pageRule;
     pageRule.Format(L"size:%dmm %dmm; margin:%dmm %dmm %dmm %dmm;", w, h, t, r, b, l);
     html += L"<style> \t\t\t\t\t@page Section1 {" + pageRule +
@@ -94,14 +97,14 @@ CString CDocumentRenderer::GetPrintHtml() {
     } else {
         html = GetDocumentHtml(TRUE);
         for (const PrintReplacement& row : kPrintReplacements) html.Replace(row.find, row.replace);
-        StripAnchors(html);
+        StripAnchorsInPlace(html);
         if (handEdited) textHeader.m_strExtra = html;
     }
     html.Replace(kPrintPageBreak, kPrintedPageBreak);
     return html;
 }
 
-CString StripAnchors(CString& text) {
+void StripAnchorsInPlace(CString& text) {
     // Taking tags out can only make a new "<A " from the two characters
     // before the first one taken out on: the search goes on from there.
     for (int at = text.Find(L"<A "); at >= 0; at = text.Find(L"<A ", std::max(at - 2, 0))) {
@@ -110,6 +113,10 @@ CString StripAnchors(CString& text) {
         text.Replace(piece, L"");
     }
     text.Replace(L"</A>", L" ");
+}
+
+CString StripAnchors(CString& text) {
+    StripAnchorsInPlace(text);
     return text;
 }
 
