@@ -2,20 +2,25 @@
 // calls: every typed answer rebuilds the whole document, and most of its
 // values are worded again exactly as before. Only for functions that read
 // nothing but their arguments (no settings, clock, answers or document).
-// Bounded by the number of results kept; when full, they are all dropped and
-// kept anew. Texts longer than kMaxKeyChars are never kept. Keep one per
-// thread (thread_local): there is no locking.
+// Bounded by the number of results and by the characters of the texts kept;
+// when full, they are all dropped and kept anew. Texts longer than
+// kMaxKeyChars are never kept. Keep one per thread (thread_local): there is
+// no locking.
 #pragma once
+
+#include "platform/CString.h"
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 template <class Result> class TextMemo {
 public:
     static constexpr size_t kMaxResults = 4096;
     static constexpr size_t kMaxKeyChars = 512;
+    static constexpr size_t kMaxChars = size_t{1} << 18;
 
     // The result kept for the text and the numbers, else compute()'s, kept.
     // `compute` may itself use this memo.
@@ -27,12 +32,17 @@ public:
         if (found != m_results.end()) return found->second;
         Result result = compute();
         MakeKey(text, numbers); // compute() may have used the key
-        if (m_results.size() >= kMaxResults) m_results.clear();
+        const size_t chars = m_key.size() + CharsOf(result);
+        if (m_results.size() >= kMaxResults || m_chars + chars > kMaxChars) Clear();
         m_results.emplace(m_key, result);
+        m_chars += chars;
         return result;
     }
 
-    void Clear() { m_results.clear(); }
+    void Clear() {
+        m_results.clear();
+        m_chars = 0;
+    }
 
 private:
     // The text, then each number as one character: a memo is always asked
@@ -42,6 +52,14 @@ private:
         for (const int number : numbers) m_key += static_cast<wchar_t>(number);
     }
 
+    static size_t CharsOf(const Result& result) {
+        if constexpr (std::is_same_v<Result, CString>)
+            return result.str().size();
+        else
+            return 0;
+    }
+
     std::unordered_map<std::wstring, Result> m_results;
     std::wstring m_key;
+    size_t m_chars = 0;
 };

@@ -306,10 +306,16 @@ bool MayBeDate(const CString& text) {
 
 } // namespace
 
-bool IsDateText(const CString& text) {
-    if (!MayBeDate(text)) return false;
+namespace {
+
+// The kept answer: out of line, so that the quick test above stays small.
+[[gnu::noinline]] bool KeptDateAnswer(const CString& text) {
     return t_dateTextAnswers.Get(text.str(), {}, [&] { return ReadsAsDate(text); });
 }
+
+} // namespace
+
+bool IsDateText(const CString& text) { return MayBeDate(text) && KeptDateAnswer(text); }
 
 int MatchLatinConditionKeyword(int position, const CString& text) {
     return MatchLatinConditionKeywordInPart(text.str(), position);
