@@ -50,7 +50,7 @@ bool IsSoftSeparator(const Token* t) {
 // Splits the text; false when it holds a character no date uses.
 bool Tokenize(const CString& text, std::vector<Token>& tokens) {
     const int length = text.GetLength();
-    tokens.reserve(static_cast<size_t>(length));
+    tokens.reserve(std::min<size_t>(static_cast<size_t>(length), 16));
     for (int i = 0; i < length;) {
         const wchar_t ch = text.GetAt(i);
         Token token{TokenKind::Blank, std::wstring_view()};

@@ -150,13 +150,15 @@ CString DeclineEachWord(CString text, int nCase, int nMode, int nAnimate) {
     const bool numerals = nMode == PhraseModeNumeral;
     CString word, rest;
     if (!SplitAtFirstBlank(text, &word, &rest))
-        return numerals ? DeclineNumeralWord(text, nCase) : DeclineWordKeepCase(text, nCase, nAnimate);
+        return numerals ? DeclineNumeralWord(std::move(text), nCase)
+                        : DeclineWordKeepCase(std::move(text), nCase, nAnimate);
 
     int running = 0; // animacy found so far; once animate, the phrase stays animate
     CString result;
     for (;;) {
         if (numerals) {
-            result += DeclineNumeralWord(word, nCase) + L" ";
+            result += DeclineNumeralWord(std::move(word), nCase);
+            result += L' ';
         } else {
             if (rest.GetLength() > 2 && running != 1) {
                 // The noun behind the word tells whether the word describes a person.
@@ -166,18 +168,19 @@ CString DeclineEachWord(CString text, int nCase, int nMode, int nAnimate) {
                 DeclineWord(probe, 0, &gender, &running, &g_nDeclineSink);
                 if (running == 1) nAnimate = 1;
             }
-            result += DeclineWordKeepCase(word, nCase, nAnimate) + L" ";
+            result += DeclineWordKeepCase(std::move(word), nCase, nAnimate);
+            result += L' ';
             if (nAnimate == 1) running = 1;
         }
         CString next;
         if (!SplitAtFirstBlank(rest, &word, &next)) break;
-        rest = next;
+        rest = std::move(next);
         if (nAnimate == 1) running = 1;
         if (running == 1) nAnimate = 1;
     }
-    if (numerals) return result + DeclineNumeralWord(rest, nCase);
+    if (numerals) return result + DeclineNumeralWord(std::move(rest), nCase);
     if (running == 1) nAnimate = 1;
-    return result + DeclineWordKeepCase(rest, nCase, nAnimate);
+    return result + DeclineWordKeepCase(std::move(rest), nCase, nAnimate);
 }
 
 CString DeclineWordKeepCase(CString word, int nCase, int nAnimate) {
