@@ -127,4 +127,43 @@ TEST_F(BlockStylingTest, BlockFontIsPublishedBeforeItsTextIsExpanded) {
     EXPECT_EQ(m_doc.m_strFontSize, CString(L"12.0")) << "the clause was styled last";
 }
 
+TEST_F(BlockStylingTest, EveryBlockIsStyledByItsOwnSettings) {
+    // Each look differs from the one before in one setting; the last ones
+    // repeat earlier looks. Every block gets the style it gets on its own and
+    // publishes its own font size.
+    const struct {
+        const wchar_t* face;
+        WORD size, bold, italic, alignment, lineSpacing, topMargin;
+        double indent;
+    } looks[] = {
+        {L"Times New Roman", 12, 0, 0, 0, 0, 0, 0}, {L"Arial", 12, 0, 0, 0, 0, 0, 0},
+        {L"Arial", 14, 0, 0, 0, 0, 0, 0},           {L"Arial", 14, 1, 0, 0, 0, 0, 0},
+        {L"Arial", 14, 1, 1, 0, 0, 0, 0},           {L"Arial", 14, 1, 1, 3, 0, 0, 0},
+        {L"Arial", 14, 1, 1, 3, 5, 0, 0},           {L"Arial", 14, 1, 1, 3, 5, 2, 0},
+        {L"Arial", 14, 1, 1, 3, 5, 2, 7.5},         {L"Times New Roman", 12, 0, 0, 0, 0, 0, 0},
+        {L"Arial", 14, 1, 1, 3, 5, 2, 7.5},         {L"Arial", 12, 0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& look : looks) {
+        CPun* clause = AddClause(m_paragraph, L"");
+        SetFont(*clause, look.face, look.size);
+        clause->m_nParam3 = look.bold;
+        clause->m_nParam2 = look.italic;
+        clause->m_nParam4 = look.alignment;
+        clause->m_nState = look.lineSpacing;
+        clause->m_nParam5 = look.topMargin;
+        clause->m_dParam2 = look.indent;
+    }
+    for (int i = 1; i < m_paragraph->GetPunCount(); ++i) {
+        CString text;
+        text.Format(L"Пункт %d{КОНЕЦТАБЛИЦЫ}", i);
+        m_paragraph->GetPun(static_cast<WORD>(i))->m_strValue = text;
+    }
+    const CString html = Screen();
+    for (int i = 1; i < m_paragraph->GetPunCount(); ++i) {
+        CString block;
+        block.Format(L"Пункт %d<font style='font-size:%d.0pt;'>", i, looks[i - 1].size);
+        EXPECT_NE(html.Find(L"<DIV " + m_renderer.GetParagraphStyle(1, 0, i) + block), -1) << i;
+    }
+}
+
 } // namespace
