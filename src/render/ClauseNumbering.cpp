@@ -310,7 +310,7 @@ void CDocumentRenderer::AppendRowStyle(CString& html, int nSection, const CStrin
     const float lineHeight = r.m_nState * kInchesPerMillimetre;
     const float topMargin = r.m_nParam5 * kRowScale;
     const float leftIndent = r.m_nParam6 * kRowScale;
-    const float firstLine = static_cast<float>(static_cast<long long>(r.m_dParam2)) * kRowScale;
+    const float firstLine = static_cast<float>(WholeMeasure(r.m_dParam2)) * kRowScale;
     const wchar_t* cursor = m_doc.m_bInteractive == 1 ? L"cursor:hand; " : L"cursor:default; ";
     const wchar_t* alignment = r.m_nParam4 == 3 ? L"text-align:justify;'>" : L"text-align:left;'>";
 

@@ -4,6 +4,7 @@
 
 #include "platform/CString.h"
 
+#include <cmath>
 #include <cstddef>
 #include <string_view>
 
@@ -15,6 +16,12 @@ std::size_t ExpectedPageSize(const CShell& text);
 
 // The opening of the one-row table that lays an indented block out in columns.
 inline constexpr wchar_t kRowTable[] = L"<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% ";
+
+// The whole part of a stored measure; 0 for a value no measure can have (not
+// a number, or beyond any integer), as a damaged file may hold.
+inline double WholeMeasure(double value) {
+    return std::isfinite(value) && std::fabs(value) < 9.0e15 ? std::trunc(value) : 0.0;
+}
 
 // Appends the number as "%d" writes it.
 void AppendInteger(CString& out, long long value);

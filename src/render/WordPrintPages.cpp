@@ -65,7 +65,8 @@ CString CDocumentRenderer::GetWordHtml() {
     static const CPun kNoPageSetup;
     const CRaz* setup = m_doc.m_body.m_shellPage.GetRaz(0);
     const CPun& page = setup ? setup->m_header : kNoPageSetup;
-    const int width = static_cast<int>(page.m_dParam1);
+    const double storedWidth = WholeMeasure(page.m_dParam1);
+    const int width = std::fabs(storedWidth) > 100000.0 ? 0 : static_cast<int>(storedWidth);
     const int w = width < 10 ? 210 : width;
     const int h = page.m_nParam1 < 10 ? 297 : page.m_nParam1;
     const auto margin = [](WORD value) { return value == 0 ? 19 : static_cast<int>(value); };

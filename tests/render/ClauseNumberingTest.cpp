@@ -3,6 +3,9 @@
 // tables of indented blocks.
 #include "RenderTestSupport.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/Parser.h"
 #include "engine/EnglishForms.h"
 
@@ -178,6 +181,18 @@ TEST_F(ClauseNumberingTest, RowTableOfAnIndentedBlock) {
                       L"STYLE='width:10.010000mm;'>&nbsp;</TD><TD STYLE='vertical-align:top; cursor:default; "
                       L"text-align:justify;'><SPAN style='text-indent:7.007000mm'>&nbsp;</SPAN><font face='Times New "
                       L"Roman'><font style='font-size: 12.0pt;'>1.&nbsp;"));
+}
+
+// A damaged file may hold a first-line indent that is no measure: the block
+// is laid out without one.
+TEST_F(ClauseNumberingTest, DamagedFirstLineIndentIsNone) {
+    m_block->m_nParam6 = 10;
+    for (const double indent : {std::nan(""), 1e300, -1e300, std::numeric_limits<double>::infinity()}) {
+        m_block->m_dParam2 = indent;
+        const CString number = Numbers({1})[0];
+        EXPECT_EQ(number.Find(L"text-indent"), -1) << indent;
+        EXPECT_NE(number.Find(L"STYLE='width:10.010000mm;'"), -1) << indent;
+    }
 }
 
 struct LayoutCase {

@@ -1,6 +1,8 @@
 // The Word page and the print page.
 #include "RenderTestSupport.h"
 
+#include <cmath>
+
 namespace {
 
 class WordPrintPagesTest : public RenderFixture {
@@ -27,6 +29,10 @@ TEST_F(WordPrintPagesTest, PageRuleForPortraitAndLandscape) {
         {250, 250, 1, 1, 1, 1, L"size:250mm 250mm; margin:1mm 1mm 1mm 1mm;", L"portrait"},
         {148.9, 9, 0, 1, 0, 1, L"size:148mm 297mm; margin:19mm 1mm 1mm 19mm;", L"portrait"},
         {9.5, 200, 5, 5, 5, 5, L"size:210mm 200mm; margin:5mm 5mm 5mm 5mm;", L"landscape"},
+        // A damaged page setup: a width no page has gives the A4 width.
+        {std::nan(""), 297, 0, 0, 0, 0, L"size:210mm 297mm; margin:19mm 19mm 19mm 19mm;", L"portrait"},
+        {1e300, 297, 0, 0, 0, 0, L"size:210mm 297mm; margin:19mm 19mm 19mm 19mm;", L"portrait"},
+        {-1e10, 297, 0, 0, 0, 0, L"size:210mm 297mm; margin:19mm 19mm 19mm 19mm;", L"portrait"},
     };
     for (const PageRuleCase& c : cases) {
         PageSetup(c.width, c.height, c.left, c.right, c.top, c.bottom);
