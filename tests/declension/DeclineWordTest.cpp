@@ -133,10 +133,7 @@ TEST(DeclineWordTest, FoldDeclensionCase) {
     for (const auto& f : folded) EXPECT_EQ(FoldDeclensionCase(f[0]), f[1]) << f[0];
 }
 
-// Words of four letters and of five or more come with their dictionaries; until
-// then they reach their routine and come back unchanged.
 TEST(DeclineWordTest, LongerWordsOfTheExamples) {
-    if (Decline(L"мама", 4).word == L"мама") GTEST_SKIP() << "the four-letter dictionaries are not built yet";
     const WordCase cases[] = {
         {L"мама", 4, L"маму", 2, 1},
         {L"Мама", 4, L"Мама", kGenderPreset, kAnimatePreset},

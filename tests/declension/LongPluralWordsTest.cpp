@@ -1,8 +1,6 @@
 // The plural routines DeclineLongI, DeclineLongKi and DeclineLongY: one table
 // of words per routine, taken through DeclineWord as a template would, the
 // corrected forms, the words no rule takes, and the size of each rule table.
-// Words whose animacy comes from a singular routine that is not there yet wait
-// for it with GTEST_SKIP naming that routine.
 #include "declension/DeclineWord.h"
 #include "declension/Routines.h"
 #include "declension/vowel/LongPluralRules.h"

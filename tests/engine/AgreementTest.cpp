@@ -193,7 +193,6 @@ TEST_F(Agreement, WordsInTemplates) {
 }
 
 TEST_F(Agreement, LetterCaseOfTheWordAsWritten) {
-    if (Expand(L"{Он}") != L"Он") GTEST_SKIP() << "ApplyLetterCase (letter case of names) is not built yet";
     Answer(L"Истец", L"жена");
     EXPECT_EQ(Expand(L"{Истец:Он}"), CString(L"Она"));
     EXPECT_EQ(Expand(L"{ОБЯЗАННЫЙ}"), CString(L"ОБЯЗАННЫЙ"));

@@ -91,9 +91,6 @@ TEST_F(ClauseNumberingTest, RomanNumeralsAndLettersRunOut) {
 }
 
 TEST_F(ClauseNumberingTest, EnglishWordStyles) {
-    CParser parser(&m_doc);
-    if (parser.EnglishOrdinalWords(L"1") == L"1" || EnglishTitleCase(L"one") == L"one")
-        GTEST_SKIP() << "EnglishOrdinalWords and EnglishTitleCase (English ordinals and title case) are not built yet";
     EXPECT_EQ(Numbers({14, 14, 16, 15, 15}),
               WithSpace({L"First", L"Second", L"Three", L"FIRST", L"SECOND"}));
 }
@@ -137,9 +134,6 @@ TEST_F(ClauseNumberingTest, ClauseNumberWithEmptyLevelsAndTheBlockAgree) {
 TEST_F(ClauseNumberingTest, BuiltinQuotesTheBlocksOwnNumber) {
     m_doc.m_nRenderItemType = 2;
     InstallClauseNumbering(m_doc);
-    CParser probe(&m_doc);
-    if (probe.Parse(L"{НОМЕРПУНКТА}").IsEmpty())
-        GTEST_SKIP() << "the clause-number built-in НОМЕРПУНКТА (built-in names) is not built yet";
     CPar* paragraph = m_doc.m_body.m_shellText.GetRaz(0)->GetPar(0);
     paragraph->m_header.m_nType = 1;
     AddClause(paragraph, L"Пункт {НОМЕРПУНКТА} договора", 3);

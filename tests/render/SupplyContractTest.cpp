@@ -184,9 +184,6 @@ TEST_F(SupplyContractDocument, PrintAndWordPages) {
 
 TEST_F(SupplyContractDocument, SignaturesWithInitials) {
     FillAnswers(m_doc, true);
-    CParser probe(&m_doc);
-    if (probe.Parse(L"{ИНИЦИАЛЫ:ФИО руководителя}") == L"Смирнов Андрей Викторович")
-        GTEST_SKIP() << "ApplyLetterCase (initials of a person's name) is not built yet";
     const CString text = Visible(GetDocumentHtml(m_doc, FALSE));
     EXPECT_NE(text.Find(L"генеральный директор ____________ Смирнов А. В."), -1);
     EXPECT_NE(text.Find(L"____________ Кузнецова О. Н."), -1);

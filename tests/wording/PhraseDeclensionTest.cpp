@@ -25,12 +25,6 @@ template <size_t N> void ExpectPhrases(const PhraseCase (&cases)[N]) {
             << Utf8(c.text) << " mode " << c.mode << " case " << c.nCase;
 }
 
-// The declension behind the front end arrives piece by piece; examples that
-// need a piece not there yet are skipped until it is.
-bool PluralsInYDecline() { return DeclineWordKeepCase(L"стороны", 2, 0) != L"стороны"; }
-bool SurnamesDecline() { return DeclinePhrase(L"Иванов", PhraseModeSurname, 1, 2, 0) != L"Иванов"; }
-bool NumeralsDecline() { return DeclinePhrase(L"пять", PhraseModeNumeral, 1, 2, 0) != L"пять"; }
-
 TEST(DeclinePhraseTest, HeadsTailsAndCleanUp) {
     const PhraseCase cases[] = {
         {L"ООО \"Ромашка\"", 0, 1, 2, 0, L"ООО Ромашка"},
@@ -99,7 +93,6 @@ TEST(DeclinePhraseTest, SurnamesUntouchedWhereTheHeadEndsInACapital) {
 }
 
 TEST(DeclinePhraseTest, Surnames) {
-    if (!SurnamesDecline()) GTEST_SKIP() << "the surname rules are not built yet";
     const PhraseCase cases[] = {
         {L"Иванов И.И.", 0, 1, 2, 0, L"Иванова И.И."},
         {L"Иванова И.И.", 0, 1, 3, 0, L"Ивановой И.И."},
@@ -110,7 +103,6 @@ TEST(DeclinePhraseTest, Surnames) {
 }
 
 TEST(DeclinePhraseTest, NumeralPhrases) {
-    if (!NumeralsDecline()) GTEST_SKIP() << "the numeral words are not built yet";
     const PhraseCase cases[] = {
         {L"двадцать пять", PhraseModeNumeral, 1, 2, 0, L"двадцати пяти"},
     };
@@ -265,7 +257,6 @@ TEST(GetPhraseGenderTest, LongWordExamples) {
 }
 
 TEST(GetPhraseGenderTest, PluralInY) {
-    if (!PluralsInYDecline()) GTEST_SKIP() << "the long words in -ы are not built yet";
     int animate = 7;
     EXPECT_EQ(GetPhraseGender(L"стороны", &animate), PhrasePlural);
 }
