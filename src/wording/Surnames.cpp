@@ -37,6 +37,7 @@ const SurnameRule kMasculineRules[] = {
     {L"а", nullptr, 2, kHushing, 14},
     {L"а", L"ица", 0, nullptr, 24}, // Синица
     {L"а", nullptr, 0, nullptr, 11},
+    {L"я", L"ия", 0, nullptr, 23}, // Берия, Гарсия: -ии, as feminine -ия
     {L"я", nullptr, 2, kVowels, 0},
     {L"я", nullptr, 0, nullptr, 12},
     {kVowels, nullptr, 0, nullptr, 0},

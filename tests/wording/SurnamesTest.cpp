@@ -85,8 +85,11 @@ TEST(DeclineSurnameTest, CorrectedForms) {
         {L"Зрячая", kFemale, {L"Зрячей", L"Зрячей", L"Зрячую", L"Зрячей", L"Зрячей"}},
         {L"Тощая", kFemale, {L"Тощей", L"Тощей", L"Тощую", L"Тощей", L"Тощей"}},
         {L"Белая", kFemale, {L"Белой", L"Белой", L"Белую", L"Белой", L"Белой"}},
-        // -ия: -ии in the dative and prepositional.
+        // -ия: -ии in the dative and prepositional; a man's surname in -ия
+        // declines as a woman's does (the rules left it undeclined).
         {L"Мария", kFemale, {L"Марии", L"Марии", L"Марию", L"Марией", L"Марии"}},
+        {L"Берия", kMale, {L"Берии", L"Берии", L"Берию", L"Берией", L"Берии"}},
+        {L"Гарсия", kMale, {L"Гарсии", L"Гарсии", L"Гарсию", L"Гарсией", L"Гарсии"}},
         // Adjective surnames in -ний, -жий, -щий, -гий and -яя decline as adjectives.
         {L"Синий", kMale, {L"Синего", L"Синему", L"Синего", L"Синим", L"Синем"}},
         {L"Рыжий", kMale, {L"Рыжего", L"Рыжему", L"Рыжего", L"Рыжим", L"Рыжем"}},
