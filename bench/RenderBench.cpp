@@ -39,6 +39,33 @@ void BuildDocument(benchmark::State& state, BOOL print) {
     state.counters["html_chars"] = html.GetLength();
 }
 
+// As a clerk types: before each build one answer has changed, the buyer's
+// name one letter longer or the contract sum another amount, so the values
+// worded from them are new each time.
+void BM_SupplyContractAfterTypedAnswer(benchmark::State& state) {
+    CKveldDoc doc;
+    supply_contract::BuildTemplate(doc, kCopies);
+    supply_contract::FillAnswers(doc, true);
+    const CString buyer = L"Кузнецова Ольга Николаевна";
+    int typed = 0;
+    CString html;
+    for (auto _ : state) {
+        ++typed;
+        if (typed % 2 == 0) {
+            const int letters = 10 + (typed / 2) % (buyer.GetLength() - 9);
+            supply_contract::SetAnswer(doc, L"ФИО покупателя", buyer.Left(letters));
+        } else {
+            CString sum;
+            sum.Format(L"%d.50", 900000 + typed);
+            supply_contract::SetAnswer(doc, L"Сумма договора", sum);
+        }
+        html = GetDocumentHtml(doc, FALSE);
+        benchmark::DoNotOptimize(html);
+    }
+    state.counters["expressions"] = CountExpressions(doc);
+}
+BENCHMARK(BM_SupplyContractAfterTypedAnswer)->Unit(benchmark::kMillisecond);
+
 void BM_SupplyContractScreenHtml(benchmark::State& state) { BuildDocument(state, FALSE); }
 BENCHMARK(BM_SupplyContractScreenHtml)->Unit(benchmark::kMillisecond);
 
