@@ -32,6 +32,9 @@ const KeywordEntry kKeywords[] = {
 // length of the operator and the blank behind it (the text goes on after it).
 enum LogicalOperator { kNoOperator = 0, kAnd = 1, kOr = 2, kAndNot = 3, kOrNot = 4 };
 
+// НЕ and the blank behind it, before a negated operand.
+constexpr wchar_t kNotPrefix[] = L"НЕ ";
+
 struct LogicalSearch {
     const wchar_t* keyword;
     LogicalOperator op;
@@ -427,10 +430,17 @@ int EvaluateConditionText(const CString& condition, ConditionStep<CString(const 
     for (;;) {
         int position = -1;
         const int index = FindLogicalOperator(rest, position);
-        const LogicalOperator found = index == -1 ? kNoOperator : kLogicalSearches[index].op;
+        LogicalOperator found = index == -1 ? kNoOperator : kLogicalSearches[index].op;
         const int skip = index == -1 ? 0 : kLogicalSearches[index].skip;
         CString atom(found == kNoOperator ? rest : rest.substr(0, static_cast<size_t>(position)));
         rest = found == kNoOperator ? std::wstring_view() : After(rest, position + skip);
+        // ИЛИ НЕ is found as ИЛИ before a negated operand. The negation belongs
+        // to the whole operand, a comparison as much as a bare name, so
+        // "X = 2 ИЛИ НЕ Y = 3" holds when Y is not 3.
+        if (found == kOr && rest.starts_with(kNotPrefix)) {
+            found = kOrNot;
+            rest.remove_prefix(std::size(kNotPrefix) - 1);
+        }
         int truth = evalAtom(std::move(atom));
         result = first ? truth : (Combine(previous, result != 0, truth != 0) ? 1 : 0);
         first = false;

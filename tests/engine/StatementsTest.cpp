@@ -195,6 +195,25 @@ TEST_F(ConditionalTest, LogicalOperatorsAndPrecedence) {
     }
 }
 
+// ИЛИ НЕ negates the whole operand after it, a comparison too, as И НЕ does.
+TEST_F(ConditionalTest, OrNotNegatesAComparison) {
+    Answer(L"X", L"1");
+    Answer(L"Y", L"2");
+    const struct {
+        const wchar_t* condition;
+        bool holds;
+    } cases[] = {
+        {L"X = 2 ИЛИ НЕ Y = 3", true},   {L"X = 2 ИЛИ НЕ Y = 2", false}, {L"X = 1 ИЛИ НЕ Y = 2", true},
+        {L"X = 2 И НЕ Y = 3", false},    {L"X = 1 И НЕ Y = 3", true},    {L"X = 2 ИЛИ НЕ Z", true},
+        {L"X = 2 ИЛИ НЕ Y > 5", true},   {L"X = 2 или не Y = 2", false}, {L"X = 2 ИЛИ Y = 2", true},
+        {L"X = 2 ИЛИ НЕ Y = 2 ИЛИ X = 1", true},
+    };
+    for (const auto& c : cases) {
+        CString text = CString(L"{ЕСЛИ ") + c.condition + L" ТО \"+\" ИНАЧЕ \"-\"}";
+        EXPECT_EQ(CString(c.holds ? L"+" : L"-"), Expand(text)) << testing::PrintToString(std::wstring(c.condition));
+    }
+}
+
 TEST_F(ConditionalTest, ComparisonsOfNumbersDatesAndTexts) {
     CPar* x = Answer(L"X", L"");
     CPar* y = Answer(L"Y", L"");
