@@ -1,12 +1,13 @@
 #include "engine/MyCommand.h"
 
 #include "platform/Chars.h"
+#include "platform/TextMemo.h"
 #include "wording/TextHelpers.h"
 
 #include <algorithm>
+#include <memory>
 #include <span>
 #include <string>
-#include <unordered_map>
 
 namespace {
 
@@ -342,44 +343,38 @@ void CMyCommand::ResetParsed() {
 // expression reads only its text (no document, no answer, no clock), so its
 // result is a pure function of the text and is kept, keyed by that text.
 // The document and the date helper are never kept: a command taken from
-// here keeps its own. Bounded by the characters held; when full, the kept
-// commands are dropped and kept anew. One per thread: no locking.
+// here keeps its own. A kept command is shared, so dropping the kept ones
+// cannot pull away one that is being read.
 // ---------------------------------------------------------------------------
 
 namespace {
 
-class ParsedCommandCache {
-public:
-    static constexpr size_t kMaxChars = 1u << 20;
+using KeptCommand = std::shared_ptr<const CMyCommand>;
+
+// Expressions are kept up to 4,096 characters and a million characters in
+// all, counting the texts of the parsed fields.
+struct ParsedCommandLimits {
+    static constexpr size_t kMaxResults = size_t{1} << 16;
     static constexpr size_t kMaxKeyChars = 4096;
+    static constexpr size_t kMaxChars = size_t{1} << 20;
 
-    const CMyCommand* Find(const CString& text) const {
-        const auto found = m_commands.find(text.str());
-        return found == m_commands.end() ? nullptr : &found->second;
-    }
-    void Keep(const CString& text, const CMyCommand& command) {
-        const size_t chars = Weight(text, command);
-        if (text.str().size() > kMaxKeyChars) return;
-        if (m_chars + chars > kMaxChars) {
-            m_commands.clear();
-            m_chars = 0;
-        }
-        if (m_commands.emplace(text.str(), command).second) m_chars += chars;
-    }
-
-private:
-    static size_t Weight(const CString& text, const CMyCommand& command) {
-        size_t chars = 64 + text.str().size() + command.m_strName.str().size() + command.m_strText.str().size() +
-                       command.m_strModifiers.str().size() + command.m_strLiteral.str().size();
-        for (const CString& cell : command.m_strCell) chars += cell.str().size();
+    static size_t Weight(const KeptCommand& command) {
+        size_t chars = 64 + command->m_strName.str().size() + command->m_strText.str().size() +
+                       command->m_strModifiers.str().size() + command->m_strLiteral.str().size();
+        for (const CString& cell : command->m_strCell) chars += cell.str().size();
         return chars;
     }
-
-    std::unordered_map<std::wstring, CMyCommand> m_commands;
-    size_t m_chars = 0;
 };
 
-thread_local ParsedCommandCache t_parsedCommands;
+thread_local TextMemo<KeptCommand, ParsedCommandLimits> t_parsedCommands;
+
+KeptCommand Parsed(const CString& expression) {
+    return t_parsedCommands.Get(expression.str(), {}, [&] {
+        auto command = std::make_shared<CMyCommand>();
+        command->ParseText(expression);
+        return KeptCommand(std::move(command));
+    });
+}
 
 } // namespace
 
@@ -397,12 +392,7 @@ void CMyCommand::Parse(const CString& expression) {
         ParseText(expression);
         return;
     }
-    if (const CMyCommand* kept = t_parsedCommands.Find(expression)) {
-        CopyParsed(*kept);
-        return;
-    }
-    ParseText(expression);
-    t_parsedCommands.Keep(expression, *this);
+    CopyParsed(*Parsed(expression));
 }
 
 void CMyCommand::CopyParsed(const CMyCommand& other) {
@@ -423,13 +413,7 @@ void CMyCommand::CopyParsed(const CMyCommand& other) {
     m_bRussian = other.m_bRussian;
 }
 
-int CMyCommand::KindOf(const CString& expression) {
-    if (const CMyCommand* kept = t_parsedCommands.Find(expression)) return kept->m_nKind;
-    CMyCommand command;
-    command.ParseText(expression);
-    t_parsedCommands.Keep(expression, command);
-    return command.m_nKind;
-}
+int CMyCommand::KindOf(const CString& expression) { return Parsed(expression)->m_nKind; }
 
 void CMyCommand::ParseText(const CString& expression) {
     // 1. The text without braces, line breaks as blanks, trimmed.

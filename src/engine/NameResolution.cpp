@@ -22,24 +22,8 @@ const wchar_t kKeptQuote = L'\u2021';
 constexpr WORD kQuestionCheckBoxes = 6;
 constexpr WORD kQuestionRadioButtons = 7;
 
-// Whether a name, the `skipped` characters removed and upper-cased, equals the
-// key (compared in place: lookups run for every name of every paragraph).
-bool KeyMatches(const CString& name, const CString& key, wchar_t skipped) {
-    const std::wstring& k = key.str();
-    size_t matched = 0;
-    for (const wchar_t ch : name.str()) {
-        if (ch == skipped) continue;
-        if (matched >= k.size() || CharUpperW(ch) != k[matched]) return false;
-        ++matched;
-    }
-    return matched == k.size();
-}
-
-// Whether a question or page name, blanks removed and upper-cased, equals the key.
-bool NameMatches(const CString& name, const CString& key) { return KeyMatches(name, key, L' '); }
-
 // Whether a variable name, as VariableKey makes it, equals the key.
-bool VariableMatches(const CString& name, const CString& key) { return KeyMatches(name, key, L'|'); }
+bool VariableMatches(const CString& name, const CString& key) { return MatchesKey(name, key, L'|'); }
 
 // A variable name as variables are compared: upper case, bars removed.
 CString VariableKey(CString name) {
@@ -61,7 +45,7 @@ CPar* FindQuestion(const CShell& shell, const CString& key) {
         if (!page) continue;
         for (int p = 0; p < page->GetParCount(); ++p) {
             CPar* question = page->GetPar(p);
-            if (question && NameMatches(question->m_header.m_strName, key)) return question;
+            if (question && MatchesNameKey(question->m_header.m_strName, key)) return question;
         }
     }
     return nullptr;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 #include <cwchar>
@@ -13,6 +12,7 @@
 #include "engine/Parser.h"
 #include "platform/Chars.h"
 #include "platform/Convert.h"
+#include "platform/TextMemo.h"
 #include "wording/ExprEval.h"
 #include "wording/MoneyWords.h"
 #include "wording/TextHelpers.h"
@@ -54,9 +54,8 @@ CString ErrorForm(CString text) {
 // finding each one's assignment and arithmetic, and cutting its right-hand
 // side into copied text and names read nothing but the text, so the result
 // is kept, keyed by the text; only the evaluation of the names runs again on
-// every build. Bounded by the characters held; when full, the kept plans are
-// dropped and kept anew. A plan in use is shared, so dropping it while a
-// nested evaluation runs is safe. One per thread: no locking.
+// every build. A plan in use is shared, so dropping the kept plans while a
+// nested evaluation runs is safe.
 // ---------------------------------------------------------------------------
 
 namespace {
@@ -182,43 +181,27 @@ StatementsPlan PlanStatements(CString text) {
     return plan;
 }
 
-size_t Weight(const StatementsPlan& plan) {
-    size_t chars = 64;
-    for (const StatementPlan& statement : plan) {
-        chars += 64 + 2 * statement.expression.str().size() + statement.target.str().size();
-        for (const CMyCommand& command : statement.names.commands)
-            chars += 64 + command.m_strName.str().size() + command.m_strText.str().size() +
-                     command.m_strModifiers.str().size() + command.m_strLiteral.str().size();
-    }
-    return chars;
-}
-
-class StatementsPlanCache {
-public:
-    static constexpr size_t kMaxChars = 1u << 21;
+// Statement texts are kept up to 16,384 characters (a conditional branch can
+// hold a whole clause) and two million characters in all, counting what the
+// plans hold.
+struct StatementsPlanLimits {
+    static constexpr size_t kMaxResults = size_t{1} << 16;
     static constexpr size_t kMaxKeyChars = 16384;
+    static constexpr size_t kMaxChars = size_t{1} << 21;
 
-    std::shared_ptr<const StatementsPlan> Get(const CString& text) {
-        const auto found = m_plans.find(text.str());
-        if (found != m_plans.end()) return found->second;
-        auto plan = std::make_shared<const StatementsPlan>(PlanStatements(text));
-        if (text.str().size() > kMaxKeyChars) return plan;
-        const size_t chars = text.str().size() + Weight(*plan);
-        if (m_chars + chars > kMaxChars) {
-            m_plans.clear();
-            m_chars = 0;
+    static size_t Weight(const std::shared_ptr<const StatementsPlan>& plan) {
+        size_t chars = 64;
+        for (const StatementPlan& statement : *plan) {
+            chars += 64 + 2 * statement.expression.str().size() + statement.target.str().size();
+            for (const CMyCommand& command : statement.names.commands)
+                chars += 64 + command.m_strName.str().size() + command.m_strText.str().size() +
+                         command.m_strModifiers.str().size() + command.m_strLiteral.str().size();
         }
-        m_plans.emplace(text.str(), plan);
-        m_chars += chars;
-        return plan;
+        return chars;
     }
-
-private:
-    std::unordered_map<std::wstring, std::shared_ptr<const StatementsPlan>> m_plans;
-    size_t m_chars = 0;
 };
 
-thread_local StatementsPlanCache t_statementPlans;
+thread_local TextMemo<std::shared_ptr<const StatementsPlan>, StatementsPlanLimits> t_statementPlans;
 
 // The names of a planned right-hand side evaluated: the value between quotes.
 CString EvalNames(CParser& parser, const NamePlan& names) {
@@ -257,7 +240,8 @@ CString EvalStatement(CParser& parser, const StatementPlan& plan) {
 } // namespace
 
 CString CParser::ExecAssignments(const CString& text) {
-    const std::shared_ptr<const StatementsPlan> plan = t_statementPlans.Get(text);
+    const std::shared_ptr<const StatementsPlan> plan = t_statementPlans.Get(
+        text.str(), {}, [&] { return std::make_shared<const StatementsPlan>(PlanStatements(text)); });
     CString output;
     for (const StatementPlan& statement : *plan) output += EvalStatement(*this, statement);
     return output;

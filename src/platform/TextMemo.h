@@ -1,11 +1,12 @@
 // Results of a pure function of a text and a few small numbers, kept between
 // calls: every typed answer rebuilds the whole document, and most of its
-// values are worded again exactly as before. Only for functions that read
-// nothing but their arguments (no settings, clock, answers or document).
-// Bounded by the number of results and by the characters of the texts kept;
-// when full, they are all dropped and kept anew. Texts longer than
-// kMaxKeyChars are never kept. Keep one per thread (thread_local): there is
-// no locking.
+// values are worded, parsed or planned again exactly as before. Only for
+// functions that read nothing but their arguments (no settings, clock,
+// answers or document). Bounded by the number of results and by the
+// characters held (the keys, and what the Limits' weight counts of each
+// result); when full, they are all dropped and kept anew. Texts longer than
+// the Limits' longest key are never kept. Keep one per thread
+// (thread_local): there is no locking.
 #pragma once
 
 #include "platform/CString.h"
@@ -16,24 +17,35 @@
 #include <type_traits>
 #include <unordered_map>
 
-template <class Result> class TextMemo {
-public:
+// The bounds of the wording memos: short texts, results counted by their
+// characters when they are texts.
+struct TextMemoLimits {
     static constexpr size_t kMaxResults = 4096;
     static constexpr size_t kMaxKeyChars = 512;
     static constexpr size_t kMaxChars = size_t{1} << 18;
 
+    template <class Result> static size_t Weight(const Result& result) {
+        if constexpr (std::is_same_v<Result, CString>)
+            return result.str().size();
+        else
+            return 0;
+    }
+};
+
+template <class Result, class Limits = TextMemoLimits> class TextMemo {
+public:
     // The result kept for the text and the numbers, else compute()'s, kept.
     // `compute` may itself use this memo.
     template <class Compute>
     Result Get(std::wstring_view text, std::initializer_list<int> numbers, Compute&& compute) {
-        if (text.size() > kMaxKeyChars) return compute();
+        if (text.size() > Limits::kMaxKeyChars) return compute();
         MakeKey(text, numbers);
         const auto found = m_results.find(m_key);
         if (found != m_results.end()) return found->second;
         Result result = compute();
         MakeKey(text, numbers); // compute() may have used the key
-        const size_t chars = m_key.size() + CharsOf(result);
-        if (m_results.size() >= kMaxResults || m_chars + chars > kMaxChars) Clear();
+        const size_t chars = m_key.size() + Limits::Weight(result);
+        if (m_results.size() >= Limits::kMaxResults || m_chars + chars > Limits::kMaxChars) Clear();
         m_results.emplace(m_key, result);
         m_chars += chars;
         return result;
@@ -50,13 +62,6 @@ private:
     void MakeKey(std::wstring_view text, std::initializer_list<int> numbers) {
         m_key.assign(text);
         for (const int number : numbers) m_key += static_cast<wchar_t>(number);
-    }
-
-    static size_t CharsOf(const Result& result) {
-        if constexpr (std::is_same_v<Result, CString>)
-            return result.str().size();
-        else
-            return 0;
     }
 
     std::unordered_map<std::wstring, Result> m_results;
