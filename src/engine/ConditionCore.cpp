@@ -208,11 +208,6 @@ int CompactTruth(const CString& compact) {
 const wchar_t kNotFalse[] = L"НЕ \"#FALSE#\"";
 const wchar_t kNotTrue[] = L"НЕ \"#TRUE#\"";
 
-// The text after its first `count` characters (nothing when it is shorter).
-std::wstring_view After(std::wstring_view text, int count) {
-    return text.substr(std::min(static_cast<size_t>(count), text.size()));
-}
-
 } // namespace
 
 namespace {

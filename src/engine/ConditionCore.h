@@ -5,6 +5,7 @@
 // prepared values as numbers, dates or texts.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -63,6 +64,12 @@ int FindKeyword(const CString& text, const CString& keyword);
 int FindKeyword(const CString& text, const wchar_t* keyword);
 // The same on a part of a text, as if the part were a text of its own.
 int FindKeywordInPart(std::wstring_view text, std::wstring_view keyword);
+
+// The part of a text after its first `count` characters, where a keyword
+// found by FindKeywordInPart ends (nothing when the text is shorter).
+inline std::wstring_view After(std::wstring_view text, int count) {
+    return text.substr(std::min(static_cast<size_t>(count), text.size()));
+}
 
 // A whole condition: parenthesised groups are reduced with `reduce`, the
 // forms of two literals are decided at once, НЕ before a literal is folded,

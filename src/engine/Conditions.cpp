@@ -34,11 +34,6 @@ int SkipLength(const wchar_t* keyword) { return static_cast<int>(std::wcslen(key
 // An empty value the bare operand treats as no value.
 const wchar_t kEmptyDate[] = L"01.01.2002г.";
 
-// The text after its first `count` characters (nothing when it is shorter).
-std::wstring_view After(std::wstring_view text, int count) {
-    return text.substr(std::min(static_cast<size_t>(count), text.size()));
-}
-
 // The trims of CString, on a part of a text.
 std::wstring_view TrimLeftSpace(std::wstring_view text) {
     size_t i = 0;

@@ -11,7 +11,6 @@
 #include "platform/Chars.h"
 #include "wording/TextHelpers.h"
 
-#include <charconv>
 #include <cwchar>
 
 namespace {
@@ -41,10 +40,8 @@ BlockFont FontOf(const CKveldDoc* pDoc) {
 bool Holds(const CString& text, const wchar_t* word) { return text.Find(word) >= 0; }
 
 CString PointSize(int size) {
-    char digits[16];
-    const char* const end = std::to_chars(digits, digits + sizeof digits, size).ptr;
     CString text;
-    for (const char* d = digits; d != end; ++d) text += static_cast<wchar_t>(*d);
+    AppendInteger(text, size);
     text += L".0pt";
     return text;
 }

@@ -276,11 +276,17 @@ double AsDouble(const CString::FormatArg& arg) {
     return 0.0;
 }
 
-// The decimal digits of an integer, as std::to_wstring writes them.
-template <class Integer> std::wstring IntegerText(Integer value) {
+// Appends the decimal digits of an integer, as std::to_wstring writes them.
+template <class Integer> void AppendIntegerText(std::wstring& out, Integer value) {
     char digits[24];
     const auto written = std::to_chars(digits, digits + sizeof digits, value);
-    return std::wstring(digits, written.ptr);
+    out.append(digits, written.ptr);
+}
+
+template <class Integer> std::wstring IntegerText(Integer value) {
+    std::wstring text;
+    AppendIntegerText(text, value);
+    return text;
 }
 
 std::wstring AsText(const CString::FormatArg& arg) {
@@ -404,3 +410,5 @@ std::wstring CString::FormatList(const wchar_t* format, const FormatArg* args, s
 }
 
 void PrintTo(const CString& text, std::ostream* os) { *os << '"' << WideToUtf8(text.str()) << '"'; }
+
+void AppendInteger(CString& out, long long value) { AppendIntegerText(out.str(), value); }

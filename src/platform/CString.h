@@ -190,6 +190,10 @@ inline bool operator!=(const CString& a, wchar_t b) { return !(a == b); }
 inline bool operator<(const CString& a, const CString& b) { return a.str() < b.str(); }
 inline bool operator>(const CString& a, const CString& b) { return b.str() < a.str(); }
 
+// Appends the number's decimal digits, with its minus sign, as "%d" writes
+// them, without a format to read or a temporary text.
+void AppendInteger(CString& out, long long value);
+
 // Lets gtest and logs show a text readably.
 void PrintTo(const CString& text, std::ostream* os);
 

@@ -32,13 +32,6 @@ constexpr double kExactWholeLimit = 9007199254740992.0;  // 2^53
 
 } // namespace
 
-void AppendInteger(CString& out, long long value) {
-    wchar_t digits[24];
-    wchar_t* const end = digits + std::size(digits);
-    const wchar_t* first = WriteInteger(end, value);
-    out.str().append(first, static_cast<std::size_t>(end - first));
-}
-
 void AppendFixed(CString& out, double value) {
     if (std::isfinite(value) && std::fabs(value) < 1e300) {
         // Most values in a style are whole millimetres: their digits and six

@@ -23,8 +23,6 @@ inline double WholeMeasure(double value) {
     return std::isfinite(value) && std::fabs(value) < 9.0e15 ? std::trunc(value) : 0.0;
 }
 
-// Appends the number as "%d" writes it.
-void AppendInteger(CString& out, long long value);
 // Appends the number as "%f" writes it: six decimals, rounded as printf rounds
 // in the "C" locale.
 void AppendFixed(CString& out, double value);
