@@ -189,13 +189,11 @@ void CDocumentRenderer::AppendBlock(CString& out, BlockBuffers& buffers, const C
             out += style;
         }
         if (linked) {
+            AppendPiece(out, L"<A onClick='window.external.Bing(");
+            AppendInteger(out, nParagraph);
             if (nClause < 0) {
-                AppendPiece(out, L"<A onClick='window.external.Bing(");
-                AppendInteger(out, nParagraph);
                 AppendPiece(out, L", 0, 0)';>");
             } else {
-                AppendPiece(out, L"<A onClick='window.external.Bing(");
-                AppendInteger(out, nParagraph);
                 out += L',';
                 AppendInteger(out, nClause);
                 AppendPiece(out, L",1)';>");

@@ -9,13 +9,16 @@
 #include <cwchar>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
 // The first character upper-cased, the rest lower-cased.
-CString UpperFirstLowerRest(const CString& text) {
-    if (text.IsEmpty()) return text;
-    return CString(CharUpperW(text.GetAt(0))) + CharLowerW(text.Mid(1));
+CString UpperFirstLowerRest(std::wstring_view text) {
+    std::wstring out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) out += i == 0 ? CharUpperW(text[i]) : CharLowerW(text[i]);
+    return CString(std::move(out));
 }
 
 // One condition keyword. `tail` is what must follow the keyword's separator
@@ -117,21 +120,17 @@ CString CapitalizeFirst(const CString& text) {
         // No quote to fold or keep: the text from its first non-blank.
         size_t first = 0;
         while (first < chars.size() && IsWideSpace(chars[first])) ++first;
-        std::wstring out;
-        out.reserve(chars.size() - first);
-        for (size_t i = first; i < chars.size(); ++i)
-            out += i == first ? CharUpperW(chars[i]) : CharLowerW(chars[i]);
-        return CString(std::move(out));
+        return UpperFirstLowerRest(std::wstring_view(chars).substr(first));
     }
     CString quoted = text;
     quoted.Replace(L"\"  ", L"\"");
     if (quoted.GetAt(0) == L'"') {
         quoted.TrimLeft(L'"');
         quoted.TrimLeft();
-        return L'"' + UpperFirstLowerRest(quoted);
+        return L'"' + UpperFirstLowerRest(quoted.str());
     }
     quoted.TrimLeft();
-    return UpperFirstLowerRest(quoted);
+    return UpperFirstLowerRest(quoted.str());
 }
 
 CString FirstWord(CString text) {
