@@ -4,32 +4,27 @@
 
 #include "platform/Chars.h"
 #include "platform/OleDate.h"
+#include "platform/TextReplacement.h"
 #include "wording/DateWords.h"
 #include "wording/TextHelpers.h"
 
 namespace {
 
-struct Replacement {
-    const wchar_t* from;
-    const wchar_t* to;
-};
-
 // How a marked date is cleaned before it is read, in this order.
-const Replacement kShiftCleanUp[] = {
+const TextReplacement kShiftCleanUp[] = {
     {L"евраля", L"евраль"}, {L"г.", L""},        {L"года", L""},
     {L"th day of", L""},    {L"st day of", L""}, {L"nd day of", L""},
     {L"rd day of", L""},
 };
 
-const Replacement kDayNumberCleanUp[] = {
+const TextReplacement kDayNumberCleanUp[] = {
     {L"г.", L""},
     {L"года", L""},
     {L"февраля", L"февраль"},
 };
 
-template <size_t N> CString CleanDateText(CString text, const Replacement (&table)[N]) {
-    for (const Replacement& row : table)
-        text.Replace(row.from, row.to);
+template <size_t N> CString CleanDateText(CString text, const TextReplacement (&table)[N]) {
+    ApplyReplacements(text, table);
     return StripWeekdayNames(text);
 }
 

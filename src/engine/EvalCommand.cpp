@@ -15,6 +15,7 @@
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
 #include "platform/TextMemo.h"
+#include "platform/TextReplacement.h"
 #include "wording/DateWords.h"
 #include "wording/GivenNames.h"
 #include "wording/LegalForms.h"
@@ -51,11 +52,7 @@ const DatePartFormat kDatePartFormats[] = {
 const wchar_t* const kFractionUnits[] = {L"десятых", L"десятых", L"сотых"};
 
 // Fraction in words: the agreement of the words, replaced in this order.
-struct WordsFix {
-    const wchar_t* from;
-    const wchar_t* to;
-};
-const WordsFix kFractionWordsFixes[] = {
+const TextReplacement kFractionWordsFixes[] = {
     {L"целых  десятых", L"целых ноль десятых"},
     {L"целых  сотых", L"целых ноль сотых"},
     {L"один целых", L"одна целая"},
@@ -105,7 +102,7 @@ CString FractionInWords(const CString& value, const CMyCommand& cmd) {
     const int digits = probe.GetLength() < 3 ? probe.GetLength() : 2;
     CString words = NumberWords(GetIntegerPart(value), cmd) + L" целых " + NumberWords(fraction, cmd) + L" " +
                     kFractionUnits[digits];
-    for (const WordsFix& fix : kFractionWordsFixes) words.Replace(fix.from, fix.to);
+    ApplyReplacements(words, kFractionWordsFixes);
     return words;
 }
 

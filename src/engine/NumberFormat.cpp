@@ -1,6 +1,7 @@
 #include "engine/NumberFormat.h"
 
 #include "platform/TextMemo.h"
+#include "platform/TextReplacement.h"
 #include "wording/Daty.h"
 #include "wording/MoneyWords.h"
 #include "wording/TextHelpers.h"
@@ -14,11 +15,7 @@ CString LeadingNumberText(const CString& text) {
 }
 
 // Abbreviations bound to the word after them, replaced in this order.
-struct Replacement {
-    const wchar_t* from;
-    const wchar_t* to;
-};
-const Replacement kCustomFormatReplacements[] = {
+const TextReplacement kCustomFormatReplacements[] = {
     {L"г. ", L"г.&nbsp;"},     {L"п. ", L"п.&nbsp;"}, {L"ул. ", L"ул.&nbsp;"}, {L"пр. ", L"пр.&nbsp;"},
     {L"пер. ", L"пер.&nbsp;"}, {L"д. ", L"д.&nbsp;"}, {L"кв. ", L"кв.&nbsp;"}, {L"№ ", L"№&nbsp;"},
 };
@@ -105,7 +102,6 @@ CString FormatCustom(CString value, int kind, const CDaty& date) {
     if (kind == kFormatKindDate)
         return L"«" + date.FormatDay(0) + L"» " + date.FormatMonthInWords() + L" " +
                date.FormatKeyword(L"year") + L"&nbsp;г.";
-    for (const Replacement& row : kCustomFormatReplacements)
-        value.Replace(row.from, row.to);
+    ApplyReplacements(value, kCustomFormatReplacements);
     return value;
 }

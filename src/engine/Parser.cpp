@@ -7,6 +7,7 @@
 #include "engine/ExpansionDepth.h"
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
+#include "platform/TextReplacement.h"
 
 #ifdef ORDOVELL_EXPANSION_TRACE
 #include <cstdlib>
@@ -54,11 +55,7 @@ const KindRouteRow kKindRoutes[] = {
 };
 
 // Markers resolved in every top-level result, in this order.
-struct MarkerReplacement {
-    const wchar_t* marker;
-    const wchar_t* replacement;
-};
-const MarkerReplacement kMarkerReplacements[] = {
+const TextReplacement kMarkerReplacements[] = {
     {L"\"", L""},
     {L"\u00B6", L""},
     {L"\u2021", L"&quot;"},
@@ -160,9 +157,7 @@ CString CParser::ExpandBraces(const CString& text) {
         text, [&](const wchar_t* run, size_t count) { out.str().append(run, count); },
         [&](const CString& inner, bool) {
             CString value = EvalExpression(EvalNested(inner));
-            for (const MarkerReplacement& marker : kMarkerReplacements)
-                if (value.str().find(marker.marker[0]) != std::wstring::npos)
-                    value.Replace(marker.marker, marker.replacement);
+            ApplyReplacements(value, kMarkerReplacements);
             if (m_pDoc && m_pDoc->m_bInteractive == 1) {
                 value.TrimLeft();
                 if (!value.IsEmpty() && value != L"&nbsp;" && value.Find(L'<') < 0)

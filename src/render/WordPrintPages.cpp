@@ -3,6 +3,7 @@
 #include "render/DocumentRenderer.h"
 
 #include "model/KveldDoc.h"
+#include "platform/TextReplacement.h"
 #include "render/HtmlText.h"
 
 #include <algorithm>
@@ -26,11 +27,7 @@ const wchar_t kWordHead[] =
 
 // The screen colours, the hand cursor and the page script turned into what
 // a printed page shows.
-struct PrintReplacement {
-    const wchar_t* find;
-    const wchar_t* replace;
-};
-constexpr PrintReplacement kPrintReplacements[] = {
+constexpr TextReplacement kPrintReplacements[] = {
     {L"floralwhite", L"white"},
     {L"color:#0000BD", L"color:#000000"},
     {L"color:#00007D", L"color:#000000"},
@@ -97,7 +94,7 @@ CString CDocumentRenderer::GetPrintHtml() {
         html = textHeader.m_strExtra;
     } else {
         html = GetDocumentHtml(TRUE);
-        for (const PrintReplacement& row : kPrintReplacements) html.Replace(row.find, row.replace);
+        ApplyReplacements(html, kPrintReplacements);
         StripAnchorsInPlace(html);
         if (handEdited) textHeader.m_strExtra = html;
     }

@@ -4,6 +4,7 @@
 #include "platform/DatePatterns.h"
 #include "platform/OleDate.h"
 #include "platform/TextMemo.h"
+#include "platform/TextReplacement.h"
 #include "wording/NumberDigits.h"
 #include "wording/NumberWordsRu.h"
 #include "wording/PhraseDeclension.h"
@@ -116,25 +117,16 @@ const wchar_t* const kMonthsGenitive[13] = {
 
 // Date marks removed before a date is read, in this order; each is replaced
 // by the text beside it.
-struct Replacement {
-    const wchar_t* from;
-    const wchar_t* to;
-};
-const Replacement kDateInWordsCleanUp[] = {
+const TextReplacement kDateInWordsCleanUp[] = {
     {L"евраля", L"евраль"},
     {L"&nbsp;", L" "},
     {L"г.", L""},
     {L"года", L""},
 };
-const Replacement kFormatDateCleanUp[] = {
+const TextReplacement kFormatDateCleanUp[] = {
     {L"евраля", L"евраль"}, {L"г.", L""},        {L"года", L""},      {L"th day of", L""},
     {L"st day of", L""},    {L"nd day of", L""}, {L"rd day of", L""}, {L"&nbsp;", L" "},
 };
-
-template <size_t N> void ApplyReplacements(CString& text, const Replacement (&table)[N]) {
-    for (const Replacement& row : table)
-        text.Replace(row.from, row.to);
-}
 
 // The ordinal of a whole group in front of its scale: the combining form of
 // its count and the scale's ordinal.

@@ -2,6 +2,7 @@
 
 #include "platform/Chars.h"
 #include "platform/TextMemo.h"
+#include "platform/TextReplacement.h"
 #include "wording/TextHelpers.h"
 
 namespace {
@@ -80,11 +81,7 @@ const Keyword kKeywords[] = {
 
 // Clean-up of a date text before it is read, in this order. "года" and
 // "&nbsp;" leave a blank, so that "1&nbsp;февраля&nbsp;2021" still reads.
-struct Replacement {
-    const wchar_t* from;
-    const wchar_t* to;
-};
-const Replacement kDateTextCleanUp[] = {
+const TextReplacement kDateTextCleanUp[] = {
     {L"\"", L""},        {L"th day of", L""}, {L"st day of", L""},
     {L"nd day of", L""}, {L"rd day of", L""}, {L"евраля", L"евраль"},
     {L"г.", L""},        {L"года", L" "},     {L"&nbsp;", L" "},
@@ -145,8 +142,7 @@ namespace {
 thread_local TextMemo<COleDateTime> t_textDates;
 
 COleDateTime ReadTextDate(CString text) {
-    for (const Replacement& r : kDateTextCleanUp)
-        text.Replace(r.from, r.to);
+    ApplyReplacements(text, kDateTextCleanUp);
     text = StripWeekdayNames(text);
     COleDateTime date;
     date.ParseDateTime(text);

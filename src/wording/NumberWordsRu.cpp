@@ -2,6 +2,7 @@
 
 #include "engine/NumberFormat.h"
 #include "platform/TextMemo.h"
+#include "platform/TextReplacement.h"
 #include "wording/DateWords.h"
 #include "wording/MoneyWords.h"
 #include "wording/NumberWordsEn.h"
@@ -43,12 +44,7 @@ const ScaleWords kScales[3] = {
     {L" тысяча ", L" тысячи ", L" тысяч ", L" "},
 };
 
-struct FixUp {
-    const wchar_t* from;
-    const wchar_t* to;
-};
-
-const FixUp kThousandsFixUps[] = {
+const TextReplacement kThousandsFixUps[] = {
     {L"один тысяча", L"одна тысяча"},
     {L"два тысячи", L"две тысячи"},
 };
@@ -62,7 +58,7 @@ const wchar_t* const kHundredthsWord = L" сотых";
 const wchar_t* const kMinusWord = L"минус ";
 const wchar_t* const kZeroWord = L"ноль";
 
-const FixUp kDecimalFixUps[] = {
+const TextReplacement kDecimalFixUps[] = {
     {L"один целых", L"одна целая"}, {L"два целых", L"две целых"},       {L"один сотых", L"одна сотая"},
     {L"два сотых", L"две сотых"},   {L"один десятых", L"одна десятая"}, {L"два десятых", L"две десятых"},
 };
@@ -160,8 +156,7 @@ CString RussianLeadingGroups(const DigitGroups& groups, int endGroup) {
 }
 
 void ApplyThousandsAgreement(CString& text) {
-    for (const FixUp& fix : kThousandsFixUps)
-        text.Replace(fix.from, fix.to);
+    ApplyReplacements(text, kThousandsFixUps);
 }
 
 CString IntegerInWordsRu(CString value) {
@@ -199,8 +194,7 @@ CString DecimalWords(const CString& value, int mode) {
             tail = IntegerIsZero(integer) ? words + unit : kWholeWord + words + unit;
         }
         text = IntegerInWordsRu(integer) + tail;
-        for (const FixUp& fix : kDecimalFixUps)
-            text.Replace(fix.from, fix.to);
+        ApplyReplacements(text, kDecimalFixUps);
         if (IsNegativeNumber(number.number) && !text.IsEmpty()) text = kMinusWord + text;
         return text + rest;
     }
