@@ -3,7 +3,14 @@
 # the machine lacks. Safe to run again: installed packages are left alone.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+          # The desktop program: Qt 6 Widgets, WebEngine, WebChannel, PDF and
+          # PDF editing, the company lookup's JSON, headless checks of
+          # printed pages, and fuzzing.
+          qt6-base-dev qt6-webengine-dev qt6-webchannel-dev qt6-pdf-dev libqpdf-dev qpdf
+          nlohmann-json3-dev pkgconf poppler-utils xvfb clang libclang-rt-14-dev
+          # Fonts for the headless tests of the font list and the pages.
+          fontconfig fonts-dejavu-core)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -34,13 +34,13 @@ ISettingsStore& GetSettingsStore() { return *Store(); }
 
 CString GetSettingString(const CString& name) {
     if (auto value = Store()->ReadString(name)) return *value;
-    Store()->WriteString(name, CString());
+    if (!Store()->Contains(name)) Store()->WriteString(name, CString());
     return CString();
 }
 
 int GetSettingInt(const CString& name) {
     if (auto value = Store()->ReadInt(name)) return *value;
-    Store()->WriteInt(name, 1);
+    if (!Store()->Contains(name)) Store()->WriteInt(name, 1);
     return 1;
 }
 

@@ -22,10 +22,14 @@ TEST(SettingsTest, MissingValuesAreWrittenBackWithTheirDefault) {
     EXPECT_EQ(GetSettingInt(L"ZoomDocument"), 120);
     EXPECT_EQ(GetSettingString(L"LongDateFormat"), L"d MMMM yyyy");
 
-    // A value stored with the other type cannot be read: it is replaced by the default.
+    // A value stored with the other type cannot be read: the caller gets the
+    // default, and the stored value stays.
     SetSettingString(L"WidthMenu", L"abc");
     EXPECT_EQ(GetSettingInt(L"WidthMenu"), 1);
-    EXPECT_EQ(store->ReadInt(L"WidthMenu"), 1);
+    EXPECT_EQ(store->ReadString(L"WidthMenu"), CString(L"abc"));
+    SetSettingInt(L"LongDateFormat", 7);
+    EXPECT_EQ(GetSettingString(L"LongDateFormat"), L"");
+    EXPECT_EQ(store->ReadInt(L"LongDateFormat"), 7);
     SetSettingsStore(nullptr);
 }
 
