@@ -84,7 +84,8 @@ CString FormatGrouped(const CString& value) {
 }
 
 CString FormatMoneyNumber(const CString& value) {
-    const CString amount = FormatGrouped(value);
+    // A sum is written in whole kopecks, rounded as accounting rounds them.
+    const CString amount = FormatGrouped(RoundToKopecks(value));
     const std::wstring& symbol = MoneyWords.m_strSymbol.str();
     CString text;
     std::wstring& out = text.str();

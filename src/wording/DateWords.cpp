@@ -199,6 +199,7 @@ CString OrdinalDateInWordsRu(CString value, int mode) {
         ApplyThousandsAgreement(text);
         text.TrimLeft();
         text.TrimRight();
+        CollapseBlanks(text);
     }
     if (mode == kOrdinalGenitiveYear) text += kYearWord;
     return text;

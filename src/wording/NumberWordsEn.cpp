@@ -96,6 +96,7 @@ CString IntegerInWordsEn(CString value) {
     }
     q.TrimLeft();
     q.TrimRight();
+    CollapseBlanks(q);
     return q;
 }
 

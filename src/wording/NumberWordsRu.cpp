@@ -6,6 +6,7 @@
 #include "wording/DateWords.h"
 #include "wording/MoneyWords.h"
 #include "wording/NumberWordsEn.h"
+#include "wording/TextHelpers.h"
 
 #include <iterator>
 
@@ -167,6 +168,7 @@ CString IntegerInWordsRu(CString value) {
     ApplyThousandsAgreement(text);
     text.TrimLeft();
     text.TrimRight();
+    CollapseBlanks(text);
     return text;
 }
 
@@ -175,7 +177,9 @@ CString DecimalInWordsRu(const CString& value, int mode) { return t_decimalWords
 namespace {
 
 CString DecimalWords(const CString& value, int mode) {
-    const LeadingNumber number = ReadLeadingNumber(value);
+    LeadingNumber number = ReadLeadingNumber(value);
+    // A sum is worded in whole kopecks, rounded as accounting rounds them.
+    if (mode == 1) number.number = RoundToKopecks(number.number);
     if (!number.found) return CString();
     CString fraction = GetFractionPart(number.number);
     fraction.Remove(L' ');
@@ -196,6 +200,8 @@ CString DecimalWords(const CString& value, int mode) {
         text = IntegerInWordsRu(integer) + tail;
         ApplyReplacements(text, kDecimalFixUps);
         if (IsNegativeNumber(number.number) && !text.IsEmpty()) text = kMinusWord + text;
+        // The digit 0 reads as a word; only a value without a number is empty.
+        if (text.IsEmpty()) text = kZeroWord;
         return text + rest;
     }
 

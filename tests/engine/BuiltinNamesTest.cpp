@@ -69,7 +69,7 @@ TEST_F(BuiltinNames, EveryNameOnAFixedDateAndPeriod) {
         {L"ТЕКУЩИЙГОД", L"2026"},
         {L"текущийгод", L"26"},
         {L"Текущийгод", L"2026"},
-        {L"ПРОПИСЬЮ:ТЕКУЩИЙГОД", L"две тысячи  двадцать шестого года"},
+        {L"ПРОПИСЬЮ:ТЕКУЩИЙГОД", L"две тысячи двадцать шестого года"},
         // Not built-in names: the lookup goes on.
         {L"ДАТА", L""},
         {L"DAYS", L""},

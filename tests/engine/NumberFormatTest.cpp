@@ -91,6 +91,10 @@ TEST(FormatMoneyNumberTest, Table) {
         {L"12.50", L"12,50&nbsp;руб."},
         {L"1234,5", L"1&nbsp;234,50&nbsp;руб."},
         {L"abc", L"&nbsp;руб."},
+        // A third decimal is rounded to whole kopecks, as the sum in words is.
+        {L"12,345", L"12,35&nbsp;руб."},
+        {L"999,999", L"1&nbsp;000,00&nbsp;руб."},
+        {L"\"1,004\"", L"1,00&nbsp;руб."},
     };
     ExpectEach(cases, FormatMoneyNumber);
 }

@@ -18,15 +18,15 @@ TEST(IntegerInWordsEnTest, Table) {
     const ModeCase cases[] = {
         {L"21", L"twenty-one"},
         {L"101", L"one hundred one"},
-        {L"1001", L"one thousand  one"},
-        {L"1000001", L"one million   one"},
+        {L"1001", L"one thousand one"},
+        {L"1000001", L"one million one"},
         {L"100000", L"one hundred thousand"},
         {L"1234567", L"one million two hundred thirty-four thousand five hundred sixty-seven"},
         {L"0", L""},
         {L"15", L"fifteen"},
         {L"40", L"forty"},
         {L"1000000000", L"one billion"},
-        {L"2000000005", L"two billion    five"},
+        {L"2000000005", L"two billion five"},
         {L"1234567890123", L"1234567890123"}, // beyond the words: stays in digits
     };
     for (const ModeCase& c : cases)
@@ -55,7 +55,7 @@ TEST(NumberInWordsEnTest, NumberMode) {
         {L"1.01", L"one point zero one"},
         {L"0.50", L"nought point five zero"},
         {L"100.25", L"one hundred point two five"},
-        {L"2021", L"two thousand  twenty-one"},
+        {L"2021", L"two thousand twenty-one"},
         {L"12.345", L"twelve"},
         {L"0", L""},
         {L"0.0", L""},
