@@ -4,8 +4,9 @@
 // payment terms, sums and dates in words, names declined into the cases the
 // text needs, words agreed with the parties and a table of goods.
 //
-// The tests build it here, write it to tests/data/supply-contract.ordv, fill
-// its answers and check the document; the benchmark builds it scaled up.
+// The tests build it here, check that the library's "Договоры/Договор
+// поставки" is exactly this template, fill its answers and check the
+// document; the benchmark builds it scaled up.
 #pragma once
 
 #include "model/KveldDoc.h"
@@ -14,7 +15,8 @@
 
 namespace supply_contract {
 
-inline constexpr wchar_t kFileName[] = L"supply-contract.ordv";
+inline constexpr wchar_t kFileName[] = L"Договоры/Договор поставки.ordv";
+inline constexpr wchar_t kSourceName[] = L"Договоры/Договор поставки.ordv.txt";
 inline constexpr wchar_t kFace[] = L"Times New Roman";
 
 // Question kinds of the interview.

@@ -5,6 +5,7 @@
 #include "SupplyContractSample.h"
 
 #include "engine/Parser.h"
+#include "model/TemplateSource.h"
 #include "platform/Archive.h"
 #include "platform/Convert.h"
 #include "platform/FileIo.h"
@@ -30,7 +31,9 @@ std::string TemplateBytes() {
     return ar.GetBuffer();
 }
 
-fs::path StoredTemplatePath() { return fs::path(ORDOVELL_TEST_DATA_DIR) / WideToUtf8(kFileName); }
+// The contract as the library holds it: its source, and the file the build packs from it.
+fs::path SourcePath() { return fs::path(ORDOVELL_LIBRARY_SOURCE_DIR) / WideToUtf8(kSourceName); }
+fs::path StoredTemplatePath() { return fs::path(ORDOVELL_LIBRARY_DIR) / WideToUtf8(kFileName); }
 
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -64,14 +67,19 @@ CString Visible(const CString& html) {
     return text;
 }
 
-// The stored file is exactly what the sample code writes. Set
-// ORDOVELL_WRITE_TEST_DATA=1 to write it again after changing the sample.
+// The packed file is exactly what the sample code writes. Set
+// ORDOVELL_WRITE_TEST_DATA=1 to write its source again after changing the sample.
 TEST(SupplyContract, StoredTemplateIsWhatTheSampleCodeWrites) {
     const std::string bytes = TemplateBytes();
-    if (std::getenv("ORDOVELL_WRITE_TEST_DATA") || !fs::exists(StoredTemplatePath())) {
-        std::ofstream(StoredTemplatePath(), std::ios::binary) << bytes;
+    if (std::getenv("ORDOVELL_WRITE_TEST_DATA")) {
+        CBody body;
+        CArchive ar(bytes);
+        body.Serialize(ar);
+        std::ofstream(SourcePath(), std::ios::binary) << WriteTemplateSource(body);
     }
-    EXPECT_EQ(ReadBytes(StoredTemplatePath()), bytes) << "run with ORDOVELL_WRITE_TEST_DATA=1 to store the sample again";
+    EXPECT_EQ(PackTemplateSource(ReadBytes(SourcePath())), bytes)
+        << "run with ORDOVELL_WRITE_TEST_DATA=1 to write the source again";
+    EXPECT_EQ(ReadBytes(StoredTemplatePath()), bytes) << "the build packs the source into the library";
 }
 
 class SupplyContractDocument : public ::testing::Test {
