@@ -4,6 +4,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+          libhunspell-dev hunspell-ru
           # The desktop program: Qt 6 Widgets, WebEngine, WebChannel, PDF and
           # PDF editing, the company lookup's JSON, headless checks of
           # printed pages, and fuzzing.

@@ -1,0 +1,73 @@
+// The vocabulary of contracts, claims and personnel documents, of names and
+// of sums, as a template declines it: one table per kind of form that once
+// came out wrong, each word with its six cases. Every form of the common
+// words is also looked up in Debian's Russian word list, so a table cannot
+// hold a form that no dictionary gives.
+#include "RussianFormsTables.h"
+
+#include "platform/Convert.h"
+#include "wording/PhraseDeclension.h"
+
+#include <gtest/gtest.h>
+#include <hunspell.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+using namespace russianforms;
+
+// The caller's case codes of И Р Д В Т П.
+constexpr int kCaseCodes[6] = {1, 2, 3, 4, 6, 7};
+
+template <class Decline> void ExpectSixCases(const FormTable& table, Decline decline) {
+    for (const Forms6& row : table.rows)
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(WideToUtf8(decline(row, kCaseCodes[i]).str()), WideToUtf8(row.forms[i]))
+                << WideToUtf8(row.word) << " case " << kCaseCodes[i];
+}
+
+// A word of a phrase as the phrase front end declines it, with the hint that
+// the referent is not known to be animate.
+CString AsPhrase(const Forms6& row, int nCase) { return DeclinePhrase(row.word, 0, 1, nCase, 0); }
+
+TEST(RussianForms, PluralsWrittenWithYo) { ExpectSixCases(kPluralsWithYo, AsPhrase); }
+
+// Debian's hunspell-ru list checks the forms of common words (words written
+// with a capital are names, which it mostly lacks).
+class RussianWordList {
+public:
+    RussianWordList()
+        : m_handle(Hunspell_create(ORDOVELL_HUNSPELL_RU ".aff", ORDOVELL_HUNSPELL_RU ".dic"), Hunspell_destroy) {}
+    bool Knows(const std::string& word) const { return Hunspell_spell(m_handle.get(), word.c_str()) != 0; }
+
+private:
+    std::unique_ptr<Hunhandle, void (*)(Hunhandle*)> m_handle;
+};
+
+TEST(RussianForms, EveryFormOfACommonWordIsInTheWordList) {
+    const RussianWordList list;
+    ASSERT_TRUE(list.Knows("договора")) << "the Russian word list " ORDOVELL_HUNSPELL_RU " is missing";
+    std::set<std::wstring> lacking(std::begin(kWordListLacks), std::end(kWordListLacks));
+    for (const FormTable* table : kAllTables) {
+        if (!table->commonWords) continue;
+        for (const Forms6& row : table->rows)
+            for (const wchar_t* form : row.forms) {
+                std::wstring text(form);
+                // Each word of a phrase and each part of a compound on its own.
+                size_t start = 0;
+                while (start <= text.size()) {
+                    size_t end = text.find_first_of(L" -", start);
+                    if (end == std::wstring::npos) end = text.size();
+                    const std::wstring word = text.substr(start, end - start);
+                    if (!word.empty() && !lacking.count(word))
+                        EXPECT_TRUE(list.Knows(WideToUtf8(word))) << WideToUtf8(word) << " in " << WideToUtf8(form);
+                    start = end + 1;
+                }
+            }
+    }
+}
+
+} // namespace
