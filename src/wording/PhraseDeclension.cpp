@@ -8,7 +8,10 @@
 #include "wording/Surnames.h"
 #include "wording/TextHelpers.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -183,11 +186,88 @@ CString DeclineEachWord(CString text, int nCase, int nMode, int nAnimate) {
     return result + DeclineWordKeepCase(std::move(rest), nCase, nAnimate);
 }
 
+namespace {
+
+// Hyphenated compounds. Both parts of a compound of two nouns decline
+// (купля-продажа: купли-продажи; счёт-фактура: счёта-фактуры), except:
+// First elements that never change (вице-президент: вице-президента).
+constexpr std::wstring_view kUnchangingFirstParts[] = {
+    L"вице", L"экс", L"лже", L"интернет", L"бизнес", L"генерал", L"обер", L"унтер", L"штаб", L"лейб",
+    L"контр", L"пресс", L"экспресс", L"онлайн", L"офлайн", L"веб", L"блок", L"премьер", L"шеф", L"топ",
+    L"арт", L"поп", L"рок", L"фитнес", L"флеш", L"кое",
+};
+// Particles behind a word (кто-то, какой-либо): only the word declines.
+constexpr std::wstring_view kParticles[] = {L"то", L"либо", L"нибудь", L"таки", L"ка", L"де"};
+// Prepositions and articles inside a name (Ростов-на-Дону): only the part in
+// front of the first of them declines.
+constexpr std::wstring_view kInnerWords[] = {L"на", L"над", L"под", L"при", L"в", L"во", L"у",
+                                             L"де", L"ла", L"ле", L"дю", L"фон", L"ван", L"сюр"};
+
+template <size_t N> bool IsOneOf(const std::wstring& lower, const std::wstring_view (&list)[N]) {
+    for (std::wstring_view item : list)
+        if (lower == item) return true;
+    return false;
+}
+
+// The parts of a compound that decline, as [first, last) over the parts.
+std::pair<size_t, size_t> DecliningParts(const std::vector<std::wstring>& lowerParts) {
+    size_t first = 0;
+    size_t last = lowerParts.size();
+    for (size_t i = 1; i < last; ++i)
+        if (IsOneOf(lowerParts[i], kInnerWords)) last = i;
+    if (last > 1 && IsOneOf(lowerParts[last - 1], kParticles)) --last;
+    // A first element that never changes, or a combining stem in -о or -е
+    // (северо-запад, научно-исследовательский), or a number (5-летний).
+    while (first + 1 < last) {
+        const std::wstring& part = lowerParts[first];
+        const wchar_t end = part.empty() ? 0 : part.back();
+        if (!IsOneOf(part, kUnchangingFirstParts) && end != L'о' && end != L'е' && !IsAsciiDigit(end)) break;
+        ++first;
+    }
+    return {first, last};
+}
+
+CString DeclineSimpleWordKeepCase(const CString& word, int nCase, int nAnimate);
+
+CString DeclineCompound(const CString& word, int nCase, int nAnimate) {
+    std::vector<std::wstring> parts;
+    std::vector<std::wstring> lowerParts;
+    size_t start = 0;
+    const std::wstring& text = word.str();
+    for (;;) {
+        const size_t hyphen = text.find(L'-', start);
+        parts.push_back(text.substr(start, hyphen == std::wstring::npos ? std::wstring::npos : hyphen - start));
+        lowerParts.push_back(CharLowerW(CString(parts.back())).str());
+        if (hyphen == std::wstring::npos) break;
+        start = hyphen + 1;
+    }
+    const auto [first, last] = DecliningParts(lowerParts);
+    CString result;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) result += L'-';
+        result += i >= first && i < last ? DeclineSimpleWordKeepCase(CString(parts[i]), nCase, nAnimate)
+                                         : CString(parts[i]);
+    }
+    return result;
+}
+
+} // namespace
+
 CString DeclineWordKeepCase(CString word, int nCase, int nAnimate) {
     word.TrimRight();
     word.TrimLeft();
     const int n = word.GetLength();
     if (n < 2 || word[n - 1] == L'.' || IsCharUpperW(word[n - 1])) return word;
+    const int hyphen = word.Find(L'-');
+    if (hyphen > 0 && hyphen < n - 1) return DeclineCompound(word, nCase, nAnimate);
+    return DeclineSimpleWordKeepCase(word, nCase, nAnimate);
+}
+
+namespace {
+
+CString DeclineSimpleWordKeepCase(const CString& word, int nCase, int nAnimate) {
+    const int n = word.GetLength();
+    if (n < 2 || IsCharUpperW(word[n - 1])) return word;
 
     const CString lower = CharLowerW(word);
     unsigned gender = 0;
@@ -199,6 +279,8 @@ CString DeclineWordKeepCase(CString word, int nCase, int nAnimate) {
         result.SetAt(i, word[i]);
     return result;
 }
+
+} // namespace
 
 namespace {
 

@@ -42,7 +42,7 @@ TEST(DeclinePhraseTest, HeadsTailsAndCleanUp) {
         {L"ВКЛ", 0, 1, 2, 0, L"ВКЛ"},
         {L"", 0, 1, 2, 0, L""},
         {L"  ", 0, 1, 2, 0, L""},
-        {L"Ростов-на-Дону", 0, 1, 2, 0, L"Ростов-на-Дону"},
+        {L"Ростов-на-Дону", 0, 1, 2, 0, L"Ростова-на-Дону"}, // the part before на declines
     };
     ExpectPhrases(cases);
 }
@@ -206,8 +206,8 @@ TEST(DeclineWordKeepCaseTest, KeepsLetterCase) {
         {L"Ёрш", 2, L"Ерша"},
         {L"ОнА", 2, L"ОнА"},
         {L"КоТы", 2, L"КоТов"},
-        {L"Ростов-на-Дону", 2, L"Ростов-на-Дону"},
-        {L"Кот-Мурлыка", 2, L"Кот-Мурлыки"}, // the last part declines, its capital kept
+        {L"Ростов-на-Дону", 2, L"Ростова-на-Дону"},
+        {L"Кот-Мурлыка", 2, L"Кота-Мурлыки"}, // both parts decline, each keeps its capital
     };
     for (const auto& c : cases)
         EXPECT_EQ(DeclineWordKeepCase(c.word, c.nCase, 0), CString(c.result)) << Utf8(c.word);

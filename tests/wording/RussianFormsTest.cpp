@@ -34,6 +34,7 @@ template <class Decline> void ExpectSixCases(const FormTable& table, Decline dec
 CString AsPhrase(const Forms6& row, int nCase) { return DeclinePhrase(row.word, 0, 1, nCase, 0); }
 
 TEST(RussianForms, PluralsWrittenWithYo) { ExpectSixCases(kPluralsWithYo, AsPhrase); }
+TEST(RussianForms, HyphenatedCompounds) { ExpectSixCases(kCompounds, AsPhrase); }
 
 // Debian's hunspell-ru list checks the forms of common words (words written
 // with a capital are names, which it mostly lacks).
