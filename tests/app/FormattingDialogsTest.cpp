@@ -1,6 +1,9 @@
 // The two dialogs driven with real keys: what is typed reaches the document
 // or the preview at once, and Cancel undoes the formatting preview.
 #include "app/FormattingDialogs.h"
+
+#include "AppTestSupport.h"
+#include "app/IniSettingsStore.h"
 #include "model/KveldDoc.h"
 
 #include <QComboBox>
@@ -128,6 +131,28 @@ TEST(PaneLayoutDialogTest, TypedZoomsPreviewAndOkKeepsWhatWasTyped) {
     EXPECT_EQ(dialog.Result().zoomMenu, 400);
     EXPECT_EQ(dialog.Result().widthMenu, 0);
     EXPECT_EQ(dialog.Result().widthRight, 550);
+}
+
+TEST(PaneLayoutDialogTest, AZoomChosenInTheDialogIsThereAfterARestart) {
+    TempHome home;
+    InstallIniSettingsStore();
+    LayoutSettings layout = LayoutSettings::Load();
+    {
+        PaneLayoutDialog dialog(layout, true, nullptr);
+        dialog.show();
+        Retype(dialog.Field(LayoutField::ZoomDocument), "175");
+        Retype(dialog.Field(LayoutField::WidthMenu), "320");
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        layout = dialog.Result();
+    }
+    layout.SaveLayout();  // the main window closes
+    SetSettingsStore(nullptr);
+
+    InstallIniSettingsStore();  // the next start reads the same file
+    const LayoutSettings next = LayoutSettings::Load();
+    EXPECT_EQ(next.zoomDocument, 175);
+    EXPECT_EQ(next.widthMenu, 320);
+    SetSettingsStore(nullptr);
 }
 
 }  // namespace
