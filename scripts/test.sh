@@ -12,7 +12,7 @@ if [ "${1:-}" = "--sanitize" ]; then
     # The sanitizer tree only needs the tests; the benchmarks are built above.
     build=build-asan
     flags=(-DCMAKE_BUILD_TYPE=Debug -DORDOVELL_SANITIZE=ON)
-    targets=(ordovell_tests)
+    targets=(ordovell_tests ordovell_lookup_tests)
 fi
 
 bash scripts/install-deps.sh
