@@ -8,44 +8,11 @@
 
 namespace {
 
-// The value cut to the number at its start, or empty when there is none.
-CString LeadingNumberText(const CString& text) {
-    const int end = FindNumberEnd(text, 0);
-    return end < 0 ? CString() : text.Left(end + 1);
-}
-
 // Abbreviations bound to the word after them, replaced in this order.
 const TextReplacement kCustomFormatReplacements[] = {
     {L"г. ", L"г.&nbsp;"},     {L"п. ", L"п.&nbsp;"}, {L"ул. ", L"ул.&nbsp;"}, {L"пр. ", L"пр.&nbsp;"},
     {L"пер. ", L"пер.&nbsp;"}, {L"д. ", L"д.&nbsp;"}, {L"кв. ", L"кв.&nbsp;"}, {L"№ ", L"№&nbsp;"},
 };
-
-} // namespace
-
-CString GetIntegerPart(CString value) {
-    value.Remove(L'$');
-    value.Remove(L'"');
-    CString number = LeadingNumberText(value);
-    if (number.IsEmpty()) return CString();
-    int sep = number.ReverseFind(L',');
-    if (sep < 0) sep = number.ReverseFind(L'.');
-    CString part = sep >= 0 ? number.Left(sep) : number;
-    part.Remove(L'.');
-    part.Remove(L',');
-    return part;
-}
-
-CString GetFractionPart(CString value) {
-    value.Remove(L'"');
-    CString number = LeadingNumberText(value);
-    if (number.IsEmpty()) return CString();
-    const CString tail = number.Right(3);
-    int sep = tail.ReverseFind(L',');
-    if (sep < 0) sep = tail.ReverseFind(L'.');
-    return sep >= 0 ? tail.Mid(sep + 1) : CString(L"0");
-}
-
-namespace {
 
 // Grouped numbers read nothing but the text and the two separators of
 // MoneyWords: those already written are kept, keyed by all three.

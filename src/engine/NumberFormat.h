@@ -3,13 +3,9 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "wording/FormatKinds.h"
+#include "wording/NumberDigits.h"
 
-// Integer digits of the leading number ("-5" keeps its sign); empty when the
-// value does not start with a number.
-CString GetIntegerPart(CString value);
-// At most two fraction digits of the leading number, "0" when it has none
-// within its last three characters; empty when there is no number.
-CString GetFractionPart(CString value);
 // Digit groups, the decimal separator and two fraction digits
 // ("1&nbsp;234,50"); empty when there is no number.
 CString FormatGrouped(const CString& value);
@@ -17,10 +13,6 @@ CString FormatGrouped(const CString& value);
 CString FormatMoneyNumber(const CString& value);
 
 class CDaty;
-
-// The value kinds FormatCustom tells apart (a command's kind code).
-constexpr int kFormatKindDate = 51;
-constexpr int kFormatKindNumber = 57;
 
 // The ФОРМАТ: form by the value's kind: a number is grouped; a date is
 // written from `date` as «DD» month YYYY&nbsp;г.; any other text has its

@@ -107,3 +107,31 @@ bool IsNegativeNumber(const CString& number) {
     CString text(number);
     return text.TrimLeft().GetAt(0) == L'-';
 }
+
+CString LeadingNumberText(const CString& text) {
+    const int end = FindNumberEnd(text, 0);
+    return end < 0 ? CString() : text.Left(end + 1);
+}
+
+CString GetIntegerPart(CString value) {
+    value.Remove(L'$');
+    value.Remove(L'"');
+    CString number = LeadingNumberText(value);
+    if (number.IsEmpty()) return CString();
+    int sep = number.ReverseFind(L',');
+    if (sep < 0) sep = number.ReverseFind(L'.');
+    CString part = sep >= 0 ? number.Left(sep) : number;
+    part.Remove(L'.');
+    part.Remove(L',');
+    return part;
+}
+
+CString GetFractionPart(CString value) {
+    value.Remove(L'"');
+    CString number = LeadingNumberText(value);
+    if (number.IsEmpty()) return CString();
+    const CString tail = number.Right(3);
+    int sep = tail.ReverseFind(L',');
+    if (sep < 0) sep = tail.ReverseFind(L'.');
+    return sep >= 0 ? tail.Mid(sep + 1) : CString(L"0");
+}

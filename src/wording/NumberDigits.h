@@ -42,3 +42,13 @@ bool FractionCounts(const CString& fraction);
 bool IntegerIsZero(const CString& integer);
 // The number read by ReadLeadingNumber carries a minus sign.
 bool IsNegativeNumber(const CString& number);
+
+// The value cut to the plain number at its start (no digit groups), or empty
+// when there is none.
+CString LeadingNumberText(const CString& text);
+// Integer digits of the leading number ("-5" keeps its sign); empty when the
+// value does not start with a number.
+CString GetIntegerPart(CString value);
+// At most two fraction digits of the leading number, "0" when it has none
+// within its last three characters; empty when there is no number.
+CString GetFractionPart(CString value);

@@ -1,6 +1,5 @@
 #include "wording/NumberWordsEn.h"
 
-#include "engine/NumberFormat.h"
 #include "wording/MoneyWords.h"
 #include "wording/NumberDigits.h"
 #include "wording/TextHelpers.h"

@@ -1,9 +1,9 @@
 #include "wording/NumberWordsRu.h"
 
-#include "engine/NumberFormat.h"
 #include "platform/TextMemo.h"
 #include "platform/TextReplacement.h"
 #include "wording/DateWords.h"
+#include "wording/FormatKinds.h"
 #include "wording/MoneyWords.h"
 #include "wording/NumberWordsEn.h"
 #include "wording/TextHelpers.h"

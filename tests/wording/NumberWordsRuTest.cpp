@@ -1,5 +1,5 @@
 #include "wording/NumberWordsRu.h"
-#include "engine/NumberFormat.h"
+#include "wording/FormatKinds.h"
 #include "wording/MoneyWords.h"
 
 #include <gtest/gtest.h>
