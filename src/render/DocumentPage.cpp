@@ -6,6 +6,7 @@
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
 #include "render/HtmlText.h"
+#include "render/PrintedPage.h"
 #include "wording/TextHelpers.h"
 
 #include <algorithm>
@@ -71,17 +72,6 @@ struct PageSetupDefaults {
     WORD height, left, right, top, bottom;
 };
 constexpr PageSetupDefaults kA4 = {210, 297, 19, 19, 10, 19};
-
-// Header (entry 0) and footer (entry 1) style defaults.
-struct HeaderFooterDefault {
-    const wchar_t* face;
-    WORD size;
-    WORD distance;
-};
-constexpr HeaderFooterDefault kHeaderFooterDefaults[] = {
-    {L"Arial", 8, 2},   // header
-    {L"Arial", 8, 12},  // footer
-};
 
 } // namespace
 
