@@ -1,0 +1,531 @@
+// The sample library as the build packs it: every template opens, its texts
+// use only names and commands the language knows, every interview prompt and
+// option expands, and the document built from each set of answers in
+// tests/library/answers/ is clean (no red error form, no braces, well-formed
+// tables, no gaps left by dropped passages) and says what the set expects.
+// The catalogue links every template and every link opens a file of the
+// library. The documents are written into the build tree (test-output/library/).
+#include "engine/InterviewCondition.h"
+#include "engine/MyCommand.h"
+#include "engine/Parser.h"
+#include "model/KveldDoc.h"
+#include "platform/Convert.h"
+#include "platform/FileIo.h"
+#include "render/DocumentRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cwchar>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kLibrary = ORDOVELL_LIBRARY_DIR;
+const fs::path kAnswers = fs::path(ORDOVELL_TEST_SOURCE_DIR) / "library" / "answers";
+const wchar_t kCatalogue[] = L"Библиотека.ordv";
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Every packed file of the library, relative to it.
+std::vector<fs::path> LibraryFiles() {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(kLibrary))
+        if (entry.is_regular_file() && entry.path().extension() == ".ordv")
+            files.push_back(fs::relative(entry.path(), kLibrary));
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The templates of the category folders (not the catalogue and the feedback form).
+std::vector<fs::path> Templates() {
+    std::vector<fs::path> templates;
+    for (const fs::path& file : LibraryFiles())
+        if (file.has_parent_path()) templates.push_back(file);
+    return templates;
+}
+
+std::wstring Upper(std::wstring text) {
+    CString s(text);
+    s.MakeUpper();
+    return s.str();
+}
+
+std::wstring Key(std::wstring text) {
+    text.erase(std::remove(text.begin(), text.end(), L' '), text.end());
+    return Upper(text);
+}
+
+std::wstring Trim(const std::wstring& text) {
+    const size_t first = text.find_first_not_of(L" \t\r\n");
+    if (first == std::wstring::npos) return std::wstring();
+    return text.substr(first, text.find_last_not_of(L" \t\r\n") - first + 1);
+}
+
+// The text a reader sees: tags dropped, entities and runs of blanks read as one blank.
+std::wstring Visible(const CString& html) {
+    const std::wstring& h = html.str();
+    const size_t body = h.find(L"<BODY");
+    std::wstring text;
+    bool inTag = false;
+    for (size_t i = body == std::wstring::npos ? 0 : body; i < h.size(); ++i) {
+        const wchar_t ch = h[i];
+        if (ch == L'<') inTag = true;
+        if (!inTag) text += ch;
+        if (ch == L'>') {
+            inTag = false;
+            text += L' ';
+        }
+    }
+    CString t(text);
+    t.Replace(L"&nbsp;", L" ");
+    t.Replace(L"&#8204;", L"");
+    t.Replace(L"&quot;", L"\"");
+    std::wstring out;
+    for (wchar_t ch : t.str()) {
+        if (ch == L'\n' || ch == L'\r' || ch == L'\t') ch = L' ';
+        if (ch == L' ' && !out.empty() && out.back() == L' ') continue;
+        out += ch;
+    }
+    return out;
+}
+
+// ---- Loading and answering ---------------------------------------------------
+
+bool Load(CKveldDoc& doc, const fs::path& relative) {
+    return doc.LoadDocument(FromFsPath(kLibrary / relative)) == TRUE;
+}
+
+CPar* FindQuestion(CShell& shell, const std::wstring& name) {
+    for (int r = 0; r < shell.GetRazCount(); ++r)
+        for (int p = 0; p < shell.GetRaz(r)->GetParCount(); ++p) {
+            CPar* q = shell.GetRaz(r)->GetPar(p);
+            if (Key(q->m_header.m_strName.str()) == Key(name)) return q;
+        }
+    return nullptr;
+}
+
+template <class F> void ForEachQuestion(CShell& shell, F f) {
+    for (int r = 0; r < shell.GetRazCount(); ++r)
+        for (int p = 0; p < shell.GetRaz(r)->GetParCount(); ++p) f(*shell.GetRaz(r)->GetPar(p));
+}
+
+// What the interview pane does after each answer: every condition evaluated
+// until the hidden questions and unavailable options settle.
+void SettleConditions(CKveldDoc& doc) {
+    InterviewConditionEvaluator evaluator;
+    evaluator.m_pInterview = &doc.m_body.m_shellInterview;
+    for (int pass = 0; pass < 4; ++pass)
+        ForEachQuestion(doc.m_body.m_shellInterview, [&](CPar& q) {
+            if (!q.m_header.m_strCondition.IsEmpty())
+                q.m_header.m_nState = EvalInterviewCondition(&evaluator, q.m_header.m_strCondition) ? 1 : 0;
+            for (auto& option : q.m_items)
+                if (!option->m_strCondition.IsEmpty())
+                    option->m_nState = EvalInterviewCondition(&evaluator, option->m_strCondition) ? 0 : 1;
+        });
+}
+
+// One set of answers: "name = value" lines, "+ text" the document must show,
+// "- text" it must not.
+struct AnswerSet {
+    std::string name;
+    std::vector<std::pair<std::wstring, std::wstring>> answers;
+    std::vector<std::wstring> shown;
+    std::vector<std::wstring> absent;
+};
+
+std::vector<AnswerSet> ReadAnswerSets(const fs::path& file) {
+    std::vector<AnswerSet> sets;
+    std::istringstream in(ReadBytes(file));
+    for (std::string line; std::getline(in, line);) {
+        const std::wstring text = Trim(Utf8ToWide(line));
+        if (text.empty() || text[0] == L'#') continue;
+        if (text[0] == L'[') {
+            sets.push_back(AnswerSet{WideToUtf8(text), {}, {}, {}});
+            continue;
+        }
+        if (sets.empty()) sets.push_back(AnswerSet{"[answers]", {}, {}, {}});
+        if (text[0] == L'+' || text[0] == L'-') {
+            (text[0] == L'+' ? sets.back().shown : sets.back().absent).push_back(Trim(text.substr(1)));
+            continue;
+        }
+        const size_t eq = text.find(L'=');
+        if (eq != std::wstring::npos)
+            sets.back().answers.emplace_back(Trim(text.substr(0, eq)), Trim(text.substr(eq + 1)));
+    }
+    return sets;
+}
+
+void Answer(CKveldDoc& doc, const AnswerSet& set) {
+    for (const auto& [name, value] : set.answers) {
+        CPar* q = FindQuestion(doc.m_body.m_shellInterview, name);
+        ASSERT_NE(q, nullptr) << "no question \"" << WideToUtf8(name) << "\" in " << set.name;
+        q->m_header.m_strValue = value;
+        bool chosen = q->m_items.empty();
+        for (auto& option : q->m_items) {
+            option->m_nSelected = option->m_strValue.str() == value ? 1 : 0;
+            chosen = chosen || option->m_nSelected;
+        }
+        EXPECT_TRUE(chosen || q->m_header.m_nType != 7) << "no option \"" << WideToUtf8(value) << "\"";
+    }
+    SettleConditions(doc);
+}
+
+// ---- The language used in the texts --------------------------------------------
+
+// Every template text of a document: blocks, bands, prompts, options, answers.
+std::vector<std::wstring> TemplateTexts(const CKveldDoc& doc) {
+    std::vector<std::wstring> texts;
+    const CBody& body = doc.m_body;
+    for (const auto& section : body.m_shellText.m_sections) {
+        texts.push_back(section->m_header.m_strValue.str());
+        for (const auto& paragraph : section->m_entries) {
+            texts.push_back(paragraph->m_header.m_strValue.str());
+            for (const auto& clause : paragraph->m_items) texts.push_back(clause->m_strValue.str());
+        }
+    }
+    for (const auto& setup : body.m_shellPage.m_sections)
+        for (const auto& band : setup->m_entries)
+            for (const CString* t : {&band->m_header.m_strName, &band->m_header.m_strValue, &band->m_header.m_strCondition})
+                texts.push_back(t->str());
+    for (const auto& page : body.m_shellInterview.m_sections)
+        for (const auto& q : page->m_entries) {
+            texts.push_back(q->m_header.m_strCaption.str());
+            texts.push_back(q->m_header.m_strValue.str());
+            for (const auto& option : q->m_items) texts.push_back(option->m_strValue.str());
+        }
+    return texts;
+}
+
+// The inner text of every brace group, at every depth.
+void CollectExpressions(const std::wstring& text, std::vector<std::wstring>& out) {
+    int depth = 0;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'{') {
+            if (depth++ == 0) start = i + 1;
+        } else if (text[i] == L'}' && depth > 0 && --depth == 0) {
+            const std::wstring inner = text.substr(start, i - start);
+            out.push_back(inner);
+            CollectExpressions(inner, out);
+        }
+    }
+}
+
+bool StartsWithWord(const std::wstring& upper, const wchar_t* word) {
+    const size_t n = wcslen(word);
+    return upper.compare(0, n, word) == 0 && (upper.size() == n || upper[n] == L' ' || upper[n] == L':');
+}
+
+// The text outside double quotes, quoted parts blanked.
+std::wstring Unquoted(const std::wstring& text) {
+    std::wstring out;
+    bool quoted = false;
+    for (wchar_t ch : text) {
+        if (ch == L'"') quoted = !quoted;
+        out += quoted || ch == L'"' ? L' ' : ch;
+    }
+    return out;
+}
+
+// The operands of a condition or an arithmetic expression: what stands
+// between operators, parentheses and logical words, quotes removed.
+std::vector<std::wstring> Operands(const std::wstring& expression) {
+    std::wstring text = L" " + Unquoted(expression) + L" ";
+    for (const wchar_t* op : {L">=", L"<=", L"=>", L"=<", L"!=", L"=", L">", L"<", L"(", L")", L"+", L"*", L"/",
+                              L",", L"!"})
+        for (size_t at; (at = text.find(op)) != std::wstring::npos;) text.replace(at, wcslen(op), L" | ");
+    CString t(text);
+    t.MakeUpper();
+    text = t.str();
+    for (const wchar_t* word : {L" И НЕ ", L" ИЛИ НЕ ", L" ИЛИ ", L" И ", L" НЕ "})
+        for (size_t at; (at = text.find(word)) != std::wstring::npos;) text.replace(at, wcslen(word), L" | ");
+    std::vector<std::wstring> operands;
+    std::wistringstream parts(text);
+    for (std::wstring part; std::getline(parts, part, L'|');) {
+        part = Trim(part);
+        if (part.empty() || (part[0] >= L'0' && part[0] <= L'9') || part[0] == L'-') continue;
+        operands.push_back(part);
+    }
+    return operands;
+}
+
+class Language {
+public:
+    explicit Language(CKveldDoc& doc) : m_doc(doc) {
+        ForEachQuestion(doc.m_body.m_shellInterview, [&](CPar& q) { AddQuestion(q, L""); });
+        for (const std::wstring& text : TemplateTexts(doc)) CollectExpressions(text, m_expressions);
+        for (const std::wstring& e : m_expressions) {
+            const std::wstring upper = Upper(Trim(e));
+            if (IsAssignment(upper))
+                for (const std::wstring& statement : Split(upper, L','))
+                    m_names.insert(Key(statement.substr(0, statement.find(L'='))));
+        }
+    }
+
+    // Names, commands and condition operands that the language does not know.
+    std::vector<std::string> Unknown() {
+        std::vector<std::string> unknown;
+        auto flag = [&](const std::wstring& what, const std::wstring& where) {
+            unknown.push_back(WideToUtf8(what) + " in {" + WideToUtf8(where) + "}");
+        };
+        for (const std::wstring& raw : m_expressions) {
+            const std::wstring e = Trim(raw);
+            const std::wstring upper = Upper(e);
+            if (e.size() < 2 || e[0] == L'!' || e[0] == L'"' || e.find(L'{') != std::wstring::npos) continue;
+            if (StartsWithWord(upper, L"ЕСЛИ") || StartsWithWord(upper, L"IF")) {
+                for (const std::wstring& operand : Operands(Conditions(e)))
+                    if (!IsKnownName(operand)) flag(operand, e);
+                continue;
+            }
+            if (IsAssignment(upper)) {
+                for (const std::wstring& statement : Split(e, L','))
+                    for (const std::wstring& operand : Operands(statement.substr(statement.find(L'=') + 1)))
+                        if (!IsKnownName(operand)) flag(operand, e);
+                continue;
+            }
+            CMyCommand cmd(&m_doc);
+            cmd.Parse(CString(e));
+            const int kind = cmd.m_nKind;
+            if (kind != 0 && (kind < 51 || kind > 56)) continue;
+            if (IsKnownName(cmd.m_strName.str())) continue;
+            // Not defined by the document: a word agreed with its referent,
+            // which must give a word.
+            CParser parser(&m_doc);
+            if (Trim(Visible(parser.Parse(CString(L"{" + e + L"}")))).empty()) flag(cmd.m_strName.str(), e);
+        }
+        InterviewConditionOperands(unknown);
+        return unknown;
+    }
+
+private:
+    void AddQuestion(CPar& q, const std::wstring& prefix) {
+        const std::wstring name = prefix + Key(q.m_header.m_strName.str());
+        m_questions.insert(name);
+        ForEachQuestion(q.m_shell, [&](CPar& sub) { AddQuestion(sub, name + L"."); });
+    }
+
+    static bool IsAssignment(const std::wstring& upper) {
+        return upper.find(L':') == std::wstring::npos && upper.find(L'=') != std::wstring::npos &&
+               !StartsWithWord(upper, L"ЕСЛИ") && !StartsWithWord(upper, L"IF");
+    }
+
+    static std::vector<std::wstring> Split(const std::wstring& text, wchar_t separator) {
+        std::vector<std::wstring> parts;
+        std::wistringstream in(text);
+        for (std::wstring part; std::getline(in, part, separator);) parts.push_back(part);
+        return parts;
+    }
+
+    // The conditions of a conditional statement: the texts between ЕСЛИ (IF)
+    // and ТО (THEN), outside quotes.
+    static std::wstring Conditions(const std::wstring& statement) {
+        const std::wstring text = Upper(Unquoted(statement)) + L" ";
+        std::wstring conditions;
+        for (const auto& [open, close] : {std::pair{L"ЕСЛИ ", L" ТО "}, std::pair{L"IF ", L" THEN "}}) {
+            for (size_t at = 0; (at = text.find(open, at)) != std::wstring::npos;) {
+                if (at > 0 && text[at - 1] != L' ') {
+                    ++at;
+                    continue;
+                }
+                const size_t from = at + wcslen(open);
+                const size_t to = text.find(close, from);
+                conditions += L" И " + statement.substr(from, (to == std::wstring::npos ? text.size() : to) - from);
+                at = from;
+            }
+        }
+        return conditions;
+    }
+
+    bool IsKnownName(const std::wstring& written) {
+        std::wstring name = Key(written);
+        if (name.empty()) return true;
+        if (const size_t colon = name.rfind(L':'); colon != std::wstring::npos) name = name.substr(colon + 1);
+        if (m_questions.count(name) || m_names.count(name)) return true;
+        if (name.rfind(L"ДИАЛОГ", 0) == 0) return true;  // the page variables of the renderer
+        static const std::set<std::wstring> kBuiltins = {
+            L"ДАТАСОСТАВЛЕНИЯ", L"ДАТАДОКУМЕНТА", L"ВЕРСИЯФОРМАТА", L"НОМЕРПУНКТА", L"DATEOFDOCUMENT", L"TODAY",
+            L"STARTDATE", L"ENDDATE", L"NUMBEROFSECTION", L"DAY", L"DAYTH", L"DAYINWORDS", L"DAYOFWEEK", L"MONTH",
+            L"YEAR", L"ТЕКУЩИЙДЕНЬ", L"ТЕКУЩИЙДЕНЬНЕДЕЛИ", L"ТЕКУЩИЙМЕСЯЦ", L"ТЕКУЩИЙГОД"};
+        return kBuiltins.count(name) > 0;
+    }
+
+    void InterviewConditionOperands(std::vector<std::string>& unknown) {
+        ForEachQuestion(m_doc.m_body.m_shellInterview, [&](CPar& q) {
+            std::vector<CString> conditions = {q.m_header.m_strCondition};
+            for (auto& option : q.m_items) conditions.push_back(option->m_strCondition);
+            for (const CString& condition : conditions)
+                for (const std::wstring& operand : Operands(condition.str()))
+                    if (!m_questions.count(Key(operand)))
+                        unknown.push_back(WideToUtf8(operand) + " in the interview condition \"" +
+                                          WideToUtf8(condition.str()) + "\"");
+        });
+    }
+
+    CKveldDoc& m_doc;
+    std::vector<std::wstring> m_expressions;
+    std::set<std::wstring> m_questions;
+    std::set<std::wstring> m_names;
+};
+
+// ---- The finished document --------------------------------------------------------
+
+// The tables that the table command writes: every opened row and cell is
+// closed, and every row has as many columns (spans counted) as the first.
+std::vector<std::string> TableFaults(const CString& html) {
+    std::vector<std::string> faults;
+    const std::wstring h = Upper(html.str());
+    for (size_t at = 0; (at = h.find(L"<TABLE ", at)) != std::wstring::npos; ++at) {
+        // The table command's own tables; the page sheet and the clause numbers have others.
+        if (h.find(L" CELLSPACING=0 CELLPADDING=", at) > h.find(L'>', at)) continue;
+        const size_t end = h.find(L"</TABLE>", at);
+        if (end == std::wstring::npos) {
+            faults.push_back("a table is not closed");
+            break;
+        }
+        const std::wstring table = h.substr(at, end - at);
+        auto count = [&](const wchar_t* tag) {
+            size_t n = 0;
+            for (size_t i = 0; (i = table.find(tag, i)) != std::wstring::npos; ++i) ++n;
+            return n;
+        };
+        if (count(L"<TR") != count(L"</TR>")) faults.push_back("rows opened and closed differ");
+        if (count(L"<TD") != count(L"</TD>")) faults.push_back("cells opened and closed differ");
+        int columns = -1;
+        for (size_t row = 0; (row = table.find(L"<TR", row)) != std::wstring::npos; ++row) {
+            const size_t rowEnd = table.find(L"</TR>", row);
+            int cells = 0;
+            for (size_t cell = row; (cell = table.find(L"<TD", cell)) < rowEnd; ++cell) {
+                const size_t tagEnd = table.find(L'>', cell);
+                const size_t span = table.find(L"COLSPAN=", cell);
+                cells += span < tagEnd ? std::max(1, static_cast<int>(std::wcstol(table.c_str() + span + 8, nullptr, 10))) : 1;
+            }
+            if (columns < 0) columns = cells;
+            if (cells != columns)
+                faults.push_back("a row of " + std::to_string(cells) + " columns in a table of " +
+                                 std::to_string(columns));
+        }
+        at = end;
+    }
+    return faults;
+}
+
+// What a passage dropped by a condition can leave behind.
+std::vector<std::string> Gaps(const std::wstring& visible) {
+    std::vector<std::string> gaps;
+    for (const wchar_t* gap : {L" ,", L" .", L" ;", L" :", L"( ", L" )", L"()", L",,", L", ,", L"..", L"«»", L"« »",
+                               L" - -", L"; ;"}) {
+        const size_t at = visible.find(gap);
+        if (at != std::wstring::npos)
+            gaps.push_back("\"" + WideToUtf8(gap) + "\" in \"…" +
+                           WideToUtf8(visible.substr(at > 40 ? at - 40 : 0, 80)) + "…\"");
+    }
+    return gaps;
+}
+
+void WriteOutput(const fs::path& relative, const std::string& set, const CString& html) {
+    fs::path file = fs::path(ORDOVELL_TEST_OUTPUT_DIR) / "library" / relative;
+    fs::create_directories(file.parent_path());
+    std::string name = file.stem().string() + " " + set + ".html";
+    std::ofstream(file.parent_path() / name, std::ios::binary) << WideToUtf8(html.str());
+}
+
+// ---- Tests ---------------------------------------------------------------------------
+
+TEST(Library, HasTheCatalogueTheFeedbackFormAndTwoTemplatesPerCategory) {
+    const std::vector<fs::path> files = LibraryFiles();
+    EXPECT_NE(std::find(files.begin(), files.end(), fs::path(WideToUtf8(kCatalogue))), files.end());
+}
+
+TEST(Library, EveryTemplateOpensAndSpeaksTheLanguage) {
+    for (const fs::path& file : LibraryFiles()) {
+        SCOPED_TRACE(file.string());
+        CKveldDoc doc;
+        ASSERT_TRUE(Load(doc, file));
+        EXPECT_EQ(doc.m_body.m_shellPage.m_header.m_nParam5, kTemplateMarker) << "marked as a template";
+        // The answers of the first set, so that words agree with something.
+        const fs::path answers = kAnswers / file.parent_path() / (file.stem().string() + ".answers");
+        if (fs::exists(answers)) Answer(doc, ReadAnswerSets(answers).front());
+        for (const std::string& unknown : Language(doc).Unknown()) ADD_FAILURE() << "unknown: " << unknown;
+
+        // Every interview page: prompts and options expand cleanly.
+        CParser parser(&doc);
+        for (const auto& page : doc.m_body.m_shellInterview.m_sections)
+            for (const auto& q : page->m_entries) {
+                std::vector<CString> texts = {q->m_header.m_strCaption};
+                for (const auto& option : q->m_items) texts.push_back(option->m_strValue);
+                for (const CString& text : texts) {
+                    const CString out = parser.Parse(text);
+                    EXPECT_EQ(out.Find(L"COLOR=red"), -1) << WideToUtf8(text.str());
+                    EXPECT_EQ(Visible(out).find_first_of(L"{}"), std::wstring::npos) << WideToUtf8(text.str());
+                }
+                EXPECT_FALSE(q->m_header.m_strName.IsEmpty() && q->m_header.m_nType != 10) << "a question without a name";
+            }
+    }
+}
+
+TEST(Library, EveryTemplateBuildsCleanDocumentsForItsAnswerSets) {
+    for (const fs::path& file : Templates()) {
+        SCOPED_TRACE(file.string());
+        const fs::path answers = kAnswers / file.parent_path() / (file.stem().string() + ".answers");
+        ASSERT_TRUE(fs::exists(answers)) << "answers for the template: " << answers;
+        const std::vector<AnswerSet> sets = ReadAnswerSets(answers);
+        EXPECT_GE(sets.size(), 2u) << "at least two sets of answers";
+        for (const AnswerSet& set : sets) {
+            SCOPED_TRACE(set.name);
+            CKveldDoc doc;
+            ASSERT_TRUE(Load(doc, file));
+            Answer(doc, set);
+            const CString html = GetDocumentHtml(doc, FALSE);
+            WriteOutput(file, set.name, html);
+            const std::wstring visible = Visible(html);
+            EXPECT_EQ(Upper(html.str()).find(L"COLOR=RED"), std::wstring::npos) << "an expression failed";
+            const size_t brace = visible.find_first_of(L"{}");
+            EXPECT_EQ(brace, std::wstring::npos) << WideToUtf8(visible.substr(brace > 60 ? brace - 60 : 0, 120));
+            for (const std::string& fault : TableFaults(html)) ADD_FAILURE() << fault;
+            for (const std::string& gap : Gaps(visible)) ADD_FAILURE() << "gap: " << gap;
+            for (const std::wstring& text : set.shown)
+                EXPECT_NE(visible.find(text), std::wstring::npos) << "shows: " << WideToUtf8(text);
+            for (const std::wstring& text : set.absent)
+                EXPECT_EQ(visible.find(text), std::wstring::npos) << "does not show: " << WideToUtf8(text);
+            // The print page expands the same text.
+            EXPECT_EQ(Upper(GetPrintHtml(doc).str()).find(L"COLOR=RED"), std::wstring::npos);
+        }
+    }
+}
+
+TEST(Library, TheCatalogueLinksEveryTemplateInsideTheLibrary) {
+    CKveldDoc doc;
+    ASSERT_TRUE(Load(doc, WideToUtf8(kCatalogue)));
+    const std::wstring html = GetDocumentHtml(doc, FALSE).str();
+    std::set<fs::path> linked;
+    const std::wstring call = L"OnOpenTemplateFile('";
+    for (size_t at = 0; (at = html.find(call, at)) != std::wstring::npos;) {
+        at += call.size();
+        CString link(html.substr(at, html.find(L"')", at) - at));
+        link.Replace(L"&slash;", L"\\");
+        link.Replace(L"&space;", L" ");
+        // The link is joined to the library folder as it stands.
+        ASSERT_EQ(link.Left(1), L"\\") << WideToUtf8(link.str());
+        std::wstring path = link.Mid(1).str();
+        std::replace(path.begin(), path.end(), L'\\', L'/');
+        const fs::path file = fs::path(WideToUtf8(path) + ".ordv");
+        EXPECT_TRUE(fs::exists(kLibrary / file)) << "the link opens " << file;
+        linked.insert(file);
+    }
+    for (const fs::path& file : Templates()) EXPECT_TRUE(linked.count(file)) << "the catalogue links " << file;
+    EXPECT_EQ(Upper(html).find(L"COLOR=RED"), std::wstring::npos);
+}
+
+}  // namespace
