@@ -3,6 +3,7 @@
 #include "platform/Convert.h"
 #include "platform/Exceptions.h"
 #include "platform/FileIo.h"
+#include "platform/Settings.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -100,6 +101,97 @@ void CAppFolders::Init() {
     if (!ec && exe.has_parent_path()) m_strProgramFolder = FromFsPath(exe.parent_path()) + L"/";
     SetUserFolders(UserDirectory("XDG_DOCUMENTS_DIR", L"Documents"), LocalDataDirectory(),
                    UserDirectory("XDG_PICTURES_DIR", L"Pictures"));
+}
+
+std::vector<CString> CAppFolders::Configure() {
+    LoadFolderSettings();
+    SelectSource(m_nSourceType);
+    return PrepareDataFolders();
+}
+
+namespace {
+
+// The folder settings in the order they are read.
+struct FolderSettingNames {
+    CFolderSet CAppFolders::*set;
+    const wchar_t* local;
+    const wchar_t* network;
+};
+const FolderSettingNames kFolderSettings[] = {
+    {&CAppFolders::m_workspace, L"folder_local_workspace", L"folder_network_workspace"},
+    {&CAppFolders::m_templates, L"folder_local_templates", L"folder_network_templates"},
+    {&CAppFolders::m_db, L"folder_local_db", L"folder_network_db"},
+    {&CAppFolders::m_reestr, L"folder_local_reestr", L"folder_network_reestr"},
+    {&CAppFolders::m_fragments, L"folder_local_fragments", L"folder_network_fragments"},
+    {&CAppFolders::m_pictures, L"folder_local_pictures", L"folder_network_pictures"},
+};
+
+// A text setting read whole (a missing one, or one of another type, reads
+// empty); an empty one becomes the default and, unless another value of
+// another type stands there, is stored.
+CString ReadTextSetting(const wchar_t* name, const CString& fallback = CString()) {
+    ISettingsStore& store = GetSettingsStore();
+    CString value = store.ReadString(name).value_or(CString());
+    if (value.IsEmpty() && !fallback.IsEmpty()) {
+        value = fallback;
+        if (!store.Contains(name) || store.ReadString(name)) store.WriteString(name, value);
+    }
+    return value;
+}
+
+// A folder as it is used: with its closing "/", also when a stored setting
+// was written without one.
+CString AsFolder(CString folder) {
+    if (!folder.IsEmpty() && folder.Right(1) != L"/") folder += L'/';
+    return folder;
+}
+
+bool MakeFolder(const CString& folder) {
+    std::error_code ec;
+    fs::create_directories(ToFsPath(folder), ec);
+    return fs::is_directory(ToFsPath(folder), ec);
+}
+
+}  // namespace
+
+void CAppFolders::LoadFolderSettings() {
+    for (const FolderSettingNames& names : kFolderSettings) {
+        CFolderSet& set = this->*names.set;
+        set.defaultFolder = m_strDocumentsFolder;
+        set.local = AsFolder(ReadTextSetting(names.local, set.defaultFolder));
+        set.network = AsFolder(ReadTextSetting(names.network));
+    }
+    m_library.local = ReadTextSetting(L"name_local_library", L"None");
+    m_library.network = ReadTextSetting(L"name_network_library");
+    m_nSourceType = ReadTextSetting(L"type_of_source") == L"network" ? 2 : 1;
+    if (m_workspace.network.IsEmpty()) m_nSourceType = 1;
+}
+
+void CAppFolders::SelectSource(int sourceType) {
+    if (m_workspace.network.IsEmpty()) {
+        m_nSourceType = 1;
+        sourceType = 1;
+    }
+    for (const FolderSettingNames& names : kFolderSettings) {
+        CFolderSet& set = this->*names.set;
+        set.current = sourceType == 2 ? set.network : set.local;
+    }
+    m_library.current = sourceType == 2 ? m_library.network : m_library.local;
+    m_strPicturesFolder = m_pictures.current;
+}
+
+std::vector<CString> CAppFolders::PrepareDataFolders() const {
+    std::vector<CString> unmade;
+    for (const CString* folder : {&m_strDataParent, &m_strDataRoot}) {
+        if (folder->IsEmpty()) return unmade;
+        if (!MakeFolder(*folder)) {
+            unmade.push_back(*folder);
+            return unmade;
+        }
+    }
+    for (const CString* folder : {&m_strDataFolder, &m_strDictFolder, &m_strTempFolder})
+        if (!MakeFolder(*folder)) unmade.push_back(*folder);
+    return unmade;
 }
 
 void CAppFolders::SetUserFolders(const CString& documents, const CString& localData, const CString& pictures) {

@@ -11,17 +11,48 @@
 
 #include "platform/CString.h"
 
+#include <vector>
+
+// One folder setting: the local and the network folder stored in the
+// settings, the one of them in use, and the default of the local one.
+struct CFolderSet {
+    CString current;
+    CString local;
+    CString network;
+    CString defaultFolder;
+};
+
 class CAppFolders {
 public:
     // Sets the documents folder and the defaults derived from it.
     CAppFolders();
 
-    // Fills every folder from the running executable and the user folders.
+    // Fills every folder from the running executable and the user folders;
+    // Configure then reads the settings and prepares the folders.
     void Init();
     // Fills every folder from the given user folders (each without a closing
-    // "/"; an empty one leaves its folders empty). Init uses it; tests call it
-    // with folders of their own.
+    // "/"; an empty one leaves its folders empty). Init uses it; the desktop
+    // program and tests call it with folders of their own.
     void SetUserFolders(const CString& documents, const CString& localData, const CString& pictures);
+    // After the user folders are set: reads the folder settings, selects the
+    // local or network set and prepares the data folders. Returns the folders
+    // that could not be made, for the caller to report once.
+    std::vector<CString> Configure();
+
+    // Reads the folder settings "folder_local_..." and "folder_network_..."
+    // of every set, the library names and "type_of_source". An empty or
+    // missing local folder becomes its default and is stored; a missing
+    // local library name becomes "None" and is stored. A value stored with
+    // another type is used as empty and left as it is.
+    void LoadFolderSettings();
+    // Type 2 selects the network member of every set, any other the local
+    // one; with no network workspace the local set is always selected.
+    void SelectSource(int sourceType);
+    // Makes the data parent, the data root and its "data", "dict" and "temp"
+    // folders where they are missing, at every start. Returns each folder
+    // that could not be made (the folders inside one that failed are not
+    // tried).
+    std::vector<CString> PrepareDataFolders() const;
 
     CString m_strProgramFolder;     // folder of the running executable
     CString m_strDataParent;        // local application data + "Quorvane/"
@@ -32,6 +63,12 @@ public:
     CString m_strDataFolder;        // data root + "data/": the print template page
     CString m_strPicturesFolder;    // the current pictures folder (its default: the documents folder)
     CString m_strMyPictures;        // the user's pictures folder
+
+    int m_nSourceType = 0;          // 1 the local folders, 2 the network ones (0 until read: local)
+    // The folder settings, stored and read, of which only the pictures set
+    // is used further (its current folder is m_strPicturesFolder).
+    CFolderSet m_workspace, m_templates, m_db, m_reestr, m_fragments, m_pictures;
+    CFolderSet m_library;           // library names: current, local, network
 };
 
 extern CAppFolders g_appFolders;

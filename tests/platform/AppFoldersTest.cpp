@@ -3,6 +3,7 @@
 #include "../model/ModelTestSupport.h"
 #include "platform/Convert.h"
 #include "platform/Exceptions.h"
+#include "platform/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -192,3 +193,78 @@ TEST_F(AppFoldersTest, ResolveImagePath) {
 }
 
 }  // namespace
+
+class FolderSettingsTest : public AppFoldersTest {
+protected:
+    void SetUp() override {
+        AppFoldersTest::SetUp();
+        m_store = std::make_shared<CMemorySettingsStore>();
+        SetSettingsStore(m_store);
+    }
+    void TearDown() override {
+        SetSettingsStore(nullptr);
+        AppFoldersTest::TearDown();
+    }
+    std::shared_ptr<CMemorySettingsStore> m_store;
+};
+
+TEST_F(FolderSettingsTest, AFirstRunStoresTheDefaults) {
+    CAppFolders& folders = g_appFolders;
+    EXPECT_TRUE(folders.Configure().empty());
+    const CString documents = Root() + L"/docs/Ordovell/";
+    for (const wchar_t* name : {L"folder_local_workspace", L"folder_local_templates", L"folder_local_db",
+                                L"folder_local_reestr", L"folder_local_fragments", L"folder_local_pictures"})
+        EXPECT_EQ(m_store->ReadString(name), documents) << WideToUtf8(name);
+    EXPECT_EQ(m_store->ReadString(L"name_local_library"), CString(L"None"));
+    // The network settings and the source type are read, never written.
+    EXPECT_FALSE(m_store->Contains(L"folder_network_workspace"));
+    EXPECT_FALSE(m_store->Contains(L"type_of_source"));
+    EXPECT_EQ(folders.m_nSourceType, 1);
+    EXPECT_EQ(folders.m_strPicturesFolder, documents);
+    for (const CString& folder : {folders.m_strDataFolder, folders.m_strDictFolder, folders.m_strTempFolder})
+        EXPECT_TRUE(fs::is_directory(ToFsPath(folder))) << WideToUtf8(folder.str());
+}
+
+TEST_F(FolderSettingsTest, TheSourceTypeSelectsTheNetworkSetOnlyWithANetworkWorkspace) {
+    const struct {
+        const wchar_t* type;
+        const wchar_t* networkWorkspace;
+        int selected;
+    } cases[] = {
+        {L"network", L"/srv/ws", 2}, {L"network", L"", 1}, {L"Network", L"/srv/ws", 1}, {L"local", L"/srv/ws", 1},
+    };
+    for (const auto& c : cases) {
+        m_store->WriteString(L"type_of_source", c.type);
+        m_store->WriteString(L"folder_network_workspace", c.networkWorkspace);
+        m_store->WriteString(L"folder_network_pictures", L"/srv/pics");
+        m_store->WriteString(L"folder_local_pictures", L"/home/u/pics/");
+        g_appFolders.Configure();
+        EXPECT_EQ(g_appFolders.m_nSourceType, c.selected) << WideToUtf8(c.type);
+        // A folder stored without its closing slash is used with it.
+        EXPECT_EQ(g_appFolders.m_strPicturesFolder, c.selected == 2 ? L"/srv/pics/" : L"/home/u/pics/");
+    }
+}
+
+TEST_F(FolderSettingsTest, StoredValuesAreKeptWhole) {
+    CString longFolder = L"/";
+    for (int i = 0; i < 120; ++i) longFolder += L"папка/";
+    m_store->WriteString(L"folder_local_pictures", longFolder);
+    m_store->WriteInt(L"folder_local_db", 5);  // another type: used as empty, left as it is
+    g_appFolders.Configure();
+    EXPECT_EQ(g_appFolders.m_strPicturesFolder, longFolder);
+    EXPECT_EQ(m_store->ReadString(L"folder_local_pictures"), longFolder);
+    EXPECT_EQ(g_appFolders.m_db.local, g_appFolders.m_strDocumentsFolder);
+    EXPECT_EQ(m_store->ReadInt(L"folder_local_db"), 5);
+}
+
+TEST_F(FolderSettingsTest, DataFoldersAreMadeAtEveryStartAndFailuresNamedOnce) {
+    g_appFolders.Configure();
+    fs::remove_all(ToFsPath(g_appFolders.m_strDictFolder));
+    EXPECT_TRUE(g_appFolders.Configure().empty());
+    EXPECT_TRUE(fs::is_directory(ToFsPath(g_appFolders.m_strDictFolder)));
+
+    // A file where the data root should be: the root is named, its folders are not tried.
+    fs::remove_all(ToFsPath(g_appFolders.m_strDataRoot));
+    Touch(g_appFolders.m_strDataRoot.Left(g_appFolders.m_strDataRoot.GetLength() - 1));
+    EXPECT_EQ(g_appFolders.Configure(), std::vector<CString>{g_appFolders.m_strDataRoot});
+}
