@@ -31,7 +31,7 @@ CString ProgramFolderFor(const QString& executableFolder) {
         QDir::cleanPath(executableFolder + QLatin1Char('/') + QStringLiteral(ORDOVELL_INSTALLED_DATA_RELATIVE));
     if (QFileInfo(installed).isDir()) return FromQString(installed);
     if (IsInside(executableFolder, QStringLiteral(ORDOVELL_BUILD_TREE)))
-        return FromQString(QDir::cleanPath(QStringLiteral(ORDOVELL_SOURCE_DATA)));
+        return FromQString(QDir::cleanPath(QStringLiteral(ORDOVELL_BUILD_TREE)));
     return FromQString(WithoutClosingSlash(executableFolder));
 }
 

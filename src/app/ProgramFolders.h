@@ -11,8 +11,9 @@
 // The folder of the program's own data (the help document, the sample
 // library "ordvs"), without a closing "/": installed, the share folder that
 // belongs to the executable's prefix ("<prefix>/share/ordovell" for
-// "<prefix>/bin/ordovell"); run from the build tree, the source tree's
-// "data" folder; otherwise the executable's own folder.
+// "<prefix>/bin/ordovell"); run from the build tree, the build tree, which
+// holds the packed sample library and a copy of the other data files;
+// otherwise the executable's own folder.
 CString GetProgramFolder();
 // The same for an executable in the given folder.
 CString ProgramFolderFor(const QString& executableFolder);

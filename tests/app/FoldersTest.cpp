@@ -93,11 +93,12 @@ TEST_F(FoldersTest, TheProgramFolderIsWhereItsDataIsInstalled) {
     // Nothing installed and not in the build tree: the executable's folder.
     QDir().mkpath(m_home.Path() + "/opt/bin");
     EXPECT_EQ(ProgramFolderFor(m_home.Path() + "/opt/bin/"), FromQString(m_home.Path() + "/opt/bin"));
-    // Run from the build tree (as these tests are): the source tree's data folder.
+    // Run from the build tree (as these tests are): the build tree, with the
+    // packed sample library.
     const CString fromBuild = GetProgramFolder();
     EXPECT_EQ(fromBuild, ProgramFolderFor(QCoreApplication::applicationDirPath()));
-    EXPECT_TRUE(fromBuild.Right(5) == L"/data") << WideToUtf8(fromBuild.str());
-    EXPECT_TRUE(QFileInfo(QDir::cleanPath(ToQString(fromBuild) + "/../CMakeLists.txt")).isFile());
+    EXPECT_TRUE(QFileInfo(ToQString(fromBuild) + "/CMakeCache.txt").isFile()) << WideToUtf8(fromBuild.str());
+    EXPECT_TRUE(QFileInfo(ToQString(fromBuild) + "/ordvs/Договоры/Договор поставки.ordv").isFile());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/AppFolders.h"
 #include "platform/DatePatterns.h"
 
+#include <QDirIterator>
 #include <QSettings>
 
 #include <algorithm>
@@ -93,8 +94,11 @@ TEST_F(StartupServicesTest, AFirstStartPreparesEverything) {
     const bool sample = QFileInfo(ToQString(GetProgramFolder()) + "/ordvs").isDir();
     EXPECT_EQ(result.libraryReady, sample);
     EXPECT_EQ(QFileInfo(m_home.Path() + "/Документы/Ордовелл").isDir(), sample);
-    if (sample) {
-        EXPECT_TRUE(QFileInfo(m_home.Path() + "/Документы/Ордовелл/Библиотека.ordv").isFile());
+    const QString sampleFolder = ToQString(GetProgramFolder()) + "/ordvs";
+    QDirIterator it(sampleFolder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString relative = QDir(sampleFolder).relativeFilePath(it.next());
+        EXPECT_TRUE(QFileInfo(m_home.Path() + "/Документы/Ордовелл/" + relative).isFile()) << relative.toStdString();
     }
 }
 
