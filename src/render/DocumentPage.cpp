@@ -31,20 +31,6 @@ const wchar_t kScreenStyle[] =
     L"<STYLE type=\"text/css\"> BODY {vertical-align:top; background-color: #B0B7C9;unselectable:on;} "
     L"TD { vertical-align:top; empty-cells: show;} </STYLE> <!--ARCHIVE=none--></HEAD>\n\n";
 
-// Keeps the user from selecting text in the document pane with the mouse.
-const wchar_t kSelectionBlocker[] =
-    L"<script> function returnFalse(e){  return false;}function cancelEvent(e){  if(e.preventDefault)"
-    L"e.preventDefault();  else e.returnValue=false;} function addHandler(e,event,action,param){  "
-    L"if(document.addEventListener)e.addEventListener(event,action,param);  else if(document.attachEvent)"
-    L"e.attachEvent('on'+event,action);  else e['on'+event]=action;} function removeHandler(e,event,action,param){  "
-    L"if(document.addEventListener)e.removeEventListener(event,action,param);  else if(document.attachEvent)"
-    L"e.detachEvent('on'+event,action);  else e['on'+event]=returnFalse;} "
-    L"addHandler(document,'mousedown',mouseDown,false);addHandler(document,'mouseup',mouseUp,false); "
-    L"function mouseDown(e){  e=e||event;  cancelEvent(e);  addHandler(document,'selectstart',returnFalse,false);} "
-    L"function mouseUp(e){  removeHandler(document,'selectstart',returnFalse,false);}</script>";
-
-const wchar_t kScreenBody[] = L"<BODY onmousedown=\"mouseDown(this)\" onmouseup=\"mouseUp(this)\"> ";
-
 const wchar_t kPrintStyle[] = L"<STYLE type=\"text/css\"> TD { vertical-align:top; empty-cells: show;} </STYLE>";
 
 // Shadow colours of the page sheet.

@@ -45,6 +45,21 @@ extern BYTE g_bPrintLayout;
 inline constexpr wchar_t kPrintPageBreak[] =
     L"<p style='page-break-after:always;height:2px;font-face:2px;'>&#8204;</p>";
 
+// Keeps the user from selecting text with the mouse: the document page and
+// the menu page open their body with these two.
+inline constexpr wchar_t kSelectionBlocker[] =
+    L"<script> function returnFalse(e){  return false;}function cancelEvent(e){  if(e.preventDefault)"
+    L"e.preventDefault();  else e.returnValue=false;} function addHandler(e,event,action,param){  "
+    L"if(document.addEventListener)e.addEventListener(event,action,param);  else if(document.attachEvent)"
+    L"e.attachEvent('on'+event,action);  else e['on'+event]=action;} function removeHandler(e,event,action,param){  "
+    L"if(document.addEventListener)e.removeEventListener(event,action,param);  else if(document.attachEvent)"
+    L"e.detachEvent('on'+event,action);  else e['on'+event]=returnFalse;} "
+    L"addHandler(document,'mousedown',mouseDown,false);addHandler(document,'mouseup',mouseUp,false); "
+    L"function mouseDown(e){  e=e||event;  cancelEvent(e);  addHandler(document,'selectstart',returnFalse,false);} "
+    L"function mouseUp(e){  removeHandler(document,'selectstart',returnFalse,false);}</script>";
+
+inline constexpr wchar_t kScreenBody[] = L"<BODY onmousedown=\"mouseDown(this)\" onmouseup=\"mouseUp(this)\"> ";
+
 class CDocumentRenderer {
 public:
     explicit CDocumentRenderer(CKveldDoc& doc, const RenderOptions& options = RenderOptions())

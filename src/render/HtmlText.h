@@ -44,3 +44,11 @@ inline void AppendPiece(CString& out, wchar_t ch) { out.str() += ch; }
 
 // Appends each piece in turn.
 template <class... Pieces> void AppendAll(CString& out, const Pieces&... pieces) { (AppendPiece(out, pieces), ...); }
+
+// Appends the pieces with the number written between each two of them, as a
+// handler list that passes the same page number to every call is written.
+template <class First, class... Rest>
+void AppendAround(CString& out, long long number, const First& first, const Rest&... rest) {
+    AppendPiece(out, first);
+    ((AppendInteger(out, number), AppendPiece(out, rest)), ...);
+}

@@ -1,0 +1,129 @@
+// The interview page and the menu page as HTML, and the roads that carry a
+// page's fields back into the interview.
+//
+// An interview page is a form built from one section of the interview tree:
+// one row per question (a text field, a text area, a group of check boxes or
+// radio buttons, or a section caption), its prompt above it and a picker
+// button beside one-line fields. The page's script reports every change
+// through window.external (PageBridge.h); the roads below read the page back
+// by each field's id and name (the question's index on the page) and each
+// option's class (the option's index), evaluate the interview conditions and
+// say what the page must change.
+//
+// Captions, option labels and page names are template HTML and go into the
+// page as HTML. Answers, option values and question names go into
+// attributes, text areas and script strings escaped for the place they
+// stand in, so that the page reads back the stored text unchanged and none
+// of them can become markup or script.
+#pragma once
+
+#include "platform/CString.h"
+#include "render/DocumentRenderer.h"
+#include "render/PageBridge.h"
+
+#include <memory>
+#include <vector>
+
+class CKveldDoc;
+class CParser;
+class CPar;
+class CRaz;
+
+// Question kinds (the type of the question's header record).
+enum QuestionKind : WORD {
+    kQuestionMemo = 0,         // multi-line text
+    kQuestionDate = 1,         // one-line text with the calendar
+    kQuestionList = 2,         // one-line text with the snippet list (also 5 and 9)
+    kQuestionNumber = 3,       // one-line text with the calculator
+    kQuestionListDb = 4,       // one-line text with the snippet list
+    kQuestionListOther = 5,
+    kQuestionCheckBoxes = 6,
+    kQuestionRadioButtons = 7,
+    kQuestionListLine = 9,
+    kQuestionSectionCaption = 10,
+};
+
+// One-line and multi-line text kinds: the questions with a text field.
+bool IsTextQuestion(WORD kind);
+bool IsChoiceQuestion(WORD kind);
+
+// The highest page number the builders serve as an interview page.
+constexpr int kMaxInterviewPage = 100;
+
+// The whole interview page n (1 to 100); any other n gives the document page
+// for the screen.
+CString GetPageHtml(CKveldDoc& doc, int n, const PageSwitches& switches,
+                    const RenderOptions& options = RenderOptions());
+// The body of interview page n, for a rebuild in place; any other n gives the
+// document page for the screen.
+CString GetInterviewPageBody(CKveldDoc& doc, int n, const PageSwitches& switches,
+                             const RenderOptions& options = RenderOptions());
+
+// The menu page with page n highlighted (0 the document).
+CString GetMenuHtml(const CKveldDoc& doc, int n, bool panesSeparated);
+CString GetMenuButtonsHtml(const CKveldDoc& doc, int n, bool panesSeparated);
+
+// The rows of one interview page.
+class CInterviewFormBuilder {
+public:
+    CInterviewFormBuilder(CKveldDoc& doc, int section, bool showFindByINN);
+    ~CInterviewFormBuilder();
+
+    // The text itself when it holds no "{", else its expansion.
+    CString ExpandText(const CString& text);
+
+    CString BuildQuestionCaption(int i);
+    CString BuildEditRow(int i);
+    CString BuildMemoRow(int i);
+    CString BuildRadioRow(int i);
+    CString BuildCheckRow(int i);
+    CString BuildHeaderRow(int i);
+    // The row of question i by its kind; empty for a kind without a row.
+    CString BuildRow(int i);
+
+private:
+    CString BuildChoiceRow(int i, bool radio);
+    const CPar* Question(int i) const;
+    bool WantsSearchLink(const CString& key) const;
+
+    CKveldDoc& m_doc;
+    int m_nSection;
+    bool m_bShowFindByINN;
+    std::unique_ptr<CParser> m_parser;
+};
+
+// Escaping for the places a stored text stands in.
+// An attribute value (in single or double quotes) or the content of a text area.
+CString EscapeHtmlText(const CString& text);
+// A text area's content: as above, and a leading line feed doubled, since the
+// parser drops the first one after the opening tag.
+CString EscapeTextAreaContent(const CString& text);
+// A text inside a double-quoted script string that itself stands inside an
+// attribute value.
+CString EscapeScriptStringInAttribute(const CString& text);
+
+// --- The roads of the page's fields back into the interview ---------------
+// Every road does nothing unless an interview page is current in the
+// document and P >= 1; the ones that read or change the page also do nothing
+// when P is beyond the interview. Page P is section P - 1 of the interview.
+
+// Reads every field of the page into page P's questions and options: a text
+// field by its id and name ("id" + index), an option by its name (the
+// question's index) and class (the option's index).
+void CollectAnswers(CKveldDoc& doc, int page, const PageSnapshot& snapshot);
+// Stores the focused text field's value into its question.
+void StoreActiveValue(CKveldDoc& doc, int page, const PageSnapshot& snapshot);
+// The prompts of page P that hold "{", expanded afresh, as inner HTML of
+// their caption elements.
+std::vector<PageEdit> RefreshCaptions(CKveldDoc& doc, int page, const PageSnapshot& snapshot);
+// The display style of every question row of the page from the states.
+std::vector<PageEdit> RefreshRowVisibility(CKveldDoc& doc, int page, const PageSnapshot& snapshot);
+// Evaluates the conditions of the whole interview and sets the states of
+// questions and options; a question of page P that changes its state runs
+// one more full pass at once.
+void EvaluateConditions(CKveldDoc& doc, int page);
+// One plain full pass.
+void EvaluateConditionsAll(CKveldDoc& doc);
+
+// True for the document library: its path holds "Библиотека.ordv".
+bool IsLibraryDocument(const CKveldDoc& doc);

@@ -1,0 +1,238 @@
+// The window.external dispatcher: the name tables and their ids, property
+// reads, argument checking, the requests to the desktop, and the JSON texts
+// the page's prompt carries.
+#include "InterviewTestSupport.h"
+#include "PageReader.h"
+
+#include "platform/Convert.h"
+#include "platform/Settings.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+const wchar_t* const kPageMethodNames[] = {
+    L"Bing",          L"CardKontr",       L"Direc",          L"Stand",          L"Stolbzy",
+    L"RunMasterOnLoad", L"TextRefresh",   L"Address",        L"NewPageSetup",   L"NewPrintMy",
+    L"SetHeaderAndFooter", L"ReopenHTML", L"PutZoomNumber",  L"GetMyHeader",    L"GetMyFooter",
+    L"GetPageParam",  L"GetValuesFromInterview", L"OnChangeControl", L"OnChangeEditControl", L"OnClickListDb",
+    L"OnClickList",   L"OnClickCalendar", L"OnClickCalculator", L"OnClickFindData", L"OnOpenTemplateFile",
+};
+
+TEST(PageBridgeNames, FixedIdsCaseSensitiveAndUnknownAs68) {
+    for (PaneKind pane : {PaneKind::DataEntry, PaneKind::Document, PaneKind::PrintTemplate}) {
+        for (int id = 1; id <= 25; ++id) EXPECT_EQ(GetMethodId(pane, kPageMethodNames[id - 1]), id);
+        EXPECT_EQ(GetMethodId(pane, L"LoadInterviewPage"), 68);
+        EXPECT_EQ(GetMethodId(pane, L"onChangeControl"), 68);
+        EXPECT_EQ(GetMethodId(pane, L"OnChangeControl "), 68);
+        EXPECT_EQ(GetMethodId(pane, L""), 68);
+    }
+    EXPECT_EQ(GetMethodId(PaneKind::Menu, L"LoadInterviewPageFromLeft"), 19);
+    EXPECT_EQ(GetMethodId(PaneKind::Menu, L"LoadInterviewPage"), 20);
+    EXPECT_EQ(GetMethodId(PaneKind::Menu, L"loadinterviewpage"), 68);
+    EXPECT_EQ(GetMethodId(PaneKind::Menu, L"OnChangeControl"), 68);
+}
+
+class PageBridgeTest : public InterviewFixture {
+protected:
+    PageBridgeTest() {
+        SetSettingsStore(nullptr);
+        CRaz* page = AddPage(L"Стороны");
+        AddQuestion(page, 2, L"имя", L"Имя", L"Иван");
+        AddPage(L"Оплата");
+        m_doc.m_nCurPage = 1;
+    }
+    CPageBridge Bridge(PaneKind pane) {
+        return CPageBridge(m_doc, pane, [this] { return m_switches; });
+    }
+    static BridgeCall Call(const wchar_t* method, std::vector<BridgeValue> args = {}) {
+        BridgeCall call;
+        call.method = method;
+        call.args = std::move(args);
+        return call;
+    }
+    static BridgeCall Read(const wchar_t* name) {
+        BridgeCall call = Call(name);
+        call.propertyRead = true;
+        return call;
+    }
+};
+
+bool IsTrue(const BridgeValue& value) { return std::holds_alternative<bool>(value) && std::get<bool>(value); }
+bool IsNothing(const BridgeValue& value) { return std::holds_alternative<std::monostate>(value); }
+
+TEST_F(PageBridgeTest, PropertyReadsFollowTheTable) {
+    CPageBridge bridge = Bridge(PaneKind::DataEntry);
+    const std::vector<int> truthful = {1, 8, 10, 11, 15, 16, 18, 19, 20, 21, 22, 23, 24};
+    for (int id = 1; id <= 25; ++id) {
+        const BridgeReply reply = bridge.Handle(Read(kPageMethodNames[id - 1]));
+        const bool expectTrue = std::find(truthful.begin(), truthful.end(), id) != truthful.end();
+        EXPECT_EQ(IsTrue(reply.result), expectTrue) << id;
+        EXPECT_TRUE(reply.edits.empty() && !reply.request && !reply.refreshDocument) << id;
+    }
+    EXPECT_TRUE(IsTrue(bridge.Handle(Read(L"NoSuchMethod")).result));
+    // Reading NewPrintMy does not print; calling it asks the desktop to.
+    EXPECT_FALSE(bridge.Handle(Read(L"NewPrintMy")).request);
+    const BridgeReply print = bridge.Handle(Call(L"NewPrintMy"));
+    ASSERT_TRUE(print.request);
+    EXPECT_EQ(print.request->kind, HostRequest::Kind::Print);
+
+    CPageBridge menu = Bridge(PaneKind::Menu);
+    EXPECT_TRUE(IsTrue(menu.Handle(Read(L"LoadInterviewPage")).result));
+    EXPECT_TRUE(IsTrue(menu.Handle(Read(L"LoadInterviewPageFromLeft")).result));
+    EXPECT_TRUE(IsTrue(menu.Handle(Read(L"Whatever")).result));
+    for (int id : {1, 7, 9, 18}) EXPECT_TRUE(IsNothing(menu.Invoke(id, kInvokePropertyGet, BridgeCall()).result)) << id;
+    for (int id : {8, 21, 0, -3}) EXPECT_TRUE(IsTrue(menu.Invoke(id, kInvokePropertyGet, BridgeCall()).result)) << id;
+}
+
+TEST_F(PageBridgeTest, UnknownAndForeignNamesDoNothing) {
+    const CString before = Question(1, 0).m_strValue;
+    for (PaneKind pane : {PaneKind::DataEntry, PaneKind::Document, PaneKind::Menu}) {
+        CPageBridge bridge = Bridge(pane);
+        for (const wchar_t* name :
+             {L"NoSuchMethod", L"onchangecontrol", pane == PaneKind::Menu ? L"OnChangeControl" : L"LoadInterviewPage"}) {
+            const BridgeReply reply = bridge.Handle(Call(name, {1}));
+            EXPECT_TRUE(IsTrue(reply.result));
+            EXPECT_TRUE(reply.edits.empty() && !reply.request && !reply.refreshDocument && !reply.reloadDocumentPane);
+            EXPECT_TRUE(reply.log.empty());
+        }
+    }
+    EXPECT_EQ(m_doc.m_nCurPage, 1);
+    EXPECT_EQ(Question(1, 0).m_strValue, before);
+}
+
+TEST_F(PageBridgeTest, MissingOrWronglyTypedArgumentsDoNothingAndSaySo) {
+    CPageBridge bridge = Bridge(PaneKind::DataEntry);
+    CPageBridge menu = Bridge(PaneKind::Menu);
+    struct Case {
+        CPageBridge* bridge;
+        const wchar_t* method;
+        std::vector<BridgeValue> args;
+    };
+    const Case cases[] = {
+        {&bridge, L"OnChangeControl", {}},
+        {&bridge, L"OnChangeControl", {CString(L"1")}},
+        {&bridge, L"OnChangeEditControl", {1.5}},
+        {&bridge, L"OnChangeEditControl", {std::monostate()}},
+        {&bridge, L"OnClickCalendar", {}},
+        {&bridge, L"OnClickCalendar", {7}},
+        {&bridge, L"OnOpenTemplateFile", {true}},
+        {&bridge, L"PutZoomNumber", {CString(L"80")}},
+        {&bridge, L"GetMyHeader", {}},
+        {&menu, L"LoadInterviewPage", {}},
+        {&menu, L"LoadInterviewPage", {CString(L"2")}},
+        {&menu, L"LoadInterviewPage", {5}},
+        {&menu, L"LoadInterviewPage", {-1}},
+    };
+    m_switches.panesSeparated = true;
+    for (const Case& c : cases) {
+        const BridgeReply reply = c.bridge->Handle(Call(c.method, c.args));
+        EXPECT_EQ(reply.log.size(), 1u) << WideToUtf8(c.method);
+        if (!reply.log.empty()) {
+            EXPECT_GE(reply.log[0].Find(c.method), 0);
+        }
+        EXPECT_TRUE(reply.edits.empty() && !reply.request && !reply.refreshDocument && !reply.reloadDocumentPane);
+    }
+    EXPECT_EQ(m_doc.m_nCurPage, 1);
+    EXPECT_FALSE(static_cast<CMemorySettingsStore&>(GetSettingsStore()).Contains(L"ZoomNumber"));
+}
+
+TEST_F(PageBridgeTest, TheLastArgumentIsTheOneRead) {
+    CPageBridge bridge = Bridge(PaneKind::DataEntry);
+    bridge.Handle(Call(L"PutZoomNumber", {CString(L"x"), 75}));
+    EXPECT_EQ(GetSettingInt(L"ZoomNumber"), 75);
+    // Document pages pass three numbers to Bing, which reads none.
+    const BridgeReply bing = bridge.Handle(Call(L"Bing", {1, 2, 3}));
+    EXPECT_TRUE(IsTrue(bing.result));
+    EXPECT_TRUE(bing.log.empty());
+}
+
+TEST_F(PageBridgeTest, PickersAndPrintingAreRequestsToTheDesktop) {
+    CPageBridge bridge = Bridge(PaneKind::DataEntry);
+    struct Case {
+        const wchar_t* method;
+        BridgeValue argument;
+        HostRequest::Kind kind;
+        bool textResult;
+    };
+    const Case cases[] = {
+        {L"OnClickListDb", CString(L"Товар"), HostRequest::Kind::SnippetList, true},
+        {L"OnClickList", CString(L"Товар"), HostRequest::Kind::SnippetList, true},
+        {L"OnClickCalendar", CString(L"Дата"), HostRequest::Kind::Calendar, true},
+        {L"OnClickCalculator", CString(L"Сумма"), HostRequest::Kind::Calculator, true},
+        {L"OnClickFindData", CString(L"ИНН"), HostRequest::Kind::FindData, true},
+        {L"OnOpenTemplateFile", CString(L"Договоры&slash;Поставка"), HostRequest::Kind::OpenTemplate, false},
+        {L"GetMyHeader", 2, HostRequest::Kind::Header, true},
+        {L"GetMyFooter", 3, HostRequest::Kind::Footer, true},
+        {L"GetPageParam", 4, HostRequest::Kind::PageParam, true},
+    };
+    for (const Case& c : cases) {
+        const BridgeReply reply = bridge.Handle(Call(c.method, {c.argument}));
+        ASSERT_TRUE(reply.request) << WideToUtf8(c.method);
+        EXPECT_EQ(reply.request->kind, c.kind);
+        if (std::holds_alternative<CString>(c.argument))
+            EXPECT_EQ(reply.request->text, std::get<CString>(c.argument));
+        else
+            EXPECT_EQ(reply.request->number, std::get<int>(c.argument));
+        EXPECT_EQ(std::holds_alternative<CString>(reply.result), c.textResult);
+    }
+}
+
+TEST_F(PageBridgeTest, JsonCallAndReply) {
+    CPageBridge bridge = Bridge(PaneKind::DataEntry);
+    const std::string reply = bridge.HandleJson(
+        R"({"method":"OnClickCalendar","args":["Дата \"начала\" </script>"],"page":null})");
+    const nlohmann::json json = nlohmann::json::parse(reply);
+    EXPECT_EQ(json["result"], "");
+    EXPECT_EQ(json["request"]["kind"], "calendar");
+    EXPECT_EQ(json["request"]["text"], "Дата \"начала\" </script>");
+    EXPECT_TRUE(json["edits"].empty());
+    EXPECT_EQ(json["refreshDocument"], false);
+
+    const nlohmann::json bing = nlohmann::json::parse(bridge.HandleJson(R"({"method":"Bing","args":[1,2,3]})"));
+    EXPECT_EQ(bing["result"], true);
+    const nlohmann::json read = nlohmann::json::parse(bridge.HandleJson(R"({"method":"GetMyHeader","get":true})"));
+    EXPECT_TRUE(read["result"].is_null());
+    EXPECT_FALSE(read.contains("request"));
+
+    for (const char* bad : {"", "[1]", "{\"args\":[1]}", "{\"method\":5}", "{\"method\":\"OnChangeControl\",",
+                            "{\"method\":\"OnChangeControl\",\"page\":{\"elements\":[{\"tag\":3}]}}"}) {
+        const nlohmann::json out = nlohmann::json::parse(bridge.HandleJson(bad));
+        EXPECT_EQ(out["log"].size(), 1u) << bad;
+        EXPECT_TRUE(out["edits"].empty());
+    }
+}
+
+TEST_F(PageBridgeTest, JsonSnapshotAndEdits) {
+    const std::optional<BridgeCall> call = ParseBridgeCall(
+        R"({"method":"OnChangeEditControl","args":[1],
+            "page":{"elements":[{"tag":"TR","id":"tr0"},
+                                {"tag":"INPUT","type":"text","id":"0","name":"id0","class":"","checked":false,
+                                 "value":"Пётр 'Великий'"}],"active":1}})");
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->args.size(), 1u);
+    EXPECT_EQ(std::get<int>(call->args[0]), 1);
+    ASSERT_EQ(call->page.elements.size(), 2u);
+    EXPECT_EQ(call->page.active, 1);
+    EXPECT_EQ(call->page.elements[1].value, CString(L"Пётр 'Великий'"));
+    EXPECT_EQ(call->page.elements[0].id, CString(L"tr0"));
+
+    BridgeReply reply;
+    reply.edits.push_back({PageEdit::Kind::InnerHtml, EditTarget::Caller, 3, L"<b>x</b>"});
+    reply.edits.push_back({PageEdit::Kind::Display, EditTarget::Caller, 0, L"none"});
+    reply.edits.push_back({PageEdit::Kind::Body, EditTarget::Caller, -1, L"тело"});
+    reply.edits.push_back({PageEdit::Kind::Page, EditTarget::DataEntryPane, -1, L"стр", PaneZoom::Document});
+    reply.refreshDocument = true;
+    reply.log.push_back(L"строка");
+    const nlohmann::json json = nlohmann::json::parse(BridgeReplyToJson(reply));
+    EXPECT_EQ(json["edits"][0], nlohmann::json({{"op", "innerHtml"}, {"element", 3}, {"html", "<b>x</b>"}}));
+    EXPECT_EQ(json["edits"][1], nlohmann::json({{"op", "display"}, {"element", 0}, {"value", "none"}}));
+    EXPECT_EQ(json["edits"][2], nlohmann::json({{"op", "body"}, {"target", "caller"}, {"html", "тело"}}));
+    EXPECT_EQ(json["edits"][3],
+              nlohmann::json({{"op", "page"}, {"target", "dataEntry"}, {"html", "стр"}, {"zoom", "document"}}));
+    EXPECT_EQ(json["refreshDocument"], true);
+    EXPECT_EQ(json["log"][0], "строка");
+    EXPECT_TRUE(json["result"].is_null());
+}
+
+} // namespace
