@@ -115,6 +115,10 @@ TEST(TemplateSource, EveryLibraryFileIsItsPackedSourceAndRoundTrips) {
         EXPECT_EQ(note, "");
     }
     EXPECT_GT(files, 0);
+    // The help document of the program folder likewise.
+    const std::string help = ReadBytes(ORDOVELL_HELP_FILE);
+    EXPECT_EQ(PackTemplateSource(ReadBytes(ORDOVELL_HELP_SOURCE)), help);
+    EXPECT_EQ(PackTemplateSource(UnpackTemplateFile(help)), help);
 }
 
 TEST(TemplateSource, HandWrittenSourceReadsAsMeant) {
