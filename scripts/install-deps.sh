@@ -13,7 +13,10 @@ packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmar
           # TLS for the company lookup, and the tool its tests make certificates with.
           libssl3 openssl
           # Fonts for the headless tests of the font list and the pages.
-          fontconfig fonts-dejavu-core)
+          fontconfig fonts-dejavu-core
+          # Metric twins of Times New Roman and Arial, which templates name:
+          # printed pages break where they would with those faces.
+          fonts-liberation2)
 
 missing=()
 for p in "${packages[@]}"; do
