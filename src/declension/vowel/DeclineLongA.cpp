@@ -32,7 +32,7 @@ const LongRuleGroup kRules[] = {
     {O::Paradigm(P::ParadigmA_I_InsOj).Gender(2), L"-[аезийлмноруыьюя]га, -[денор]жа, -ка, -[аеиосуьюя]ха, -аща"},
     {O::Paradigm(P::ParadigmA_I_InsEj).Gender(2), L"-[ая]жа, -[аея]ча, -[аеийкнортуыьюя]ша, -[ил]ща"},
     {O::Paradigm(P::ParadigmA_Zero_Anim).Gender(4).Animacy(1), L"-зяева, -спода, -ежата, -[влу]чата, -ята"},
-    {O::Paradigm(P::ParadigmNa_En).Gender(4), L"-ревна, -рёвна, -зерна, -зёрна, -лотна, -пятна"},
+    {O::Paradigm(P::ParadigmNa_En).Gender(4), L"-бревна, -брёвна, -зерна, -зёрна, -лотна, -пятна"},
     {O::Paradigm(P::ParadigmRa_Er).Gender(4), L"-ребра, -рёбра, -[бв]едра, -[бв]ёдра"},
     {O::Paradigm(P::ParadigmA_Ov_Anim).Gender(4).Animacy(1), L"-ерева, -[лс]тера, -ссора, -ктора [first letter д]"},
     {O::Paradigm(P::ParadigmA_I_InsOj).Gender(1).Animacy(1), L"-ллега, -ядька, -вша, -душка [first letter д]"},
