@@ -67,6 +67,27 @@
 // "openTemplate" (open or activate the library template whose link is in
 // "text") give nothing, and "result" stands.
 //
+// The pages themselves come from InterviewPage.h and DocumentRenderer.h:
+//     data-entry pane: GetPageHtml(doc, doc.m_nCurPage, switches)
+//                      (an interview page, or the document for page 0)
+//     menu pane:       GetMenuHtml(doc, doc.m_nCurPage, switches.panesSeparated)
+//     document pane:   GetDocumentPaneHtml(doc)
+// Before the data-entry pane replaces its page for any other reason than a
+// call (printing, the panel switch, the document pane's page toggle), read
+// the page shown back with CollectAnswers(doc, doc.m_nCurPage, snapshot)
+// when a snapshot is at hand. The page texts are the engine's own; what
+// Chromium needs beyond them (a standards-mode doctype, an input listener
+// in place of onpropertychange) is added where the page is served.
+//
+// Which methods act: OnChangeEditControl(page) (typing: the focused field is
+// stored, captions and row visibility come back as edits, refreshDocument
+// while the panes are separated), OnChangeControl(page) (a click or a
+// picker's value: every field read back, a new body for the caller,
+// refreshDocument, or reloadDocumentPane in the library), the menu's
+// LoadInterviewPage(n) (a new page for the data-entry pane and a new menu
+// for the caller; doc.m_nCurPage becomes n), PutZoomNumber(percent) (stored
+// in the settings), and the requests above. Every other name does nothing.
+//
 // A call whose arguments are missing or of the wrong type does nothing: the
 // reply says so in "log" and returns what a call of that name returns when
 // it does nothing. Unknown names are harmless (they resolve to id 68). A

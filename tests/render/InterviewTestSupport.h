@@ -6,6 +6,10 @@
 #include "render/InterviewPage.h"
 #include "render/PageBridge.h"
 
+inline bool IsTrue(const BridgeValue& value) {
+    return std::holds_alternative<bool>(value) && std::get<bool>(value);
+}
+
 class InterviewFixture : public RenderFixture {
 protected:
     InterviewFixture() {

@@ -58,7 +58,6 @@ protected:
     }
 };
 
-bool IsTrue(const BridgeValue& value) { return std::holds_alternative<bool>(value) && std::get<bool>(value); }
 bool IsNothing(const BridgeValue& value) { return std::holds_alternative<std::monostate>(value); }
 
 TEST_F(PageBridgeTest, PropertyReadsFollowTheTable) {
