@@ -283,12 +283,13 @@ public:
         for (const std::wstring& raw : m_expressions) {
             const std::wstring e = Trim(raw);
             const std::wstring upper = Upper(e);
-            if (e.size() < 2 || e[0] == L'!' || e[0] == L'"' || e.find(L'{') != std::wstring::npos) continue;
+            if (e.size() < 2 || e[0] == L'!' || e[0] == L'"') continue;
             if (StartsWithWord(upper, L"ЕСЛИ") || StartsWithWord(upper, L"IF")) {
                 for (const std::wstring& operand : Operands(Conditions(e)))
                     if (!IsKnownName(operand)) flag(operand, e);
                 continue;
             }
+            if (e.find(L'{') != std::wstring::npos) continue;  // its inner groups are checked on their own
             if (IsAssignment(upper)) {
                 for (const std::wstring& statement : Split(e, L','))
                     for (const std::wstring& operand : Operands(statement.substr(statement.find(L'=') + 1)))
@@ -448,16 +449,60 @@ TEST(Library, HasTheCatalogueTheFeedbackFormAndTwoTemplatesPerCategory) {
     EXPECT_NE(std::find(files.begin(), files.end(), fs::path(WideToUtf8(kCatalogue))), files.end());
 }
 
+// The checker itself: what the expander drops without a word is found.
+TEST(Library, TheLanguageCheckFindsWhatTheExpanderDrops) {
+    CKveldDoc doc;
+    CRaz* page = doc.m_body.m_shellInterview.AddRaz();
+    CPar* goods = page->AddPar();
+    goods->m_header.m_strName = L"товар";
+    goods->m_header.m_strValue = L"Доска";
+    goods->m_header.m_strCondition = L"вдi = 1";
+    CPar* person = page->AddPar();
+    person->m_header.m_strName = L"фио";
+    person->m_header.m_strValue = L"Кузнецова Ольга Николаевна";
+    CPar* paragraph = doc.m_body.m_shellText.AddRaz()->AddPar();
+    paragraph->m_header.m_strValue =
+        L"{ТАБЛИЦА:100%,3}{СТРОКА}{СТРОКА:}{ЯЧЕЙКА:1,1,1,1}{товар}{КОНЕЦТАБЛИЦЫ}{ЕСЛИ вид = 1 ТО \"{фио:действующий}\"}"
+        L"{ИТОГО = цена * 2}{ВАЛЮТА:итого}{Р:фио}{НОМЕРПУНКТА}{диалогтовар}";
+    std::vector<std::string> unknown = Language(doc).Unknown();
+    std::sort(unknown.begin(), unknown.end());
+    const std::vector<std::string> expected = {"ВИД in {ЕСЛИ вид = 1 ТО \"{фио:действующий}\"}",
+                                               "ВДI in the interview condition \"вдi = 1\"",
+                                               "СТРОКА in {СТРОКА}", "ЦЕНА in {ИТОГО = цена * 2}"};
+    std::vector<std::string> sorted = expected;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(unknown, sorted);
+}
+
 TEST(Library, EveryTemplateOpensAndSpeaksTheLanguage) {
     for (const fs::path& file : LibraryFiles()) {
         SCOPED_TRACE(file.string());
         CKveldDoc doc;
         ASSERT_TRUE(Load(doc, file));
         EXPECT_EQ(doc.m_body.m_shellPage.m_header.m_nParam5, kTemplateMarker) << "marked as a template";
-        // The answers of the first set, so that words agree with something.
+        // A word agreed with a referent gives nothing while the referent is
+        // unanswered or hidden: a name is unknown only when it gives nothing
+        // under every set of answers.
         const fs::path answers = kAnswers / file.parent_path() / (file.stem().string() + ".answers");
-        if (fs::exists(answers)) Answer(doc, ReadAnswerSets(answers).front());
-        for (const std::string& unknown : Language(doc).Unknown()) ADD_FAILURE() << "unknown: " << unknown;
+        std::vector<AnswerSet> sets = fs::exists(answers) ? ReadAnswerSets(answers) : std::vector<AnswerSet>();
+        if (sets.empty()) sets.push_back(AnswerSet{"[no answers]", {}, {}, {}});
+        std::vector<std::string> unknown;
+        for (size_t i = 0; i < sets.size(); ++i) {
+            CKveldDoc answered;
+            ASSERT_TRUE(Load(answered, file));
+            Answer(answered, sets[i]);
+            std::vector<std::string> found = Language(answered).Unknown();
+            std::sort(found.begin(), found.end());
+            if (i == 0) {
+                unknown = found;
+            } else {
+                std::vector<std::string> both;
+                std::set_intersection(unknown.begin(), unknown.end(), found.begin(), found.end(),
+                                      std::back_inserter(both));
+                unknown = both;
+            }
+        }
+        for (const std::string& name : unknown) ADD_FAILURE() << "unknown: " << name;
 
         // Every interview page: prompts and options expand cleanly.
         CParser parser(&doc);
