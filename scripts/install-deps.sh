@@ -16,7 +16,9 @@ packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmar
           fontconfig fonts-dejavu-core
           # Metric twins of Times New Roman and Arial, which templates name:
           # printed pages break where they would with those faces.
-          fonts-liberation2)
+          fonts-liberation2
+          # Checks that exported documents open in LibreOffice Writer.
+          libreoffice-writer-nogui)
 
 missing=()
 for p in "${packages[@]}"; do

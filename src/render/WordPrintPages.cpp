@@ -78,7 +78,10 @@ CString CDocumentRenderer::GetWordHtml() {
     html += L"<style> \t\t\t\t\t@page Section1 {" + pageRule +
             L"mso-header-margin:0mm; \t\t\t\t\tmso-footer-margin:0mm; mso-paper-source:0; mso-page-orientation: ";
     html += h < w ? L"landscape" : L"portrait";
-    html += L";} \t\t\t\t\tdiv.Section1 {page:Section1;} \t\t\t\t\t</style>\t\t\t\t\t</head> \t\t\t\t\t<body><div class=Section1>";
+    // Word takes the named page of the section; LibreOffice reads only an
+    // unnamed page rule, so the same size and margins stand there too.
+    html += L";} \t\t\t\t\tdiv.Section1 {page:Section1;} @page {" + pageRule +
+            L"} \t\t\t\t\t</style>\t\t\t\t\t</head> \t\t\t\t\t<body><div class=Section1>";
     AppendSections(html);
     html += L"</body></html>";
     html.Replace(kPrintPageBreak, kWordPageBreak);

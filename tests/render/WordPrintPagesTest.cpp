@@ -41,7 +41,8 @@ TEST_F(WordPrintPagesTest, PageRuleForPortraitAndLandscape) {
                             L"mso-header-margin:0mm; \t\t\t\t\tmso-footer-margin:0mm; mso-paper-source:0; "
                             L"mso-page-orientation: " +
                             c.orientation +
-                            L";} \t\t\t\t\tdiv.Section1 {page:Section1;} \t\t\t\t\t</style>\t\t\t\t\t</head> "
+                            L";} \t\t\t\t\tdiv.Section1 {page:Section1;} @page {" + c.rule +
+                            L"} \t\t\t\t\t</style>\t\t\t\t\t</head> "
                             L"\t\t\t\t\t<body><div class=Section1>"),
                   -1)
             << c.rule;
