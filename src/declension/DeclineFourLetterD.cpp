@@ -13,10 +13,22 @@ constexpr WordGroupRow kNouns[] = {
     {ParadigmZero_A_Anim, 1, 1, L"бард ирод курд лорд овод удод урод фред швед"},
 };
 
+// A noun that no row above names declines as a masculine noun of its ending;
+// the word forms that are no noun (verb, adjective and plural forms, short
+// participles, function words) are kept as they are.
+// ending, gender, animacy written, paradigm
+constexpr WordEndingRow kEndings[] = {
+    {L"взад", kNotWritten, kNotWritten},
+    {L"вряд", kNotWritten, kNotWritten},
+    {L"млрд", kNotWritten, kNotWritten},
+    {L"пред", kNotWritten, kNotWritten},
+    {L"д", 1, 0, ParadigmZero_A_Inan},
+};
+
 } // namespace
 
 const WordDictionary& FourLetterDictionaryD() {
-    static const WordDictionary dictionary({kNouns}, {});
+    static const WordDictionary dictionary({kNouns}, {}, {}, kEndings);
     return dictionary;
 }
 

@@ -13,10 +13,25 @@ constexpr WordGroupRow kNouns[] = {
     {ParadigmZero_A_Anim, 1, 1, L"враг друг олег"},
 };
 
+// A noun that no row above names declines as a masculine noun of its ending;
+// the word forms that are no noun (verb, adjective and plural forms, short
+// participles, function words) are kept as they are.
+// ending, gender, animacy written, paradigm
+constexpr WordEndingRow kEndings[] = {
+    {L"вмиг", kNotWritten, kNotWritten},
+    {L"ожег", kNotWritten, kNotWritten},
+    {L"ожёг", kNotWritten, kNotWritten},
+    {L"сжег", kNotWritten, kNotWritten},
+    {L"сжёг", kNotWritten, kNotWritten},
+    {L"слег", kNotWritten, kNotWritten},
+    {L"слёг", kNotWritten, kNotWritten},
+    {L"г", 1, 0, ParadigmZero_A_Inan},
+};
+
 } // namespace
 
 const WordDictionary& FourLetterDictionaryG() {
-    static const WordDictionary dictionary({kNouns}, {});
+    static const WordDictionary dictionary({kNouns}, {}, {}, kEndings);
     return dictionary;
 }
 

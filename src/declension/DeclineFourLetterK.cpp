@@ -15,10 +15,25 @@ constexpr WordGroupRow kNouns[] = {
     {ParadigmEk_Jka, 1, 0, L"боек боёк буек буёк паек паёк чаек чаёк"},
 };
 
+// A noun that no row above names declines as a masculine noun of its ending;
+// the word forms that are no noun (verb, adjective and plural forms, short
+// participles, function words) are kept as they are.
+// ending, gender, animacy written, paradigm
+constexpr WordEndingRow kEndings[] = {
+    {L"всяк", kNotWritten, kNotWritten},
+    {L"эдак", kNotWritten, kNotWritten},
+    {L"этак", kNotWritten, kNotWritten},
+    {L"ок", kNotWritten, kNotWritten},
+    {L"ек", kNotWritten, kNotWritten},
+    {L"ёк", kNotWritten, kNotWritten},
+    {L"итак", kNotWritten, kNotWritten},
+    {L"к", 1, 0, ParadigmZero_A_Inan},
+};
+
 } // namespace
 
 const WordDictionary& FourLetterDictionaryK() {
-    static const WordDictionary dictionary({kNouns}, {});
+    static const WordDictionary dictionary({kNouns}, {}, {}, kEndings);
     return dictionary;
 }
 

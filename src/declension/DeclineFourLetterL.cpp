@@ -16,10 +16,29 @@ constexpr WordGroupRow kNouns[] = {
     {ParadigmOl_La, 1, 0, L"угол"},
 };
 
+// A noun that no row above names declines as a masculine noun of its ending;
+// the word forms that are no noun (verb, adjective and plural forms, short
+// participles, function words) are kept as they are.
+// ending, gender, animacy written, paradigm
+constexpr WordEndingRow kEndings[] = {
+    {L"русл", kNotWritten, kNotWritten},
+    {L"сопл", kNotWritten, kNotWritten},
+    {L"числ", kNotWritten, kNotWritten},
+    {L"ал", kNotWritten, kNotWritten},
+    {L"ел", kNotWritten, kNotWritten},
+    {L"ёл", kNotWritten, kNotWritten},
+    {L"ил", kNotWritten, kNotWritten},
+    {L"ол", kNotWritten, kNotWritten},
+    {L"ул", kNotWritten, kNotWritten},
+    {L"ыл", kNotWritten, kNotWritten},
+    {L"ял", kNotWritten, kNotWritten},
+    {L"л", 1, 0, ParadigmZero_A_Inan},
+};
+
 } // namespace
 
 const WordDictionary& FourLetterDictionaryL() {
-    static const WordDictionary dictionary({kNouns}, {});
+    static const WordDictionary dictionary({kNouns}, {}, {}, kEndings);
     return dictionary;
 }
 

@@ -22,10 +22,27 @@ constexpr WordFormsRow kForms[] = {
     {L"один", 1, 0, {L"один", L"одного", L"одному", L"один", L"одним", L"одном"}, L"одного", kOwnForms},
 };
 
+// A noun that no row above names declines as a masculine noun of its ending;
+// the word forms that are no noun (verb, adjective and plural forms, short
+// participles, function words) are kept as they are.
+// ending, gender, animacy written, paradigm
+constexpr WordEndingRow kEndings[] = {
+    {L"полн", kNotWritten, kNotWritten},
+    {L"эвон", kNotWritten, kNotWritten},
+    {L"трлн", kNotWritten, kNotWritten},
+    {L"ан", kNotWritten, kNotWritten},
+    {L"ен", kNotWritten, kNotWritten},
+    {L"ён", kNotWritten, kNotWritten},
+    {L"ин", kNotWritten, kNotWritten},
+    {L"ын", kNotWritten, kNotWritten},
+    {L"ян", kNotWritten, kNotWritten},
+    {L"н", 1, 0, ParadigmZero_A_Inan},
+};
+
 } // namespace
 
 const WordDictionary& FourLetterDictionaryN() {
-    static const WordDictionary dictionary({kNouns}, {kForms});
+    static const WordDictionary dictionary({kNouns}, {kForms}, {}, kEndings);
     return dictionary;
 }
 

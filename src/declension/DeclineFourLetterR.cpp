@@ -18,10 +18,39 @@ constexpr WordAliasRow kAliases[] = {
     {L"пётр", L"петр"},
 };
 
+// A noun that no row above names declines as a masculine noun of its ending;
+// the word forms that are no noun (verb, adjective and plural forms, short
+// participles, function words) are kept as they are.
+// ending, gender, animacy written, paradigm
+constexpr WordEndingRow kEndings[] = {
+    {L"впер", kNotWritten, kNotWritten},
+    {L"впёр", kNotWritten, kNotWritten},
+    {L"втер", kNotWritten, kNotWritten},
+    {L"втёр", kNotWritten, kNotWritten},
+    {L"озер", kNotWritten, kNotWritten},
+    {L"озёр", kNotWritten, kNotWritten},
+    {L"опер", kNotWritten, kNotWritten},
+    {L"опёр", kNotWritten, kNotWritten},
+    {L"отер", kNotWritten, kNotWritten},
+    {L"отёр", kNotWritten, kNotWritten},
+    {L"спер", kNotWritten, kNotWritten},
+    {L"спёр", kNotWritten, kNotWritten},
+    {L"стер", kNotWritten, kNotWritten},
+    {L"стёр", kNotWritten, kNotWritten},
+    {L"умер", kNotWritten, kNotWritten},
+    {L"упер", kNotWritten, kNotWritten},
+    {L"упёр", kNotWritten, kNotWritten},
+    {L"утер", kNotWritten, kNotWritten},
+    {L"утёр", kNotWritten, kNotWritten},
+    {L"ядер", kNotWritten, kNotWritten},
+    {L"шхер", kNotWritten, kNotWritten},
+    {L"р", 1, 0, ParadigmZero_A_Inan},
+};
+
 } // namespace
 
 const WordDictionary& FourLetterDictionaryR() {
-    static const WordDictionary dictionary({kNouns}, {}, kAliases);
+    static const WordDictionary dictionary({kNouns}, {}, kAliases, kEndings);
     return dictionary;
 }
 

@@ -24,10 +24,30 @@ constexpr WordFormsRow kForms[] = {
     {L"мисс", 2, 1, {L"мисс", L"мисс", L"мисс", L"мисс", L"мисс", L"мисс"}, nullptr, kOwnForms},
 };
 
+// A noun that no row above names declines as a masculine noun of its ending;
+// the word forms that are no noun (verb, adjective and plural forms, short
+// participles, function words) are kept as they are.
+// ending, gender, animacy written, paradigm
+constexpr WordEndingRow kEndings[] = {
+    {L"исс", kNotWritten, kNotWritten}, // мисс does not decline
+    {L"внес", kNotWritten, kNotWritten},
+    {L"внёс", kNotWritten, kNotWritten},
+    {L"врос", kNotWritten, kNotWritten},
+    {L"снес", kNotWritten, kNotWritten},
+    {L"снёс", kNotWritten, kNotWritten},
+    {L"скис", kNotWritten, kNotWritten},
+    {L"тряс", kNotWritten, kNotWritten},
+    {L"унес", kNotWritten, kNotWritten},
+    {L"унёс", kNotWritten, kNotWritten},
+    {L"укис", kNotWritten, kNotWritten},
+    {L"угас", kNotWritten, kNotWritten},
+    {L"с", 1, 0, ParadigmZero_A_Inan},
+};
+
 } // namespace
 
 const WordDictionary& FourLetterDictionaryS() {
-    static const WordDictionary dictionary({kNouns}, {kForms});
+    static const WordDictionary dictionary({kNouns}, {kForms}, {}, kEndings);
     return dictionary;
 }
 

@@ -22,10 +22,28 @@ constexpr WordFormsRow kForms[] = {
     {L"этот", 1, 0, {L"этот", L"этого", L"этому", L"этот", L"этим", L"этом"}, L"этого", kOwnForms},
 };
 
+// A noun that no row above names declines as a masculine noun of its ending;
+// the word forms that are no noun (verb, adjective and plural forms, short
+// participles, function words) are kept as they are.
+// ending, gender, animacy written, paradigm
+constexpr WordEndingRow kEndings[] = {
+    {L"уест", kNotWritten, kNotWritten},
+    {L"желт", kNotWritten, kNotWritten},
+    {L"жёлт", kNotWritten, kNotWritten},
+    {L"ет", kNotWritten, kNotWritten},
+    {L"ёт", kNotWritten, kNotWritten},
+    {L"ит", kNotWritten, kNotWritten},
+    {L"ут", kNotWritten, kNotWritten},
+    {L"ют", kNotWritten, kNotWritten},
+    {L"ыт", kNotWritten, kNotWritten},
+    {L"ят", kNotWritten, kNotWritten},
+    {L"т", 1, 0, ParadigmZero_A_Inan},
+};
+
 } // namespace
 
 const WordDictionary& FourLetterDictionaryT() {
-    static const WordDictionary dictionary({kNouns}, {kForms});
+    static const WordDictionary dictionary({kNouns}, {kForms}, {}, kEndings);
     return dictionary;
 }
 

@@ -12,10 +12,23 @@ constexpr WordGroupRow kNouns[] = {
     {ParadigmZero_A_Anim, 1, 1, L"удав яков"},
 };
 
+// A noun that no row above names declines as a masculine noun of its ending;
+// the word forms that are no noun (verb, adjective and plural forms, short
+// participles, function words) are kept as they are.
+// ending, gender, animacy written, paradigm
+constexpr WordEndingRow kEndings[] = {
+    {L"ов", kNotWritten, kNotWritten},
+    {L"ев", kNotWritten, kNotWritten},
+    {L"ёв", kNotWritten, kNotWritten},
+    {L"прав", kNotWritten, kNotWritten},
+    {L"жив", kNotWritten, kNotWritten},
+    {L"в", 1, 0, ParadigmZero_A_Inan},
+};
+
 } // namespace
 
 const WordDictionary& FourLetterDictionaryV() {
-    static const WordDictionary dictionary({kNouns}, {});
+    static const WordDictionary dictionary({kNouns}, {}, {}, kEndings);
     return dictionary;
 }
 

@@ -32,10 +32,41 @@ constexpr WordFormsRow kForms[] = {
     {L"твоё", 3, 0, {L"твое", L"твоего", L"твоему", L"твое", L"твоим", L"твоем"}, nullptr, ParadigmE_Ego_InsIm},
 };
 
+// A noun that no row above names declines as a masculine noun of its ending;
+// the word forms that are no noun (verb, adjective and plural forms, short
+// participles, function words) are kept as they are.
+// ending, gender, animacy written, paradigm
+constexpr WordEndingRow kEndings[] = {
+    {L"глох", kNotWritten, kNotWritten},
+    {L"двух", kNotWritten, kNotWritten},
+    {L"опух", kNotWritten, kNotWritten},
+    {L"сдох", kNotWritten, kNotWritten},
+    {L"стух", kNotWritten, kNotWritten},
+    {L"трёх", kNotWritten, kNotWritten},
+    {L"трех", kNotWritten, kNotWritten},
+    {L"усох", kNotWritten, kNotWritten},
+    {L"свеж", kNotWritten, kNotWritten},
+    {L"ах", kNotWritten, kNotWritten},
+    {L"ех", kNotWritten, kNotWritten},
+    {L"их", kNotWritten, kNotWritten},
+    {L"ых", kNotWritten, kNotWritten},
+    {L"ях", kNotWritten, kNotWritten},
+    {L"ец", kNotWritten, kNotWritten},
+    {L"иц", kNotWritten, kNotWritten},
+    {L"буфф", kNotWritten, kNotWritten},
+    {L"ж", 1, 0, ParadigmZero_A_Inan_InsEm},
+    {L"ф", 1, 0, ParadigmZero_A_Inan},
+    {L"х", 1, 0, ParadigmZero_A_Inan},
+    {L"ц", 1, 0, ParadigmZero_A_Inan_InsEm},
+    {L"ч", 1, 0, ParadigmZero_A_Inan_InsEm},
+    {L"ш", 1, 0, ParadigmZero_A_Inan_InsEm},
+    {L"щ", 1, 0, ParadigmZero_A_Inan},
+};
+
 } // namespace
 
 const WordDictionary& FourLetterDictionaryWord() {
-    static const WordDictionary dictionary({kNouns}, {kForms});
+    static const WordDictionary dictionary({kNouns}, {kForms}, {}, kEndings);
     return dictionary;
 }
 

@@ -11,10 +11,26 @@ constexpr WordGroupRow kNouns[] = {
      L"блюз бриз ввоз втуз глаз груз джаз диез обоз приз своз сказ союз срез увоз указ урез ценз шлюз"},
 };
 
+// A noun that no row above names declines as a masculine noun of its ending;
+// the word forms that are no noun (verb, adjective and plural forms, short
+// participles, function words) are kept as they are.
+// ending, gender, animacy written, paradigm
+constexpr WordEndingRow kEndings[] = {
+    {L"враз", kNotWritten, kNotWritten},
+    {L"мерз", kNotWritten, kNotWritten},
+    {L"мёрз", kNotWritten, kNotWritten},
+    {L"слез", kNotWritten, kNotWritten},
+    {L"слёз", kNotWritten, kNotWritten},
+    {L"чрез", kNotWritten, kNotWritten},
+    {L"близ", kNotWritten, kNotWritten},
+    {L"вниз", kNotWritten, kNotWritten},
+    {L"з", 1, 0, ParadigmZero_A_Inan},
+};
+
 } // namespace
 
 const WordDictionary& FourLetterDictionaryZ() {
-    static const WordDictionary dictionary({kNouns}, {});
+    static const WordDictionary dictionary({kNouns}, {}, {}, kEndings);
     return dictionary;
 }
 

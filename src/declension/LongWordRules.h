@@ -272,3 +272,16 @@ private:
     int m_correctionCount = 0;
     std::vector<std::wstring> m_faults;
 };
+
+// Nouns that no rule names. A noun in a consonant is almost never indeclinable:
+// each consonant routine ends with a one-letter row that gives such a noun the
+// regular masculine declension of its ending (лицензиар, инвойс, арбитраж),
+// and rows of two or three letters that leave alone the word forms that only
+// look like nouns (verb and adjective forms, plural cases, short participles).
+inline constexpr LongOutcome kRegularNoun =
+    LongOutcome::Paradigm(DeclensionParadigm::ParadigmZero_A_Inan).Gender(1).Animacy(0);
+// ...with the instrumental in -ем after ж, ц, ч, ш (арбитражем, скотчем).
+inline constexpr LongOutcome kRegularNounEm =
+    LongOutcome::Paradigm(DeclensionParadigm::ParadigmZero_A_Inan_InsEm).Gender(1).Animacy(0);
+// A word form that is no noun: no rule fits it.
+inline constexpr LongOutcome kNoNoun = LongOutcome::Unchanged();

@@ -104,8 +104,10 @@ CString WordDictionary::Decline(const CString& word, int nCase, unsigned* pGende
         const std::wstring& text = word.str();
         for (const WordEndingRow& row : m_endings)
             if (text.ends_with(row.ending)) {
+                const CString result =
+                    row.paradigm == kOwnForms ? word : ApplyParadigm(row.paradigm, word, nCase, *pAnimate);
                 WriteOutputs(row.gender, row.animacy, pGender, pAnimate);
-                return word;
+                return result;
             }
         return word;
     }

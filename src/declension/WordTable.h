@@ -7,8 +7,11 @@
 //   WordFormsRow  - pronouns, numerals and irregular words: the six forms in full;
 //   WordAliasRow  - a word declined as another spelling (ёрш as ерш); it takes
 //                   the place of a row that lists the same word;
-//   WordEndingRow - every word of the routine with that ending, kept as it is
-//                   (indeclinable words such as кафе).
+//   WordEndingRow - every word of the routine with that ending that no other
+//                   row lists: kept as it is (indeclinable words such as кафе),
+//                   or declined by the row's paradigm (a noun in a consonant
+//                   that no row names: факс, сайт, файл). The first row whose
+//                   ending fits decides.
 // A word is compared exactly, letter by letter; ё and е are different letters.
 #pragma once
 
@@ -51,6 +54,7 @@ struct WordEndingRow {
     const wchar_t* ending;
     int gender;
     int animacy;
+    DeclensionParadigm paradigm = kOwnForms; // kOwnForms: the word is kept as it is
 };
 
 class WordDictionary {

@@ -73,7 +73,7 @@ TEST(DeclineWordTest, WordsThatNoRuleTakesComeBackUntouched) {
         {L"ёё", 2, L"ёё", kGenderPreset, kAnimatePreset},
         {L"ёжё", 2, L"ёжё", kGenderPreset, kAnimatePreset},
         {L"ёлкё", 2, L"ёлкё", kGenderPreset, kAnimatePreset},
-        {L"ааааб", 2, L"ааааб", kGenderPreset, kAnimatePreset},
+        {L"кипят", 2, L"кипят", kGenderPreset, kAnimatePreset}, // a verb form, no noun
         {L"какаду", 2, L"какаду", kGenderPreset, kAnimatePreset},
         {L"меню́", 2, L"меню́", kGenderPreset, kAnimatePreset},
         {L"интервью", 3, L"интервью", kGenderPreset, kAnimatePreset},

@@ -285,7 +285,7 @@ TEST(FourLetterOToT, NeuterNounsMasculineNounsAndThisOne) {
         // Not listed, or not in lower case.
         {L"пано", kGen, 1, L"пано", kKept, 1},
         {L"Мисс", kGen, 0, L"Мисс", kKept, 0},
-        {L"Петр", kGen, 0, L"Петр", kKept, 0},
+        {L"Петр", kGen, 0, L"Петра", 1, 0},
     };
     Check(cases);
     const FormsCase forms[] = {
@@ -358,7 +358,7 @@ TEST(FourLetterYSoftYaAndOthers, PluralsSoftWordsAndTheRest) {
         {L"объъ", kGen, 1, L"объъ", kKept, 1},
         {L"test", kGen, 1, L"test", kKept, 1},
         {L"2024", kGen, 1, L"2024", kKept, 1},
-        {L"кряж", kGen, 1, L"кряж", kKept, 1},
+        {L"кряж", kGen, 1, L"кряжа", 1, 0},
         {L"абвё", kGen, 1, L"абвё", kKept, 1},
         {L"ёжиц", kGen, 0, L"ёжиц", kKept, 0},
     };

@@ -80,7 +80,7 @@ TEST(DeclineLongBTest, DeclinesItsWords) {
         {L"сугроб", 0, L"сугроб", 1, 0},
         {L"краб", 0, L"краб", 1, 1},
         // No rule: -иб other than -гиб, -шиб.
-        {L"колиб", 2, L"колиб", K, K},
+        {L"колиб", 2, L"колиба", 1, 0},
     };
     Expect(DeclineLongB, rows);
 }
@@ -137,7 +137,7 @@ TEST(DeclineLongGTest, DeclinesItsWords) {
         {L"овраг", 4, L"овраг", 1, 0},
         // No rule: -ёг, -озг.
         {L"ромбёг", 2, L"ромбёг", K, K},
-        {L"костномозг", 2, L"костномозг", K, K},
+        {L"костномозг", 2, L"костномозга", 1, 0},
     };
     Expect(DeclineLongG, rows);
 }
@@ -180,8 +180,8 @@ TEST(DeclineLongDTest, DeclinesItsWords) {
         {L"садовод", 5, L"садоводом", 1, 1},
         {L"переход", 5, L"переходом", 1, 0},
         // No rule: -йд other than -айд, -ййд; -жд.
-        {L"фрейд", 4, L"фрейд", K, K},
-        {L"прежд", 5, L"прежд", K, K},
+        {L"фрейд", 4, L"фрейд", 1, 0},
+        {L"прежд", 5, L"преждом", 1, 0},
     };
     Expect(DeclineLongD, rows);
 }
@@ -205,8 +205,8 @@ TEST(DeclineLongZhTest, DeclinesItsWords) {
         {L"мятёж", 4, L"мятёж", 1, 0},
         {L"рубеж", 2, L"рубежа", 1, 0},
         // No rule: -ёж other than the seven, -ож other than -рож.
-        {L"векёж", 2, L"векёж", K, K},
-        {L"отлож", 2, L"отлож", K, K},
+        {L"векёж", 2, L"векёжа", 1, 0},
+        {L"отлож", 2, L"отложа", 1, 0},
     };
     Expect(DeclineLongZh, rows);
 }
@@ -230,7 +230,7 @@ TEST(DeclineLongZTest, DeclinesItsWords) {
         {L"карапуз", 4, L"карапуза", 1, 1},
         {L"карапуз", 0, L"карапуз", 1, 1},
         // No rule: -уз after a letter not listed.
-        {L"укуз", 2, L"укуз", K, K},
+        {L"укуз", 2, L"укуза", 1, 0},
     };
     Expect(DeclineLongZ, rows);
 }
@@ -381,8 +381,8 @@ TEST(DeclineLongKTest, DeclinesItsWordsInIk) {
         {L"ежегодник", 0, L"ежегодник", 1, 0},
         {L"праздник", 0, L"праздник", 1, 0},
         // No rule: -цик, -кик.
-        {L"шприцик", 2, L"шприцик", K, K},
-        {L"кикик", 2, L"кикик", K, K},
+        {L"шприцик", 2, L"шприцика", 1, 0},
+        {L"кикик", 2, L"кикика", 1, 0},
     };
     Expect(DeclineLongK, rows);
 }
@@ -402,9 +402,9 @@ TEST(DeclineLongKTest, DeclinesItsWordsAfterOtherLetters) {
         {L"драк", 0, L"драк", 1, K, 0},
         {L"киоск", 5, L"киоском", 1, 0},
         // No rule: -урк, -хак, -зк.
-        {L"шнурк", 2, L"шнурк", K, K},
-        {L"шахак", 2, L"шахак", K, K},
-        {L"сказк", 0, L"сказк", K, K},
+        {L"шнурк", 2, L"шнурка", 1, 0},
+        {L"шахак", 2, L"шахака", 1, 0},
+        {L"сказк", 0, L"сказк", 1, 0},
     };
     Expect(DeclineLongK, rows);
 }
@@ -442,7 +442,7 @@ TEST(DeclineLongLTest, DeclinesItsWords) {
         {L"генерал", 0, L"генерал", 1, 1},
         // No rule: -ьл, -ул after a letter not listed.
         {L"стамбул", 2, L"стамбул", K, K},
-        {L"кобьл", 2, L"кобьл", K, K},
+        {L"кобьл", 2, L"кобьла", 1, 0},
     };
     Expect(DeclineLongL, rows);
 }
@@ -494,9 +494,9 @@ TEST(DeclineLongNTest, DeclinesItsWords) {
         {L"пушкин", 0, L"пушкин", 1, 1},
         {L"калинин", 0, L"калинин", 1, 0},
         // No rule: -эн, -жин, -мун.
-        {L"шампэн", 2, L"шампэн", K, K},
+        {L"шампэн", 2, L"шампэна", 1, 0},
         {L"поужин", 2, L"поужин", K, K},
-        {L"колмун", 0, L"колмун", K, K},
+        {L"колмун", 0, L"колмун", 1, 0},
     };
     Expect(DeclineLongN, rows);
 }
@@ -609,11 +609,12 @@ TEST(LongWordsBToNTest, TablesHoldEveryRuleAndReadCleanly) {
         int count;
         int corrections;
     } tables[] = {
-        {"б", LongRulesB, 34, 0},   {"в", LongRulesV, 72, 0},  {"г", LongRulesG, 71, 1},
-        {"д", LongRulesD, 125, 1},  {"ж", LongRulesZh, 35, 7}, {"з", LongRulesZ, 73, 0},
-        {"й", LongRulesJ, 214, 3},  {"к", LongRulesK, 469, 23},
-        {"л", LongRulesL, 106 + 3, 1}, // and -вол, -зёл, -сёл, whose forms are ours
-        {"м", LongRulesM, 102, 0},  {"н", LongRulesN, 235, 6},
+        // Corrections: ours, + the rows for nouns that no rule names.
+        {"б", LongRulesB, 34, 0 + 2},   {"в", LongRulesV, 72, 0 + 13},  {"г", LongRulesG, 71, 1 + 9},
+        {"д", LongRulesD, 125, 1 + 12},  {"ж", LongRulesZh, 35, 7 + 3}, {"з", LongRulesZ, 73, 0 + 2},
+        {"й", LongRulesJ, 214, 3},  {"к", LongRulesK, 469, 23 + 6},
+        {"л", LongRulesL, 106 + 3, 1 + 9}, // and -вол, -зёл, -сёл, whose forms are ours
+        {"м", LongRulesM, 102, 0 + 12},  {"н", LongRulesN, 235, 6 + 7},
     };
     for (const auto& t : tables) {
         SCOPED_TRACE(t.letter);

@@ -211,7 +211,7 @@ TEST(ShortWordDictionariesTest, SizesAndConsistency) {
         {ThreeLetterDictionary(L'а'), "three letters, а", 22},
         {ThreeLetterDictionary(L'и'), "three letters, и", 27},
         {ThreeLetterDictionary(L'ы'), "three letters, ы", 17},
-        {ThreeLetterDictionary(L'т'), "three letters, the rest", 281},
+        {ThreeLetterDictionary(L'т'), "three letters, the rest", 281 + 1}, // and чат,
     };
     for (const auto& d : dictionaries) {
         EXPECT_EQ(d.dictionary.WordCount(), d.words) << d.name;

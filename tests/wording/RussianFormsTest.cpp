@@ -35,6 +35,8 @@ CString AsPhrase(const Forms6& row, int nCase) { return DeclinePhrase(row.word, 
 
 TEST(RussianForms, PluralsWrittenWithYo) { ExpectSixCases(kPluralsWithYo, AsPhrase); }
 TEST(RussianForms, HyphenatedCompounds) { ExpectSixCases(kCompounds, AsPhrase); }
+TEST(RussianForms, NounsInAConsonantThatNoRuleNamed) { ExpectSixCases(kConsonantNouns, AsPhrase); }
+TEST(RussianForms, WordFormsThatAreNoNounsStayAsTheyAre) { ExpectSixCases(kNoNouns, AsPhrase); }
 
 // Debian's hunspell-ru list checks the forms of common words (words written
 // with a capital are names, which it mostly lacks).

@@ -21,10 +21,17 @@ const LongRuleGroup kRules[] = {
     {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(0), L"-люб"},
 };
 
+// Corrections of the rules above.
+const LongRuleGroup kCorrections[] = {
+    // A noun that no rule above names, and the word forms that are no noun.
+    {kRegularNoun, L"-б"},
+    {kNoNoun, L"-деб"},
+};
+
 } // namespace
 
 const LongWordRules& LongRulesB() {
-    static const LongWordRules rules(kRules);
+    static const LongWordRules rules(kRules, kCorrections);
     return rules;
 }
 

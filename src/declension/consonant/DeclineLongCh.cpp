@@ -23,6 +23,9 @@ const LongRuleGroup kRules[] = {
 // королевичем, and the patronymic forms ивановичем, михалычем, горынычем.
 const LongRuleGroup kCorrections[] = {
     {O::Paradigm(P::ParadigmZero_A_Anim_InsEm).Gender(1).Animacy(1), L"-ович, -евич, -алыч, -ыныч"},
+    // A noun that no rule above names, and the word forms that are no noun.
+    {kRegularNounEm, L"-ч"},
+    {kNoNoun, L"горяч"},
 };
 
 } // namespace

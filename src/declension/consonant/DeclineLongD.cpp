@@ -33,6 +33,9 @@ const LongRuleGroup kRules[] = {
 // гололёд is a thing: its accusative is гололёд.
 const LongRuleGroup kCorrections[] = {
     {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0), L"-лёд"},
+    // A noun that no rule above names, and the word forms that are no noun.
+    {kRegularNoun, L"-д"},
+    {kNoNoun, L"назад, вперёд, вперед, перед, вслед, наугад, навзрыд, наперёд, наперед, горазд, -ёзд"},
 };
 
 } // namespace

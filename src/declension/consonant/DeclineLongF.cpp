@@ -18,10 +18,17 @@ const LongRuleGroup kRules[] = {
      L"-типограф, -литограф, -фотограф, -ираф, -ншеф, -мзиф, -алиф, -шериф, -осиф, -ософ, -дольф"},
 };
 
+// Corrections of the rules above.
+const LongRuleGroup kCorrections[] = {
+    // A noun that no rule above names, and the word forms that are no noun.
+    {kRegularNoun, L"-ф"},
+    {kNoNoun, L"-буфф"},
+};
+
 } // namespace
 
 const LongWordRules& LongRulesF() {
-    static const LongWordRules rules(kRules);
+    static const LongWordRules rules(kRules, kCorrections);
     return rules;
 }
 

@@ -23,6 +23,9 @@ const LongRuleGroup kRules[] = {
 // The cities in -бург (петербург, екатеринбург) are things, not persons (-ург).
 const LongRuleGroup kCorrections[] = {
     {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0), L"-бург"},
+    // A noun that no rule above names, and the word forms that are no noun.
+    {kRegularNoun, L"-г"},
+    {kNoNoun, L"вдруг, вокруг, -ег, -ёг, вдрызг, помог, изнемог, превозмог"},
 };
 
 } // namespace

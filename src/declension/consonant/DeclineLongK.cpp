@@ -96,6 +96,9 @@ const LongRuleGroup kCorrections[] = {
     {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1), L"-ритик"},
     {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0),
      L"-радник, -садник, -ведник, -ледник, -аздник, -годник, -родник, -рудник"},
+    // A noun that no rule above names, and the word forms that are no noun.
+    {kRegularNoun, L"-к"},
+    {kNoNoun, L"-ок, -ек, -ёк, никак, впритык"},
 };
 
 } // namespace

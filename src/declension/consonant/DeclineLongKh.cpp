@@ -17,10 +17,19 @@ const LongRuleGroup kRules[] = {
      L"-вбух, -мбух, -лдух, -внух, -етух, -стух, -конюх, -брюх, -нтюх"},
 };
 
+// Corrections of the rules above.
+const LongRuleGroup kCorrections[] = {
+    // A noun that no rule above names, and the word forms that are no noun.
+    {kRegularNoun, L"-х"},
+    {kNoNoun,
+     L"-ах, -их, -ых, -ях, вверх, сверх, поверх, наверх, вслух, -бух, -пух, -тух, -сох, -глох, "
+     L"сдох, подох, передох, врасплох"},
+};
+
 } // namespace
 
 const LongWordRules& LongRulesKh() {
-    static const LongWordRules rules(kRules);
+    static const LongWordRules rules(kRules, kCorrections);
     return rules;
 }
 

@@ -41,6 +41,9 @@ const LongRuleGroup kRules[] = {
 // щегол is a bird: its accusative is щегла, as посла.
 const LongRuleGroup kCorrections[] = {
     {O::Inline(2, kPosolForms).Gender(1).Animacy(1), L"-щегол"},
+    // A noun that no rule above names, and the word forms that are no noun.
+    {kRegularNoun, L"-л"},
+    {kNoNoun, L"-ал, -ел, -ёл, -ил, -ол, -ул, -ыл, -ял"},
 };
 
 } // namespace

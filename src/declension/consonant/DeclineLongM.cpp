@@ -27,10 +27,17 @@ const LongRuleGroup kRules[] = {
      L"-ззаем, -днаем, -енаем, -ззайм, -днайм, -енайм, -ззаём, -днаём, -енаём"},
 };
 
+// Corrections of the rules above.
+const LongRuleGroup kCorrections[] = {
+    // A noun that no rule above names, and the word forms that are no noun.
+    {kRegularNoun, L"-м"},
+    {kNoNoun, L"-ам, -ем, -ём, -им, -ом, -ым, -ям, -мм, -рм, -ьм, наобум"},
+};
+
 } // namespace
 
 const LongWordRules& LongRulesM() {
-    static const LongWordRules rules(kRules);
+    static const LongWordRules rules(kRules, kCorrections);
     return rules;
 }
 

@@ -20,10 +20,16 @@ const LongRuleGroup kRules[] = {
     {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(1), L"-трап, -улап"},
 };
 
+// Corrections of the rules above.
+const LongRuleGroup kCorrections[] = {
+    // A noun that no rule above names, and the word forms that are no noun.
+    {kRegularNoun, L"-п"},
+};
+
 } // namespace
 
 const LongWordRules& LongRulesP() {
-    static const LongWordRules rules(kRules);
+    static const LongWordRules rules(kRules, kCorrections);
     return rules;
 }
 

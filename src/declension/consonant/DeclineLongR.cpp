@@ -138,6 +138,14 @@ const LongRuleGroup kCorrections[] = {
     {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0), L"-рактер"},
     // принтер is a thing (спринтер stays a person).
     {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0), L"принтер"},
+    // A noun that no rule above names, and the word forms that are no noun.
+    {kRegularNoun, L"-р"},
+    {kNoNoun,
+     L"умер, вымер, отмер, повымер, перемер, перемёр, затер, затёр, натер, натёр, обтер, обтёр, "
+     L"оттер, оттёр, подтер, подтёр, растер, растёр, истер, истёр, распер, распёр, подпер, подпёр, "
+     L"припер, припёр, сестер, сестёр, медсестер, медсестёр, простер, простёр, распростер, "
+     L"распростёр, ребер, рёбер, бедер, бёдер, ведер, вёдер, востер, востёр, шустер, шустёр, "
+     L"чересчур, пёстр"},
 };
 
 } // namespace

@@ -45,10 +45,19 @@ const LongRuleGroup kRules[] = {
     {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1), L"-отряс [first letter л]"},
 };
 
+// Corrections of the rules above.
+const LongRuleGroup kCorrections[] = {
+    // A noun that no rule above names, and the word forms that are no noun.
+    {kRegularNoun, L"-с"},
+    {kNoNoun,
+     L"сейчас, -ёс, -нес, -чес, -лес, -бес, -удес, -рес, -рос, -кис, -вис, подчас, посейчас, "
+     L"исчез, погас"},
+};
+
 } // namespace
 
 const LongWordRules& LongRulesS() {
-    static const LongWordRules rules(kRules);
+    static const LongWordRules rules(kRules, kCorrections);
     return rules;
 }
 

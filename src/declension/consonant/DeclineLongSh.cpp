@@ -26,6 +26,9 @@ const LongRuleGroup kRules[] = {
 const LongRuleGroup kCorrections[] = {
     {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1), L"-малыш, -латыш, -крепыш, -ингуш"},
     {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0), L"-гуляш, -камыш, -беляш, -барыш"},
+    // A noun that no rule above names, and the word forms that are no noun.
+    {kRegularNounEm, L"-ш"},
+    {kNoNoun, L"хорош"},
 };
 
 } // namespace

@@ -10,10 +10,18 @@ const LongRuleGroup kRules[] = {
     {O::Inline(0, L"∅ / а / у / а / ем / е").Gender(1).Animacy(1), L"-длещ, -арищ"},
 };
 
+// Corrections of the rules above.
+const LongRuleGroup kCorrections[] = {
+    // A noun that no rule above names, and the word forms that are no noun.
+    {kRegularNoun, L"-щ"},
+    {kRegularNounEm, L"овощ"}, // овощем: the stem takes the stress
+    {kNoNoun, L"всемогущ"},
+};
+
 } // namespace
 
 const LongWordRules& LongRulesShch() {
-    static const LongWordRules rules(kRules);
+    static const LongWordRules rules(kRules, kCorrections);
     return rules;
 }
 

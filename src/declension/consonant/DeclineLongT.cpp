@@ -101,6 +101,11 @@ const LongRuleGroup kCorrections[] = {
     // аудит is a thing (-[ноу]дит names persons); гарант a person (-рант, things).
     {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0), L"-аудит"},
     {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1), L"-гарант"},
+    // A noun that no rule above names, and the word forms that are no noun.
+    {kRegularNoun, L"-т"},
+    {kNoNoun,
+     L"-ет, -ёт, -ут, -ют, -ят, -ыт, -чат, -шат, -жат, -щат, -сот, -чит, -шит, -жит, -щит, -оит, "
+     L"-[аеиоуъ]ест, виноват, покамест"},
 };
 
 } // namespace

@@ -60,6 +60,9 @@ const LongRuleGroup kCorrections[] = {
     {O::Paradigm(P::ParadigmZero_A_Anim_InsEm).Gender(1).Animacy(1), L"-ринц"},
     // отец is stressed on the ending: отцом (праотец has a rule of its own).
     {O::Paradigm(P::ParadigmEts_Tsa_Anim_InsTsom).Gender(1).Animacy(1), L"-отец"},
+    // A noun that no rule above names, and the word forms that are no noun.
+    {kRegularNounEm, L"-ц"},
+    {kNoNoun, L"-ец, -иц"},
 };
 
 } // namespace

@@ -33,10 +33,17 @@ const LongRuleGroup kRules[] = {
     {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(0), L"-лхв"},
 };
 
+// Corrections of the rules above.
+const LongRuleGroup kCorrections[] = {
+    // A noun that no rule above names, and the word forms that are no noun.
+    {kRegularNoun, L"-в"},
+    {kNoNoun, L"-ов, -ев, -ёв, против, напротив, мертв, мёртв, полумертв, полумёртв, черств, чёрств, -ств"},
+};
+
 } // namespace
 
 const LongWordRules& LongRulesV() {
-    static const LongWordRules rules(kRules);
+    static const LongWordRules rules(kRules, kCorrections);
     return rules;
 }
 

@@ -22,10 +22,17 @@ const LongRuleGroup kRules[] = {
      L"-образ [word contains \"дикоо\"]"},
 };
 
+// Corrections of the rules above.
+const LongRuleGroup kCorrections[] = {
+    // A noun that no rule above names, and the word forms that are no noun.
+    {kRegularNoun, L"-з"},
+    {kNoNoun, L"через"},
+};
+
 } // namespace
 
 const LongWordRules& LongRulesZ() {
-    static const LongWordRules rules(kRules);
+    static const LongWordRules rules(kRules, kCorrections);
     return rules;
 }
 

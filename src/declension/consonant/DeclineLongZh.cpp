@@ -22,6 +22,9 @@ const LongRuleGroup kRules[] = {
 const LongRuleGroup kCorrections[] = {
     {O::Inline(2, L"ёж / ежа / ежу / ёж / ежом / еже").Gender(1).Animacy(0),
      L"-бёж, -дёж, -лёж, -нёж, -пёж, -рёж, -тёж"},
+    // A noun that no rule above names, and the word forms that are no noun.
+    {kRegularNounEm, L"-ж"},
+    {kNoNoun, L"промеж, замуж"},
 };
 
 } // namespace
