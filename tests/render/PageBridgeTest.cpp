@@ -202,6 +202,33 @@ TEST_F(PageBridgeTest, JsonCallAndReply) {
     }
 }
 
+// Whatever text reaches the prompt, the reply is JSON and nothing breaks.
+TEST_F(PageBridgeTest, DamagedCallsGiveAReplyAndNothingElse) {
+    const std::string valid =
+        R"({"method":"OnChangeControl","args":[1],"page":{"elements":[{"tag":"TR","id":"tr0"},)"
+        R"({"tag":"INPUT","type":"text","id":"0","name":"id0","class":"","checked":false,"value":"Пётр"}],)"
+        R"("active":1}})";
+    CPageBridge bridge = Bridge(PaneKind::DataEntry);
+    unsigned seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFF; };
+    const char alphabet[] = "{}[]\",:0123456789-.eEtruefalsn \xD0\x9F";
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = valid;
+        for (unsigned edits = 1 + next() % 4; edits > 0; --edits) {
+            const size_t at = next() % text.size();
+            switch (next() % 3) {
+            case 0: text.erase(at, 1 + next() % 8); break;
+            case 1: text.insert(at, 1, alphabet[next() % (sizeof(alphabet) - 1)]); break;
+            default: text[at] = alphabet[next() % (sizeof(alphabet) - 1)]; break;
+            }
+            if (text.empty()) text = "{";
+        }
+        m_doc.m_nCurPage = 1;
+        const nlohmann::json reply = nlohmann::json::parse(bridge.HandleJson(text));
+        ASSERT_TRUE(reply.contains("edits")) << text;
+    }
+}
+
 TEST_F(PageBridgeTest, JsonSnapshotAndEdits) {
     const std::optional<BridgeCall> call = ParseBridgeCall(
         R"({"method":"OnChangeEditControl","args":[1],
