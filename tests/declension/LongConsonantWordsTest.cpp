@@ -419,9 +419,9 @@ TEST(LongConsonantWordsTest, ShortWordsMeetOnlyTheRulesTheyReach) {
 // lists the tables were written from; corrections are counted apart.
 TEST(LongConsonantWordsTest, TablesHoldEveryRuleAndReadCleanly) {
     const RuleCount counts[] = {
-        // Corrections: ours, + the rows for nouns that no rule names.
-        {"п", LongRulesP, 66, 0 + 1},   {"р", LongRulesR, 572, 2 + 47}, {"с", LongRulesS, 162, 0 + 16},
-        {"т", LongRulesT, 532, 2 + 20},  {"ф", LongRulesF, 42, 0 + 2},  {"х", LongRulesKh, 49, 0 + 19},
+        // Corrections: ours, + the rows for nouns that no rule names, + persons taken for things.
+        {"п", LongRulesP, 66, 0 + 1},   {"р", LongRulesR, 572, 2 + 47 + 98}, {"с", LongRulesS, 162, 0 + 16},
+        {"т", LongRulesT, 532, 2 + 20 + 22},  {"ф", LongRulesF, 42, 0 + 2},  {"х", LongRulesKh, 49, 0 + 19},
         {"ц", LongRulesTs, 132, 8 + 3}, {"ч", LongRulesCh, 68, 4 + 2}, {"ш", LongRulesSh, 64, 8 + 2},
         {"щ", LongRulesShch, 2, 0 + 3},
     };

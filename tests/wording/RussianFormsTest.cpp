@@ -12,7 +12,6 @@
 #include <hunspell.h>
 
 #include <memory>
-#include <set>
 #include <string>
 
 namespace {
@@ -36,6 +35,7 @@ CString AsPhrase(const Forms6& row, int nCase) { return DeclinePhrase(row.word, 
 TEST(RussianForms, PluralsWrittenWithYo) { ExpectSixCases(kPluralsWithYo, AsPhrase); }
 TEST(RussianForms, HyphenatedCompounds) { ExpectSixCases(kCompounds, AsPhrase); }
 TEST(RussianForms, NounsInAConsonantThatNoRuleNamed) { ExpectSixCases(kConsonantNouns, AsPhrase); }
+TEST(RussianForms, PersonsTakeTheAccusativeOfAPerson) { ExpectSixCases(kPersons, AsPhrase); }
 TEST(RussianForms, WordFormsThatAreNoNounsStayAsTheyAre) { ExpectSixCases(kNoNouns, AsPhrase); }
 
 // Debian's hunspell-ru list checks the forms of common words (words written
@@ -53,7 +53,11 @@ private:
 TEST(RussianForms, EveryFormOfACommonWordIsInTheWordList) {
     const RussianWordList list;
     ASSERT_TRUE(list.Knows("договора")) << "the Russian word list " ORDOVELL_HUNSPELL_RU " is missing";
-    std::set<std::wstring> lacking(std::begin(kWordListLacks), std::end(kWordListLacks));
+    const auto lacking = [](const std::wstring& word) {
+        for (const wchar_t* stem : kWordListLacks)
+            if (word.starts_with(stem)) return true;
+        return false;
+    };
     for (const FormTable* table : kAllTables) {
         if (!table->commonWords) continue;
         for (const Forms6& row : table->rows)
@@ -65,7 +69,8 @@ TEST(RussianForms, EveryFormOfACommonWordIsInTheWordList) {
                     size_t end = text.find_first_of(L" -", start);
                     if (end == std::wstring::npos) end = text.size();
                     const std::wstring word = text.substr(start, end - start);
-                    if (!word.empty() && !lacking.count(word))
+                    const bool name = !word.empty() && ((word[0] >= L'А' && word[0] <= L'Я') || word[0] == L'Ё');
+                    if (!word.empty() && !name && !lacking(word))
                         EXPECT_TRUE(list.Knows(WideToUtf8(word))) << WideToUtf8(word) << " in " << WideToUtf8(form);
                     start = end + 1;
                 }

@@ -62,6 +62,8 @@ const LongRuleGroup kRules[] = {
 // герой, супергерой, ковбой and изгой are persons: accusative героя, ковбоя, изгоя.
 const LongRuleGroup kCorrections[] = {
     {O::Paradigm(P::ParadigmSoftOrJ_Ya_Anim).Gender(1).Animacy(1), L"-герой, -вбой, -изгой"},
+    // цессионарий is a person: цессионария in the accusative.
+    {O::Paradigm(P::ParadigmJ_Ya_Anim_PrepI).Gender(1).Animacy(1), L"-ссионарий"},
 };
 
 } // namespace

@@ -96,6 +96,15 @@ const LongRuleGroup kCorrections[] = {
     {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1), L"-ритик"},
     {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0),
      L"-радник, -садник, -ведник, -ледник, -аздник, -годник, -родник, -рудник"},
+    // Persons and animals in -чик and -щик that the rules take for things.
+    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1),
+     L"-кладчик, везунчик, наладчик, поручик, купчик, кравчик, блондинчик, господинчик, дворянчик, "
+     L"хозяйчик, младенчик, пацанчик, голубчик, живчик, субчик, типчик, пузанчик, плавунчик, "
+     L"тушканчик, рябчик, кобчик, жеребчик, воробейчик, кабанчик, баранчик, удавчик, крокодильчик, "
+     L"дракончик, купидончик, херувимчик, амурчик, ангельчик, лещик, подлещик, клещик"},
+    // ...but a machine that lays (штабелеукладчик, асфальтоукладчик) is a thing.
+    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0),
+     L"-оукладчик, -еукладчик"},
     // A noun that no rule above names, and the word forms that are no noun.
     {kRegularNoun, L"-к"},
     {kNoNoun, L"-ок, -ек, -ёк, никак, впритык"},

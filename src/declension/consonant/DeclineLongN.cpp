@@ -52,6 +52,9 @@ const LongRuleGroup kCorrections[] = {
      L"-кин, -мамин, -папин, -рухин, -щин"},
     // почтальон is a person: почтальона in the accusative.
     {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1), L"-чтальон"},
+    // компаньон and молодожён are persons.
+    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1),
+     L"компаньон, молодожён"},
     // A noun that no rule above names, and the word forms that are no noun.
     {kRegularNoun, L"-н"},
     {kNoNoun, L"-ан, -ен, -ён, -ин, -ын, -ян"},

@@ -101,6 +101,13 @@ const LongRuleGroup kCorrections[] = {
     // аудит is a thing (-[ноу]дит names persons); гарант a person (-рант, things).
     {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0), L"-аудит"},
     {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1), L"-гарант"},
+    // Persons that the rules take for things: подписант, цедент, логист.
+    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1),
+     L"подписант, практикант, фабрикант, музыкант, педант, обскурант, индоссант, трассант, цедент, "
+     L"оферент, апеллент, инсургент, регент, абстинент, индоссат, трассат, -гист, -уист"},
+    // A grant is a thing (эмигрант stays a person).
+    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0),
+     L"грант, субгрант, мегагрант, минигрант"},
     // A noun that no rule above names, and the word forms that are no noun.
     {kRegularNoun, L"-т"},
     {kNoNoun,
