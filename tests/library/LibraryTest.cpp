@@ -243,7 +243,7 @@ std::wstring Unquoted(const std::wstring& text) {
 // between operators, parentheses and logical words, quotes removed.
 std::vector<std::wstring> Operands(const std::wstring& expression) {
     std::wstring text = L" " + Unquoted(expression) + L" ";
-    for (const wchar_t* op : {L">=", L"<=", L"=>", L"=<", L"!=", L"=", L">", L"<", L"(", L")", L"+", L"*", L"/",
+    for (const wchar_t* op : {L">=", L"<=", L"=>", L"=<", L"!=", L"=", L">", L"<", L"(", L")", L"+", L"*", L"/", L" - ", L"%", L"^",
                               L",", L"!"})
         for (size_t at; (at = text.find(op)) != std::wstring::npos;) text.replace(at, wcslen(op), L" | ");
     CString t(text);
@@ -271,6 +271,15 @@ public:
             if (IsAssignment(upper))
                 for (const std::wstring& statement : Split(upper, L','))
                     m_names.insert(Key(statement.substr(0, statement.find(L'='))));
+            // A branch of a conditional may assign without braces: ТО ИМЯ = …
+            if (StartsWithWord(upper, L"ЕСЛИ") || StartsWithWord(upper, L"IF")) {
+                std::wistringstream words(Unquoted(upper));
+                std::vector<std::wstring> w{std::istream_iterator<std::wstring, wchar_t>(words), {}};
+                for (size_t i = 1; i + 1 < w.size(); ++i)
+                    if (w[i + 1] == L"=" && (w[i - 1] == L"ТО" || w[i - 1] == L"ИНАЧЕ" || w[i - 1] == L"THEN" ||
+                                             w[i - 1] == L"ELSE"))
+                        m_names.insert(Key(w[i]));
+            }
         }
     }
 
