@@ -2,7 +2,7 @@
 #include "lookup/InternetLink.h"
 
 #include "LookupTestSupport.h"
-#include "MockService.h"
+#include "ServiceFixture.h"
 #include "lookup/ApiToken.h"
 #include "lookup/CompanyRecord.h"
 #include "platform/Settings.h"
@@ -20,78 +20,7 @@ using namespace lookup_test;
 
 namespace {
 
-const std::string kToken = "a1b2c3d4e5f60718293a4b5c6d7e8f9012345678";
-
-// Everything Qt logs during the tests, to be searched for the token.
-QString g_log;
-void RecordMessage(QtMsgType, const QMessageLogContext&, const QString& text) { g_log += text + "\n"; }
-
-class InternetLinkTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        s_folder = new QTemporaryDir();
-        s_trusted = new TestCertificate(TestCertificate::Make(s_folder->path(), "ordovell-test"));
-        s_intruder = new TestCertificate(TestCertificate::Make(s_folder->path(), "intruder"));
-        qInstallMessageHandler(RecordMessage);
-    }
-    static void TearDownTestSuite() {
-        qInstallMessageHandler(nullptr);
-        delete s_trusted;
-        delete s_intruder;
-        delete s_folder;
-    }
-
-    void SetUp() override {
-        ASSERT_TRUE(s_trusted->IsValid()) << "the openssl tool made no certificate";
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        m_oldConfig = old ? old : "";
-        ::setenv("XDG_CONFIG_HOME", (s_folder->path() + "/config").toUtf8().constData(), 1);
-        ASSERT_TRUE(SaveApiToken(kToken));
-        SetSettingsStore(nullptr);
-        SetSettingString(kServiceHostSetting, L"127.0.0.1");
-
-        m_service = std::make_unique<MockService>(*s_trusted);
-        m_link.m_transport.port = m_service->Port();
-        m_link.m_transport.systemProxy = false;
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificate(s_trusted->certificate);
-        m_link.m_transport.tls = tls;
-        ASSERT_TRUE(m_link.Open());
-    }
-    void TearDown() override {
-        m_link.Close();
-        if (m_oldConfig.empty()) ::unsetenv("XDG_CONFIG_HOME");
-        else ::setenv("XDG_CONFIG_HOME", m_oldConfig.c_str(), 1);
-        SetSettingsStore(nullptr);
-    }
-
-    // Runs one query through the event loop and returns its answer.
-    std::string Query(const std::wstring& query, int kind = kPartyLegalEntity) {
-        QObject receiver;
-        QEventLoop loop;
-        std::string result = "<no answer>";
-        m_link.QueryCompanyData(query, kind, &receiver, [&](std::string answer) {
-            result = std::move(answer);
-            loop.quit();
-        });
-        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-        loop.exec();
-        m_answers += result + "\n";
-        return result;
-    }
-
-    static QTemporaryDir* s_folder;
-    static TestCertificate* s_trusted;
-    static TestCertificate* s_intruder;
-    std::string m_oldConfig;
-    std::unique_ptr<MockService> m_service;
-    CInternetLink m_link;
-    std::string m_answers;
-};
-
-QTemporaryDir* InternetLinkTest::s_folder = nullptr;
-TestCertificate* InternetLinkTest::s_trusted = nullptr;
-TestCertificate* InternetLinkTest::s_intruder = nullptr;
+using InternetLinkTest = ServiceFixture;
 
 // The header lines of a recorded request, without the request line.
 QList<QByteArray> HeaderLines(const QByteArray& request) {
