@@ -34,7 +34,7 @@ constexpr WordGroupRow kNouns[] = {
     {ParadigmA_Zero_Inan, 4, 0, L"вина дела жала лета села сёла тела уста"},
     {ParadigmNa_On, 4, 0, L"окна"},
     {ParadigmA_Zero_Anim, 4, 1, L"чада"},
-    {ParadigmA_Zero_Anim, 4, 0, L"лица"},
+    {ParadigmA_Zero_Anim, 4, 1, L"лица"}, // persons: третьих лиц
 };
 
 // Numerals and irregular words, written out in full.

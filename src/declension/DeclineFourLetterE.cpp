@@ -14,6 +14,8 @@ constexpr WordGroupRow kNouns[] = {
 // Pronouns, numerals, adjectives and words with forms of their own, written out in full.
 // word, gender, animacy written, И Р Д В Т П, animate В, built by
 constexpr WordFormsRow kForms[] = {
+    // иное имущество: иного, иному
+    {L"иное", 3, kNotWritten, {L"иное", L"иного", L"иному", L"иное", L"иным", L"ином"}, nullptr, kOwnForms},
     {L"ваше", 3, 0, {L"ваше", L"вашего", L"вашему", L"ваше", L"вашим", L"вашем"}, nullptr, ParadigmE_Ego_InsIm},
     {L"свое", 3, 0, {L"свое", L"своего", L"своему", L"свое", L"своим", L"своем"}, nullptr, ParadigmE_Ego_InsIm},
     {L"твое", 3, 0, {L"твое", L"твоего", L"твоему", L"твое", L"твоим", L"твоем"}, nullptr, ParadigmE_Ego_InsIm},

@@ -26,6 +26,8 @@ constexpr WordGroupRow kNouns[] = {
 constexpr WordFormsRow kForms[] = {
     {L"своя", 2, 0, {L"своя", L"своей", L"своей", L"свою", L"своей", L"своей"}, nullptr, ParadigmYa_Ej_AccYu},
     {L"твоя", 2, 0, {L"твоя", L"твоей", L"твоей", L"твою", L"твоей", L"твоей"}, nullptr, ParadigmYa_Ej_AccYu},
+    // иная сторона: иной, иную
+    {L"иная", 2, kNotWritten, {L"иная", L"иной", L"иной", L"иную", L"иной", L"иной"}, nullptr, ParadigmAya_Oj},
     {L"себя", 1, 1, {L"себя", L"себя", L"себе", L"себя", L"собой", L"себе"}, nullptr, kOwnForms},
     // neuter, with forms of its own
     {L"дитя", 3, 1, {L"дитя", L"дитяти", L"дитяти", L"дитя", L"дитятей", L"дитяти"}, nullptr, kOwnForms},

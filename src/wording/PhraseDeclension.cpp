@@ -46,8 +46,11 @@ bool HeadGoesOnAfter(wchar_t last, wchar_t second, wchar_t third, wchar_t fourth
     switch (last) {
     case L'е': // -ение and -ание end it
         return !(second == L'и' && third == L'н' && (fourth == L'е' || fourth == L'а'));
-    case L'и': // the conjunctions и and или after a blank let it go on
-        return second == L' ' || (second == L'л' && third == L'и' && fourth == L' ');
+    case L'и': // the conjunctions и and или after a blank let it go on, and so
+               // do the adjectives третьи and -чьи, -жьи, -шьи (птичьи)
+        return second == L' ' || (second == L'л' && third == L'и' && fourth == L' ') ||
+               (second == L'ь' && (third == L'ч' || third == L'ж' || third == L'ш' ||
+                                   (third == L'т' && fourth == L'е')));
     case L'й':
     case L'я': // -ций, -ция and -лй, -ля end it
         return !((second == L'и' && third == L'ц') || second == L'л');

@@ -93,7 +93,7 @@ TEST(FourLetterA, NounsNamesAndNumerals) {
         {L"года", kNom, 1, L"годы", 4, 0},
         {L"года", kGen, 1, L"лет", 4, 0},
         {L"года", kDat, 1, L"годам", 4, 0},
-        {L"лица", kAcc, 1, L"лиц", 4, 0},
+        {L"лица", kAcc, 1, L"лиц", 4, 1},
         {L"чада", kAcc, 0, L"чад", 4, 1},
         {L"села", kGen, 0, L"сел", 4, 0},
         {L"яйца", kGen, 1, L"яиц", 4, 0},
@@ -455,7 +455,7 @@ TEST(FourLetterDictionaries, EachWordOnceAndTheWholeTable) {
     const Count counts[] = {
         {"а", FourLetterDictionaryA, L"а", 265},    {"б", FourLetterDictionaryB, L"б", 20},
         {"в", FourLetterDictionaryV, L"в", 19},     {"г", FourLetterDictionaryG, L"г", 26},
-        {"д", FourLetterDictionaryD, L"д", 40},     {"е", FourLetterDictionaryE, L"е", 14},
+        {"д", FourLetterDictionaryD, L"д", 40},     {"е", FourLetterDictionaryE, L"е", 14 + 1},
         {"з", FourLetterDictionaryZ, L"з", 19},     {"и", FourLetterDictionaryI, L"и", 207},
         {"й", FourLetterDictionaryJ, L"й", 24},     {"к", FourLetterDictionaryK, L"к", 76},
         {"л", FourLetterDictionaryL, L"л", 24},     {"м", FourLetterDictionaryM, L"м", 30},
@@ -463,7 +463,7 @@ TEST(FourLetterDictionaries, EachWordOnceAndTheWholeTable) {
         {"п", FourLetterDictionaryP, L"п", 20},     {"р", FourLetterDictionaryR, L"р", 42},
         {"с", FourLetterDictionaryS, L"с", 70},     {"т", FourLetterDictionaryT, L"т", 91},
         {"ы", FourLetterDictionaryY, L"ы", 233},    {"ь", FourLetterDictionarySoft, L"ь", 92},
-        {"я", FourLetterDictionaryYa, L"я", 68},    {"other", FourLetterDictionaryWord, L"жфхцчшщё", 76},
+        {"я", FourLetterDictionaryYa, L"я", 68 + 1},    {"other", FourLetterDictionaryWord, L"жфхцчшщё", 76},
     };
     for (const Count& c : counts) {
         const WordDictionary& dictionary = c.dictionary();

@@ -450,9 +450,10 @@ struct RuleCount {
 // the rare endings); corrections are counted apart.
 TEST(LongPluralWordsTest, TablesHoldEveryRuleAndReadCleanly) {
     const RuleCount counts[] = {
-        {"и", LongRulesI, 264, 7},
-        {"ки", LongRulesKi, 257, 15},
-        {"ы", LongRulesY, 550, 29},
+        // Corrections: ours + the endings mended since.
+        {"и", LongRulesI, 264, 7 + 7},
+        {"ки", LongRulesKi, 257, 15 + 2},
+        {"ы", LongRulesY, 550, 29 + 1},
     };
     for (const RuleCount& c : counts) {
         SCOPED_TRACE(c.routine);

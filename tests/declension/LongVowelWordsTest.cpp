@@ -278,7 +278,7 @@ TEST(DeclineLongYaTest, DeclinesItsWords) {
          U},
         {L"евгения", {L"евгения", L"евгении", L"евгении", L"евгению", L"евгенией", L"евгении"}, 2, 1},
         {L"статья", {L"статья", L"статьи", L"статье", L"статью", L"статьей", L"статье"}, 2, U},
-        {L"судья", {L"судья", L"судьи", L"судье", L"судью", L"судьей", L"судье"}, 1, U},
+        {L"судья", {L"судья", L"судьи", L"судье", L"судью", L"судьей", L"судье"}, 1, 1}, // a person
         {L"братья", {L"братья", L"братьев", L"братьям", L"братьев", L"братьями", L"братьях"}, 4, 1},
         {L"платья", {L"платья", L"платьев", L"платьям", L"платьев", L"платьями", L"платьях"}, 4, U},
         {L"друзья", {L"друзья", L"друзей", L"друзьям", L"друзей", L"друзьями", L"друзьях"}, 4, 1},
@@ -420,8 +420,9 @@ TEST(LongVowelWordsTest, DeclineWordReachesTheRoutines) {
 // lists the tables were written from; corrections are counted apart.
 TEST(LongVowelWordsTest, TablesHoldEveryRuleAndReadCleanly) {
     const RuleCount counts[] = {
-        {"ь", LongRulesSoft, 134, 53}, {"а", LongRulesA, 166, 10}, {"е", LongRulesE, 36, 8},
-        {"я", LongRulesYa, 113, 25},   {"о", LongRulesO, 102, 2},
+        // Corrections: ours + the endings mended since.
+        {"ь", LongRulesSoft, 134, 53 + 1}, {"а", LongRulesA, 166, 10 + 5}, {"е", LongRulesE, 36, 8},
+        {"я", LongRulesYa, 113, 25 + 1},   {"о", LongRulesO, 102, 2},
     };
     ExpectRuleCounts(counts);
 }

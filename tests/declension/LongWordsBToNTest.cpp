@@ -611,7 +611,7 @@ TEST(LongWordsBToNTest, TablesHoldEveryRuleAndReadCleanly) {
     } tables[] = {
         // Corrections: ours, + the rows for nouns that no rule names, + persons taken for things.
         {"б", LongRulesB, 34, 0 + 2},   {"в", LongRulesV, 72, 0 + 13},  {"г", LongRulesG, 71, 1 + 9},
-        {"д", LongRulesD, 125, 1 + 12},  {"ж", LongRulesZh, 35, 7 + 3}, {"з", LongRulesZ, 73, 0 + 2},
+        {"д", LongRulesD, 125, 1 + 12},  {"ж", LongRulesZh, 35, 7 + 3 + 25}, {"з", LongRulesZ, 73, 0 + 2},
         {"й", LongRulesJ, 214, 3 + 1},  {"к", LongRulesK, 469, 23 + 6 + 37},
         {"л", LongRulesL, 106 + 3, 1 + 9}, // and -вол, -зёл, -сёл, whose forms are ours
         {"м", LongRulesM, 102, 0 + 12},  {"н", LongRulesN, 235, 6 + 7 + 2},

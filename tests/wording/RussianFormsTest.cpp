@@ -36,6 +36,7 @@ TEST(RussianForms, PluralsWrittenWithYo) { ExpectSixCases(kPluralsWithYo, AsPhra
 TEST(RussianForms, HyphenatedCompounds) { ExpectSixCases(kCompounds, AsPhrase); }
 TEST(RussianForms, NounsInAConsonantThatNoRuleNamed) { ExpectSixCases(kConsonantNouns, AsPhrase); }
 TEST(RussianForms, PersonsTakeTheAccusativeOfAPerson) { ExpectSixCases(kPersons, AsPhrase); }
+TEST(RussianForms, EndingsAndStems) { ExpectSixCases(kEndings, AsPhrase); }
 TEST(RussianForms, WordFormsThatAreNoNounsStayAsTheyAre) { ExpectSixCases(kNoNouns, AsPhrase); }
 
 // Debian's hunspell-ru list checks the forms of common words (words written

@@ -25,6 +25,11 @@ const LongRuleGroup kCorrections[] = {
     // A noun that no rule above names, and the word forms that are no noun.
     {kRegularNounEm, L"-ж"},
     {kNoNoun, L"промеж, замуж"},
+    // The stem keeps the stress: арбитражем, пейзажем, коттеджем, имиджем.
+    {kRegularNounEm,
+     L"-битраж, -ассаж, -йзаж, -сонаж, -кипаж, -портаж, -ботаж, -нометраж, -руктаж, -муфляж, "
+     L"-келаж, -ннаж, -пионаж, -патаж, -ллаж, -иотаж, -нтураж, -бордаж, -котаж, -нисаж, -зеляж, "
+     L"-лотаж, -едж, -идж, -естиж"},
 };
 
 } // namespace

@@ -78,6 +78,13 @@ const LongRuleGroup kCorrections[] = {
     // солнца and полотенца: солнц, полотенец (not the -ев of оконца).
     {O::Paradigm(P::ParadigmA_Zero_Inan).Gender(4), L"-солнца"},
     {O::Inline(2, L"ца / ец / цам / ца / цами / цах").Gender(4), L"-отенца"},
+    // полгода: полугода, полугоду, полугодом, полугоде (not полгоды).
+    {O::Words(L"полгода / полугода / полугоду / полгода / полугодом / полугоде").Gender(1).Animacy(0),
+     L"полгода"},
+    // Men and persons of either sex in -а: the adjective before them takes the
+    // accusative of a person (нового старосту).
+    {O::Paradigm(P::ParadigmA_I_InsOj).Gender(1).Animacy(1), L"-слуга, -владыка"},
+    {O::Paradigm(P::ParadigmA_Y).Gender(1).Animacy(1), L"-староста, -воевода"},
 };
 
 } // namespace

@@ -155,6 +155,16 @@ const LongRuleGroup kCorrections[] = {
     {O::Paradigm(P::ParadigmI_Ej_Anim_DatYam).Gender(4).Animacy(1), L"-оседи, -дведи"},
     // недели: недель.
     {O::Paradigm(P::ParadigmI_Soft_Inan).Gender(4), L"-недели"},
+    // секретари: секретарями (-ьми is left to люди, дети and лошади).
+    {O::Paradigm(P::ParadigmI_Ej_Anim_DatYam).Gender(4).Animacy(1), L"-кретари"},
+    // бухгалтерии: бухгалтерий (the -иев of сценарии is masculine).
+    {O::Paradigm(P::ParadigmI_J_Inan).Gender(4), L"бухгалтерии, -бактерии"},
+    // Plurals of feminine nouns in -ча: выдачи, недостачи: выдач, недостач.
+    {O::Paradigm(P::ParadigmI_Zero_Inan).Gender(4), L"-дачи, -стачи"},
+    // транши: траншей (транш is masculine).
+    {O::Paradigm(P::ParadigmI_Ej_Inan_DatAm).Gender(4), L"-транши"},
+    // третьи лица: третьих, третьим; the accusative of persons when the noun is one.
+    {O::Paradigm(P::ParadigmZero_Kh).FlagFromInput().Gender(4), L"третьи"},
 };
 
 } // namespace

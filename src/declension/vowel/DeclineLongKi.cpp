@@ -144,6 +144,8 @@ const LongRuleGroup kCorrections[] = {
     // полоски: полосок; обыски: обысков.
     {O::Paradigm(P::ParadigmKi_Ok_Inan).Gender(4), L"-писки, -полоски"},
     {O::Paradigm(P::ParadigmI_Ov_Inan).Gender(4), L"списки, -обыски"},
+    // взятки, уступки: взяток, уступок (поступки stays поступков).
+    {O::Paradigm(P::ParadigmKi_Ok_Inan).Gender(4), L"взятки, уступки"},
 };
 
 } // namespace

@@ -255,6 +255,8 @@ const LongRuleGroup kCorrections[] = {
     {O::Paradigm(P::ParadigmY_Zero_Anim).Gender(4).Animacy(1), L"-лисицы, -синицы, -птицы"},
     // оковы: оков (the probe takes оков for a surname).
     {O::Paradigm(P::ParadigmY_Zero_Inan).Gender(4), L"оковы"},
+    // франшизы: франшиз (the probe takes франшиз for a masculine noun).
+    {O::Paradigm(P::ParadigmY_Zero_Inan).Gender(4), L"-франшизы"},
 };
 
 } // namespace
