@@ -150,19 +150,19 @@ std::string ServiceHost() { return WideToUtf8(GetSettingString(kServiceHostSetti
 }  // namespace
 
 CInternetLink::CInternetLink() = default;
-CInternetLink::~CInternetLink() = default;
+CInternetLink::~CInternetLink() { Close(); }
 
 BOOL CInternetLink::Open() {
-    m_session.reset();
+    Close();
     if (!QCoreApplication::instance()) return FALSE;
     QNetworkProxyFactory::setUseSystemConfiguration(m_transport.systemProxy);
-    m_session = std::make_unique<QNetworkAccessManager>();
+    m_session = new QNetworkAccessManager(QCoreApplication::instance());
     if (!m_transport.systemProxy) m_session->setProxy(QNetworkProxy::NoProxy);
     m_session->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     return TRUE;
 }
 
-void CInternetLink::Close() { m_session.reset(); }
+void CInternetLink::Close() { delete m_session.data(); }
 
 bool CInternetLink::IsNetworkConnected() {
     if (!QNetworkInformation::instance()) QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);

@@ -15,6 +15,7 @@
 
 #include "platform/WinTypes.h"
 
+#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QSslConfiguration>
 
@@ -23,7 +24,6 @@
 #include <optional>
 #include <string>
 
-class QNetworkAccessManager;
 class QObject;
 
 class CInternetLink {
@@ -79,7 +79,9 @@ public:
     Transport m_transport;
 
 private:
-    std::unique_ptr<QNetworkAccessManager> m_session;
+    // Owned here and, as a fall-back, by the application object: a session
+    // still open when the application ends goes with it.
+    QPointer<QNetworkAccessManager> m_session;
 };
 
 // The session of the running program, opened at start-up and closed at exit.
