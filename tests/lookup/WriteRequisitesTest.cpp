@@ -4,6 +4,7 @@
 #include "LookupTestSupport.h"
 #include "platform/MessageBox.h"
 #include "render/DocumentRenderer.h"
+#include "render/InterviewPage.h"
 
 #include <gtest/gtest.h>
 
@@ -325,4 +326,10 @@ TEST(WriteRequisites, TheSampleContractShowsTheRequisitesWritten) {
     EXPECT_NE(after.Find(L"ИНН 7707083893, КПП 773601001, адрес: 117312, г. Москва, ул. Вавилова, д. 19"), -1);
     // The head's post and name are declined by the text.
     EXPECT_NE(after.Find(L"в лице генерального директора Иванова Ивана Ивановича"), -1);
+
+    // Quotes and an ampersand read right in the interview's field and in the document.
+    Insert(doc, L"юрлицо", R"({"suggestions": [{"value": "ООО \"Рога & Копыта\""}]})");
+    CString field = GetInterviewPageBody(doc, 1, PageSwitches());
+    EXPECT_NE(field.Find(L"value='ООО \"Рога &amp; Копыта\"'"), -1);
+    EXPECT_NE(GetDocumentHtml(doc, FALSE).Find(L"ООО &quot;Рога & Копыта&quot;, именуемое"), -1);
 }
