@@ -69,7 +69,34 @@ int ToPhraseGender(unsigned gender) {
     }
 }
 
+// Particles in front of a surname, which stay as they are (фон Мекк: фон
+// Мекка; Ван Гог: Ван Гога).
+constexpr std::wstring_view kSurnameParticles[] = {L"фон", L"ван", L"вон", L"дер", L"де", L"ди", L"да",
+                                                   L"дю", L"ла", L"ле", L"дель", L"делла", L"ибн", L"бен"};
+
+// The length of the particles and blanks at the start of a surname ("фон ",
+// "ван дер "), when a word with a capital follows them; else 0.
+int SurnameParticleLength(const CString& text) {
+    int start = 0;
+    for (;;) {
+        const int blank = text.Find(L' ', start);
+        if (blank <= start) return 0;
+        const std::wstring word = CharLowerW(text.Mid(start, blank - start)).str();
+        bool particle = false;
+        for (std::wstring_view p : kSurnameParticles) particle = particle || word == p;
+        if (!particle) return 0;
+        start = blank + 1;
+        if (IsCharUpperW(text.GetAt(start))) return start;
+    }
+}
+
 CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimate) {
+    // A surname behind a particle: the particle stays, the rest is the surname.
+    if (nMode != PhraseModeNumeral) {
+        const int particle = SurnameParticleLength(text);
+        if (particle > 0)
+            return text.Left(particle) + DeclineRest(text.Mid(particle), PhraseModeSurname, nGender, nCase, nAnimate);
+    }
     // A surname with initials (Иванова И.И.) is declined by the surname rules,
     // with its gender read from the ending of the surname.
     int initialsBlank = -1;

@@ -20,14 +20,20 @@ const wchar_t kHushing[] = L"чшщ";
 // `lastLetter` (nullptr: any), the surname ends in one of the blank-separated
 // `endings` (nullptr: any), and the letter `letterFromEnd` places from the end
 // (2 the second-last, 3 the third-last; 0: no such test) is in `letterSet`.
-// The first rule that applies gives the class; none gives class 0.
+// The first rule that applies gives the class; none gives class 0. A rule
+// with a `longest` length applies only to surnames no longer than that.
 struct SurnameRule {
     const wchar_t* lastLetter;
     const wchar_t* endings;
     int letterFromEnd;
     const wchar_t* letterSet;
     int surnameClass;
+    int longest = 0;
 };
+
+// Surnames that do not decline for either sex: French names stressed on their
+// last vowel.
+const wchar_t* const kIndeclinableSurnames[] = {L"дюма", L"дега", L"тома", L"петипа", L"золя", L"труайя"};
 
 const SurnameRule kMasculineRules[] = {
     // The last letter is a vowel.
@@ -45,6 +51,8 @@ const SurnameRule kMasculineRules[] = {
     {kVoiceless, L"ич", 0, nullptr, 6},
     {kVoiceless, L"ец", 3, kVowels, 7},
     {kVoiceless, L"ец", 0, nullptr, 8},
+    {kVoiceless, L"яц", 3, kVowels, 7}, // Заяц: Зайца, Зайцем
+    {L"ц", nullptr, 0, nullptr, 6},     // Шульц: Шульцем
     {kVoiceless, L"их ых", 0, nullptr, 0},
     {kVoiceless, nullptr, 0, nullptr, 2},
     // The last letter is a voiced consonant.
@@ -52,13 +60,14 @@ const SurnameRule kMasculineRules[] = {
     {kVoiced, nullptr, 0, nullptr, 5},
     // Soft sign and й.
     {L"ь", nullptr, 0, nullptr, 3},
+    {L"й", nullptr, 0, nullptr, 3, 3}, // Цой: Цоя, Цою, Цоем
     {L"й", L"ый ой", 3, kBack, 15},
     {L"й", L"ый ой", 3, L"н", 16},
     {L"й", L"ой", 3, kHushing, 15}, // Большой
     {L"й", L"ый ой", 0, nullptr, 9},
     {L"й", L"кий гий", 0, nullptr, 15},        // Горький, Долгий
     {L"й", L"чий ший щий жий ний", 0, nullptr, 10}, // Лучший, Будущий, Рыжий, Синий
-    {L"й", nullptr, 3, kVoiceless, 4},
+    {L"й", L"ий", 3, kVoiceless, 4}, // Тихий; Грицай declines as Гоголь
     {L"й", nullptr, 0, nullptr, 3},
 };
 
@@ -131,7 +140,7 @@ bool EndsWithAny(const CString& word, const wchar_t* endings) {
 
 bool RuleApplies(const SurnameRule& rule, const CString& lower) {
     const int length = lower.GetLength();
-    if (length == 0) return false;
+    if (length == 0 || (rule.longest > 0 && length > rule.longest)) return false;
     if (rule.lastLetter && !InSet(rule.lastLetter, lower.GetAt(length - 1))) return false;
     if (rule.endings && !EndsWithAny(lower, rule.endings)) return false;
     if (rule.letterFromEnd > 0) {
@@ -163,6 +172,8 @@ int ClassifySurname(const CString& surname, int nGender) {
     const int length = surname.GetLength();
     if (length < 2 || !IsCharAlphaW(surname.GetAt(length - 2))) return 0;
     const CString lower = CharLowerW(surname);
+    for (const wchar_t* word : kIndeclinableSurnames)
+        if (lower == word) return 0;
     return nGender == 1 ? FirstApplyingClass(kMasculineRules, lower) : FirstApplyingClass(kFeminineRules, lower);
 }
 

@@ -167,6 +167,30 @@ inline constexpr Forms6 kEndingRows[] = {
 };
 inline constexpr FormTable kEndings{kEndingRows, true};
 
+// Surnames of men, through the phrase front end in the surname mode.
+inline constexpr Forms6 kMenSurnameRows[] = {
+    {L"Цой", {L"Цой", L"Цоя", L"Цою", L"Цоя", L"Цоем", L"Цое"}},
+    {L"Грицай", {L"Грицай", L"Грицая", L"Грицаю", L"Грицая", L"Грицаем", L"Грицае"}},
+    {L"Гайдай", {L"Гайдай", L"Гайдая", L"Гайдаю", L"Гайдая", L"Гайдаем", L"Гайдае"}},
+    {L"Заяц", {L"Заяц", L"Зайца", L"Зайцу", L"Зайца", L"Зайцем", L"Зайце"}},
+    {L"Шульц", {L"Шульц", L"Шульца", L"Шульцу", L"Шульца", L"Шульцем", L"Шульце"}},
+    {L"Дюма", {L"Дюма", L"Дюма", L"Дюма", L"Дюма", L"Дюма", L"Дюма"}},
+    {L"фон Мекк", {L"фон Мекк", L"фон Мекка", L"фон Мекку", L"фон Мекка", L"фон Мекком", L"фон Мекке"}},
+    {L"Ван Гог", {L"Ван Гог", L"Ван Гога", L"Ван Гогу", L"Ван Гога", L"Ван Гогом", L"Ван Гоге"}},
+    {L"ван дер Варт", {L"ван дер Варт", L"ван дер Варта", L"ван дер Варту", L"ван дер Варта", L"ван дер Вартом", L"ван дер Варте"}},
+    {L"Толстой", {L"Толстой", L"Толстого", L"Толстому", L"Толстого", L"Толстым", L"Толстом"}},
+    {L"Тихий", {L"Тихий", L"Тихого", L"Тихому", L"Тихого", L"Тихим", L"Тихом"}},
+};
+inline constexpr FormTable kMenSurnames{kMenSurnameRows, false};
+// ...and of women: those in a consonant do not decline.
+inline constexpr Forms6 kWomenSurnameRows[] = {
+    {L"Цой", {L"Цой", L"Цой", L"Цой", L"Цой", L"Цой", L"Цой"}},
+    {L"Дюма", {L"Дюма", L"Дюма", L"Дюма", L"Дюма", L"Дюма", L"Дюма"}},
+    {L"фон Мекк", {L"фон Мекк", L"фон Мекк", L"фон Мекк", L"фон Мекк", L"фон Мекк", L"фон Мекк"}},
+    {L"Грицай", {L"Грицай", L"Грицай", L"Грицай", L"Грицай", L"Грицай", L"Грицай"}},
+};
+inline constexpr FormTable kWomenSurnames{kWomenSurnameRows, false};
+
 inline constexpr const FormTable* kAllTables[] = {
     &kPluralsWithYo,
     &kCompounds,

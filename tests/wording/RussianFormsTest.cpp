@@ -37,6 +37,14 @@ TEST(RussianForms, HyphenatedCompounds) { ExpectSixCases(kCompounds, AsPhrase); 
 TEST(RussianForms, NounsInAConsonantThatNoRuleNamed) { ExpectSixCases(kConsonantNouns, AsPhrase); }
 TEST(RussianForms, PersonsTakeTheAccusativeOfAPerson) { ExpectSixCases(kPersons, AsPhrase); }
 TEST(RussianForms, EndingsAndStems) { ExpectSixCases(kEndings, AsPhrase); }
+TEST(RussianForms, Surnames) {
+    ExpectSixCases(kMenSurnames, [](const Forms6& row, int nCase) {
+        return DeclinePhrase(row.word, PhraseModeSurname, PhraseMasculine, nCase, 0);
+    });
+    ExpectSixCases(kWomenSurnames, [](const Forms6& row, int nCase) {
+        return DeclinePhrase(row.word, PhraseModeSurname, PhraseFeminine, nCase, 0);
+    });
+}
 TEST(RussianForms, WordFormsThatAreNoNounsStayAsTheyAre) { ExpectSixCases(kNoNouns, AsPhrase); }
 
 // Debian's hunspell-ru list checks the forms of common words (words written
