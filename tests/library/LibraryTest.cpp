@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -455,7 +456,16 @@ void WriteOutput(const fs::path& relative, const std::string& set, const CString
 
 TEST(Library, HasTheCatalogueTheFeedbackFormAndTwoTemplatesPerCategory) {
     const std::vector<fs::path> files = LibraryFiles();
-    EXPECT_NE(std::find(files.begin(), files.end(), fs::path(WideToUtf8(kCatalogue))), files.end());
+    for (const char* root : {"Библиотека.ordv", "Обратная связь.ordv"})
+        EXPECT_NE(std::find(files.begin(), files.end(), fs::path(root)), files.end()) << root;
+    // The folders the program seeds; a template deeper than them is never copied.
+    std::map<std::string, int> perFolder;
+    for (const fs::path& file : Templates()) ++perFolder[file.parent_path().string()];
+    const std::map<std::string, int> wanted = {{"Договоры", 4},           {"Гражданский процесс/Заявления", 1},
+                                               {"Гражданский процесс/Иски", 1}, {"Кадры", 2},
+                                               {"Формы", 2},              {"Другие документы", 2}};
+    for (const auto& [folder, count] : wanted) EXPECT_GE(perFolder[folder], count) << folder;
+    for (const auto& [folder, count] : perFolder) EXPECT_TRUE(wanted.count(folder)) << "not a seeded folder: " << folder;
 }
 
 // The checker itself: what the expander drops without a word is found.
