@@ -1,0 +1,204 @@
+#include "app/App.h"
+
+#include "app/DocumentWindow.h"
+#include "app/MainWindow.h"
+#include "app/ProgramFolders.h"
+#include "app/QtText.h"
+#include "app/SettingsTable.h"
+#include "app/StartupServices.h"
+#include "model/KveldDoc.h"
+#include "platform/AppFolders.h"
+#include "platform/MessageBox.h"
+#include "platform/Settings.h"
+#include "render/PageBridge.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QMessageBox>
+
+#include <unistd.h>
+
+OrdovellApp* OrdovellApp::s_instance = nullptr;
+
+namespace {
+
+int g_messagesShown = 0;
+
+int ShowMessageBox(const CString& text, unsigned type) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(QStringLiteral("Ordovell"));
+    box.setText(ToQString(text));
+    switch (type & 0xF0) {
+    case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    switch (type & 0xF) {
+    case MB_YESNO:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? IDYES : IDNO;
+    case MB_OKCANCEL:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        return box.exec() == QMessageBox::Ok ? IDOK : IDCANCEL;
+    default:
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+        return IDOK;
+    }
+}
+
+// A hand-off: the paths to open, one per line, UTF-8; an empty list only
+// brings the running program to the front. The running program answers
+// "OK" once it has taken them.
+constexpr int kHandOffTimeoutMs = 5000;
+
+} // namespace
+
+std::function<int(const CString&, unsigned)> OrdovellApp::s_showMessage = ShowMessageBox;
+
+int OrdovellApp::MessagesShown() { return g_messagesShown; }
+
+CString GetSettingStringOr(const CString& name, const CString& fallback) {
+    std::optional<CString> value = GetSettingsStore().ReadString(name);
+    if (value && !value->IsEmpty()) return *value;
+    SetSettingString(name, fallback);
+    return fallback;
+}
+
+QString AbsoluteFilePath(const QString& path, const QString& workingFolder) {
+    if (path.isEmpty()) return path;
+    return QDir::cleanPath(QDir(workingFolder).absoluteFilePath(path));
+}
+
+OrdovellApp::OrdovellApp() {
+    s_instance = this;
+    MessageBoxLog::SetHandler([](const CString& text, unsigned type) {
+        ++g_messagesShown;
+        return s_showMessage ? s_showMessage(text, type) : IDOK;
+    });
+}
+
+OrdovellApp::~OrdovellApp() {
+    ShutDown();
+    MessageBoxLog::SetHandler({});
+    if (s_instance == this) s_instance = nullptr;
+}
+
+QString OrdovellApp::InstanceServerName() {
+    // One running program per user and data folder: a program started with
+    // another home (the tests) never meets the user's own.
+    const QByteArray key = QByteArray::number(static_cast<qulonglong>(getuid())) + '\n' +
+                           ToQString(g_appFolders.m_strDataRoot).toUtf8();
+    return QStringLiteral("ordovell-") +
+           QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
+}
+
+bool OrdovellApp::HandOff(const QStringList& files) {
+    QLocalSocket socket;
+    socket.connectToServer(InstanceServerName());
+    if (!socket.waitForConnected(1000)) return false;
+    QByteArray message;
+    for (const QString& file : files) message += file.toUtf8() + '\n';
+    message += '\n';
+    socket.write(message);
+    if (!socket.waitForBytesWritten(kHandOffTimeoutMs)) return false;
+    while (!socket.canReadLine())
+        if (!socket.waitForReadyRead(kHandOffTimeoutMs)) return false;
+    return socket.readLine().trimmed() == "OK";
+}
+
+void OrdovellApp::Listen() {
+    m_server = std::make_unique<QLocalServer>();
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    const QString name = InstanceServerName();
+    if (!m_server->listen(name)) {
+        // A socket left by a program that ended without closing it.
+        QLocalServer::removeServer(name);
+        if (!m_server->listen(name)) return;
+    }
+    connect(m_server.get(), &QLocalServer::newConnection, this, &OrdovellApp::OnHandOffConnection);
+}
+
+void OrdovellApp::OnHandOffConnection() {
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            // The message ends with an empty line.
+            if (!socket->peek(1 << 20).contains("\n\n") && !socket->peek(1 << 20).startsWith('\n')) return;
+            QStringList files;
+            while (socket->canReadLine()) {
+                const QString line = QString::fromUtf8(socket->readLine()).chopped(1);
+                if (line.isEmpty()) break;
+                files.append(line);
+            }
+            socket->write("OK\n");
+            socket->flush();
+            if (!m_main) return;
+            m_main->show();
+            m_main->raise();
+            m_main->activateWindow();
+            for (const QString& file : files) m_main->OpenDocument(file);
+        });
+    }
+}
+
+bool OrdovellApp::StartUp(const QStringList& files, bool* handedOff) {
+    if (handedOff) *handedOff = false;
+    // The settings file, the list of fonts, the folders and the library
+    // seeded into the user's documents. The one network session of the
+    // company lookup opens here.
+    const StartupServicesResult services = StartUpServices();
+
+    // A program already running for this user takes the files instead.
+    if (HandOff(files)) {
+        if (handedOff) *handedOff = true;
+        return false;
+    }
+    Listen();
+    if (!services.unmadeFolders.empty()) AfxMessageBox(UnmadeFoldersMessage(services.unmadeFolders), MB_OK);
+
+    m_bShowFindByINN = ReadShowFindByInn();
+    m_main = std::make_unique<MainWindow>();
+    m_main->show();
+    bool opened = false;
+    if (!files.isEmpty()) {
+        for (const QString& file : files) opened = m_main->OpenDocument(file) != nullptr || opened;
+    } else {
+        const QString library = ToQString(CKveldDoc::LibraryPath());
+        if (!QFileInfo::exists(library))
+            AfxMessageBox(L"Некорректная установка программы.", MB_OK);
+        else
+            opened = m_main->OpenDocument(library) != nullptr;
+    }
+    return opened;
+}
+
+void OrdovellApp::ShutDown() {
+    if (m_main) {
+        m_main->close();
+        m_main.reset();
+    }
+    m_server.reset();
+}
+
+void OrdovellApp::ToggleFindByINN() {
+    m_bShowFindByINN = ReadShowFindByInn();
+    const CString question = m_bShowFindByINN ? L"Скрывать кнопки поиска реквизитов по ИНН?"
+                                              : L"Показывать кнопки поиска реквизитов по ИНН?";
+    if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        m_bShowFindByINN = !m_bShowFindByINN;
+        WriteShowFindByInn(m_bShowFindByINN);
+    }
+}
+
+CString OrdovellApp::HandleRequest(DocumentWindow& window, const HostRequest& request) {
+    const auto found = m_requestHandlers.find(static_cast<int>(request.kind));
+    if (found == m_requestHandlers.end() || !found->second) return CString();
+    return found->second(window, request);
+}

@@ -1,0 +1,84 @@
+// The program: start-up in order, the single running instance that later
+// starts hand their files to, the company-search switch, the About box and
+// shut-down.
+#pragma once
+
+#include "platform/CString.h"
+
+#include <QLocalServer>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class DocumentWindow;
+class MainWindow;
+struct HostRequest;
+
+// Addresses the program opens; settings with these defaults.
+inline constexpr wchar_t kHomePageSetting[] = L"HomePage";
+inline constexpr wchar_t kHomePageDefault[] = L"https://ordovell.example.org/";
+inline constexpr wchar_t kContactMailSetting[] = L"ContactMail";
+inline constexpr wchar_t kContactMailDefault[] = L"info@ordovell.example.org";
+inline constexpr wchar_t kUploadPageSetting[] = L"UploadPage";
+inline constexpr wchar_t kUploadPageDefault[] = L"https://ordovell.example.org/upload";
+
+class OrdovellApp : public QObject {
+    Q_OBJECT
+public:
+    OrdovellApp();
+    ~OrdovellApp() override;
+    static OrdovellApp* Instance() { return s_instance; }
+
+    // Start-up after the QApplication exists: settings, folders, seeding,
+    // fonts, the main window, then the file named (or the library). False
+    // when the program must end (a running program took the files, or the
+    // first document could not be opened). *handedOff tells the first case.
+    bool StartUp(const QStringList& files, bool* handedOff = nullptr);
+    // Closes every document (written back) and the main window.
+    void ShutDown();
+
+    MainWindow* Main() const { return m_main.get(); }
+
+    // The company-search links of the interview pages.
+    bool m_bShowFindByINN = false;
+    // Asks whether to show or hide the company-search links and stores the
+    // answer.
+    void ToggleFindByINN();
+
+    // What the pages ask of the desktop (pickers, printing, library links):
+    // each kind is served by the part of the program that offers it; a kind
+    // nobody serves gives an empty text.
+    using RequestHandler = std::function<CString(DocumentWindow&, const HostRequest&)>;
+    void SetRequestHandler(int kind, RequestHandler handler) { m_requestHandlers[kind] = std::move(handler); }
+    CString HandleRequest(DocumentWindow& window, const HostRequest& request);
+
+    // The name of the local socket of the running program for this user's
+    // data folder.
+    static QString InstanceServerName();
+
+    // Message boxes of the engine and the program are shown by this (a
+    // modal QMessageBox); tests replace it. Every box shown is counted.
+    static std::function<int(const CString& text, unsigned type)> s_showMessage;
+    static int MessagesShown();
+
+private:
+    bool HandOff(const QStringList& files);
+    void Listen();
+    void OnHandOffConnection();
+
+    static OrdovellApp* s_instance;
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<QLocalServer> m_server;
+    std::map<int, RequestHandler> m_requestHandlers;
+};
+
+// A text setting with a default of the program's own: a missing or empty
+// value is written back with that default.
+CString GetSettingStringOr(const CString& name, const CString& fallback);
+
+// A path given on a command line, made absolute against the folder it was
+// given in.
+QString AbsoluteFilePath(const QString& path, const QString& workingFolder);

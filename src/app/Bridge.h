@@ -1,0 +1,57 @@
+// The synchronous window.external of the panes' pages.
+//
+// A script injected before any page script runs (document creation, main
+// world, every frame) defines window.external on pages of the program's own
+// scheme as a Proxy: any method name becomes a call that passes the name, the
+// arguments and a snapshot of the page to window.prompt with the bridge
+// marker. The pane's page answers the prompt on the user-interface thread
+// (QWebEnginePage::javaScriptPrompt) with a reply; the script applies the
+// reply's edits to the page and returns its result to the caller, so page
+// scripts use the result on their next line and modal dialogs may open inside
+// a call.
+//
+// The call is the JSON text of render/PageBridge.h: {"method", "args",
+// "page": {"elements": [...], "active": n}}, the elements being
+// document.querySelectorAll('input,textarea,[id]') of the calling page.
+// The reply to the script (ScriptReply) carries what the call returns and
+// the edits of the calling page, elements named by their index in that list:
+//   {"result": value or absent,
+//    "edits": [{"element": i, "html": inner HTML} | {"element": i, "display": style}
+//              | {"body": HTML put into the body}]}
+//
+// The script also mends what the pages expect of the old browser: a typed
+// character fires the field's onpropertychange handler (an "input" listener),
+// and it tells the pane whether the focus is in a text field (for the
+// context menu and Ctrl+X).
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QWebEngineScript>
+
+
+// The marker that tells the bridge's prompts from a page's own prompts.
+inline constexpr char kBridgeMarker[] = "ordovell-bridge:1";
+inline constexpr char kFocusMarker[] = "ordovell-focus:1";
+
+QWebEngineScript BridgeScript();
+
+// The reply to one call, as the script applies it.
+class ScriptReply {
+public:
+    void SetResult(const QJsonValue& value) { m_result = value; }
+    void SetInnerHtml(int element, const QString& html);
+    void SetDisplay(int element, const QString& display);
+    void SetBody(const QString& html);
+    QString ToJson() const;
+
+private:
+    QJsonValue m_result = QJsonValue::Undefined;
+    QJsonArray m_edits;
+};
+
+// The script that puts new body HTML into a page, replacing only the parts
+// whose HTML changed; the page then looks exactly as after a full
+// replacement. Defined by the bridge script as window.__ordovellPatchBody.
+QString PatchBodyCall(const QString& html);

@@ -1,0 +1,433 @@
+#include "app/DocumentWindow.h"
+
+#include "app/App.h"
+#include "app/Bridge.h"
+#include "app/FormattingDialogs.h"
+#include "app/FontList.h"
+#include "app/MainWindow.h"
+#include "app/ProgramFolders.h"
+#include "app/QtText.h"
+#include "model/KveldDoc.h"
+#include "platform/AppFolders.h"
+#include "platform/Archive.h"
+#include "platform/Exceptions.h"
+#include "platform/FileIo.h"
+#include "render/InterviewPage.h"
+#include "render/PageBridge.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QJsonValue>
+#include <QSplitter>
+
+#include <filesystem>
+#include <numeric>
+
+namespace {
+
+// The document pane follows typing this long after the first change of a
+// burst; changes meanwhile join the same rebuild.
+constexpr int kRefreshDelayMs = 10;
+// The crash copy is written once the changes have paused this long.
+constexpr int kTempCopyDelayMs = 1500;
+
+QJsonValue ToJson(const BridgeValue& value) {
+    if (std::holds_alternative<bool>(value)) return std::get<bool>(value);
+    if (std::holds_alternative<int>(value)) return std::get<int>(value);
+    if (std::holds_alternative<double>(value)) return std::get<double>(value);
+    if (std::holds_alternative<CString>(value)) return ToQString(std::get<CString>(value));
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+// Requests whose text goes back to the script in place of the result.
+bool RequestReturnsText(HostRequest::Kind kind) {
+    return kind != HostRequest::Kind::Print && kind != HostRequest::Kind::OpenTemplate;
+}
+
+bool IsInFolder(const QString& path, const QString& folder) {
+    if (folder.isEmpty()) return false;
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    return !canonicalFolder.isEmpty() && path.startsWith(canonicalFolder + QLatin1Char('/'));
+}
+
+} // namespace
+
+DocumentWindow* DocumentWindow::Open(MainWindow& main, const QString& path, QString* error) {
+    if (error) error->clear();
+    const QFileInfo info(path);
+    auto doc = std::make_unique<CKveldDoc>();
+    const CString cpath(path.toStdWString().c_str());
+    const int messagesBefore = OrdovellApp::MessagesShown();
+    // OnOpenDocument reports a missing file and a refused format itself.
+    if (!doc->OnOpenDocument(cpath)) {
+        if (error && OrdovellApp::MessagesShown() == messagesBefore) {
+            if (!info.isFile())
+                *error = QStringLiteral("Это не файл документа.");
+            else if (!info.isReadable())
+                *error = QStringLiteral("Нет права на чтение файла.");
+            else
+                *error = QStringLiteral("Файл повреждён или не является документом Ordovell.");
+        }
+        return nullptr;
+    }
+    const QString canonical = info.canonicalFilePath();
+    const bool readOnly = IsInFolder(canonical, ToQString(GetProgramFolder())) ||
+                          IsReadOnlyFile(cpath);
+    return new DocumentWindow(main, std::move(doc), canonical, readOnly);
+}
+
+DocumentWindow::DocumentWindow(MainWindow& main, std::unique_ptr<CKveldDoc> doc, const QString& canonicalPath,
+                               bool readOnly)
+    : m_main(main), m_doc(std::move(doc)), m_canonicalPath(canonicalPath), m_readOnly(readOnly) {
+    auto switches = [this] {
+        PageSwitches s;
+        s.panesSeparated = m_main.PanesSeparated();
+        s.showFindByINN = OrdovellApp::Instance() && OrdovellApp::Instance()->m_bShowFindByINN;
+        return s;
+    };
+    m_bridges[0] = std::make_unique<CPageBridge>(*m_doc, PaneKind::Menu, switches);
+    m_bridges[1] = std::make_unique<CPageBridge>(*m_doc, PaneKind::DataEntry, switches);
+    m_bridges[2] = std::make_unique<CPageBridge>(*m_doc, PaneKind::Document, switches);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setChildrenCollapsible(false);
+    layout->addWidget(m_splitter);
+    const PaneRole roles[3] = {PaneRole::Menu, PaneRole::DataEntry, PaneRole::Document};
+    for (int i = 0; i < 3; ++i) {
+        m_panes[i] = new WebPane(roles[i], m_splitter);
+        m_panes[i]->m_onBridgeCall = [this](WebPane& pane, const QString& json) { return OnBridgeCall(pane, json); };
+        m_panes[i]->m_onPaneKey = [this](WebPane& pane, int key) { OnPaneKey(pane, key); };
+        m_splitter->addWidget(m_panes[i]);
+    }
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 0);
+    m_splitter->setStretchFactor(2, 1);
+    m_splitter->setSizes({m_main.m_layout.widthMenu, m_main.m_layout.widthRight, 100});
+    if (!m_main.PanesSeparated()) SetPaneColumns(2);
+
+    m_refreshTimer.setSingleShot(true);
+    m_refreshTimer.setInterval(kRefreshDelayMs);
+    connect(&m_refreshTimer, &QTimer::timeout, this, &DocumentWindow::RefreshDocumentNow);
+    m_tempCopyTimer.setSingleShot(true);
+    m_tempCopyTimer.setInterval(kTempCopyDelayMs);
+    connect(&m_tempCopyTimer, &QTimer::timeout, this, &DocumentWindow::WriteTempCopy);
+    connect(m_panes[2], &WebPane::bodyRefreshed, this, &DocumentWindow::OnDocumentPaneRefreshed);
+    // A new page replaces whatever rebuild was on its way.
+    connect(m_panes[2], &WebPane::pageShown, this, [this] { m_refreshInFlight = false; });
+
+    LoadFirstPages();
+}
+
+DocumentWindow::~DocumentWindow() {
+    m_refreshTimer.stop();
+    m_tempCopyTimer.stop();
+    // The panes and their pages go first: nothing of the page may reach the
+    // document or the bridges once they are gone.
+    for (WebPane*& pane : m_panes) {
+        delete pane;
+        pane = nullptr;
+    }
+}
+
+QString DocumentWindow::Title() const {
+    QString name = QFileInfo(m_canonicalPath).fileName();
+    if (name.endsWith(QStringLiteral(".ordv"), Qt::CaseInsensitive)) name.chop(5);
+    return name;
+}
+
+int DocumentWindow::DataEntryZoom() const {
+    return m_doc->m_nCurPage != 0 ? m_main.m_layout.zoomInterview : m_main.m_layout.zoomDocument;
+}
+
+void DocumentWindow::LoadFirstPages() {
+    CKveldDoc& doc = *m_doc;
+    const PageSwitches switches = m_bridges[1]->Switches();
+    const int pages = doc.m_body.m_shellInterview.GetRazCount();
+    if (!switches.panesSeparated)
+        m_panes[1]->LoadHtmlText(GetPageHtml(doc, doc.m_nCurPage, switches));
+    else if (pages == 0)
+        m_panes[1]->LoadHtmlText(CString());
+    else {
+        doc.m_nCurPage = 1;
+        m_panes[1]->LoadHtmlText(GetPageHtml(doc, 1, switches));
+    }
+    m_panes[0]->LoadHtmlText(GetMenuHtml(doc, doc.m_nCurPage, switches.panesSeparated));
+    m_panes[2]->LoadHtmlText(GetDocumentPaneHtml(doc));
+    ApplyZoom();
+}
+
+void DocumentWindow::ApplyZoom() {
+    m_panes[0]->SetZoomPercent(m_main.m_layout.zoomMenu);
+    m_panes[1]->SetZoomPercent(DataEntryZoom());
+    m_panes[2]->SetZoomPercent(m_main.m_layout.zoomDocument);
+}
+
+void DocumentWindow::ShowPage(int n) {
+    // Every change of a field has reached the document through its own call
+    // already, so the page shown needs no reading back here.
+    m_panes[1]->LoadHtmlText(GetPageHtml(*m_doc, n, m_bridges[1]->Switches()));
+    m_doc->m_nCurPage = n;
+    m_panes[1]->SetZoomPercent(DataEntryZoom());
+}
+
+void DocumentWindow::LoadInterviewPage(int n) {
+    ShowPage(n);
+    if (IsLibraryDocument(*m_doc)) ReloadDocumentPane();
+    m_panes[0]->LoadHtmlText(GetMenuHtml(*m_doc, n, m_main.PanesSeparated()));
+}
+
+void DocumentWindow::ApplyPanesSeparated(bool separated) {
+    CKveldDoc& doc = *m_doc;
+    const bool hasPages = doc.m_body.m_shellInterview.GetRazCount() > 0;
+    if (separated) {
+        SetPaneColumns(3);
+        if (doc.m_nCurPage == 0) {
+            doc.m_nCurPage = 1;
+            if (!hasPages)
+                m_panes[1]->LoadHtmlText(CString(L"empty"));
+            else
+                ShowPage(1);
+        } else {
+            ShowPage(doc.m_nCurPage);
+        }
+        m_panes[0]->LoadHtmlText(GetMenuHtml(doc, doc.m_nCurPage, true));
+        RefreshDocumentNow();
+    } else {
+        SetPaneColumns(2);
+        if (!hasPages) doc.m_nCurPage = 0;
+        m_panes[0]->LoadHtmlText(GetMenuHtml(doc, doc.m_nCurPage, false));
+        ShowPage(doc.m_nCurPage);
+    }
+}
+
+bool DocumentWindow::DocumentColumnShown() const { return !m_panes[2]->isHidden(); }
+
+void DocumentWindow::SetPaneColumns(int columns) {
+    if (columns == 2 && DocumentColumnShown()) {
+        m_sizesBeforeHiding = m_splitter->sizes();
+        m_widthBeforeHiding = m_splitter->width();
+        if (m_panes[2]->hasFocus() || m_panes[2]->isAncestorOf(QApplication::focusWidget()))
+            m_panes[0]->setFocus();
+        m_panes[2]->hide();
+    } else if (columns == 3 && !DocumentColumnShown()) {
+        m_panes[2]->show();
+        if (m_sizesBeforeHiding.size() == 3) {
+            // The document column comes back at its width; the data-entry
+            // column takes what the window gained or lost meanwhile.
+            QList<int> sizes = m_sizesBeforeHiding;
+            sizes[1] = std::max(10, sizes[1] + m_splitter->width() - m_widthBeforeHiding);
+            m_splitter->setSizes(sizes);
+        }
+    }
+}
+
+void DocumentWindow::FocusNextPane(bool backwards) {
+    QList<WebPane*> visible;
+    for (WebPane* pane : m_panes)
+        if (!pane->isHidden()) visible.append(pane);
+    int current = -1;
+    for (int i = 0; i < visible.size(); ++i)
+        if (visible[i]->hasFocus() || visible[i]->isAncestorOf(QApplication::focusWidget()) ||
+            (visible[i]->focusProxy() && visible[i]->focusProxy()->hasFocus()))
+            current = i;
+    const int n = static_cast<int>(visible.size());
+    const int next = current < 0 ? 0 : (current + (backwards ? n - 1 : 1)) % n;
+    visible[next]->setFocus(Qt::ShortcutFocusReason);
+}
+
+void DocumentWindow::RequestDocumentRefresh() {
+    ++m_changeSerial;
+    // While a rebuild is on its way into the pane, the next one waits for it
+    // and then shows every change made meanwhile.
+    if (m_refreshInFlight)
+        m_refreshPending = true;
+    else if (!m_refreshTimer.isActive())
+        m_refreshTimer.start();
+}
+
+void DocumentWindow::RefreshDocumentNow() {
+    m_refreshTimer.stop();
+    m_refreshPending = false;
+    m_refreshInFlight = true;
+    m_builtChangeSerial = m_changeSerial;
+    ++m_refreshCount;
+    m_panes[2]->RefreshBody(GetDocumentPaneHtml(*m_doc));
+}
+
+void DocumentWindow::OnDocumentPaneRefreshed() {
+    m_refreshInFlight = false;
+    m_shownChangeSerial = m_builtChangeSerial;
+    if (m_refreshPending) {
+        m_refreshPending = false;
+        m_refreshTimer.start();
+    }
+    emit documentRefreshed();
+}
+
+void DocumentWindow::ReloadDocumentPane() { m_panes[2]->LoadHtmlText(GetDocumentPaneHtml(*m_doc)); }
+
+QString DocumentWindow::OnBridgeCall(WebPane& pane, const QString& json) {
+    const int index = pane.Role() == PaneRole::Menu ? 0 : pane.Role() == PaneRole::DataEntry ? 1 : 2;
+    std::optional<BridgeCall> call = ParseBridgeCall(json.toStdString());
+    if (!call) return QString();
+    BridgeReply reply = m_bridges[index]->Handle(*call);
+    ScriptReply script;
+    ApplyReply(pane, reply, script);
+    const CString& method = call->method;
+    if (method == L"OnChangeEditControl" || method == L"OnChangeControl" || reply.request) {
+        if (!m_readOnly) {
+            m_tempCopyWanted = true;
+            m_tempCopyTimer.start();
+        }
+    }
+    return script.ToJson();
+}
+
+void DocumentWindow::ApplyReply(WebPane& caller, BridgeReply& reply, ScriptReply& script) {
+    if (reply.request) {
+        const CString text = OrdovellApp::Instance() ? OrdovellApp::Instance()->HandleRequest(*this, *reply.request)
+                                                     : CString();
+        if (RequestReturnsText(reply.request->kind)) reply.result = text;
+    }
+    script.SetResult(ToJson(reply.result));
+    for (PageEdit& edit : reply.edits) {
+        WebPane* target = edit.target == EditTarget::Caller          ? &caller
+                          : edit.target == EditTarget::DataEntryPane ? m_panes[1]
+                          : edit.target == EditTarget::DocumentPane  ? m_panes[2]
+                                                                     : m_panes[0];
+        switch (edit.kind) {
+        case PageEdit::Kind::InnerHtml:
+            if (target == &caller) script.SetInnerHtml(edit.element, ToQString(edit.text));
+            break;
+        case PageEdit::Kind::Display:
+            if (target == &caller) script.SetDisplay(edit.element, ToQString(edit.text));
+            break;
+        case PageEdit::Kind::Body:
+            if (target == &caller)
+                script.SetBody(ToQString(edit.text));
+            else
+                target->RefreshBody(edit.text);
+            break;
+        case PageEdit::Kind::Page: {
+            // A whole new page waits until the calling script has returned.
+            const int zoom = edit.zoom == PaneZoom::Interview  ? m_main.m_layout.zoomInterview
+                             : edit.zoom == PaneZoom::Document ? m_main.m_layout.zoomDocument
+                                                               : m_main.m_layout.zoomMenu;
+            QTimer::singleShot(0, target, [target, zoom, html = edit.text] {
+                target->LoadHtmlText(html);
+                target->SetZoomPercent(zoom);
+            });
+            break;
+        }
+        }
+    }
+    if (reply.reloadDocumentPane)
+        QTimer::singleShot(0, this, &DocumentWindow::ReloadDocumentPane);
+    else if (reply.refreshDocument)
+        RequestDocumentRefresh();
+}
+
+void DocumentWindow::OnPaneKey(WebPane&, int key) {
+    switch (key) {
+    case WebPane::KeyToggleFind:
+        if (OrdovellApp::Instance()) OrdovellApp::Instance()->ToggleFindByINN();
+        LoadInterviewPage(m_doc->m_nCurPage);
+        break;
+    case WebPane::KeyLibrary: m_main.OnDocumentLibrary(); break;
+    case WebPane::KeyOpen: m_main.OnFileOpen(); break;
+    // The document of this window, whichever window a page was made in last.
+    case WebPane::KeySaveForWord: OnSaveForWord(); break;
+    case WebPane::KeyOpenInWord: OnOpenInWord(); break;
+    default: break;
+    }
+}
+
+CString DocumentWindow::TempCopyPath() const {
+    return g_appFolders.m_strTempFolder + TempCopyName(m_doc->GetPathName());
+}
+
+void DocumentWindow::WriteTempCopy() {
+    m_tempCopyTimer.stop();
+    if (!m_tempCopyWanted || m_readOnly || g_appFolders.m_strTempFolder.IsEmpty() || !m_doc->m_bLoadedWhole) return;
+    m_tempCopyWanted = false;
+    // Storing resets the run-time state that loading derives from the file.
+    const int page = m_doc->m_nCurPage;
+    const int interactive = m_doc->m_bInteractive;
+    try {
+        QDir().mkpath(ToQString(g_appFolders.m_strTempFolder));
+        CArchive ar;
+        m_doc->Serialize(ar);
+        WriteFileReplacing(TempCopyPath(), ar.GetBuffer());
+    } catch (const CException&) {
+        // The copy is a safety net; the document itself is written on close.
+    }
+    m_doc->m_nCurPage = page;
+    m_doc->m_bInteractive = interactive;
+}
+
+void DocumentWindow::FlushTempCopy() {
+    if (m_tempCopyWanted) WriteTempCopy();
+}
+
+bool DocumentWindow::SaveOnClose() {
+    m_tempCopyTimer.stop();
+    m_refreshTimer.stop();
+    if (m_readOnly || !m_doc->m_bLoadedWhole) return true;
+    const int page = m_doc->m_nCurPage;
+    const BOOL saved = m_doc->OnSaveDocument(m_doc->GetPathName());
+    m_doc->m_nCurPage = page;
+    if (!saved) return false;
+    m_tempCopyWanted = false;
+    std::error_code ec;
+    std::filesystem::remove(ToFsPath(TempCopyPath()), ec);
+    return true;
+}
+
+// Printing, preview and the word-processor commands are built on these
+// entry points by their own part of the program.
+void DocumentWindow::OnSaveForWord() {}
+void DocumentWindow::OnOpenInWord() {}
+void DocumentWindow::OnFilePrint() {}
+void DocumentWindow::OnFilePrintPreview() {}
+
+void DocumentWindow::OnDocumentFormat() {
+    // The panes showing the document follow every change at once.
+    auto refresh = [this] {
+        if (m_doc->m_nCurPage == 0) m_panes[1]->RefreshBody(GetDocumentPaneHtml(*m_doc));
+        RefreshDocumentNow();
+    };
+    QStringList fonts;
+    for (const CString& name : g_astrFontNames) fonts.append(ToQString(name));
+    FormattingDialog dialog(*m_doc, fonts, refresh, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        refresh();
+        m_tempCopyWanted = !m_readOnly;
+        m_tempCopyTimer.start();
+    }
+}
+
+void DocumentWindow::PreviewLayout(const LayoutPreview& preview) {
+    switch (preview.kind) {
+    case LayoutPreview::Kind::ZoomDocument:
+        m_panes[2]->SetZoomPercent(preview.zoom);
+        if (m_doc->m_nCurPage == 0) m_panes[1]->SetZoomPercent(preview.zoom);
+        break;
+    case LayoutPreview::Kind::ZoomInterview: m_panes[1]->SetZoomPercent(preview.zoom); break;
+    case LayoutPreview::Kind::ZoomMenu: m_panes[0]->SetZoomPercent(preview.zoom); break;
+    case LayoutPreview::Kind::Columns: SetColumnWidths(preview.widthMenu, preview.widthRight); break;
+    case LayoutPreview::Kind::None: break;
+    }
+}
+
+void DocumentWindow::SetColumnWidths(int widthMenu, int widthRight) {
+    QList<int> sizes = m_splitter->sizes();
+    const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
+    sizes[0] = widthMenu;
+    sizes[1] = widthRight;
+    if (sizes.size() == 3 && DocumentColumnShown()) sizes[2] = std::max(10, total - widthMenu - widthRight);
+    m_splitter->setSizes(sizes);
+}

@@ -1,0 +1,390 @@
+#include "app/MainWindow.h"
+
+#include "app/App.h"
+#include "app/DocumentWindow.h"
+#include "app/FormattingDialogs.h"
+#include "app/LinkButton.h"
+#include "app/ProgramFolders.h"
+#include "app/QtText.h"
+#include "app/SettingsTable.h"
+#include "model/KveldDoc.h"
+#include "platform/AppFolders.h"
+#include "platform/Document.h"
+#include "platform/MessageBox.h"
+#include "platform/Settings.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+float g_fTextScale = 1.0f;
+
+namespace {
+
+
+QIcon ToolIcon(const char* theme, QStyle::StandardPixmap fallback, const QWidget* widget) {
+    return QIcon::fromTheme(QString::fromLatin1(theme), widget->style()->standardIcon(fallback));
+}
+
+} // namespace
+
+MainWindow::MainWindow() : m_previousFrame(g_pMainFrame) {
+    g_pMainFrame = &m_frame;
+    ReadLayoutSettings();
+    ReadRecentFiles();
+    setWindowTitle(QStringLiteral("Ordovell"));
+    resize(1280, 800);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setDocumentMode(true);
+    m_tabs->setTabsClosable(true);
+    m_tabs->setMovable(true);
+    setCentralWidget(m_tabs);
+    connect(m_tabs, &QTabWidget::tabCloseRequested, this,
+            [this](int index) { CloseDocument(qobject_cast<DocumentWindow*>(m_tabs->widget(index))); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { UpdateMenus(); });
+
+    CreateActions();
+    m_toolbar = addToolBar(QStringLiteral("Панель инструментов"));
+    m_toolbar->setObjectName(QStringLiteral("toolbar"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setIconSize(QSize(24, 24));
+    m_toolbar->setStyleSheet(QStringLiteral("QToolButton { min-width: 44px; min-height: 38px; }"));
+    for (QAction* action : {m_library, m_saveForWord, m_openInWord, m_print, m_preview, m_format, m_zoomPanels,
+                            m_togglePanels, m_about})
+        m_toolbar->addAction(action);
+    // The stored state of the toolbar is applied as the window is made.
+    m_toolbar->setVisible(m_bShowToolbar);
+    m_toolbar->toggleViewAction()->setVisible(false);
+    UpdateMenus();
+
+    g_fTextScale = static_cast<float>(logicalDpiY() + 4) / 100.0f;
+    m_bLargeDialog = ReadLargeDialog(g_fTextScale);
+}
+
+MainWindow::~MainWindow() {
+    for (DocumentWindow* window : Documents()) delete window;
+    g_pMainFrame = m_previousFrame;
+}
+
+void MainWindow::ReadLayoutSettings() {
+    m_layout = LayoutSettings::Load();
+    m_frame.m_bShowDocPanel = m_layout.showDocPanel;
+    m_bShowToolbar = m_layout.showToolbar;
+}
+
+void MainWindow::WriteLayoutSettings() { m_layout.SaveLayout(); }
+
+void MainWindow::ReadRecentFiles() {
+    const std::vector<CString> files = ReadRecentFileList();
+    CRecentFileList& list = AfxGetRecentFileList();
+    list.RemoveAll();
+    for (auto it = files.rbegin(); it != files.rend(); ++it) list.Add(*it);
+}
+
+void MainWindow::WriteRecentFiles() { WriteRecentFileList(AfxGetRecentFileList().GetFiles()); }
+
+void MainWindow::CreateActions() {
+    auto make = [this](const QString& text, const QKeySequence& key, auto slot) {
+        auto* action = new QAction(text, this);
+        if (!key.isEmpty()) action->setShortcut(key);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        return action;
+    };
+    m_library = make(QStringLiteral("&Библиотека документов"), QKeySequence(Qt::CTRL | Qt::Key_L),
+                     &MainWindow::OnDocumentLibrary);
+    m_open = make(QStringLiteral("&Открыть с диска..."), QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::OnFileOpen);
+    m_saveForWord = make(QStringLiteral("Сохранить для MS&Word"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
+        if (DocumentWindow* w = ActiveDocument()) w->OnSaveForWord();
+    });
+    m_openInWord = make(QStringLiteral("О&ткрыть в MSWord"), QKeySequence(Qt::CTRL | Qt::Key_W), [this] {
+        if (DocumentWindow* w = ActiveDocument()) w->OnOpenInWord();
+    });
+    m_print = make(QStringLiteral("&Печать..."), QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
+        if (DocumentWindow* w = ActiveDocument()) w->OnFilePrint();
+    });
+    m_preview = make(QStringLiteral("П&редварительный просмотр"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] {
+        if (DocumentWindow* w = ActiveDocument()) w->OnFilePrintPreview();
+    });
+    m_format = make(QStringLiteral("&Оформление документа"), QKeySequence(), [this] {
+        if (DocumentWindow* w = ActiveDocument()) w->OnDocumentFormat();
+    });
+    m_zoomPanels = make(QStringLiteral("&Масштаб и размер панелей"), QKeySequence(), &MainWindow::OnZoomAndPanels);
+    m_togglePanels = make(QStringLiteral("&Совместить/разделить панели"), QKeySequence(), &MainWindow::OnTogglePanels);
+    m_viewToolbar = make(QStringLiteral("Панель &инструментов"), QKeySequence(), &MainWindow::OnViewToolbar);
+    m_viewToolbar->setCheckable(true);
+    m_viewToolbar->setChecked(m_bShowToolbar);
+    m_about = make(QStringLiteral("&О программе Ordovell"), QKeySequence(), &MainWindow::OnAbout);
+    m_feedback = make(QStringLiteral("&Предложить изменение документа"), QKeySequence(), &MainWindow::OnFeedback);
+    m_addDocument = make(QStringLiteral("&Добавить документ"), QKeySequence(), &MainWindow::OnAddDocument);
+    m_exit = make(QStringLiteral("&Выход"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] { close(); });
+    m_help = make(QStringLiteral("Справка"), QKeySequence(Qt::Key_F1), &MainWindow::OnHelp);
+    m_nextPane = make(QStringLiteral("Следующая панель"), QKeySequence(Qt::Key_F6), [this] {
+        if (DocumentWindow* w = ActiveDocument()) w->FocusNextPane(false);
+    });
+    m_previousPane = make(QStringLiteral("Предыдущая панель"), QKeySequence(Qt::SHIFT | Qt::Key_F6), [this] {
+        if (DocumentWindow* w = ActiveDocument()) w->FocusNextPane(true);
+    });
+
+    m_library->setIcon(ToolIcon("folder-documents", QStyle::SP_DirHomeIcon, this));
+    m_saveForWord->setIcon(ToolIcon("document-save-as", QStyle::SP_DialogSaveButton, this));
+    m_openInWord->setIcon(ToolIcon("document-export", QStyle::SP_FileDialogDetailedView, this));
+    m_print->setIcon(ToolIcon("document-print", QStyle::SP_FileIcon, this));
+    m_preview->setIcon(ToolIcon("document-print-preview", QStyle::SP_FileDialogContentsView, this));
+    m_format->setIcon(ToolIcon("format-text-direction-ltr", QStyle::SP_FileDialogInfoView, this));
+    m_zoomPanels->setIcon(ToolIcon("zoom-in", QStyle::SP_TitleBarMaxButton, this));
+    m_togglePanels->setIcon(ToolIcon("view-split-left-right", QStyle::SP_ToolBarHorizontalExtensionButton, this));
+    m_about->setIcon(ToolIcon("help-about", QStyle::SP_MessageBoxInformation, this));
+    for (QAction* action : {m_library, m_saveForWord, m_openInWord, m_print, m_preview, m_format, m_zoomPanels,
+                            m_togglePanels, m_about}) {
+        QString tip = action->text();
+        tip.remove(QLatin1Char('&'));
+        action->setToolTip(tip);
+    }
+}
+
+void MainWindow::UpdateMenus() {
+    const bool hasDocument = ActiveDocument() != nullptr;
+    for (QAction* action : {m_saveForWord, m_openInWord, m_print, m_preview, m_format, m_zoomPanels, m_togglePanels})
+        action->setEnabled(hasDocument);
+    m_togglePanels->setText(PanesSeparated() ? QStringLiteral("Совместить панели") : QStringLiteral("Разделить панели"));
+
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    QMenu* file = bar->addMenu(QStringLiteral("&Файл"));
+    m_recentMenu = nullptr;
+    auto addRecent = [this, file] {
+        m_recentMenu = file->addMenu(QStringLiteral("Недавние файлы"));
+        connect(m_recentMenu, &QMenu::aboutToShow, this, [this] {
+            m_recentMenu->clear();
+            for (const CString& path : AfxGetRecentFileList().GetFiles()) {
+                const QString p = ToQString(path);
+                m_recentMenu->addAction(p, this, [this, p] { OpenDocument(p); });
+            }
+            if (m_recentMenu->isEmpty()) m_recentMenu->addAction(QStringLiteral("(пусто)"))->setEnabled(false);
+        });
+    };
+    if (!hasDocument) {
+        file->addAction(m_library);
+        file->addAction(m_open);
+        file->addSeparator();
+        addRecent();
+        file->addSeparator();
+        file->addAction(m_exit);
+        QMenu* help = bar->addMenu(QStringLiteral("&Помощь"));
+        help->addAction(m_feedback);
+        help->addAction(m_addDocument);
+        help->addSeparator();
+        help->addAction(m_about);
+        return;
+    }
+    file->addAction(m_library);
+    file->addAction(m_saveForWord);
+    file->addAction(m_openInWord);
+    file->addSeparator();
+    file->addAction(m_print);
+    file->addAction(m_preview);
+    file->addSeparator();
+    addRecent();
+    file->addAction(m_exit);
+    QMenu* settings = bar->addMenu(QStringLiteral("&Настройка"));
+    settings->addAction(m_format);
+    settings->addSeparator();
+    settings->addAction(m_zoomPanels);
+    settings->addAction(m_togglePanels);
+    settings->addSeparator();
+    settings->addAction(m_viewToolbar);
+    QMenu* help = bar->addMenu(QStringLiteral("&Помощь"));
+    help->addAction(m_about);
+    help->addSeparator();
+    help->addAction(m_feedback);
+    help->addAction(m_addDocument);
+}
+
+QList<DocumentWindow*> MainWindow::Documents() const {
+    QList<DocumentWindow*> list;
+    for (int i = 0; i < m_tabs->count(); ++i)
+        if (auto* w = qobject_cast<DocumentWindow*>(m_tabs->widget(i))) list.append(w);
+    return list;
+}
+
+DocumentWindow* MainWindow::ActiveDocument() const { return qobject_cast<DocumentWindow*>(m_tabs->currentWidget()); }
+
+DocumentWindow* MainWindow::FindDocument(const QString& path) const {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (canonical.isEmpty()) return nullptr;
+    for (DocumentWindow* w : Documents())
+        if (w->CanonicalPath() == canonical) return w;
+    return nullptr;
+}
+
+void MainWindow::ActivateDocument(DocumentWindow* window) {
+    m_tabs->setCurrentWidget(window);
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+}
+
+DocumentWindow* MainWindow::OpenDocument(const QString& path) {
+    if (DocumentWindow* open = FindDocument(path)) {
+        ActivateDocument(open);
+        return open;
+    }
+    QString error;
+    DocumentWindow* window = DocumentWindow::Open(*this, path, &error);
+    if (!window) {
+        if (!error.isEmpty())
+            AfxMessageBox(FromQString(QStringLiteral("Не удалось открыть файл:\n\n%1\n\n%2").arg(path, error)),
+                          MB_OK | MB_ICONERROR);
+        return nullptr;
+    }
+    m_tabs->addTab(window, window->Title());
+    m_tabs->setTabToolTip(m_tabs->indexOf(window), window->CanonicalPath());
+    ActivateDocument(window);
+    UpdateMenus();
+    return window;
+}
+
+bool MainWindow::ActivateDocumentByTitle(const QString& title) {
+    for (DocumentWindow* w : Documents()) {
+        if (w->Title().compare(title, Qt::CaseInsensitive) == 0) {
+            ActivateDocument(w);
+            return true;
+        }
+    }
+    return false;
+}
+
+void MainWindow::CloseDocument(DocumentWindow* window) {
+    if (!window) return;
+    window->SaveOnClose();
+    m_tabs->removeTab(m_tabs->indexOf(window));
+    delete window;
+    UpdateMenus();
+}
+
+void MainWindow::OpenNamedDocument(const QString& path, const QString& title) {
+    (void)title;  // an open copy is found by its path: two files of one name are two documents
+    if (!QFileInfo::exists(path)) {
+        AfxMessageBox(L"Некорректная установка программы.", MB_OK);
+        return;
+    }
+    OpenDocument(path);
+}
+
+void MainWindow::OnDocumentLibrary() {
+    OpenNamedDocument(ToQString(CKveldDoc::LibraryPath()), QStringLiteral("Библиотека"));
+}
+
+void MainWindow::OnHelp() {
+    OpenNamedDocument(ToQString(GetProgramFolder()) + QStringLiteral("/Справочные сведения Ordovell.ordv"),
+                      QStringLiteral("Справочные сведения Ordovell"));
+}
+
+void MainWindow::OnFeedback() {
+    QString path = ToQString(CKveldDoc::LibraryPath());
+    path.replace(QStringLiteral("Библиотека.ordv"), QStringLiteral("Обратная связь.ordv"));
+    OpenNamedDocument(path, QStringLiteral("Обратная связь"));
+}
+
+void MainWindow::OnFileOpen() {
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Открыть документ"),
+                                                      ToQString(CKveldDoc::LibraryPath()).section(QLatin1Char('/'), 0, -2),
+                                                      QStringLiteral("Документы Ordovell (*.ordv);;Все файлы (*)"));
+    if (!path.isEmpty()) OpenDocument(path);
+}
+
+void MainWindow::OnTogglePanels() {
+    m_frame.m_bShowDocPanel = !m_frame.m_bShowDocPanel;
+    WriteSwitch(settings::kShowDocPanel, m_frame.m_bShowDocPanel != 0);
+    for (DocumentWindow* w : Documents()) w->ApplyPanesSeparated(PanesSeparated());
+    UpdateMenus();
+}
+
+void MainWindow::OnZoomAndPanels() {
+    DocumentWindow* window = ActiveDocument();
+    if (!window) return;
+    PaneLayoutDialog dialog(
+        m_layout, window->Document().m_nCurPage != 0,
+        [window](const LayoutPreview& preview) { window->PreviewLayout(preview); }, this);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (accepted) {
+        const LayoutSettings result = dialog.Result();
+        m_layout.zoomDocument = result.zoomDocument;
+        m_layout.zoomInterview = result.zoomInterview;
+        m_layout.zoomMenu = result.zoomMenu;
+        m_layout.widthMenu = result.widthMenu;
+        m_layout.widthRight = result.widthRight;
+    }
+    // The window shows the layout kept, whether the dialog changed it or not.
+    window->ApplyZoom();
+    window->SetColumnWidths(m_layout.widthMenu, m_layout.widthRight);
+}
+
+void MainWindow::OnViewToolbar() {
+    m_bShowToolbar = !m_bShowToolbar;
+    WriteSwitch(settings::kShowToolbar, m_bShowToolbar);
+    m_toolbar->setVisible(m_bShowToolbar);
+    m_viewToolbar->setChecked(m_bShowToolbar);
+}
+
+void MainWindow::OnAddDocument() {
+    QDesktopServices::openUrl(QUrl(ToQString(GetSettingStringOr(kUploadPageSetting, kUploadPageDefault))));
+}
+
+void MainWindow::OnAbout() {
+    QDialog box(this);
+    box.setWindowTitle(QStringLiteral("О программе Ordovell"));
+    auto* layout = new QVBoxLayout(&box);
+    auto* title = new QLabel(QStringLiteral("Конструктор документов Ordovell %1").arg(QStringLiteral(ORDOVELL_VERSION)));
+    layout->addWidget(title);
+    auto* group = new QGroupBox(&box);
+    auto* grid = new QGridLayout(group);
+    const QString home = ToQString(GetSettingStringOr(kHomePageSetting, kHomePageDefault));
+    const QString mail = ToQString(GetSettingStringOr(kContactMailSetting, kContactMailDefault));
+    auto* homeButton = new LinkButton(home, group);
+    auto* mailButton = new LinkButton(mail, group);
+    homeButton->setObjectName(QStringLiteral("homePage"));
+    mailButton->setObjectName(QStringLiteral("mail"));
+    grid->addWidget(new QLabel(QStringLiteral("Домашняя страница программы ")), 0, 0);
+    grid->addWidget(homeButton, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Контактный адрес элпочты")), 1, 0);
+    grid->addWidget(mailButton, 1, 1);
+    layout->addWidget(group);
+    auto* buttons = new QDialogButtonBox(&box);
+    buttons->addButton(QStringLiteral("Закрыть"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    connect(homeButton, &QPushButton::clicked, &box, [home] { QDesktopServices::openUrl(QUrl(home)); });
+    connect(mailButton, &QPushButton::clicked, &box,
+            [mail] { QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + mail)); });
+    box.exec();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!m_closing) {
+        m_closing = true;
+        for (DocumentWindow* w : Documents()) {
+            w->SaveOnClose();
+            m_tabs->removeTab(m_tabs->indexOf(w));
+            delete w;
+        }
+        WriteLayoutSettings();
+        WriteRecentFiles();
+    }
+    event->accept();
+}

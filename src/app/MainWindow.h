@@ -1,0 +1,99 @@
+// The main window: menus, the toolbar of nine buttons, one tab per open
+// document window, and the pane layout every document window reads (three
+// zooms, two column widths, whether the document column is shown), read
+// from the settings when the window is made and written when it closes.
+#pragma once
+
+#include "app/SettingsTable.h"
+#include "platform/MainFrame.h"
+
+#include <QList>
+#include <QMainWindow>
+
+class DocumentWindow;
+class QAction;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+
+// (Logical dots per inch of the main window + 4) / 100: 1.0 at 96.
+extern float g_fTextScale;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    // The zooms and column widths of the document windows (the two
+    // switches are kept by m_frame and m_bShowToolbar).
+    LayoutSettings m_layout;
+    bool m_bShowToolbar = true;
+    int m_bLargeDialog = 0;
+    bool PanesSeparated() const { return m_frame.m_bShowDocPanel != 0; }
+
+    // Opens the file in a new document window, or brings the window that
+    // already shows that file (by its canonical path) to the front. A file
+    // that cannot be opened says why; null then.
+    DocumentWindow* OpenDocument(const QString& path);
+    // Brings the window of an open document whose file name without
+    // ".ordv" is the title (letter case ignored) to the front.
+    bool ActivateDocumentByTitle(const QString& title);
+    DocumentWindow* FindDocument(const QString& path) const;
+    DocumentWindow* ActiveDocument() const;
+    QList<DocumentWindow*> Documents() const;
+    // Closes one document window, writing the document back.
+    void CloseDocument(DocumentWindow* window);
+    void ActivateDocument(DocumentWindow* window);
+
+    // Commands.
+    void OnDocumentLibrary();
+    void OnHelp();
+    void OnFeedback();
+    void OnFileOpen();
+    void OnTogglePanels();
+    void OnViewToolbar();
+    void OnZoomAndPanels();
+    void OnAddDocument();
+    void OnAbout();
+
+    QToolBar* ToolBar() const { return m_toolbar; }
+    QAction* TogglePanelsAction() const { return m_togglePanels; }
+    QTabWidget* Tabs() const { return m_tabs; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ReadLayoutSettings();
+    void WriteLayoutSettings();
+    void ReadRecentFiles();
+    void WriteRecentFiles();
+    void CreateActions();
+    void UpdateMenus();
+    void OpenNamedDocument(const QString& path, const QString& title);
+
+    CMainFrame m_frame;  // the switches the engine reads through g_pMainFrame
+    CMainFrame* m_previousFrame;
+    QTabWidget* m_tabs;
+    QToolBar* m_toolbar;
+    QMenu* m_recentMenu = nullptr;
+    QAction* m_library;
+    QAction* m_open;
+    QAction* m_saveForWord;
+    QAction* m_openInWord;
+    QAction* m_print;
+    QAction* m_preview;
+    QAction* m_format;
+    QAction* m_zoomPanels;
+    QAction* m_togglePanels;
+    QAction* m_viewToolbar;
+    QAction* m_about;
+    QAction* m_feedback;
+    QAction* m_addDocument;
+    QAction* m_exit;
+    QAction* m_help;
+    QAction* m_nextPane;
+    QAction* m_previousPane;
+    bool m_closing = false;
+};

@@ -1,0 +1,17 @@
+// The generated pages were written for the old browser. Before a pane shows
+// a page (whole or a new body), what Chromium reads differently is mended:
+// - the page opens in standards mode (the old doctype without an address
+//   puts Chromium into quirks mode);
+// - border widths written without a unit ("border-top:1 solid") get "px";
+// - the old browser's gradient filter of the page sheet's shadow becomes a
+//   CSS gradient;
+// - a small style sheet gives what the old browser's own styles gave.
+// The page texts themselves stay as the engine builds them. No Qt here.
+#pragma once
+
+#include <string>
+
+// The whole page, UTF-8.
+std::string MendPageForChromium(std::string html);
+// The HTML put into the body of a page already shown.
+void MendBodyForChromium(std::string& html);

@@ -1,0 +1,224 @@
+#include "app/WebPane.h"
+
+#include "app/Bridge.h"
+#include "app/PageCompat.h"
+#include "app/PageScheme.h"
+#include "platform/CString.h"
+#include "platform/Convert.h"
+
+#include <QChildEvent>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
+#include <QWebEngineContextMenuRequest>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+std::function<void(const QUrl&)> WebPane::s_openExternal = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+
+namespace {
+
+int g_nextPaneId = 0;
+
+bool IsOutsideAddress(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
+}
+
+// A page that only catches where a link opening a new window wanted to go.
+class ExternalLinkPage : public QWebEnginePage {
+public:
+    explicit ExternalLinkPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
+        if (IsOutsideAddress(url) && WebPane::s_openExternal) WebPane::s_openExternal(url);
+        deleteLater();
+        return false;
+    }
+};
+
+} // namespace
+
+BridgePage::BridgePage(WebPane* pane) : QWebEnginePage(PaneProfile(), pane), m_pane(pane) {}
+
+bool BridgePage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
+    if (isMainFrame && url == m_expected) return true;
+    // A link the user followed opens in the desktop's browser; a page script
+    // on its own opens nothing.
+    if (type == NavigationTypeLinkClicked && IsOutsideAddress(url) && m_pane->UserActedRecently() &&
+        WebPane::s_openExternal)
+        WebPane::s_openExternal(url);
+    return false;
+}
+
+bool BridgePage::javaScriptPrompt(const QUrl& origin, const QString& msg, const QString& defaultValue,
+                                  QString* result) {
+    if (origin.scheme() != QLatin1String(kPageScheme)) return false;
+    if (msg == QLatin1String(kFocusMarker)) {
+        const QJsonObject o = QJsonDocument::fromJson(defaultValue.toUtf8()).object();
+        m_pane->m_editableFocus = o.value(QStringLiteral("editable")).toBool();
+        *result = QString();
+        return true;
+    }
+    if (msg == QLatin1String(kBridgeMarker)) {
+        *result = m_pane->m_onBridgeCall ? m_pane->m_onBridgeCall(*m_pane, defaultValue) : QString();
+        return true;
+    }
+    return false;
+}
+
+QWebEnginePage* BridgePage::createWindow(WebWindowType) { return new ExternalLinkPage(profile(), this); }
+
+WebPane::WebPane(PaneRole role, QWidget* parent)
+    : QWebEngineView(parent), m_role(role), m_id(++g_nextPaneId), m_page(new BridgePage(this)) {
+    setPage(m_page);
+    connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool) {
+        if (!m_loading) return;
+        m_loading = false;
+        WatchFocusProxy();
+        emit pageShown();
+        if (m_hasPending) {
+            m_hasPending = false;
+            RunPatch(std::exchange(m_pendingBody, QString()));
+        }
+    });
+}
+
+WebPane::~WebPane() {
+    // The page goes before the profile it uses.
+    m_onBridgeCall = nullptr;
+    m_onPaneKey = nullptr;
+    if (PanePageHandler()) PanePageHandler()->Drop(m_id);
+    setPage(nullptr);
+    delete m_page;
+}
+
+void WebPane::LoadHtmlText(const CString& html) {
+    const std::string page = MendPageForChromium(WideToUtf8(html.str()));
+    m_hasPending = false;
+    m_pendingBody.clear();
+    m_loading = true;
+    m_editableFocus = false;
+    m_page->m_expected = PanePageHandler()->Store(m_id, QByteArray::fromStdString(page));
+    m_page->load(m_page->m_expected);
+}
+
+void WebPane::RefreshBody(const CString& html) {
+    std::string body = WideToUtf8(html.str());
+    MendBodyForChromium(body);
+    const QString text = QString::fromUtf8(body.data(), static_cast<qsizetype>(body.size()));
+    if (m_loading) {
+        m_hasPending = true;
+        m_pendingBody = text;
+        return;
+    }
+    RunPatch(text);
+}
+
+void WebPane::RunPatch(const QString& html) {
+    m_page->runJavaScript(PatchBodyCall(html), [this](const QVariant&) { emit bodyRefreshed(); });
+}
+
+void WebPane::SetZoomPercent(int percent) { setZoomFactor(std::clamp(percent, 25, 500) / 100.0); }
+
+WebPane::PaneKey WebPane::PaneKeyOf(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    const int key = event.key();
+    if (mods == Qt::ControlModifier) {
+        switch (key) {
+        case Qt::Key_A: return KeyBlocked;
+        case Qt::Key_L: return KeyLibrary;
+        case Qt::Key_O: return KeyOpen;
+        case Qt::Key_S: return KeySaveForWord;
+        case Qt::Key_W: return KeyOpenInWord;
+        default: break;
+        }
+    }
+    if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_I) return KeyToggleFind;
+    // The browser's own refresh and zoom keys do nothing.
+    if (key == Qt::Key_F5) return KeyBlocked;
+    if ((mods & Qt::ControlModifier) &&
+        (key == Qt::Key_0 || key == Qt::Key_Plus || key == Qt::Key_Equal || key == Qt::Key_Minus))
+        return KeyBlocked;
+    return KeyNone;
+}
+
+namespace {
+// Editing keys that a text field takes before the menus' shortcuts.
+bool IsEditingKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    const int key = event.key();
+    if (mods == Qt::ControlModifier)
+        return key == Qt::Key_X || key == Qt::Key_C || key == Qt::Key_V || key == Qt::Key_Z || key == Qt::Key_Y ||
+               key == Qt::Key_Insert;
+    if (mods == Qt::ShiftModifier) return key == Qt::Key_Delete || key == Qt::Key_Insert;
+    return false;
+}
+} // namespace
+
+bool WebPane::UserActedRecently() const { return m_lastInput.isValid() && m_lastInput.elapsed() < 2000; }
+
+bool WebPane::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_watched) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
+            m_lastInput.start();
+            break;
+        case QEvent::ShortcutOverride: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (PaneKeyOf(*key) != KeyNone || (m_editableFocus && IsEditingKey(*key))) {
+                event->accept();
+                return true;
+            }
+            break;
+        }
+        case QEvent::KeyPress: {
+            m_lastInput.start();
+            auto* key = static_cast<QKeyEvent*>(event);
+            const PaneKey paneKey = PaneKeyOf(*key);
+            if (paneKey == KeyNone) break;
+            if (paneKey != KeyBlocked && m_onPaneKey) m_onPaneKey(*this, paneKey);
+            return true;
+        }
+        case QEvent::Wheel:
+            if (static_cast<QWheelEvent*>(event)->modifiers() & Qt::ControlModifier) return true;
+            break;
+        default: break;
+        }
+    }
+    return QWebEngineView::eventFilter(watched, event);
+}
+
+bool WebPane::event(QEvent* event) {
+    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished)
+        QTimer::singleShot(0, this, &WebPane::WatchFocusProxy);
+    return QWebEngineView::event(event);
+}
+
+void WebPane::WatchFocusProxy() {
+    QWidget* proxy = focusProxy();
+    if (!proxy || proxy == m_watched) return;
+    if (m_watched) m_watched->removeEventFilter(this);
+    m_watched = proxy;
+    proxy->installEventFilter(this);
+}
+
+void WebPane::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    if (m_role == PaneRole::Menu) return;
+    QWebEngineContextMenuRequest* request = lastContextMenuRequest();
+    if (!request || !request->isContentEditable()) return;
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Cu&t\tCtrl+X"), this, [this] { page()->triggerAction(QWebEnginePage::Cut); });
+    menu.addAction(QStringLiteral("&Copy\tCtrl+C"), this, [this] { page()->triggerAction(QWebEnginePage::Copy); });
+    menu.addAction(QStringLiteral("&Paste\tCtrl+V"), this, [this] { page()->triggerAction(QWebEnginePage::Paste); });
+    menu.exec(event->globalPos());
+}

@@ -1,0 +1,101 @@
+// One of the three web panes of a document window: the menu pane, the
+// data-entry pane or the document pane. Pages come from memory through the
+// program's scheme; the page may go nowhere else (a link to the web opens in
+// the desktop's browser instead); window.external calls of the page reach the
+// pane's own document window; the pane's keys are caught on the view's focus
+// proxy before Chromium sees them; the context menu is cut, copy and paste on
+// text fields and nothing elsewhere.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <functional>
+
+class CString;
+class QKeyEvent;
+
+enum class PaneRole { Menu, DataEntry, Document };
+
+class WebPane;
+
+class BridgePage : public QWebEnginePage {
+    Q_OBJECT
+public:
+    explicit BridgePage(WebPane* pane);
+    // The address the pane itself is loading: the only navigation accepted.
+    QUrl m_expected;
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+    bool javaScriptPrompt(const QUrl& origin, const QString& msg, const QString& defaultValue,
+                          QString* result) override;
+    QWebEnginePage* createWindow(WebWindowType type) override;
+
+private:
+    WebPane* m_pane;
+};
+
+class WebPane : public QWebEngineView {
+    Q_OBJECT
+public:
+    WebPane(PaneRole role, QWidget* parent = nullptr);
+    ~WebPane() override;
+
+    PaneRole Role() const { return m_role; }
+
+    // Shows a whole page (HTML as the engine builds it).
+    void LoadHtmlText(const CString& html);
+    // Puts new HTML into the body of the page shown, replacing only what
+    // changed; waits for a page still loading.
+    void RefreshBody(const CString& html);
+    // The zoom in percent, within what Chromium allows (25 to 500).
+    void SetZoomPercent(int percent);
+    bool IsLoading() const { return m_loading; }
+    // The focus is in a text field of the page (the page reports it).
+    bool EditableFocus() const { return m_editableFocus; }
+    // A key or a mouse button was pressed in the pane just now.
+    bool UserActedRecently() const;
+
+    // What the document window does with the pane's calls and keys.
+    std::function<QString(WebPane&, const QString& json)> m_onBridgeCall;
+    // A key of the pane's own (see PaneKeyOf); true when it acted.
+    std::function<void(WebPane&, int key)> m_onPaneKey;
+
+    // Opens an address outside the program (the desktop's browser); tests
+    // replace it.
+    static std::function<void(const QUrl&)> s_openExternal;
+
+    // Keys the panes act on themselves, as the document window sees them.
+    enum PaneKey { KeyNone, KeyToggleFind, KeyLibrary, KeyOpen, KeySaveForWord, KeyOpenInWord, KeyBlocked };
+    static PaneKey PaneKeyOf(const QKeyEvent& event);
+
+signals:
+    // A page load or a body refresh has reached the page.
+    void pageShown();
+    void bodyRefreshed();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class BridgePage;
+    void WatchFocusProxy();
+    void RunPatch(const QString& html);
+
+    PaneRole m_role;
+    int m_id;
+    bool m_loading = false;
+    bool m_hasPending = false;
+    QString m_pendingBody;
+    bool m_editableFocus = false;
+    QPointer<QWidget> m_watched;
+    QElapsedTimer m_lastInput;
+    BridgePage* m_page;
+};

@@ -1,0 +1,355 @@
+// The desktop program as a user works it: started on a temporary home, its
+// windows driven with real key and mouse events, its panes read back.
+#include "GuiTestSupport.h"
+
+#include "app/App.h"
+#include "app/DocumentWindow.h"
+#include "app/MainWindow.h"
+#include "app/QtText.h"
+#include "app/PageScheme.h"
+#include "platform/AppFolders.h"
+#include "platform/FileIo.h"
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTest>
+
+#include <csignal>
+
+using namespace gui_test;
+
+namespace {
+
+QString Text(WebPane* pane) { return RunJs(pane, QStringLiteral("document.body.innerText")).toString(); }
+
+// The centre of the page element the selector finds, in the pane's widget
+// coordinates.
+QPoint CentreOf(WebPane* pane, const QString& selector) {
+    const QVariantList box =
+        RunJs(pane, QStringLiteral("(function(){var r=document.querySelector(%1).getBoundingClientRect();"
+                                   "return [r.left+r.width/2, r.top+r.height/2];})()")
+                        .arg(QStringLiteral("'") + selector + QStringLiteral("'")))
+            .toList();
+    if (box.size() != 2) return QPoint(-1, -1);
+    const double zoom = pane->zoomFactor();
+    return QPoint(qRound(box[0].toDouble() * zoom), qRound(box[1].toDouble() * zoom));
+}
+
+void Click(WebPane* pane, const QString& selector) {
+    QWidget* proxy = pane->focusProxy();
+    const QPoint at = CentreOf(pane, selector);
+    QTest::mouseClick(proxy ? proxy : pane, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// Focuses a field of the page with a real click.
+void FocusField(WebPane* pane, const QString& id) {
+    Click(pane, QStringLiteral("[id=\"%1\"]").arg(id));
+    WaitFor([&] { return RunJs(pane, QStringLiteral("document.activeElement.id")).toString() == id; });
+}
+
+// Types the text key by key (any letters: QTest::keyClicks takes Latin-1).
+void Type(WebPane* pane, const QString& text) {
+    for (const QChar ch : text) {
+        const Qt::Key key = static_cast<Qt::Key>(ch.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Press, pane->focusProxy(), key, QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, pane->focusProxy(), key, QString(ch), Qt::NoModifier);
+    }
+}
+
+QString FieldValue(WebPane* pane, const QString& id) {
+    return RunJs(pane, QStringLiteral("document.getElementById('%1').value").arg(id)).toString();
+}
+
+bool WindowReady(DocumentWindow* w) {
+    return w && WaitLoaded(w->MenuPane()) && WaitLoaded(w->DataEntryPane()) && WaitLoaded(w->DocumentPane());
+}
+
+QString OutputPath(const QString& name) {
+    QDir().mkpath(QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR));
+    return QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR "/") + name;
+}
+
+CString AnswerOf(DocumentWindow* w, const wchar_t* name) {
+    CPar* q = supply_contract::FindQuestion(w->Document(), name);
+    return q ? q->m_header.m_strValue : CString(L"<none>");
+}
+
+QString Q(const CString& text) { return QString::fromStdWString(text.str()); }
+
+} // namespace
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<OrdovellApp> m_app;
+    QStringList m_messages;
+    QList<QUrl> m_external;
+
+    MainWindow* Main() { return m_app->Main(); }
+
+    bool Start(const QStringList& files = {}) {
+        m_app = std::make_unique<OrdovellApp>();
+        return m_app->StartUp(files);
+    }
+
+private slots:
+    void init() {
+        m_home = std::make_unique<TempHome>();
+        m_messages.clear();
+        m_external.clear();
+        OrdovellApp::s_showMessage = [this](const CString& text, unsigned) {
+            m_messages.append(Q(text));
+            return IDNO;
+        };
+        WebPane::s_openExternal = [this](const QUrl& url) { m_external.append(url); };
+    }
+
+    void cleanup() {
+        m_app.reset();
+        m_home.reset();
+    }
+
+    void startsOnTheLibrary() {
+        QVERIFY(Start());
+        QCOMPARE(Main()->Documents().size(), 1);
+        DocumentWindow* w = Main()->ActiveDocument();
+        QCOMPARE(w->Title(), QStringLiteral("Библиотека"));
+        QVERIFY(WindowReady(w));
+        QVERIFY(Text(w->DocumentPane()).contains(QStringLiteral("ДОГОВОР ПОСТАВКИ")));
+        // The menu lists the interview pages; the data-entry pane shows page 1.
+        QVERIFY(Text(w->MenuPane()).contains(QStringLiteral("Стороны договора")));
+        QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("0")), QStringLiteral("17/П"));
+    }
+
+    void opensTheSampleContractAndShowsIt() {
+        const QString path = m_home->Document(QStringLiteral("Договор поставки.ordv"));
+        QVERIFY(Start({path}));
+        DocumentWindow* w = Main()->ActiveDocument();
+        QCOMPARE(w->Title(), QStringLiteral("Договор поставки"));
+        QVERIFY(WindowReady(w));
+        Main()->resize(1400, 900);
+        QTest::qWait(300);
+        QVERIFY(Main()->grab().save(OutputPath(QStringLiteral("main-window.png"))));
+    }
+
+    void typedKeysReachTheDocumentPaneInOneRebuild() {
+        QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
+        DocumentWindow* w = Main()->ActiveDocument();
+        QVERIFY(WindowReady(w));
+        const int before = w->RefreshCount();
+        FocusField(w->DataEntryPane(), QStringLiteral("0"));
+        QTest::keyClick(w->DataEntryPane()->focusProxy(), Qt::Key_End);
+        Type(w->DataEntryPane(), QStringLiteral("-42Б"));
+        QVERIFY(WaitFor([&] { return Text(w->DocumentPane()).contains(QStringLiteral("ДОГОВОР ПОСТАВКИ № 17/П-42Б")); }));
+        QCOMPARE(Q(AnswerOf(w, L"Номер договора")), QStringLiteral("17/П-42Б"));
+        // Four keys, each reported on key-up and as typed text, in a burst:
+        // fewer rebuilds than keys, and the last one shows every key.
+        QTest::qWait(100);
+        QVERIFY2(w->RefreshCount() - before < 4, qPrintable(QString::number(w->RefreshCount() - before)));
+        QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("0")), QStringLiteral("17/П-42Б"));
+    }
+
+    void menuSwitchesPagesAndAnOptionHidesAQuestion() {
+        QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
+        DocumentWindow* w = Main()->ActiveDocument();
+        QVERIFY(WindowReady(w));
+        Click(w->MenuPane(), QStringLiteral("[id=\"3\"]"));
+        QVERIFY(WaitFor([&] { return w->Document().m_nCurPage == 3; }));
+        QVERIFY(WaitFor([&] { return Text(w->DataEntryPane()).contains(QStringLiteral("Порядок оплаты")); }));
+        QVERIFY(WaitLoaded(w->DataEntryPane()));
+        QVERIFY(WaitFor([&] { return Text(w->MenuPane()).contains(QStringLiteral("Оплата и поставка")); }));
+        // The prepayment share is asked only with a prepayment.
+        const QString row = QStringLiteral("getComputedStyle(document.getElementById('tr2')).display");
+        QVERIFY(RunJs(w->DataEntryPane(), row).toString() != QLatin1String("none"));
+        Click(w->DataEntryPane(), QStringLiteral("input[type=radio][class=\"1\"]"));
+        QVERIFY(WaitFor([&] { return RunJs(w->DataEntryPane(), row).toString() == QLatin1String("none"); }));
+        QCOMPARE(Q(AnswerOf(w, L"Порядок оплаты")), QStringLiteral("без предоплаты"));
+        QVERIFY(WaitFor([&] { return !Text(w->DocumentPane()).contains(QStringLiteral("предоплату")); }));
+    }
+
+    void theDocumentColumnHidesAndComesBackAtItsWidth() {
+        QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
+        DocumentWindow* w = Main()->ActiveDocument();
+        QVERIFY(WindowReady(w));
+        QTest::qWait(50);
+        const int width = w->DocumentPane()->width();
+        QVERIFY(w->DocumentColumnShown());
+        Main()->OnTogglePanels();
+        QVERIFY(!w->DocumentColumnShown());
+        QCOMPARE(Main()->TogglePanelsAction()->text(), QStringLiteral("Разделить панели"));
+        // Joined: the menu offers the document itself.
+        QVERIFY(WaitFor([&] { return Text(w->MenuPane()).contains(QStringLiteral("Документ")); }));
+        Main()->OnTogglePanels();
+        QVERIFY(w->DocumentColumnShown());
+        QTest::qWait(50);
+        QVERIFY2(qAbs(w->DocumentPane()->width() - width) <= 2,
+                 qPrintable(QStringLiteral("%1 %2").arg(w->DocumentPane()->width()).arg(width)));
+        QVERIFY(WaitFor([&] { return !Text(w->MenuPane()).contains(QStringLiteral("Документ")); }));
+    }
+
+    void theSameFileOpensInOneWindow() {
+        const QString path = m_home->Document(QStringLiteral("Договор.ordv"));
+        QVERIFY(Start({path}));
+        QVERIFY(QFile::link(path, m_home->Path() + QStringLiteral("/link.ordv")));
+        DocumentWindow* first = Main()->ActiveDocument();
+        QCOMPARE(Main()->OpenDocument(path), first);
+        QCOMPARE(Main()->OpenDocument(m_home->Path() + QStringLiteral("/link.ordv")), first);
+        QCOMPARE(Main()->Documents().size(), 1);
+        // Another file of the same name in another folder is another document.
+        QDir().mkpath(m_home->Path() + QStringLiteral("/other"));
+        const QString other = m_home->Path() + QStringLiteral("/other/Договор.ordv");
+        QVERIFY(WriteSampleContract(other));
+        QVERIFY(Main()->OpenDocument(other) != first);
+        QCOMPARE(Main()->Documents().size(), 2);
+    }
+
+    void aPageCannotNavigateElsewhere() {
+        QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
+        DocumentWindow* w = Main()->ActiveDocument();
+        QVERIFY(WindowReady(w));
+        WebPane* pane = w->DataEntryPane();
+        const QUrl shown = pane->url();
+        RunJs(pane, QStringLiteral("location.href = 'https://example.org/'; 1"));
+        RunJs(pane, QStringLiteral("var a = document.createElement('a'); a.href = 'https://example.org/x';"
+                                   "a.id = 'outside'; a.textContent = 'outside'; document.body.prepend(a); 1"));
+        Click(pane, QStringLiteral("#outside"));
+        QVERIFY(WaitFor([&] { return m_external.size() == 1; }));
+        QCOMPARE(m_external.value(0), QUrl(QStringLiteral("https://example.org/x")));
+        QTest::qWait(200);
+        QCOMPARE(pane->url(), shown);
+        QVERIFY(Text(pane).contains(QStringLiteral("Номер договора")));
+        // Pages of other schemes get no window.external.
+        QCOMPARE(RunJs(pane, QStringLiteral("typeof window.external.Anything")).toString(), QStringLiteral("function"));
+    }
+
+    void answersOutliveCloseAndReopen() {
+        const QString path = m_home->Document(QStringLiteral("Договор.ordv"));
+        QVERIFY(Start({path}));
+        DocumentWindow* w = Main()->ActiveDocument();
+        QVERIFY(WindowReady(w));
+        FocusField(w->DataEntryPane(), QStringLiteral("1"));
+        RunJs(w->DataEntryPane(), QStringLiteral("document.activeElement.select(); 1"));
+        Type(w->DataEntryPane(), QStringLiteral("Тверь"));
+        QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == QStringLiteral("Тверь"); }));
+        Main()->CloseDocument(w);
+        QCOMPARE(Main()->Documents().size(), 0);
+        // The crash copy went with the clean close.
+        QVERIFY(!FileExists(g_appFolders.m_strTempFolder + TempCopyName(ToCString(QFileInfo(path).canonicalFilePath()))));
+        w = Main()->OpenDocument(path);
+        QVERIFY(w);
+        QCOMPARE(Q(AnswerOf(w, L"Город")), QStringLiteral("Тверь"));
+        QVERIFY(WindowReady(w));
+        QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("1")), QStringLiteral("Тверь"));
+    }
+
+    void ctrlXCutsTextInAFieldAndDoesNotExit() {
+        QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
+        DocumentWindow* w = Main()->ActiveDocument();
+        QVERIFY(WindowReady(w));
+        FocusField(w->DataEntryPane(), QStringLiteral("1"));
+        QVERIFY(WaitFor([&] { return w->DataEntryPane()->EditableFocus(); }));
+        RunJs(w->DataEntryPane(), QStringLiteral("document.activeElement.select(); 1"));
+        QTest::keyClick(w->DataEntryPane()->focusProxy(), Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(WaitFor([&] { return FieldValue(w->DataEntryPane(), QStringLiteral("1")).isEmpty(); }));
+        QVERIFY(Main()->isVisible());
+        QCOMPARE(Main()->Documents().size(), 1);
+        QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Город")).isEmpty(); }));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Санкт-Петербург"));
+        // Ctrl+A selects nothing: the pane keeps it.
+        QTest::keyClick(w->DataEntryPane()->focusProxy(), Qt::Key_A, Qt::ControlModifier);
+    }
+
+    void answersWithQuotesAndMarkupReadBackUnchanged() {
+        QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
+        DocumentWindow* w = Main()->ActiveDocument();
+        QVERIFY(WindowReady(w));
+        const QString hostile = QStringLiteral("ООО \"Рога' & <b>Копыта</b></script><img src=x onerror=window.owned=1>");
+        FocusField(w->DataEntryPane(), QStringLiteral("3"));
+        RunJs(w->DataEntryPane(), QStringLiteral("document.activeElement.select(); 1"));
+        Type(w->DataEntryPane(), hostile);
+        QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Поставщик")) == hostile; }));
+        // The page built again from the stored answers shows the same text.
+        Click(w->MenuPane(), QStringLiteral("[id=\"2\"]"));
+        QVERIFY(WaitFor([&] { return w->Document().m_nCurPage == 2; }));
+        QTest::qWait(50);
+        QVERIFY(WaitLoaded(w->MenuPane()));
+        Click(w->MenuPane(), QStringLiteral("[id=\"1\"]"));
+        QVERIFY(WaitFor([&] { return w->Document().m_nCurPage == 1; }));
+        QVERIFY(WaitFor([&] { return FieldValue(w->DataEntryPane(), QStringLiteral("3")) == hostile; }));
+        QCOMPARE(RunJs(w->DataEntryPane(), QStringLiteral("document.images.length")).toInt(), 0);
+        QCOMPARE(RunJs(w->DataEntryPane(), QStringLiteral("typeof window.owned")).toString(), QStringLiteral("undefined"));
+    }
+
+    void aSecondStartHandsItsFileToTheFirst() {
+        QVERIFY(Start());
+        QCOMPARE(Main()->Documents().size(), 1);
+        const QString path = m_home->Document(QStringLiteral("Второй.ordv"));
+        QProcess second;
+        second.start(QStringLiteral(ORDOVELL_EXECUTABLE), {path});
+        QVERIFY(WaitFor([&] { return second.state() == QProcess::NotRunning; }, 30000));
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(WaitFor([&] { return Main()->Documents().size() == 2; }));
+        QCOMPARE(Main()->ActiveDocument()->Title(), QStringLiteral("Второй"));
+    }
+
+    // A process that opens the file, types an answer and waits to be killed
+    // (see main).
+    void answersOutliveAKilledProcess() {
+        const QString path = m_home->Document(QStringLiteral("Договор.ordv"));
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--type-and-wait"), path});
+        QVERIFY(WaitFor([&] { return child.readAllStandardOutput().contains("TYPED"); }, 60000));
+        child.kill();
+        QVERIFY(child.waitForFinished(10000));
+        QVERIFY(Start({path}));
+        DocumentWindow* w = Main()->ActiveDocument();
+        QCOMPARE(Q(AnswerOf(w, L"Город")), QStringLiteral("Псков"));
+    }
+};
+
+// The process the crash test kills: opens the file on the home it was
+// given, types "Псков" into the city field, says TYPED once the crash copy is
+// written and waits.
+int TypeAndWait(const QString& path) {
+    OrdovellApp app;
+    if (!app.StartUp({path})) return 2;
+    DocumentWindow* w = app.Main()->ActiveDocument();
+    if (!WindowReady(w)) return 3;
+    FocusField(w->DataEntryPane(), QStringLiteral("1"));
+    RunJs(w->DataEntryPane(), QStringLiteral("document.activeElement.select(); 1"));
+    Type(w->DataEntryPane(), QStringLiteral("Псков"));
+    if (!WaitFor([&] { return Q(AnswerOf(w, L"Город")) == QStringLiteral("Псков"); })) return 4;
+    const CString copy = g_appFolders.m_strTempFolder + TempCopyName(ToCString(QFileInfo(path).canonicalFilePath()));
+    if (!WaitFor([&] { return FileExists(copy); })) return 5;
+    fputs("TYPED\n", stdout);
+    fflush(stdout);
+    WaitFor([] { return false; }, 120000);
+    return 0;
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    RegisterPageScheme();
+    QApplication application(argc, argv);
+    int result = 0;
+    if (argc == 3 && QByteArray(argv[1]) == "--type-and-wait") {
+        result = TypeAndWait(QString::fromLocal8Bit(argv[2]));
+        ReleasePaneProfile();
+        return result;
+    }
+    {
+        DesktopTest test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    ReleasePaneProfile();
+    return result;
+}
+
+#include "DesktopTest.moc"

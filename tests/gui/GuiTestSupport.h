@@ -1,0 +1,95 @@
+// What the desktop tests and the desktop benchmark share: a temporary home
+// with its own documents, data and configuration folders (the user's own are
+// never touched), the sample contract written as a file, and waiting for
+// what a web pane does asynchronously.
+#pragma once
+
+#include "app/WebPane.h"
+#include "model/KveldDoc.h"
+#include "platform/CString.h"
+#include "render/SupplyContractSample.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVariant>
+
+#include <memory>
+
+namespace gui_test {
+
+inline CString ToCString(const QString& text) { return CString(text.toStdWString().c_str()); }
+
+// Writes the sample supply contract, its text repeated `copies` times, with
+// every answer filled.
+inline bool WriteSampleContract(const QString& path, int copies = 1) {
+    CKveldDoc doc;
+    supply_contract::BuildTemplate(doc, copies);
+    supply_contract::FillAnswers(doc, true);
+    return doc.OnSaveDocument(ToCString(path)) != 0;
+}
+
+// A home of its own: documents, data and configuration folders under a
+// temporary folder, with the library in place.
+class TempHome {
+public:
+    TempHome() {
+        const QString root = m_dir.path();
+        QDir().mkpath(root + QStringLiteral("/Documents/Ордовелл"));
+        qputenv("HOME", root.toUtf8());
+        qputenv("XDG_DOCUMENTS_DIR", (root + QStringLiteral("/Documents")).toUtf8());
+        qputenv("XDG_PICTURES_DIR", (root + QStringLiteral("/Pictures")).toUtf8());
+        qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toUtf8());
+        m_library = root + QStringLiteral("/Documents/Ордовелл/Библиотека.ordv");
+        WriteSampleContract(m_library);
+    }
+    QString Path() const { return m_dir.path(); }
+    QString Library() const { return m_library; }
+    // A file in the home's documents.
+    QString Document(const QString& name, int copies = 1) const {
+        const QString path = m_dir.path() + QStringLiteral("/Documents/") + name;
+        WriteSampleContract(path, copies);
+        return path;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_library;
+};
+
+// Runs the event loop until the condition holds or the time is up.
+template <typename Condition>
+bool WaitFor(Condition condition, int timeoutMs = 20000) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// The value of a script run in the pane's page.
+inline QVariant RunJs(WebPane* pane, const QString& script, int timeoutMs = 20000) {
+    QVariant result;
+    bool done = false;
+    auto alive = std::make_shared<bool>(true);
+    pane->page()->runJavaScript(script, [&, alive](const QVariant& value) {
+        if (!*alive) return;
+        result = value;
+        done = true;
+    });
+    WaitFor([&] { return done; }, timeoutMs);
+    *alive = false;
+    return result;
+}
+
+inline bool WaitLoaded(WebPane* pane) {
+    return WaitFor([pane] { return !pane->IsLoading(); }) &&
+           WaitFor([pane] { return RunJs(pane, QStringLiteral("document.readyState")).toString() == QLatin1String("complete"); });
+}
+
+} // namespace gui_test
