@@ -161,6 +161,11 @@ bool OrdovellApp::StartUp(const QStringList& files, bool* handedOff) {
         return false;
     }
     Listen();
+    // The print template page's own print call prints the window's document.
+    SetRequestHandler(static_cast<int>(HostRequest::Kind::Print), [](DocumentWindow& window, const HostRequest&) {
+        window.OnFilePrint();
+        return CString();
+    });
     if (!services.unmadeFolders.empty()) AfxMessageBox(UnmadeFoldersMessage(services.unmadeFolders), MB_OK);
 
     m_bShowFindByINN = ReadShowFindByInn();

@@ -9,6 +9,8 @@
 #include "app/QtText.h"
 #include "model/KveldDoc.h"
 #include "platform/AppFolders.h"
+#include "platform/Settings.h"
+#include "print/DocumentCommands.h"
 #include "platform/Archive.h"
 #include "platform/Exceptions.h"
 #include "platform/FileIo.h"
@@ -387,12 +389,19 @@ bool DocumentWindow::SaveOnClose() {
     return true;
 }
 
-// Printing, preview and the word-processor commands are built on these
-// entry points by their own part of the program.
-void DocumentWindow::OnSaveForWord() {}
-void DocumentWindow::OnOpenInWord() {}
-void DocumentWindow::OnFilePrint() {}
-void DocumentWindow::OnFilePrintPreview() {}
+// Printing and the word-processor commands act on this window's document.
+void DocumentWindow::OnSaveForWord() { SaveForWordCommand(*m_doc, this); }
+
+void DocumentWindow::OnOpenInWord() {
+    OpenInWordCommand(*m_doc, ToQString(g_appFolders.m_strTempFolder) + QStringLiteral("word"), this);
+}
+
+void DocumentWindow::OnFilePrint() { PrintDocumentCommand(*m_doc, this); }
+
+void DocumentWindow::OnFilePrintPreview() {
+    PreviewDocumentCommand(*m_doc, this, ReadPreviewZoom(g_fTextScale),
+                           [](int zoom) { SetSettingInt(settings::kPreviewZoom, zoom); });
+}
 
 void DocumentWindow::OnDocumentFormat() {
     // The panes showing the document follow every change at once.

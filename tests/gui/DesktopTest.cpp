@@ -6,9 +6,11 @@
 #include "app/DocumentWindow.h"
 #include "app/MainWindow.h"
 #include "app/QtText.h"
+#include "app/SettingsTable.h"
 #include "app/PageScheme.h"
 #include "platform/AppFolders.h"
 #include "platform/FileIo.h"
+#include "platform/Document.h"
 #include "platform/MessageBox.h"
 
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QTest>
 
 #include <csignal>
@@ -296,6 +299,59 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         QVERIFY(WaitFor([&] { return Main()->Documents().size() == 2; }));
         QCOMPARE(Main()->ActiveDocument()->Title(), QStringLiteral("Второй"));
+    }
+
+    void theStoredSwitchesAndTheRecentFilesAreKept() {
+        // The toolbar's stored state is applied when the window is made.
+        const QString first = m_home->Document(QStringLiteral("Договор.ordv"));
+        {
+            QVERIFY(Start({first}));
+            QVERIFY(Main()->ToolBar()->isVisible());
+            AfxGetRecentFileList().Add(ToCString(first));
+            Main()->OnViewToolbar();
+            QVERIFY(!Main()->ToolBar()->isVisible());
+            m_app.reset();
+        }
+        QVERIFY(Start({m_home->Document(QStringLiteral("Другой.ordv"))}));
+        QVERIFY(!Main()->ToolBar()->isVisible());
+        // The recent-file list was written at exit.
+        const std::vector<CString> recent = ReadRecentFileList();
+        QVERIFY(!recent.empty());
+        QCOMPARE(Q(recent.front()), first);
+    }
+
+    void aFileThatCannotBeOpenedSaysWhy() {
+        QVERIFY(Start());
+        const QString damaged = m_home->Path() + QStringLiteral("/Documents/Испорченный.ordv");
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not an archive at all");
+        file.close();
+        QVERIFY(!Main()->OpenDocument(damaged));
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages.value(0).contains(QStringLiteral("Испорченный.ordv")), qPrintable(m_messages.value(0)));
+        QCOMPARE(Main()->Documents().size(), 1);
+        // A file that is not there is named by the document itself.
+        m_messages.clear();
+        QVERIFY(!Main()->OpenDocument(m_home->Path() + QStringLiteral("/nowhere.ordv")));
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY(m_messages.value(0).contains(QStringLiteral("nowhere.ordv")));
+    }
+
+    void ctrlShiftIAsksAboutTheSearchLinks() {
+        QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
+        DocumentWindow* w = Main()->ActiveDocument();
+        QVERIFY(WindowReady(w));
+        QVERIFY(!m_app->m_bShowFindByINN);
+        OrdovellApp::s_showMessage = [this](const CString& text, unsigned) {
+            m_messages.append(Q(text));
+            return IDYES;
+        };
+        FocusField(w->DataEntryPane(), QStringLiteral("0"));
+        QTest::keyClick(w->DataEntryPane()->focusProxy(), Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(WaitFor([&] { return m_app->m_bShowFindByINN; }));
+        QCOMPARE(m_messages.value(0), QStringLiteral("Показывать кнопки поиска реквизитов по ИНН?"));
+        QVERIFY(ReadShowFindByInn());
     }
 
     // A process that opens the file, types an answer and waits to be killed
