@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/DocumentWindow.h"
+#include "app/FormattingDialogs.h"
 #include "app/MainWindow.h"
 #include "app/QtText.h"
 #include "app/SettingsTable.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -367,6 +369,64 @@ private slots:
         QVERIFY(Start({path}));
         DocumentWindow* w = Main()->ActiveDocument();
         QCOMPARE(Q(AnswerOf(w, L"Город")), QStringLiteral("Псков"));
+    }
+
+    // The formatting dialog: a new size and margin show in the document pane
+    // while the dialog is open; Cancel brings the document back as it was.
+    void formattingIsPreviewedAndCancelRestoresIt() {
+        QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
+        DocumentWindow* w = Main()->ActiveDocument();
+        QVERIFY(WindowReady(w));
+        const QString html = QStringLiteral("document.body.innerHTML");
+        const auto pane = [&] { return RunJs(w->DocumentPane(), html).toString(); };
+        QVERIFY(pane().contains(QStringLiteral("font-size: 12.0pt")));
+        QVERIFY(!pane().contains(QStringLiteral("font-size: 15.0pt")));
+        bool previewed = false, leftMarginShown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<FormattingDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            QAbstractSpinBox* size = dialog->SizeField();
+            size->setFocus();
+            QTest::keyClick(size, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(size, QStringLiteral("15"));
+            QAbstractSpinBox* left = dialog->MarginField(PageMargin::Left);
+            left->setFocus();
+            QTest::keyClick(left, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(left, QStringLiteral("45"));
+            previewed = WaitFor([&] { return pane().contains(QStringLiteral("font-size: 15.0pt")); });
+            leftMarginShown = WaitFor([&] { return pane().contains(QStringLiteral("45.000000mm")); });
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        w->OnDocumentFormat();
+        QVERIFY(previewed);
+        QVERIFY(leftMarginShown);
+        QVERIFY(WaitFor([&] { return !pane().contains(QStringLiteral("font-size: 15.0pt")); }));
+        QVERIFY(pane().contains(QStringLiteral("font-size: 12.0pt")));
+        QVERIFY(!pane().contains(QStringLiteral("45.000000mm")));
+    }
+
+    // A zoom chosen in the zoom and pane-size dialog is there after a restart.
+    void aZoomChosenInTheDialogOutlivesARestart() {
+        const QString path = m_home->Document(QStringLiteral("Договор.ordv"));
+        QVERIFY(Start({path}));
+        QVERIFY(WindowReady(Main()->ActiveDocument()));
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<PaneLayoutDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            QAbstractSpinBox* zoom = dialog->Field(LayoutField::ZoomDocument);
+            zoom->setFocus();
+            QTest::keyClick(zoom, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(zoom, QStringLiteral("150"));
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        Main()->OnZoomAndPanels();
+        QCOMPARE(Main()->ActiveDocument()->DocumentPane()->zoomFactor(), 1.5);
+        m_app.reset();  // the program ends and keeps its layout
+
+        QVERIFY(Start({path}));
+        DocumentWindow* w = Main()->ActiveDocument();
+        QVERIFY(WindowReady(w));
+        QCOMPARE(w->DocumentPane()->zoomFactor(), 1.5);
     }
 };
 
