@@ -106,35 +106,51 @@ CString FractionInWords(const CString& value, const CMyCommand& cmd) {
     return words;
 }
 
+// The sex of the person a name answer speaks of, where its question or
+// document variable says it (a feminine or masculine referent); else unknown.
+int AnswerSex(CParser& parser, const CMyCommand& cmd) {
+    CString name = cmd.m_strName;
+    name.MakeUpper();
+    int kind = cmd.m_pDoc ? parser.GetAnswerGender(cmd.m_pDoc->m_body.m_shellInterview, name) : 0;
+    if (kind == 0) kind = parser.GetVariableGender(cmd.m_strName);
+    return kind == 1 ? PhraseFeminine : kind == 2 ? PhraseMasculine : kSexUnknown;
+}
+
+// The sex of a person by what the caller knows, then the patronymic, then the
+// first name.
+int PersonSex(int nSex, const CString& given, const CString& patronymic) {
+    if (nSex == kSexUnknown) nSex = SexOfPatronymic(patronymic);
+    if (nSex == kSexUnknown && !given.IsEmpty() && !EndsWith(given, L'.')) nSex = SexOfGivenName(given);
+    return nSex;
+}
+
 // One name part of a person's full name (codes 34, 35, 36 on kind 53).
-CString PersonNamePart(const CString& value, const CMyCommand& cmd) {
+CString PersonNamePart(const CString& value, const CMyCommand& cmd, int nSex) {
     CString part = GetPersonNamePart(value, cmd.m_nFormat);
     if (!cmd.m_nCase) return cmd.m_nFormat == kPartSurname && EndsWith(part, L'.') ? WithoutTrailingStops(part) : part;
+    const int sex = PersonSex(nSex, GetPersonNamePart(value, kPartGiven), GetPersonNamePart(value, kPartPatronymic));
     switch (cmd.m_nFormat) {
     case kPartSurname: {
-        CString other = GetPersonNamePart(value, kPartPatronymic);
-        if (other.IsEmpty()) other = GetPersonNamePart(value, kPartGiven);
-        const int gender = other.IsEmpty() ? PhraseMasculine : PhraseGenderOf(other);
+        const int gender = sex == kSexUnknown ? PhraseMasculine : sex;
         return EndsWith(part, L'.') ? WithoutTrailingStops(part) : Decline(part, PhraseModeSurname, gender, cmd.m_nCase, 0);
     }
     case kPartPatronymic: return DeclineNameWord(part, cmd.m_nCase);
-    default: return Decline(part, PhraseModePhrase, PhraseFeminine, cmd.m_nCase, 0);
+    default: return DeclineGivenName(part, cmd.m_nCase, sex);
     }
 }
 
 // A person's full name, declined into the case, in the name order of the
 // selection.
-CString ComposeName(const CString& value, int nCase, int nSelect) {
+CString ComposeName(const CString& value, int nCase, int nSelect, int nSex) {
     CString surname = GetPersonNamePart(value, kPartSurname);
     CString given = surname.IsEmpty() ? CString() : GetPersonNamePart(value, kPartGiven);
     CString patronymic = given.IsEmpty() ? CString() : GetPersonNamePart(value, kPartPatronymic);
     if (nCase) {
-        const int gender = !patronymic.IsEmpty() ? PhraseGenderOf(patronymic)
-                           : !given.IsEmpty()    ? PhraseGenderOf(given)
-                                                 : PhraseMasculine;
+        const int sex = PersonSex(nSex, given, patronymic);
+        const int gender = sex == kSexUnknown ? PhraseMasculine : sex;
         surname = EndsWith(surname, L'.') ? WithoutTrailingStops(surname)
                                           : Decline(surname, PhraseModeSurname, gender, nCase, 0);
-        if (!EndsWith(given, L'.')) given = Decline(given, PhraseModePhrase, PhraseFeminine, nCase, 0);
+        if (!EndsWith(given, L'.')) given = DeclineGivenName(given, nCase, sex);
         if (!EndsWith(patronymic, L'.')) patronymic = DeclineNameWord(patronymic, nCase);
     } else if (EndsWith(surname, L'.')) {
         surname = WithoutTrailingStops(surname);
@@ -155,11 +171,13 @@ thread_local TextMemo<CString> t_composedNames;
 
 // A person's full name, declined when the command has a case, in the name
 // order of the command's selection.
-CString ComposePersonName(const CString& value, const CMyCommand& cmd) {
+CString ComposePersonName(CParser& parser, const CString& value, const CMyCommand& cmd) {
     if (value.GetAt(0) == L'[') return value;
     const int nCase = cmd.m_nCase;
     const int nSelect = cmd.m_nSelect;
-    return t_composedNames.Get(value.str(), {nCase, nSelect}, [&] { return ComposeName(value, nCase, nSelect); });
+    const int nSex = nCase ? AnswerSex(parser, cmd) : kSexUnknown;
+    return t_composedNames.Get(value.str(), {nCase, nSelect, nSex},
+                               [&] { return ComposeName(value, nCase, nSelect, nSex); });
 }
 
 // Step 4 with a format code.
@@ -213,7 +231,7 @@ CString FormatValue(CParser& parser, const CString& value, const CMyCommand& cmd
     case kPartSurname:
     case kPartGiven:
     case kPartPatronymic:
-        if (kind == kKindPerson) return PersonNamePart(value, cmd);
+        if (kind == kKindPerson) return PersonNamePart(value, cmd, cmd.m_nCase ? AnswerSex(parser, cmd) : kSexUnknown);
         if (!date) return GetOrgNamePart(value, cmd.m_nFormat);
         break;
     case 37: return FormatCustom(value, cmd.m_nKind, cmd.m_date);
@@ -242,9 +260,9 @@ CString FormatValue(CParser& parser, const CString& value, const CMyCommand& cmd
 }
 
 // Step 4 without a format code.
-CString DeclineValue(const CString& value, const CMyCommand& cmd) {
+CString DeclineValue(CParser& parser, const CString& value, const CMyCommand& cmd) {
     const int nCase = cmd.m_nCase;
-    if (cmd.m_nKind == kKindPerson) return ComposePersonName(value, cmd);
+    if (cmd.m_nKind == kKindPerson) return ComposePersonName(parser, value, cmd);
     if (nCase) {
         switch (cmd.m_nKind) {
         case kKindLegalEntity: {
@@ -252,7 +270,7 @@ CString DeclineValue(const CString& value, const CMyCommand& cmd) {
             return Decline(name, PhraseModePhrase, PhraseGenderOf(name), nCase, 0);
         }
         case kKindSurname: return Decline(value, PhraseModeSurname, PhraseGenderOf(value), nCase, 1);
-        case kKindGivenName: return DeclineNamePhrase(value, nCase);
+        case kKindGivenName: return DeclineNamePhraseOfSex(value, nCase, AnswerSex(parser, cmd));
         default: return Decline(value, PhraseModePhrase, PhraseFeminine, nCase, cmd.m_nAnimacy);
         }
     }
@@ -349,7 +367,7 @@ CString CParser::EvalCommandInPlace(CMyCommand& cmd) {
         cmd.m_nFormat = cmd.m_nFormat == 4 ? 10 : 1;
 
     // 4. Format, or declension.
-    value = cmd.m_nFormat != 0 ? FormatValue(*this, value, cmd) : DeclineValue(value, cmd);
+    value = cmd.m_nFormat != 0 ? FormatValue(*this, value, cmd) : DeclineValue(*this, value, cmd);
 
     // 5. Letter case and selection.
     value = ApplyLetterCase(std::move(value), cmd.m_nLetterCase, cmd);

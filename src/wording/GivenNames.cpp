@@ -1,7 +1,13 @@
 #include "wording/GivenNames.h"
 
+#include "platform/Chars.h"
 #include "wording/CaseColumns.h"
 #include "wording/PhraseDeclension.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -27,6 +33,103 @@ const PatronymicRow* FindPatronymic(const CString& text) {
 
 CString ApplyPatronymic(const PatronymicRow& row, const CString& text, int nCase) {
     return text.Left(text.GetLength() - row.drop) + row.forms[ObliqueColumn(nCase) + 1];
+}
+
+// First names: the endings of each sex, the letters dropped and the text
+// appended for Р Д В Т П. The first row whose ending fits decides; a name
+// that no row fits does not decline (Арно, Хосе; a woman's Кармен).
+struct FirstNameRow {
+    const wchar_t* endings; // blank-separated; "" fits any name
+    int drop;
+    const wchar_t* forms[kObliqueCases];
+};
+
+const FirstNameRow kMenNames[] = {
+    {L"ий", 1, {L"я", L"ю", L"я", L"ем", L"и"}},          // Дмитрий
+    {L"ия", 1, {L"и", L"и", L"ю", L"ей", L"и"}},          // Гия
+    {L"я", 1, {L"и", L"е", L"ю", L"ей", L"е"}},           // Илья, Ваня
+    {L"ка га ха", 1, {L"и", L"е", L"у", L"ой", L"е"}},    // Лука
+    {L"жа ша ча ща", 1, {L"и", L"е", L"у", L"ей", L"е"}}, // Миша
+    {L"ца", 1, {L"ы", L"е", L"у", L"ей", L"е"}},
+    {L"а", 1, {L"ы", L"е", L"у", L"ой", L"е"}},           // Савва, Никита
+    {L"й ь", 1, {L"я", L"ю", L"я", L"ем", L"е"}},         // Андрей, Игорь
+    {L"ж ш ч щ ц", 0, {L"а", L"у", L"а", L"ем", L"е"}},
+    {L"б в г д з к л м н п р с т ф х", 0, {L"а", L"у", L"а", L"ом", L"е"}}, // Марат, Айдар, Жан
+};
+
+const FirstNameRow kWomenNames[] = {
+    {L"ия", 1, {L"и", L"и", L"ю", L"ей", L"и"}},          // Мария, Ксения
+    {L"я", 1, {L"и", L"е", L"ю", L"ей", L"е"}},           // Дарья, Таня
+    {L"ка га ха", 1, {L"и", L"е", L"у", L"ой", L"е"}},    // Ольга
+    {L"жа ша ча ща", 1, {L"и", L"е", L"у", L"ей", L"е"}}, // Маша
+    {L"ца", 1, {L"ы", L"е", L"у", L"ей", L"е"}},
+    {L"а", 1, {L"ы", L"е", L"у", L"ой", L"е"}},           // Анна
+    {L"ь", 1, {L"и", L"и", L"ь", L"ью", L"и"}},           // Любовь, Нинель
+};
+
+// Men's names whose stem changes: the whole name for Р Д В Т П.
+struct IrregularName {
+    const wchar_t* name;
+    const wchar_t* forms[kObliqueCases];
+};
+const IrregularName kIrregularMenNames[] = {
+    {L"павел", {L"павла", L"павлу", L"павла", L"павлом", L"павле"}},
+    {L"лев", {L"льва", L"льву", L"льва", L"львом", L"льве"}},
+    {L"пётр", {L"петра", L"петру", L"петра", L"петром", L"петре"}},
+    {L"петр", {L"петра", L"петру", L"петра", L"петром", L"петре"}},
+};
+
+// Women's names in a consonant or ь, by which a name of unknown sex is known
+// as a woman's; every other name in a consonant or ь is taken for a man's.
+constexpr std::wstring_view kWomenNamesInConsonant[] = {
+    L"кармен", L"ирен", L"элен", L"нинон", L"эстер", L"рут", L"мерседес", L"маргарет", L"элизабет",
+    L"дженнифер", L"кэтрин", L"мэрилин", L"гульназ", L"гульнур", L"ляйсан", L"наргиз", L"зейнаб",
+    L"любовь", L"нинель", L"адель", L"ассоль", L"юдифь", L"рахиль", L"руфь", L"эсфирь", L"жизель",
+    L"изабель", L"айгуль", L"гузель", L"диляфруз",
+};
+
+// Men's names in -а and -я (their forms are those of a woman's name in -а).
+constexpr std::wstring_view kMenNamesInA[] = {
+    L"савва", L"никита", L"илья", L"фома", L"кузьма", L"лука", L"данила", L"гаврила", L"фока", L"иона",
+    L"миша", L"ваня", L"петя", L"коля", L"вася", L"дима", L"гоша", L"лёша", L"леша", L"паша", L"серёжа",
+    L"сережа", L"алёша", L"алеша", L"митя", L"федя", L"толя", L"володя", L"юра", L"гена", L"вова", L"боря",
+};
+
+template <size_t N> bool IsOneOf(const std::wstring& word, const std::wstring_view (&list)[N]) {
+    for (std::wstring_view item : list)
+        if (word == item) return true;
+    return false;
+}
+
+bool EndsWithOneOf(const std::wstring& word, std::wstring_view endings) {
+    while (!endings.empty()) {
+        const size_t blank = endings.find(L' ');
+        const std::wstring_view ending = endings.substr(0, blank);
+        if (!ending.empty() && word.ends_with(ending)) return true;
+        endings = blank == std::wstring_view::npos ? std::wstring_view() : endings.substr(blank + 1);
+    }
+    return false;
+}
+
+// One name without hyphens, of a known sex.
+CString DeclineOneName(const CString& name, int column, int nSex) {
+    const int n = name.GetLength();
+    if (n < 2 || name[n - 1] == L'.' || IsCharUpperW(name[n - 1])) return name;
+    const std::wstring lower = CharLowerW(name).str();
+    if (nSex == kSexUnknown) nSex = SexOfGivenName(name);
+    // A man's name in -а or -я declines as a woman's does, but for -ия.
+    const bool man = nSex == PhraseMasculine && !(IsOneOf(lower, kMenNamesInA) && !lower.ends_with(L"ия"));
+    if (man)
+        for (const IrregularName& row : kIrregularMenNames)
+            if (lower == row.name) {
+                CString form = row.forms[column];
+                return IsCharUpperW(name[0]) ? CString(name[0]) + form.Mid(1) : form;
+            }
+    const std::span<const FirstNameRow> rows = man ? std::span<const FirstNameRow>(kMenNames)
+                                                   : std::span<const FirstNameRow>(kWomenNames);
+    for (const FirstNameRow& row : rows)
+        if (EndsWithOneOf(lower, row.endings)) return name.Left(n - row.drop) + row.forms[column];
+    return name;
 }
 
 bool IsInitial(const CString& text) {
@@ -72,7 +175,42 @@ CString DeclineNameWord(CString text, int nCase) {
     return row ? ApplyPatronymic(*row, trimmed, nCase) : trimmed;
 }
 
-CString DeclineNamePhrase(CString text, int nCase) {
+int SexOfPatronymic(const CString& patronymic) {
+    CString trimmed = patronymic;
+    trimmed.Trim();
+    const PatronymicRow* row = FindPatronymic(CharLowerW(trimmed));
+    return row ? row->gender : kSexUnknown;
+}
+
+int SexOfGivenName(const CString& name) {
+    CString trimmed = name;
+    trimmed.Trim();
+    const std::wstring lower = CharLowerW(trimmed).str();
+    if (IsOneOf(lower, kWomenNamesInConsonant)) return PhraseFeminine;
+    if ((lower.ends_with(L"а") || lower.ends_with(L"я")) && !IsOneOf(lower, kMenNamesInA)) return PhraseFeminine;
+    return PhraseMasculine;
+}
+
+CString DeclineGivenName(CString name, int nCase, int nSex) {
+    name.TrimLeft();
+    name.TrimRight();
+    const int column = ObliqueColumn(nCase);
+    if (column < 0) return name;
+    CString result;
+    int start = 0;
+    for (;;) {
+        const int hyphen = name.Find(L'-', start);
+        const int end = hyphen < 0 ? name.GetLength() : hyphen;
+        result += DeclineOneName(name.Mid(start, end - start), column, nSex);
+        if (hyphen < 0) return result;
+        result += L'-';
+        start = hyphen + 1;
+    }
+}
+
+CString DeclineNamePhrase(CString text, int nCase) { return DeclineNamePhraseOfSex(std::move(text), nCase, kSexUnknown); }
+
+CString DeclineNamePhraseOfSex(CString text, int nCase, int nSex) {
     if (IsInitial(text)) return text;
     text.TrimLeft();
     text.TrimRight();
@@ -82,11 +220,17 @@ CString DeclineNamePhrase(CString text, int nCase) {
     if (blank >= 0) {
         firstName = text.Left(blank);
         rest = text.Mid(blank + 1);
+        // The patronymic tells the sex of the person.
+        CString patronymic = rest;
+        patronymic.TrimLeft();
+        const int end = patronymic.Find(L' ');
+        if (const PatronymicRow* row = FindPatronymic(end < 0 ? patronymic : patronymic.Left(end)))
+            nSex = row->gender;
         if (!DeclinePatronymicAndSurname(rest, nCase)) {
             if (const PatronymicRow* row = FindPatronymic(text)) rest = ApplyPatronymic(*row, rest, nCase);
         }
     }
-    CString result = DeclineWordKeepCase(firstName, nCase, 0);
+    CString result = DeclineGivenName(firstName, nCase, nSex);
     if (!rest.IsEmpty()) result += L" " + rest;
     return result;
 }

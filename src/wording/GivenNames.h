@@ -11,9 +11,30 @@
 // of fewer than 2 characters or an initial (И., И.И.) comes back as passed.
 CString DeclineNameWord(CString text, int nCase);
 
-// "Мария Ивановна" in the case: the first name by the declension engine, the
-// patronymic by its ending. A surname behind a patronymic in -ич or -на is
+// The sex of a person where the caller knows it (a PhraseGender), or
+// kSexUnknown: the name's own ending and the names of women in a consonant
+// then decide.
+inline constexpr int kSexUnknown = -1;
+
+// A first name in the case, by the first-name rules of the person's sex: a
+// man's name in a consonant takes the accusative of a person (Марата), a
+// woman's name in a consonant does not decline (Кармен), -ия gives -ии
+// (Ксении). The parts of a double name decline each (Анны-Марии).
+CString DeclineGivenName(CString name, int nCase, int nSex = kSexUnknown);
+
+// The sex that a patronymic tells (-ич a man, -на a woman), or kSexUnknown.
+int SexOfPatronymic(const CString& patronymic);
+// The sex that a first name tells: a woman's name in -а or -я or among the
+// women's names in a consonant, else a man's (Савва, Никита and the like are
+// men's names).
+int SexOfGivenName(const CString& name);
+
+// "Мария Ивановна" in the case: the first name by the first-name rules of the
+// sex that the patronymic tells (else nSex), the patronymic by its ending. A surname behind a patronymic in -ич or -на is
 // declined by the surname rules of the patronymic's sex ("Иван Иванович
 // Иванов": "Ивана Ивановича Иванова"). Initials and single letters come back
 // as passed.
 CString DeclineNamePhrase(CString text, int nCase);
+// The same for a person whose sex the caller knows (a PhraseGender), where
+// the text has no patronymic to tell it.
+CString DeclineNamePhraseOfSex(CString text, int nCase, int nSex);

@@ -6,6 +6,7 @@
 #include "RussianFormsTables.h"
 
 #include "platform/Convert.h"
+#include "wording/GivenNames.h"
 #include "wording/PhraseDeclension.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,17 @@ TEST(RussianForms, Surnames) {
     ExpectSixCases(kWomenSurnames, [](const Forms6& row, int nCase) {
         return DeclinePhrase(row.word, PhraseModeSurname, PhraseFeminine, nCase, 0);
     });
+}
+TEST(RussianForms, FirstNamesBySex) {
+    ExpectSixCases(kMenNames, [](const Forms6& row, int nCase) {
+        return DeclineNamePhraseOfSex(row.word, nCase, PhraseMasculine);
+    });
+    ExpectSixCases(kWomenNames, [](const Forms6& row, int nCase) {
+        return DeclineNamePhraseOfSex(row.word, nCase, PhraseFeminine);
+    });
+    // Without the sex, the name tells it: -а and -я, and the women's names in a consonant.
+    ExpectSixCases(kWomenNames, [](const Forms6& row, int nCase) { return DeclineNamePhrase(row.word, nCase); });
+    ExpectSixCases(kMenNames, [](const Forms6& row, int nCase) { return DeclineNamePhrase(row.word, nCase); });
 }
 TEST(RussianForms, WordFormsThatAreNoNounsStayAsTheyAre) { ExpectSixCases(kNoNouns, AsPhrase); }
 
