@@ -38,27 +38,34 @@ const char kBridgeSource[] = R"JS(
   }
 
   // Makes the children of oldParent those of newParent, keeping every node
-  // that is already equal: the common run at the start and at the end stay,
-  // one differing element with the same tag and attributes is patched
-  // inside, anything else in the middle is replaced.
+  // that is already equal: the common run at the start and at the end stay;
+  // in between, when both sides hold as many nodes, each pair with the same
+  // tag and attributes is patched inside and any other is replaced;
+  // otherwise the middle is replaced.
+  function patchNode(parent, a, b) {
+    if (a.isEqualNode(b)) return;
+    if (a.nodeType === 1 && b.nodeType === 1 && a.tagName === b.tagName &&
+        a.tagName !== 'SCRIPT' && a.tagName !== 'STYLE' && sameAttributes(a, b)) {
+      patchChildren(a, b);
+      return;
+    }
+    if (a.nodeType === 3 && b.nodeType === 3) { a.data = b.data; return; }
+    parent.replaceChild(document.adoptNode(b), a);
+  }
+
   function patchChildren(oldParent, newParent) {
     var o = oldParent.childNodes, n = newParent.childNodes;
     var ol = o.length, nl = n.length, p = 0, s = 0;
     while (p < ol && p < nl && o[p].isEqualNode(n[p])) ++p;
     while (s < ol - p && s < nl - p && o[ol - 1 - s].isEqualNode(n[nl - 1 - s])) ++s;
     var om = ol - p - s, nm = nl - p - s;
-    if (om === 1 && nm === 1) {
-      var a = o[p], b = n[p];
-      if (a.nodeType === 1 && b.nodeType === 1 && a.tagName === b.tagName &&
-          a.tagName !== 'SCRIPT' && a.tagName !== 'STYLE' && sameAttributes(a, b)) {
-        patchChildren(a, b);
-        return;
-      }
-      if (a.nodeType === 3 && b.nodeType === 3) { a.data = b.data; return; }
-    }
-    var before = p + om < ol ? o[p + om] : null;
     var olds = Array.prototype.slice.call(o, p, p + om);
     var news = Array.prototype.slice.call(n, p, p + nm);
+    if (om === nm) {
+      for (var k = 0; k < om; ++k) patchNode(oldParent, olds[k], news[k]);
+      return;
+    }
+    var before = p + om < ol ? o[p + om] : null;
     for (var i = 0; i < olds.length; ++i) oldParent.removeChild(olds[i]);
     for (var j = 0; j < news.length; ++j) oldParent.insertBefore(document.adoptNode(news[j]), before);
   }

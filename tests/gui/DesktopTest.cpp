@@ -8,8 +8,11 @@
 #include "app/MainWindow.h"
 #include "app/QtText.h"
 #include "app/SettingsTable.h"
+#include "app/PageCompat.h"
 #include "app/PageScheme.h"
 #include "platform/AppFolders.h"
+#include "platform/Convert.h"
+#include "render/PageBridge.h"
 #include "platform/FileIo.h"
 #include "platform/Document.h"
 #include "platform/MessageBox.h"
@@ -19,6 +22,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QTabWidget>
 #include <QToolBar>
@@ -72,6 +77,19 @@ QString FieldValue(WebPane* pane, const QString& id) {
 
 bool WindowReady(DocumentWindow* w) {
     return w && WaitLoaded(w->MenuPane()) && WaitLoaded(w->DataEntryPane()) && WaitLoaded(w->DocumentPane());
+}
+
+// The document pane shows exactly what putting the whole new document into
+// its body would show.
+bool DocumentPaneIsWholeRebuild(DocumentWindow* w) {
+    std::string html = WideToUtf8(GetDocumentPaneHtml(w->Document()).str());
+    MendBodyForChromium(html);
+    const QByteArray quoted = QJsonDocument(QJsonArray{QString::fromStdString(html)}).toJson(QJsonDocument::Compact);
+    return RunJs(w->DocumentPane(),
+                 QStringLiteral("(function(){var d=document.implementation.createHTMLDocument('');"
+                                "d.body.innerHTML=%1[0]; return d.body.innerHTML === document.body.innerHTML;})()")
+                     .arg(QString::fromUtf8(quoted)))
+        .toBool();
 }
 
 QString OutputPath(const QString& name) {
@@ -158,6 +176,8 @@ private slots:
         QTest::qWait(100);
         QVERIFY2(w->RefreshCount() - before < 4, qPrintable(QString::number(w->RefreshCount() - before)));
         QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("0")), QStringLiteral("17/П-42Б"));
+        QVERIFY(WaitFor([&] { return w->ShownChangeSerial() == w->ChangeSerial(); }));
+        QVERIFY(DocumentPaneIsWholeRebuild(w));
     }
 
     void menuSwitchesPagesAndAnOptionHidesAQuestion() {
@@ -176,6 +196,8 @@ private slots:
         QVERIFY(WaitFor([&] { return RunJs(w->DataEntryPane(), row).toString() == QLatin1String("none"); }));
         QCOMPARE(Q(AnswerOf(w, L"Порядок оплаты")), QStringLiteral("без предоплаты"));
         QVERIFY(WaitFor([&] { return !Text(w->DocumentPane()).contains(QStringLiteral("предоплату")); }));
+        QVERIFY(WaitFor([&] { return w->ShownChangeSerial() == w->ChangeSerial(); }));
+        QVERIFY(DocumentPaneIsWholeRebuild(w));
     }
 
     void theDocumentColumnHidesAndComesBackAtItsWidth() {
