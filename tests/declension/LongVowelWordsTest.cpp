@@ -422,7 +422,7 @@ TEST(LongVowelWordsTest, TablesHoldEveryRuleAndReadCleanly) {
     const RuleCount counts[] = {
         // Corrections: ours + the endings mended since.
         {"ь", LongRulesSoft, 134, 53 + 1}, {"а", LongRulesA, 166, 10 + 5}, {"е", LongRulesE, 36, 8},
-        {"я", LongRulesYa, 113, 25 + 1},   {"о", LongRulesO, 102, 2},
+        {"я", LongRulesYa, 113, 25 + 1 + 5},   {"о", LongRulesO, 102, 2},
     };
     ExpectRuleCounts(counts);
 }

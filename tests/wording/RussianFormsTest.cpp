@@ -57,6 +57,11 @@ TEST(RussianForms, FirstNamesBySex) {
     ExpectSixCases(kWomenNames, [](const Forms6& row, int nCase) { return DeclineNamePhrase(row.word, nCase); });
     ExpectSixCases(kMenNames, [](const Forms6& row, int nCase) { return DeclineNamePhrase(row.word, nCase); });
 }
+// A woman's name in -ния in a phrase is no plural noun.
+TEST(RussianForms, NamesInNiyaInAPhrase) {
+    const Forms6 row{L"Ксения", {L"Ксения", L"Ксении", L"Ксении", L"Ксению", L"Ксенией", L"Ксении"}};
+    ExpectSixCases(FormTable{std::span<const Forms6>(&row, 1), false}, AsPhrase);
+}
 TEST(RussianForms, WordFormsThatAreNoNounsStayAsTheyAre) { ExpectSixCases(kNoNouns, AsPhrase); }
 
 // Debian's hunspell-ru list checks the forms of common words (words written

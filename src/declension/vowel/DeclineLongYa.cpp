@@ -64,6 +64,8 @@ const LongRuleGroup kCorrections[] = {
      L"скандинавия, аравия, моравия"},
     // судья is a person: мирового судью.
     {O::Paradigm(P::ParadigmYa_I_DatE).Gender(1).Animacy(1), L"-судья"},
+    // Women's names in -ния, not plurals of nouns in -ние: Ксении, Ксению.
+    {O::Paradigm(P::ParadigmYa_I_DatI).Gender(2).Animacy(1), L"ксения, есения, стефания, мелания, вирджиния"},
 };
 
 } // namespace
