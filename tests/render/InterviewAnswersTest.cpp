@@ -393,3 +393,48 @@ TEST_F(InterviewAnswersTest, ASnapshotOfOneDocumentNeverChangesAnother) {
 }
 
 } // namespace
+
+#include "SupplyContractSample.h"
+
+namespace {
+
+// Every page of the sample contract, filled in, reads back into the answers
+// and choices it was built from, in both pane modes, even after the tree
+// lost them.
+TEST(InterviewSampleContract, EveryPageReadsBackUnchanged) {
+    for (bool separated : {false, true}) {
+        CKveldDoc doc;
+        supply_contract::BuildTemplate(doc);
+        supply_contract::FillAnswers(doc, separated);
+        const CShell before = doc.m_body.m_shellInterview;
+        const PageSwitches switches{separated, true};
+        CPageBridge bridge(doc, PaneKind::DataEntry, [&] { return switches; });
+        for (int n = 1; n <= doc.m_body.m_shellInterview.GetRazCount(); ++n) {
+            doc.m_nCurPage = n;
+            BridgeCall call;
+            call.method = L"OnChangeControl";
+            call.args = {n};
+            call.page = SnapshotOf(GetPageHtml(doc, n, switches));
+            CRaz& page = *doc.m_body.m_shellInterview.GetRaz(n - 1);
+            for (int q = 0; q < page.GetParCount(); ++q) {
+                page.GetPar(q)->m_header.m_strValue = L"стёрто";
+                for (int j = 0; j < page.GetPar(q)->GetPunCount(); ++j)
+                    page.GetPar(q)->GetPun(static_cast<WORD>(j))->m_nSelected = 0;
+            }
+            const BridgeReply reply = bridge.Handle(call);
+            ASSERT_EQ(reply.edits.size(), 1u);
+            EXPECT_EQ(reply.edits[0].text, GetInterviewPageBody(doc, n, switches));
+        }
+        const CShell& after = doc.m_body.m_shellInterview;
+        for (int p = 0; p < before.GetRazCount(); ++p)
+            for (int q = 0; q < before.GetRaz(p)->GetParCount(); ++q) {
+                const CPar& was = *before.GetRaz(p)->GetPar(q);
+                const CPar& is = *after.GetRaz(p)->GetPar(q);
+                EXPECT_EQ(is.m_header.m_strValue, was.m_header.m_strValue) << p << " " << q;
+                for (int j = 0; j < was.GetPunCount(); ++j)
+                    EXPECT_EQ(is.GetPun(static_cast<WORD>(j))->m_nSelected, was.GetPun(static_cast<WORD>(j))->m_nSelected);
+            }
+    }
+}
+
+} // namespace
