@@ -10,7 +10,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -214,6 +218,32 @@ TEST(DocumentPdfTest, APrinterWritingToAFileGetsEverySheet) {
     QFile ranged(OutputPath(QStringLiteral("printed-range.pdf")));
     ASSERT_TRUE(ranged.open(QIODevice::ReadOnly));
     EXPECT_EQ(PdfPageCount(ranged.readAll()), PdfPageCount(pdf) - 1);
+}
+
+TEST(DocumentPdfTest, ThePreviewOpensAtTheStoredZoomAndHandsBackTheZoomLeft) {
+    CKveldDoc doc;
+    supply_contract::BuildTemplate(doc, 1);
+    supply_contract::FillAnswers(doc, true);
+    QString error;
+    const QByteArray pdf = DocumentPdfBuilder::Build(doc, &error);
+    ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
+    double opened = 0;
+    int pagesShown = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        QPrintPreviewWidget* view = dialog->findChild<QPrintPreviewWidget*>();
+        opened = view->zoomFactor();
+        pagesShown = view->pageCount();
+        dialog->grab().save(QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR "/print-preview.png"));
+        view->setZoomFactor(1.2);
+        dialog->reject();
+    });
+    int stored = 0;
+    ShowPrintPreview(pdf, PrintedPageSizeOf(doc), 150, [&](int zoom) { stored = zoom; }, nullptr);
+    EXPECT_DOUBLE_EQ(opened, 1.5);
+    EXPECT_EQ(pagesShown, PdfPageCount(pdf));
+    EXPECT_EQ(stored, 120);
 }
 
 TEST(PrintRangeTest, TheRangeChecksOfThePrintDialog) {
