@@ -150,6 +150,21 @@ private slots:
         QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("0")), QStringLiteral("17/П"));
     }
 
+    void aFirstStartSeedsTheLibraryAndShowsIt() {
+        // A home where the program never ran: the library is copied from the
+        // program's sample library and opened.
+        QVERIFY(QDir(m_home->Path() + QStringLiteral("/Documents/Ордовелл")).removeRecursively());
+        QVERIFY(Start());
+        DocumentWindow* w = Main()->ActiveDocument();
+        QVERIFY(w);
+        QCOMPARE(w->Title(), QStringLiteral("Библиотека"));
+        QVERIFY(WindowReady(w));
+        QVERIFY(!Text(w->DocumentPane()).trimmed().isEmpty());
+        Main()->resize(1400, 900);
+        QTest::qWait(300);
+        QVERIFY(Main()->grab().save(OutputPath(QStringLiteral("library-window.png"))));
+    }
+
     void opensTheSampleContractAndShowsIt() {
         const QString path = m_home->Document(QStringLiteral("Договор поставки.ordv"));
         QVERIFY(Start({path}));
