@@ -174,7 +174,20 @@ int FindPhraseHeadEnd(const CString& text) {
     // GetAt gives 0 before the start of the text
     const auto lowerAt = [&](int i) { return CharLowerW(text.GetAt(i)); };
     for (int i = text.Find(L' '); i >= 0; i = text.Find(L' ', i + 1)) {
-        if (!HeadGoesOnAfter(lowerAt(i - 1), lowerAt(i - 2), lowerAt(i - 3), lowerAt(i - 4))) return i + 2;
+        // A particle behind a hyphen (какие-либо, какой-то) leaves the word before it to judge.
+        int end = i;
+        for (const std::wstring_view particle : {std::wstring_view(L"-либо"), std::wstring_view(L"-нибудь"),
+                                                 std::wstring_view(L"-то")}) {
+            const int length = static_cast<int>(particle.size());
+            if (end - length <= 0) continue;
+            bool fits = true;
+            for (int k = 0; k < length && fits; ++k) fits = lowerAt(end - length + k) == particle[k];
+            if (fits) {
+                end -= length;
+                break;
+            }
+        }
+        if (!HeadGoesOnAfter(lowerAt(end - 1), lowerAt(end - 2), lowerAt(end - 3), lowerAt(end - 4))) return i + 2;
     }
     return -1;
 }

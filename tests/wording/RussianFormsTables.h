@@ -64,6 +64,20 @@ inline constexpr Forms6 kCompoundRows[] = {
     {L"Анна-Мария", {L"Анна-Мария", L"Анны-Марии", L"Анне-Марии", L"Анну-Марию", L"Анной-Марией", L"Анне-Марии"}},
 };
 inline constexpr FormTable kCompounds{kCompoundRows, true};
+// A pronoun with a particle goes on to the noun behind it.
+inline constexpr Forms6 kParticleRows[] = {
+    {L"какие-либо претензии",
+     {L"какие-либо претензии", L"каких-либо претензий", L"каким-либо претензиям", L"какие-либо претензии",
+      L"какими-либо претензиями", L"каких-либо претензиях"}},
+    {L"какой-либо договор",
+     {L"какой-либо договор", L"какого-либо договора", L"какому-либо договору", L"какой-либо договор",
+      L"каким-либо договором", L"каком-либо договоре"}},
+    {L"какая-нибудь сторона",
+     {L"какая-нибудь сторона", L"какой-нибудь стороны", L"какой-нибудь стороне", L"какую-нибудь сторону",
+      L"какой-нибудь стороной", L"какой-нибудь стороне"}},
+};
+inline constexpr FormTable kParticles{kParticleRows, true};
+
 
 // Nouns in a consonant that no rule named: the regular declension of their ending.
 inline constexpr Forms6 kConsonantNounRows[] = {
@@ -226,6 +240,7 @@ inline constexpr FormTable kWomenNames{kWomenNameRows, false};
 inline constexpr const FormTable* kAllTables[] = {
     &kPluralsWithYo,
     &kCompounds,
+    &kParticles,
     &kConsonantNouns,
     &kNoNouns,
     &kPersons,

@@ -34,7 +34,10 @@ template <class Decline> void ExpectSixCases(const FormTable& table, Decline dec
 CString AsPhrase(const Forms6& row, int nCase) { return DeclinePhrase(row.word, 0, 1, nCase, 0); }
 
 TEST(RussianForms, PluralsWrittenWithYo) { ExpectSixCases(kPluralsWithYo, AsPhrase); }
-TEST(RussianForms, HyphenatedCompounds) { ExpectSixCases(kCompounds, AsPhrase); }
+TEST(RussianForms, HyphenatedCompounds) {
+    ExpectSixCases(kCompounds, AsPhrase);
+    ExpectSixCases(kParticles, AsPhrase);
+}
 TEST(RussianForms, NounsInAConsonantThatNoRuleNamed) { ExpectSixCases(kConsonantNouns, AsPhrase); }
 TEST(RussianForms, PersonsTakeTheAccusativeOfAPerson) { ExpectSixCases(kPersons, AsPhrase); }
 TEST(RussianForms, EndingsAndStems) { ExpectSixCases(kEndings, AsPhrase); }
