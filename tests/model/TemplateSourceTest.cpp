@@ -109,16 +109,17 @@ TEST(TemplateSource, EveryLibraryFileIsItsPackedSourceAndRoundTrips) {
         SCOPED_TRACE(relative.string());
         const std::string bytes = ReadBytes(packed);
         ASSERT_FALSE(bytes.empty()) << "the build packs every source";
-        EXPECT_EQ(PackTemplateSource(ReadBytes(entry.path())), bytes);
+        // Compared as a whole: a difference in bytes is not worth printing.
+        EXPECT_TRUE(PackTemplateSource(ReadBytes(entry.path())) == bytes) << "the packed file is its source";
         std::string note;
-        EXPECT_EQ(PackTemplateSource(UnpackTemplateFile(bytes, &note)), bytes);
+        EXPECT_TRUE(PackTemplateSource(UnpackTemplateFile(bytes, &note)) == bytes) << "unpacked and packed again";
         EXPECT_EQ(note, "");
     }
     EXPECT_GT(files, 0);
     // The help document of the program folder likewise.
     const std::string help = ReadBytes(ORDOVELL_HELP_FILE);
-    EXPECT_EQ(PackTemplateSource(ReadBytes(ORDOVELL_HELP_SOURCE)), help);
-    EXPECT_EQ(PackTemplateSource(UnpackTemplateFile(help)), help);
+    EXPECT_TRUE(PackTemplateSource(ReadBytes(ORDOVELL_HELP_SOURCE)) == help);
+    EXPECT_TRUE(PackTemplateSource(UnpackTemplateFile(help)) == help);
 }
 
 TEST(TemplateSource, HandWrittenSourceReadsAsMeant) {
