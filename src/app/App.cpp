@@ -99,18 +99,18 @@ QString OrdovellApp::InstanceServerName() {
            QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
 }
 
-bool OrdovellApp::HandOff(const QStringList& files) {
+OrdovellApp::HandOffResult OrdovellApp::HandOff(const QStringList& files) {
     QLocalSocket socket;
     socket.connectToServer(InstanceServerName());
-    if (!socket.waitForConnected(1000)) return false;
+    if (!socket.waitForConnected(1000)) return HandOffResult::NoProgram;
     QByteArray message;
     for (const QString& file : files) message += file.toUtf8() + '\n';
     message += '\n';
     socket.write(message);
-    if (!socket.waitForBytesWritten(kHandOffTimeoutMs)) return false;
+    if (!socket.waitForBytesWritten(kHandOffTimeoutMs)) return HandOffResult::NoAnswer;
     while (!socket.canReadLine())
-        if (!socket.waitForReadyRead(kHandOffTimeoutMs)) return false;
-    return socket.readLine().trimmed() == "OK";
+        if (!socket.waitForReadyRead(kHandOffTimeoutMs)) return HandOffResult::NoAnswer;
+    return socket.readLine().trimmed() == "OK" ? HandOffResult::HandedOff : HandOffResult::NoAnswer;
 }
 
 void OrdovellApp::Listen() {
@@ -155,10 +155,18 @@ bool OrdovellApp::StartUp(const QStringList& files, bool* handedOff) {
     // company lookup opens here.
     const StartupServicesResult services = StartUpServices();
 
-    // A program already running for this user takes the files instead.
-    if (HandOff(files)) {
+    // A program already running for this user takes the files instead. One
+    // that does not answer keeps its documents: a second program would write
+    // the same files back.
+    switch (HandOff(files)) {
+    case HandOffResult::HandedOff:
         if (handedOff) *handedOff = true;
         return false;
+    case HandOffResult::NoAnswer:
+        AfxMessageBox(L"Ordovell уже запущен, но не отвечает. Закройте его и запустите программу снова.",
+                      MB_OK | MB_ICONWARNING);
+        return false;
+    case HandOffResult::NoProgram: break;
     }
     Listen();
     // The print template page's own print call prints the window's document.

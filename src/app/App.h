@@ -65,7 +65,8 @@ public:
     static int MessagesShown();
 
 private:
-    bool HandOff(const QStringList& files);
+    enum class HandOffResult { NoProgram, HandedOff, NoAnswer };
+    HandOffResult HandOff(const QStringList& files);
     void Listen();
     void OnHandOffConnection();
 

@@ -328,6 +328,33 @@ private slots:
         QCOMPARE(RunJs(w->DataEntryPane(), QStringLiteral("typeof window.owned")).toString(), QStringLiteral("undefined"));
     }
 
+    void theHelpOpensReadOnlyAndIsNeverWritten() {
+        QVERIFY(Start());
+        Main()->OnHelp();
+        DocumentWindow* w = Main()->ActiveDocument();
+        QVERIFY(w && w->Title() == QStringLiteral("Справочные сведения Ordovell"));
+        QVERIFY(w->IsReadOnly());
+        QFile help(w->CanonicalPath());
+        QVERIFY(help.open(QIODevice::ReadOnly));
+        const QByteArray before = help.readAll();
+        help.close();
+        QVERIFY(WindowReady(w));
+        if (RunJs(w->DataEntryPane(), QStringLiteral("document.querySelector('input[type=text],textarea') !== null")).toBool()) {
+            Click(w->DataEntryPane(), QStringLiteral("input[type=text],textarea"));
+            Type(w->DataEntryPane(), QStringLiteral("Изменено"));
+            QTest::qWait(200);
+        }
+        w->FlushTempCopy();
+        Main()->CloseDocument(w);
+        QVERIFY(help.open(QIODevice::ReadOnly));
+        QCOMPARE(help.readAll(), before);
+        QVERIFY(QDir(Q(g_appFolders.m_strTempFolder)).isEmpty());
+        // Asked again, the help opens again, in one window.
+        Main()->OnHelp();
+        Main()->OnHelp();
+        QCOMPARE(Main()->Documents().size(), 2);
+    }
+
     void aSecondStartHandsItsFileToTheFirst() {
         QVERIFY(Start());
         QCOMPARE(Main()->Documents().size(), 1);
