@@ -192,12 +192,32 @@ int FindPhraseHeadEnd(const CString& text) {
     return -1;
 }
 
+namespace {
+
+// A masculine or plural adjective that stands alone names a person
+// (поверенный, уполномоченные): its accusative is that of a person.
+bool IsMasculineOrPluralAdjective(const CString& word) {
+    const CString lower = CharLowerW(word);
+    const bool masculine = EndsWith(lower, L"ый") || EndsWith(lower, L"ий") || EndsWith(lower, L"ой");
+    const bool plural = EndsWith(lower, L"ые") || EndsWith(lower, L"ие");
+    if (!masculine && !plural) return false;
+    unsigned gender = 0;
+    int animate = 0;
+    const CString genitive = DeclineWord(lower, 2, &gender, &animate, &g_nDeclineSink);
+    return masculine ? EndsWith(genitive, L"ого") || EndsWith(genitive, L"его")
+                     : EndsWith(genitive, L"ых") || EndsWith(genitive, L"их");
+}
+
+} // namespace
+
 CString DeclineEachWord(CString text, int nCase, int nMode, int nAnimate) {
     const bool numerals = nMode == PhraseModeNumeral;
     CString word, rest;
-    if (!SplitAtFirstBlank(text, &word, &rest))
-        return numerals ? DeclineNumeralWord(std::move(text), nCase)
-                        : DeclineWordKeepCase(std::move(text), nCase, nAnimate);
+    if (!SplitAtFirstBlank(text, &word, &rest)) {
+        if (numerals) return DeclineNumeralWord(std::move(text), nCase);
+        if (nAnimate == 0 && IsMasculineOrPluralAdjective(text)) nAnimate = 1;
+        return DeclineWordKeepCase(std::move(text), nCase, nAnimate);
+    }
 
     int running = 0; // animacy found so far; once animate, the phrase stays animate
     CString result;
@@ -237,7 +257,9 @@ namespace {
 constexpr std::wstring_view kUnchangingFirstParts[] = {
     L"вице", L"экс", L"лже", L"интернет", L"бизнес", L"генерал", L"обер", L"унтер", L"штаб", L"лейб",
     L"контр", L"пресс", L"экспресс", L"онлайн", L"офлайн", L"веб", L"блок", L"премьер", L"шеф", L"топ",
-    L"арт", L"поп", L"рок", L"фитнес", L"флеш", L"кое",
+    L"арт", L"поп", L"рок", L"фитнес", L"флеш", L"кое", L"форс", L"прайс", L"чек", L"бэк", L"фронт",
+    L"колл", L"кол", L"дата", L"офис", L"сейлз", L"стоп", L"хит", L"блиц", L"гала", L"дизель", L"кросс",
+    L"тест", L"секонд", L"хеппи", L"кредит", L"дебет", L"мини", L"макси", L"медиа", L"шоу",
 };
 // Particles behind a word (кто-то, какой-либо): only the word declines.
 constexpr std::wstring_view kParticles[] = {L"то", L"либо", L"нибудь", L"таки", L"ка", L"де"};
@@ -285,11 +307,22 @@ CString DeclineCompound(const CString& word, int nCase, int nAnimate) {
         start = hyphen + 1;
     }
     const auto [first, last] = DecliningParts(lowerParts);
+    // In the accusative the first noun says whether the compound names a
+    // thing: завод-изготовитель, not завод-изготовителя.
+    const bool accusative = nCase == 4 || nCase == 5;
+    bool thing = false;
     CString result;
     for (size_t i = 0; i < parts.size(); ++i) {
         if (i > 0) result += L'-';
-        result += i >= first && i < last ? DeclineSimpleWordKeepCase(CString(parts[i]), nCase, nAnimate)
-                                         : CString(parts[i]);
+        const CString part(parts[i]);
+        if (i < first || i >= last) {
+            result += part;
+            continue;
+        }
+        CString form = DeclineSimpleWordKeepCase(part, nCase, nAnimate);
+        if (accusative && i == first) thing = form == part;
+        else if (accusative && thing && form == DeclineSimpleWordKeepCase(part, 2, nAnimate)) form = part;
+        result += form;
     }
     return result;
 }
