@@ -208,16 +208,30 @@ bool IsMasculineOrPluralAdjective(const CString& word) {
                      : EndsWith(genitive, L"ых") || EndsWith(genitive, L"их");
 }
 
+// Whether the phrase ends in such an adjective, with no noun behind it
+// (конкурсный управляющий; the one-letter piece that the head keeps of the
+// name behind it does not count).
+bool EndsWithAdjectiveAlone(const CString& text) {
+    CString words = text;
+    words.TrimRight();
+    int blank = words.ReverseFind(L' ');
+    if (blank >= 0 && blank == words.GetLength() - 2) {
+        words = words.Left(blank);
+        words.TrimRight();
+        blank = words.ReverseFind(L' ');
+    }
+    return IsMasculineOrPluralAdjective(words.Mid(blank + 1));
+}
+
 } // namespace
 
 CString DeclineEachWord(CString text, int nCase, int nMode, int nAnimate) {
     const bool numerals = nMode == PhraseModeNumeral;
+    if (!numerals && nAnimate == 0 && EndsWithAdjectiveAlone(text)) nAnimate = 1;
     CString word, rest;
-    if (!SplitAtFirstBlank(text, &word, &rest)) {
-        if (numerals) return DeclineNumeralWord(std::move(text), nCase);
-        if (nAnimate == 0 && IsMasculineOrPluralAdjective(text)) nAnimate = 1;
-        return DeclineWordKeepCase(std::move(text), nCase, nAnimate);
-    }
+    if (!SplitAtFirstBlank(text, &word, &rest))
+        return numerals ? DeclineNumeralWord(std::move(text), nCase)
+                        : DeclineWordKeepCase(std::move(text), nCase, nAnimate);
 
     int running = 0; // animacy found so far; once animate, the phrase stays animate
     CString result;
