@@ -20,6 +20,9 @@
 #include <algorithm>
 
 std::function<void(const QUrl&)> WebPane::s_openExternal = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+std::function<void(QMenu&, const QPoint&)> WebPane::s_showContextMenu = [](QMenu& menu, const QPoint& at) {
+    menu.exec(at);
+};
 
 namespace {
 
@@ -220,5 +223,5 @@ void WebPane::contextMenuEvent(QContextMenuEvent* event) {
     menu.addAction(QStringLiteral("Cu&t\tCtrl+X"), this, [this] { page()->triggerAction(QWebEnginePage::Cut); });
     menu.addAction(QStringLiteral("&Copy\tCtrl+C"), this, [this] { page()->triggerAction(QWebEnginePage::Copy); });
     menu.addAction(QStringLiteral("&Paste\tCtrl+V"), this, [this] { page()->triggerAction(QWebEnginePage::Paste); });
-    menu.exec(event->globalPos());
+    if (s_showContextMenu) s_showContextMenu(menu, event->globalPos());
 }

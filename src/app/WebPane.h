@@ -18,6 +18,7 @@
 
 class CString;
 class QKeyEvent;
+class QMenu;
 
 enum class PaneRole { Menu, DataEntry, Document };
 
@@ -69,6 +70,8 @@ public:
     // Opens an address outside the program (the desktop's browser); tests
     // replace it.
     static std::function<void(const QUrl&)> s_openExternal;
+    // Shows the pane's context menu at a point of the screen; tests replace it.
+    static std::function<void(QMenu&, const QPoint&)> s_showContextMenu;
 
     // Keys the panes act on themselves, as the document window sees them.
     enum PaneKey { KeyNone, KeyToggleFind, KeyLibrary, KeyOpen, KeySaveForWord, KeyOpenInWord, KeyBlocked };

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -305,6 +306,53 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Санкт-Петербург"));
         // Ctrl+A selects nothing: the pane keeps it.
         QTest::keyClick(w->DataEntryPane()->focusProxy(), Qt::Key_A, Qt::ControlModifier);
+    }
+
+    void theContextMenuIsCutCopyPasteOnFieldsOnly() {
+        QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
+        DocumentWindow* w = Main()->ActiveDocument();
+        QVERIFY(WindowReady(w));
+        QStringList shown;
+        WebPane::s_showContextMenu = [&](QMenu& menu, const QPoint&) {
+            QStringList texts;
+            for (QAction* action : menu.actions()) texts.append(action->text());
+            shown.append(texts.join(QLatin1Char('|')));
+        };
+        auto rightClick = [&](WebPane* pane, const QString& selector) {
+            const int before = int(shown.size());
+            QTest::mouseClick(pane->focusProxy(), Qt::RightButton, Qt::NoModifier, CentreOf(pane, selector));
+            QTest::qWait(300);
+            return shown.size() > before ? shown.last() : QString();
+        };
+        QCOMPARE(rightClick(w->DataEntryPane(), QStringLiteral("[id=\"0\"]")),
+                 QStringLiteral("Cu&t\tCtrl+X|&Copy\tCtrl+C|&Paste\tCtrl+V"));
+        QCOMPARE(rightClick(w->DataEntryPane(), QStringLiteral("[id=\"caption\"]")), QString());
+        QCOMPARE(rightClick(w->DocumentPane(), QStringLiteral("div")), QString());
+        QCOMPARE(rightClick(w->MenuPane(), QStringLiteral("[id=\"1\"]")), QString());
+        WebPane::s_showContextMenu = [](QMenu& menu, const QPoint& at) { menu.exec(at); };
+    }
+
+    void f6MovesTheFocusBetweenThePanes() {
+        QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
+        DocumentWindow* w = Main()->ActiveDocument();
+        QVERIFY(WindowReady(w));
+        auto focused = [&]() -> int {
+            const WebPane* panes[3] = {w->MenuPane(), w->DataEntryPane(), w->DocumentPane()};
+            for (int i = 0; i < 3; ++i)
+                if (QApplication::focusWidget() &&
+                    (QApplication::focusWidget() == panes[i]->focusProxy() || panes[i]->isAncestorOf(QApplication::focusWidget())))
+                    return i;
+            return -1;
+        };
+        QApplication::setActiveWindow(Main());
+        w->MenuPane()->setFocus();
+        QVERIFY(WaitFor([&] { return focused() == 0; }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QVERIFY(WaitFor([&] { return focused() == 1; }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QVERIFY(WaitFor([&] { return focused() == 2; }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+        QVERIFY(WaitFor([&] { return focused() == 1; }));
     }
 
     void answersWithQuotesAndMarkupReadBackUnchanged() {
