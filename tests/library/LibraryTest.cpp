@@ -5,13 +5,13 @@
 // tables, no gaps left by dropped passages) and says what the set expects.
 // The catalogue links every template and every link opens a file of the
 // library. The documents are written into the build tree (test-output/library/).
-#include "engine/InterviewCondition.h"
 #include "engine/MyCommand.h"
 #include "engine/Parser.h"
 #include "model/KveldDoc.h"
 #include "platform/Convert.h"
 #include "platform/FileIo.h"
 #include "render/DocumentRenderer.h"
+#include "render/InterviewPage.h"
 
 #include <gtest/gtest.h>
 
@@ -122,21 +122,6 @@ template <class F> void ForEachQuestion(CShell& shell, F f) {
         for (int p = 0; p < shell.GetRaz(r)->GetParCount(); ++p) f(*shell.GetRaz(r)->GetPar(p));
 }
 
-// What the interview pane does after each answer: every condition evaluated
-// until the hidden questions and unavailable options settle.
-void SettleConditions(CKveldDoc& doc) {
-    InterviewConditionEvaluator evaluator;
-    evaluator.m_pInterview = &doc.m_body.m_shellInterview;
-    for (int pass = 0; pass < 4; ++pass)
-        ForEachQuestion(doc.m_body.m_shellInterview, [&](CPar& q) {
-            if (!q.m_header.m_strCondition.IsEmpty())
-                q.m_header.m_nState = EvalInterviewCondition(&evaluator, q.m_header.m_strCondition) ? 1 : 0;
-            for (auto& option : q.m_items)
-                if (!option->m_strCondition.IsEmpty())
-                    option->m_nState = EvalInterviewCondition(&evaluator, option->m_strCondition) ? 0 : 1;
-        });
-}
-
 // One set of answers: "name = value" lines, "+ text" the document must show,
 // "- text" it must not.
 struct AnswerSet {
@@ -180,7 +165,8 @@ void Answer(CKveldDoc& doc, const AnswerSet& set) {
         }
         EXPECT_TRUE(chosen || q->m_header.m_nType != 7) << "no option \"" << WideToUtf8(value) << "\"";
     }
-    SettleConditions(doc);
+    // What the interview pane does after each answer.
+    EvaluateConditionsAll(doc);
 }
 
 // ---- The language used in the texts --------------------------------------------
@@ -523,7 +509,14 @@ TEST(Library, EveryTemplateOpensAndSpeaksTheLanguage) {
         }
         for (const std::string& name : unknown) ADD_FAILURE() << "unknown: " << name;
 
-        // Every interview page: prompts and options expand cleanly.
+        // Every interview page, as the data-entry pane shows it, and the menu.
+        for (int page = 1; page <= doc.m_body.m_shellInterview.GetRazCount(); ++page) {
+            const CString html = GetPageHtml(doc, page, PageSwitches{true, true});
+            EXPECT_EQ(Upper(html.str()).find(L"COLOR=RED"), std::wstring::npos) << "page " << page;
+            EXPECT_NE(Upper(html.str()).find(L"<BODY"), std::wstring::npos) << "page " << page;
+        }
+        EXPECT_EQ(Upper(GetMenuHtml(doc, 1, true).str()).find(L"COLOR=RED"), std::wstring::npos);
+        // Prompts and options expand cleanly.
         CParser parser(&doc);
         for (const auto& page : doc.m_body.m_shellInterview.m_sections)
             for (const auto& q : page->m_entries) {
