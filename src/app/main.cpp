@@ -4,8 +4,42 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSocketNotifier>
 
+#include <csignal>
+#include <sys/socket.h>
 #include <unistd.h>
+
+namespace {
+
+// SIGTERM and SIGINT (the session ending, Ctrl+C in a terminal) close the
+// program as its Exit command does, every document written back.
+int g_signalPipe[2] = {-1, -1};
+
+void OnTerminateSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[0], &byte, 1);
+}
+
+void CloseOnTerminateSignals() {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) return;
+    auto* notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [notifier] {
+        notifier->setEnabled(false);
+        char byte = 0;
+        [[maybe_unused]] const ssize_t read = ::read(g_signalPipe[1], &byte, 1);
+        if (OrdovellApp* app = OrdovellApp::Instance()) app->ShutDown();
+        QCoreApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnTerminateSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     // Chromium refuses its sandbox when run as root.
@@ -21,6 +55,7 @@ int main(int argc, char** argv) {
     for (const QString& argument : application.arguments().mid(1))
         if (!argument.startsWith(QLatin1Char('-'))) files.append(AbsoluteFilePath(argument, QDir::currentPath()));
 
+    CloseOnTerminateSignals();
     int result = 0;
     {
         OrdovellApp app;

@@ -22,9 +22,11 @@
 #include <QMenu>
 #include <QComboBox>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTabWidget>
 #include <QToolBar>
@@ -466,6 +468,38 @@ private slots:
         QVERIFY(WaitFor([&] { return m_app->m_bShowFindByINN; }));
         QCOMPARE(m_messages.value(0), QStringLiteral("Показывать кнопки поиска реквизитов по ИНН?"));
         QVERIFY(ReadShowFindByInn());
+    }
+
+    void aTerminatedProgramWritesItsDocumentsBack() {
+        const QString path = m_home->Document(QStringLiteral("Договор.ordv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        {
+            QFile stamp(path);
+            QVERIFY(stamp.open(QIODevice::ReadWrite));
+            QVERIFY(stamp.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        const QDateTime stamped = QFileInfo(path).lastModified();
+        g_appFolders.Init();  // the running program's socket is named from its data folder
+        QProcess program;
+        program.start(QStringLiteral(ORDOVELL_EXECUTABLE), {path});
+        QVERIFY(program.waitForStarted());
+        // Its socket shows the program is up with the document open.
+        QVERIFY(WaitFor([&] {
+            QLocalSocket probe;
+            probe.connectToServer(OrdovellApp::InstanceServerName());
+            return probe.waitForConnected(100);
+        }, 30000));
+        QTest::qWait(1500);
+        program.terminate();
+        QVERIFY(WaitFor([&] { return program.state() == QProcess::NotRunning; }, 30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        // Written back on the way out, with the same answers.
+        QVERIFY(QFileInfo(path).lastModified() > stamped);
+        QCOMPARE(file.readAll(), before);
     }
 
     // A process that opens the file, types an answer and waits to be killed
