@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <vector>
 #include <cmath>
 #include <cwchar>
 
@@ -380,26 +381,43 @@ int FindKeywordInPart(std::wstring_view text, std::wstring_view keyword) {
 }
 
 CString ReduceConditionGroups(CString text, ConditionStep<int(const CString&)> evalCondition) {
-    int close = FindOutsideQuotes(text, L')');
-    while (close != -1) {
-        CString head = text.Left(close + 1);
-        int open = -1;
-        bool quoted = false;
-        for (int i = head.GetLength() - 1; i >= 0; --i) {
-            if (head[i] == L'"')
-                quoted = !quoted;
-            else if (!quoted && head[i] == L'(') {
-                open = i;
-                break;
-            }
+    // One pass from the left: every ")" outside quotes closes the last "("
+    // outside quotes still open before it (or, with none open, the whole text
+    // before it), and that group is replaced at once by the truth literal of
+    // its inner text. The groups are decided innermost first, each inner text
+    // holding only literals, and every character is copied once, so deep or
+    // many groups cost time in proportion to the text.
+    const std::wstring& in = text.str();
+    if (FindOutsideQuotes(text, L')') == -1)
+        return text;
+    std::wstring out;
+    out.reserve(in.size());
+    std::vector<size_t> opens; // positions in `out` of the open groups
+    bool quoted = false;
+    for (const wchar_t ch : in) {
+        if (ch == L'"')
+            quoted = !quoted;
+        if (quoted || (ch != L'(' && ch != L')')) {
+            out += ch;
+            continue;
         }
-        CString group = open == -1 ? head : head.Mid(open);
-        CString inner = group.Mid(1, group.GetLength() - 2);
-        const wchar_t* literal = evalCondition(inner) ? kTrueLiteral : kFalseLiteral;
-        text.Replace(group, literal);
-        close = FindOutsideQuotes(text, L')');
+        if (ch == L'(') {
+            opens.push_back(out.size());
+            out += ch;
+            continue;
+        }
+        // The inner text leaves out the group's first character: its "(",
+        // or the first character of the text for a ")" that closes nothing.
+        size_t start = 0;
+        if (!opens.empty()) {
+            start = opens.back();
+            opens.pop_back();
+        }
+        const CString inner(std::wstring_view(out).substr(std::min(start + 1, out.size())));
+        out.resize(start);
+        out += evalCondition(inner) ? kTrueLiteral : kFalseLiteral;
     }
-    return text;
+    return CString(std::move(out));
 }
 
 int EvaluateConditionText(const CString& condition, ConditionStep<CString(const CString&)> reduce,

@@ -78,8 +78,10 @@ inline std::wstring_view After(std::wstring_view text, int count) {
 int EvaluateConditionText(const CString& condition, ConditionStep<CString(const CString&)> reduce,
                           ConditionStep<int(CString)> evalAtom);
 
-// Replaces every parenthesised group, innermost first, by the truth literal
-// of its inner text as `evalCondition` decides it.
+// Replaces every parenthesised group outside double quotes, innermost first,
+// by the truth literal of its inner text as `evalCondition` decides it; a ")"
+// that closes nothing closes the whole text before it. Quoted text is left as
+// it stands. Linear in the text, however deep the groups nest.
 CString ReduceConditionGroups(CString text, ConditionStep<int(const CString&)> evalCondition);
 
 // True when the atom holds a logical operator and must be decided as a

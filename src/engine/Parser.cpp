@@ -9,6 +9,8 @@
 #include "platform/Chars.h"
 #include "platform/TextReplacement.h"
 
+#include <algorithm>
+
 #ifdef ORDOVELL_EXPANSION_TRACE
 #include <cstdlib>
 #include <fstream>
@@ -70,14 +72,16 @@ const wchar_t kErrorClose[] = L"</FONT>";
 CString Quoted(const CString& value) { return CString(L'"') + value + L'"'; }
 
 // Walks the brace groups of a text: calls onText(characters, count) for every
-// run of characters outside the groups and onGroup(inner text, inside quotes)
-// for every complete group. A "}" that closes nothing and a "{" that is never
-// closed end the text.
+// run of characters outside the groups and onGroup(inner text, inside quotes,
+// nesting) for every complete group, nesting being 1 for a group without
+// groups inside it. A "}" that closes nothing and a "{" that is never closed
+// end the text.
 template <class OnText, class OnGroup>
 void ScanBraceGroups(const CString& text, OnText onText, OnGroup onGroup) {
     const wchar_t* chars = text.GetString();
     int opens = 0;
     int closes = 0;
+    int nesting = 0;
     int start = 0;
     int run = 0; // the start of the run of plain characters not yet given
     bool inQuotes = false;
@@ -94,6 +98,7 @@ void ScanBraceGroups(const CString& text, OnText onText, OnGroup onGroup) {
                 start = i + 1;
             }
             ++opens;
+            nesting = std::max(nesting, opens - closes);
         } else if (ch == L'}') {
             if (opens == 0) {
                 flush(i);
@@ -101,16 +106,23 @@ void ScanBraceGroups(const CString& text, OnText onText, OnGroup onGroup) {
             }
             ++closes;
             if (closes == opens) {
-                onGroup(text.Mid(start, i - start), inQuotes);
+                onGroup(text.Mid(start, i - start), inQuotes, nesting);
                 // Read again: the group's evaluation may have changed the text.
                 chars = text.GetString();
                 length = text.GetLength();
-                opens = closes = 0;
+                opens = closes = nesting = 0;
                 run = i + 1;
             }
         }
     }
     if (opens == 0) flush(length);
+}
+
+// A group whose braces nest deeper than the expansion may still go is refused
+// before any of it is copied: each level would copy and scan the rest again.
+void RefuseDeeperThanTheBound(int nesting) {
+    if (ExpansionDepthGuard::Depth() + nesting > CParser::kMaxExpansionDepth)
+        throw CExpansionDepthException(L"Braces nest too deep.");
 }
 
 #ifdef ORDOVELL_EXPANSION_TRACE
@@ -155,7 +167,8 @@ CString CParser::ExpandBraces(const CString& text) {
     out.str().reserve(static_cast<size_t>(text.GetLength()) * 2);
     ScanBraceGroups(
         text, [&](const wchar_t* run, size_t count) { out.str().append(run, count); },
-        [&](const CString& inner, bool) {
+        [&](const CString& inner, bool, int nesting) {
+            RefuseDeeperThanTheBound(nesting);
             CString value = EvalExpression(EvalNested(inner));
             ApplyReplacements(value, kMarkerReplacements);
             if (m_pDoc && m_pDoc->m_bInteractive == 1) {
@@ -169,10 +182,14 @@ CString CParser::ExpandBraces(const CString& text) {
 }
 
 CString CParser::EvalNested(const CString& expression) {
+    // Each nested brace group takes a level: braces nested deeper than the
+    // bound are refused instead of being copied and scanned once per level.
+    ExpansionDepthGuard guard;
     CString out;
     ScanBraceGroups(
         expression, [&](const wchar_t* run, size_t count) { out.str().append(run, count); },
-        [&](const CString& inner, bool inQuotes) {
+        [&](const CString& inner, bool inQuotes, int nesting) {
+            RefuseDeeperThanTheBound(nesting);
             const CString value = EvalExpression(EvalNested(inner));
             if (!value.IsEmpty()) out += inQuotes ? Quoted(value) : value;
         });

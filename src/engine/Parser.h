@@ -35,7 +35,10 @@ public:
 class CParser {
 public:
     // How deep expansions may nest (answers holding expressions, names
-    // evaluated inside names) before the text is given up as self-referring.
+    // evaluated inside names, brace groups inside brace groups) before the
+    // text is given up as self-referring or too deep. Every brace group nested
+    // in another takes a level, so a text whose braces nest more than about
+    // 45 deep comes back in red.
     static constexpr int kMaxExpansionDepth = 48;
 
     explicit CParser(CKveldDoc* pDoc = nullptr) : m_pDoc(pDoc) {}

@@ -1,0 +1,109 @@
+// Templates made to hang the expander or to make it work or allocate out of
+// all proportion to their size: each holds the smallest text that showed it.
+#include "ExpanderTestSupport.h"
+
+#include "engine/ConditionCore.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const CString kRed = L"<FONT COLOR=red>";
+
+// A text with the NUL characters of its literal.
+template <size_t N> CString WithNul(const wchar_t (&text)[N]) { return CString(std::wstring(text, N - 1)); }
+
+std::wstring Repeat(const std::wstring& piece, int count) {
+    std::wstring out;
+    for (int i = 0; i < count; ++i) out += piece;
+    return out;
+}
+
+// A NUL inside a group once made the group's text end early, so that it was
+// never replaced and the reduction went round for ever.
+TEST(ReduceConditionGroupsTest, NulInsideAGroupIsPartOfItsText) {
+    std::vector<CString> inners;
+    const auto record = [&](const CString& inner) {
+        inners.push_back(inner);
+        return 1;
+    };
+    EXPECT_EQ(ReduceConditionGroups(CString(std::wstring(L"(\0)", 3)), record), CString(kTrueLiteral));
+    EXPECT_EQ(ReduceConditionGroups(CString(std::wstring(L"\0)", 2)), record), CString(kTrueLiteral));
+    EXPECT_EQ(ReduceConditionGroups(CString(std::wstring(L"(a\0b) И c", 9)), record),
+              CString(kTrueLiteral) + L" И c");
+    ASSERT_EQ(inners.size(), 3u);
+    EXPECT_EQ(inners[0], CString(std::wstring(1, L'\0')));
+    EXPECT_EQ(inners[1], CString());
+    EXPECT_EQ(inners[2], CString(std::wstring(L"a\0b", 3)));
+}
+
+// Each group is decided where it stands, innermost first; quoted text is
+// not touched, and a ")" that closes nothing closes the text before it.
+TEST(ReduceConditionGroupsTest, GroupsAreDecidedWhereTheyStand) {
+    std::vector<CString> inners;
+    const auto record = [&](const CString& inner) {
+        inners.push_back(inner);
+        return inner == L"a" ? 1 : 0;
+    };
+    const CString t = kTrueLiteral;
+    const CString f = kFalseLiteral;
+    EXPECT_EQ(ReduceConditionGroups(L"((a) И b) ИЛИ (a)", record), f + L" ИЛИ " + t);
+    EXPECT_EQ(ReduceConditionGroups(L"X = \"(a)\" И (a)", record), L"X = \"(a)\" И " + t);
+    EXPECT_EQ(ReduceConditionGroups(L"xb) И (a", record), f + L" И (a");
+    EXPECT_EQ(ReduceConditionGroups(L"(a", record), CString(L"(a"));
+    const std::vector<CString> expected = {L"a", t + L" И b", L"a", L"a", L"b"};
+    EXPECT_EQ(inners, expected);
+}
+
+// 10,000 nested groups took seconds and 100,000 minutes: every group copied
+// and searched the whole text again.
+TEST(ReduceConditionGroupsTest, DeepGroupsAreReducedInOnePass) {
+    const int kDepth = 100000;
+    int calls = 0;
+    const auto count = [&](const CString& inner) {
+        ++calls;
+        return inner == L"a" || inner == kTrueLiteral ? 1 : 0;
+    };
+    const CString text(Repeat(L"(", kDepth) + L"a" + Repeat(L")", kDepth));
+    EXPECT_EQ(ReduceConditionGroups(text, count), CString(kTrueLiteral));
+    EXPECT_EQ(calls, kDepth);
+}
+
+class HostileTemplateTest : public ExpanderFixture {};
+
+TEST_F(HostileTemplateTest, NulInsideParenthesesOfAConditionEnds) {
+    Answer(L"Икс", L"1");
+    EXPECT_EQ(Expand(WithNul(L"{ЕСЛИ (\0) ТО \"да\" ИНАЧЕ \"нет\"}")), CString(L"нет"));
+    EXPECT_EQ(Expand(WithNul(L"{ЕСЛИ (Икс = 1) И (Икс\0) ТО \"да\" ИНАЧЕ \"нет\"}")), CString(L"нет"));
+}
+
+TEST_F(HostileTemplateTest, DeepParenthesesInAConditionAreDecided) {
+    Answer(L"Икс", L"1");
+    const std::wstring open = Repeat(L"(", 10000);
+    const std::wstring close = Repeat(L")", 10000);
+    EXPECT_EQ(Expand(CString(L"{ЕСЛИ " + open + L"Икс = 1" + close + L" ТО \"да\" ИНАЧЕ \"нет\"}")), CString(L"да"));
+    EXPECT_EQ(Expand(CString(L"{ЕСЛИ " + open + L"Икс = 2" + close + L" ТО \"да\" ИНАЧЕ \"нет\"}")), CString(L"нет"));
+}
+
+// Nested brace groups take a level of the expansion each: up to the bound
+// they expand, deeper ones are refused whole. 10,000 nested ЕСЛИ once took
+// 34 s and 3.5 GB, each level copying the rest of the text.
+TEST_F(HostileTemplateTest, BracesNestedBeyondTheBoundAreRefused) {
+    Answer(L"Икс", L"1");
+    const auto nested = [](int depth) {
+        return CString(Repeat(L"{ЕСЛИ Икс = 1 ТО ", depth) + L"\"x\"" + Repeat(L"}", depth));
+    };
+    EXPECT_EQ(Expand(nested(40)), CString(L"x"));
+    EXPECT_EQ(Expand(nested(CParser::kMaxExpansionDepth)).Find(kRed), 0);
+    EXPECT_EQ(Expand(nested(10000)).Find(kRed), 0);
+    // Deep braces inside an answer count from the answer's own depth.
+    Answer(L"Глубокий", nested(40));
+    EXPECT_EQ(Expand(L"{Глубокий}").Find(kRed), -1);
+    Answer(L"Глубже", nested(CParser::kMaxExpansionDepth - 3));
+    EXPECT_EQ(Expand(L"{Глубже}").Find(kRed), 0);
+    // The document is usable afterwards.
+    EXPECT_EQ(Expand(L"{Икс}"), CString(L"1"));
+}
+
+} // namespace
