@@ -1,6 +1,7 @@
 #include "model/Body.h"
 
 #include "platform/Archive.h"
+#include "platform/Exceptions.h"
 #include "platform/MessageBox.h"
 
 const wchar_t kFormatTagWritten[] = L"OVT4.0";
@@ -51,6 +52,11 @@ void CBody::Serialize(CArchive& ar) {
     m_shellPage.Serialize(ar);
     m_shellText.Serialize(ar);
     m_shellInterview.Serialize(ar);
+    // The file is these three shells exactly: bytes behind them belong to
+    // something this reader does not know, and a document read without them
+    // would drop them when it is written back.
+    if (ar.GetBytesLeft() != 0)
+        throw CArchiveException(CArchiveException::badFormat, L"Файл повреждён: лишние данные после конца документа.");
 }
 
 int CBody::GetFirstTextSection() const {

@@ -15,7 +15,9 @@ class CArchive;
 class CBody {
 public:
     // Reads or writes the file as above. Reading a refused tag shows its
-    // message, sets m_bFormatRefused and leaves the shells as they were.
+    // message, sets m_bFormatRefused and leaves the shells as they were; a
+    // file with bytes behind its interview shell is damaged and throws
+    // CArchiveException like any other.
     void Serialize(CArchive& ar);
 
     // Index of the first section of the text tree whose kind is 1 (a section

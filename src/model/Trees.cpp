@@ -18,12 +18,25 @@ template <class T> T* At(const std::vector<std::unique_ptr<T>>& children, long l
     return children[static_cast<size_t>(i)].get();
 }
 
-// All children are made before the first of them reads itself.
+// Each child is made only once the one before it has read itself, so a
+// count never makes more nodes than the bytes read so far could hold, at any
+// depth of the tree.
 template <class T> void LoadChildren(CArchive& ar, std::vector<std::unique_ptr<T>>& children, std::uint64_t count) {
     children.clear();
-    children.reserve(static_cast<size_t>(count));
-    for (std::uint64_t i = 0; i < count; ++i) children.push_back(std::make_unique<T>());
-    for (auto& child : children) child->Serialize(ar);
+    for (std::uint64_t i = 0; i < count; ++i) {
+        children.push_back(std::make_unique<T>());
+        children.back()->Serialize(ar);
+    }
+}
+
+// A count of sections or entries: a negative one (its top bit set) is no
+// count at all and the file is refused as damaged.
+std::uint64_t ReadCount(CArchive& ar, std::size_t minBytes) {
+    const std::int32_t count = ar.ReadInt32();
+    if (count < 0)
+        throw CArchiveException(CArchiveException::badFormat, L"Файл повреждён: отрицательное число элементов.");
+    ar.CheckCount(static_cast<std::uint64_t>(count), minBytes);
+    return static_cast<std::uint64_t>(count);
 }
 
 }  // namespace
@@ -76,13 +89,7 @@ void CShell::Serialize(CArchive& ar) {
         for (auto& section : m_sections) section->Serialize(ar);
         return;
     }
-    const std::int32_t count = ar.ReadInt32();
-    if (count <= 0) {
-        m_sections.clear();
-        return;
-    }
-    ar.CheckCount(static_cast<std::uint64_t>(count), kMinSectionBytes);
-    LoadChildren(ar, m_sections, static_cast<std::uint64_t>(count));
+    LoadChildren(ar, m_sections, ReadCount(ar, kMinSectionBytes));
 }
 
 BOOL CShell::LoadSave(const CString& path, int mode) {
@@ -167,11 +174,5 @@ void CRaz::Serialize(CArchive& ar) {
         return;
     }
     m_shell = CShell();
-    const std::int32_t count = ar.ReadInt32();
-    if (count <= 0) {
-        m_entries.clear();
-        return;
-    }
-    ar.CheckCount(static_cast<std::uint64_t>(count), kMinEntryBytes);
-    LoadChildren(ar, m_entries, static_cast<std::uint64_t>(count));
+    LoadChildren(ar, m_entries, ReadCount(ar, kMinEntryBytes));
 }

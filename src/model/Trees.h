@@ -61,7 +61,10 @@ public:
     // Deletes every section.
     void RemoveAll();
 
-    // Loading replaces the whole content of the shell.
+    // Loading replaces the whole content of the shell. A negative count of
+    // sections or entries, or one that the bytes left could not hold, is
+    // refused with CArchiveException; each node is made only after the one
+    // before it was read, so memory stays in proportion to the bytes read.
     void Serialize(CArchive& ar);
 
     enum { modeStore = 0, modeLoad = 1 };
@@ -70,7 +73,8 @@ public:
     // alone and the shell is unchanged: the result is FALSE, nothing is
     // reported. Loading replaces the sections only when the whole shell was
     // read; a damaged file throws CArchiveException and leaves the shell as it
-    // was. Storing replaces the file as a whole (no stale bytes stay behind
+    // was. Bytes behind the shell are not read: lists written in place by
+    // earlier versions keep the stale tail of a longer list there. Storing replaces the file as a whole (no stale bytes stay behind
     // the shell) and never leaves it half written; a failure throws
     // CFileException or CArchiveException with the file unchanged.
     BOOL LoadSave(const CString& path, int mode);

@@ -111,6 +111,12 @@ std::string FileBytes(const CString& tag, CBody body) {
     return ar.GetBuffer();
 }
 
+std::string EmptyShellBytes() {
+    CArchive ar;
+    CShell().Serialize(ar);
+    return ar.GetBuffer();
+}
+
 std::string ShellsBytes(CBody body) {
     const std::string all = FileBytes(kFormatTagWritten, std::move(body));
     return all.substr(4 + 2 * 6);
@@ -286,6 +292,28 @@ TEST_F(DocumentTest, DamagedBytesAreReadOrRefused) {
         }
     }
     MessageBoxLog::Reset();
+}
+
+// A file is read whole and exactly or refused: a byte behind the last shell,
+// or a count with its top bit set (once read as 0, the rest dropped), made
+// the document open and then write the shortened file back on close.
+TEST_F(DocumentTest, FileWithMoreThanItsShellsIsRefusedAndKept) {
+    const std::string whole = FileBytes(L"OVT4.0", CBody());
+    std::string negative = whole;
+    const size_t textCount = 4 + 2 * 6 + EmptyShellBytes().size() + EmptyShellBytes().size() - 4;
+    negative.replace(textCount, 4, std::string("\x00\x00\x00\x80", 4));
+    const std::string cases[] = {whole + std::string(1, '\0'), negative};
+    for (const std::string& bytes : cases) {
+        const CString path = Write(L"лишнее.ordv", bytes);
+        CKveldDoc doc;
+        EXPECT_FALSE(doc.OnOpenDocument(path));
+        doc.OnCloseDocument();
+        EXPECT_EQ(ReadBytes(path), bytes);
+    }
+    // The same file without the extra byte opens.
+    CKveldDoc doc;
+    EXPECT_TRUE(doc.OnOpenDocument(Write(L"ровно.ordv", whole)));
+    EXPECT_TRUE(MessageBoxLog::Take().empty());
 }
 
 TEST_F(DocumentTest, FailingSaveKeepsTheOldFile) {

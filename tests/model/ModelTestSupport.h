@@ -52,3 +52,23 @@ inline void MakeReadOnly(const CString& path) {
                                      std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
 }
+
+// The resident memory of the process, in KB: now (VmRSS), or at its peak
+// since the last ResetPeakMemory (VmHWM).
+inline long ProcessMemoryKb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.compare(0, key.size(), key) == 0) return std::atol(line.c_str() + key.size());
+    return -1;
+}
+
+// Starts the peak over at the present resident memory; false where the
+// system does not allow it.
+inline bool ResetPeakMemory() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}

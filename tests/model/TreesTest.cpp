@@ -26,6 +26,17 @@ template <class Node> void Load(Node& node, const std::string& bytes) {
     node.Serialize(ar);
 }
 
+// The bytes do not load as a shell: they are refused as damaged (badFormat).
+void ExpectRefusedAsDamaged(const std::string& bytes) {
+    CShell shell;
+    try {
+        Load(shell, bytes);
+        ADD_FAILURE() << "loaded";
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.m_cause, CArchiveException::badFormat);
+    }
+}
+
 CShell Snippets(std::initializer_list<const wchar_t*> texts) {
     CShell shell;
     for (const wchar_t* text : texts) shell.AddRaz()->m_header.m_strName = text;
@@ -91,10 +102,55 @@ TEST(TreesTest, IndexAccessorsGiveNullOutsideTheArrays) {
     }
 }
 
-TEST(TreesTest, NegativeSectionCountLoadsNoSections) {
-    CShell shell = Snippets({L"old"});
-    Load(shell, EmptyRecordBytes() + std::string("\xFF\xFF\xFF\xFF", 4));
-    EXPECT_EQ(shell.GetRazCount(), 0);
+// A count with its top bit set once read as no sections at all, and the
+// rest of the file was dropped when it was written back.
+TEST(TreesTest, NegativeCountsAreRefused) {
+    const std::string header = EmptyRecordBytes();
+    const std::string negative("\x00\x00\x00\x80", 4);
+    const std::string cases[] = {
+        header + negative,                                                   // shell
+        header + std::string("\x01\x00\x00\x00", 4) + header + negative,   // section
+    };
+    for (const auto& bytes : cases) ExpectRefusedAsDamaged(bytes);
+}
+
+// Counts that each fit the bytes left but nest: shell, section and entry
+// each claim as many nodes as the rest of the file could hold, 60 shells
+// deep. Made all at once before the first was read, they took about a
+// thousand times the file's size; made one by one as the bytes are read,
+// memory stays within a small multiple of the file.
+TEST(TreesTest, NestedCountsCostMemoryInProportionToTheFile) {
+    const size_t kSize = 256 * 1024;
+    const std::string record(kMinRecordBytes, '\0');
+    std::string bytes;
+    std::vector<std::pair<size_t, size_t>> counts;  // where a count goes, the least bytes of its nodes
+    for (int level = 0; level < 60; ++level) {
+        bytes += record;
+        counts.emplace_back(bytes.size(), kMinSectionBytes);
+        bytes += std::string(4, '\0');
+        bytes += record;
+        counts.emplace_back(bytes.size(), kMinEntryBytes);
+        bytes += std::string(4, '\0');
+        bytes += record + std::string(2, '\0');  // an entry without items; its shell is the next level
+    }
+    bytes.resize(kSize, '\0');
+    for (const auto& [at, least] : counts) {
+        const std::uint32_t count = static_cast<std::uint32_t>((kSize - at - 4) / least);
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((count >> (8 * i)) & 0xFF);
+    }
+
+    ASSERT_TRUE(ResetPeakMemory());
+    const long before = ProcessMemoryKb("VmRSS");
+    {
+        CShell shell;
+        try {
+            Load(shell, bytes);
+        } catch (const CArchiveException&) {
+        }
+    }
+    const long grown = ProcessMemoryKb("VmHWM") - before;
+    RecordProperty("peak_growth_kb", static_cast<int>(grown));
+    EXPECT_LT(grown, static_cast<long>(32 * kSize / 1024)) << "KB for a file of " << kSize / 1024 << " KB";
 }
 
 TEST(TreesTest, NestedShellsTravelWithTheirEntryButNotWithTheirSection) {
@@ -163,13 +219,7 @@ TEST(TreesTest, NestingDeeperThanAnyDocumentIsRefused) {
     const std::string one("\x01\x00\x00\x00", 4);
     std::string bytes;
     for (int level = 0; level < 10000; ++level) bytes += header + one + header + one + header + std::string(2, '\0');
-    CShell shell;
-    try {
-        Load(shell, bytes);
-        FAIL() << "loaded";
-    } catch (const CArchiveException& e) {
-        EXPECT_EQ(e.m_cause, CArchiveException::badFormat);
-    }
+    ExpectRefusedAsDamaged(bytes);
 }
 
 TEST(TreesTest, LoadSaveRoundTripAndFileStates) {
