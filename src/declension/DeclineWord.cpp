@@ -5,6 +5,7 @@
 #include "declension/Routines.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 int g_nDeclineSink = 0;
@@ -68,9 +69,11 @@ constexpr auto kThreeByLetter = ByLetter(kThreeLetters, DeclineThreeLetterWord);
 constexpr auto kFourByLetter = ByLetter(kFourLetters, DeclineFourLetterWord);
 constexpr auto kLongByLetter = ByLetter(kLongWords, LongWordRoutine{nullptr});
 
+// Measured without a sign: wchar_t may hold any 32-bit value, far outside
+// Unicode, and a difference in int would overflow for the lowest of them.
 int LetterIndex(wchar_t ch) {
-    const int index = static_cast<int>(ch) - static_cast<int>(kFirstLetter);
-    return index >= 0 && index < kLetterCount ? index : -1;
+    const std::uint32_t index = static_cast<std::uint32_t>(ch) - static_cast<std::uint32_t>(kFirstLetter);
+    return index < static_cast<std::uint32_t>(kLetterCount) ? static_cast<int>(index) : -1;
 }
 
 CString DeclineSoftYo(CString word, int nCase, unsigned* pGender) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 
 constexpr unsigned kGenderPreset = 77;
@@ -82,6 +84,21 @@ TEST(DeclineWordTest, WordsThatNoRuleTakesComeBackUntouched) {
         {L"street", 3, L"street", kGenderPreset, kAnimatePreset},
     };
     ExpectEach(std::begin(cases), std::end(cases));
+}
+
+// A wchar_t holds any 32-bit value; the lowest of them once overflowed the
+// letter index (the sanitizer build stops on it). Such words have no rule.
+TEST(DeclineWordTest, CharactersFarOutsideUnicodeHaveNoRule) {
+    const wchar_t far[] = {static_cast<wchar_t>(INT32_MIN), static_cast<wchar_t>(INT32_MIN + 1),
+                           static_cast<wchar_t>(-1), static_cast<wchar_t>(0x110000), static_cast<wchar_t>(INT32_MAX)};
+    for (const wchar_t ch : far)
+        for (const int length : {2, 3, 4, 5}) {
+            const CString word(std::wstring(static_cast<size_t>(length) - 1, L'к') + ch);
+            unsigned gender = kGenderPreset;
+            int animate = kAnimatePreset;
+            EXPECT_EQ(DeclineWord(word, 2, &gender, &animate, nullptr), word) << length;
+            EXPECT_EQ(gender, kGenderPreset);
+        }
 }
 
 TEST(DeclineWordTest, WordsEndingInSoftSignAndYo) {
