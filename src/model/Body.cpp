@@ -42,6 +42,15 @@ void CBody::Serialize(CArchive& ar) {
         m_shellInterview.Serialize(ar);
         return;
     }
+    ReadAllowingTail(ar);
+    // The file is these three shells exactly: bytes behind them belong to
+    // something this reader does not know, and a document read without them
+    // would drop them when it is written back.
+    if (!m_bFormatRefused && ar.GetBytesLeft() != 0)
+        throw CArchiveException(CArchiveException::badFormat, L"Файл повреждён: лишние данные после конца документа.");
+}
+
+void CBody::ReadAllowingTail(CArchive& ar) {
     ar >> m_strFormat;
     const CString refusal = RefusalMessage(m_strFormat);
     m_bFormatRefused = !refusal.IsEmpty();
@@ -52,11 +61,6 @@ void CBody::Serialize(CArchive& ar) {
     m_shellPage.Serialize(ar);
     m_shellText.Serialize(ar);
     m_shellInterview.Serialize(ar);
-    // The file is these three shells exactly: bytes behind them belong to
-    // something this reader does not know, and a document read without them
-    // would drop them when it is written back.
-    if (ar.GetBytesLeft() != 0)
-        throw CArchiveException(CArchiveException::badFormat, L"Файл повреждён: лишние данные после конца документа.");
 }
 
 int CBody::GetFirstTextSection() const {

@@ -19,6 +19,10 @@ public:
     // file with bytes behind its interview shell is damaged and throws
     // CArchiveException like any other.
     void Serialize(CArchive& ar);
+    // Reading as Serialize reads, but bytes behind the interview shell are
+    // left unread instead of refused: for tools that recover what a file
+    // holds. The caller sees them in the archive's bytes left.
+    void ReadAllowingTail(CArchive& ar);
 
     // Index of the first section of the text tree whose kind is 1 (a section
     // of paragraphs), or 0 when there is none.

@@ -603,7 +603,7 @@ std::string UnpackTemplateFile(std::string_view bytes, std::string* note) {
         if (!CBody::RefusalMessage(tag).IsEmpty())
             throw TemplateSourceError(0, "the format tag \"" + WideToUtf8(tag.str()) + "\" is not read");
         CArchive ar(bytes);
-        body.Serialize(ar);
+        body.ReadAllowingTail(ar);
         if (note && ar.GetBytesLeft() > 0)
             *note = std::to_string(ar.GetBytesLeft()) + " bytes after the interview tree are not part of the template";
     } catch (const CArchiveException& e) {
