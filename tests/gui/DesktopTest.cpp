@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/DocumentWindow.h"
 #include "app/FormattingDialogs.h"
+#include "app/LinkButton.h"
 #include "app/MainWindow.h"
 #include "app/QtText.h"
 #include "app/SettingsTable.h"
@@ -19,6 +20,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QTimer>
 #include <QMenu>
 #include <QComboBox>
 #include <QFile>
@@ -108,6 +112,15 @@ CString AnswerOf(DocumentWindow* w, const wchar_t* name) {
 QString Q(const CString& text) { return QString::fromStdWString(text.str()); }
 
 } // namespace
+
+// Takes the addresses the program hands to the desktop.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
 
 class DesktopTest : public QObject {
     Q_OBJECT
@@ -500,6 +513,31 @@ private slots:
         // Written back on the way out, with the same answers.
         QVERIFY(QFileInfo(path).lastModified() > stamped);
         QCOMPARE(file.readAll(), before);
+    }
+
+    void theAboutBoxOpensItsTwoAddresses() {
+        QVERIFY(Start());
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
+        QString title;
+        QTimer::singleShot(200, this, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box) return;
+            title = box->windowTitle();
+            box->grab().save(OutputPath(QStringLiteral("about-box.png")));
+            for (const char* name : {"homePage", "mail"})
+                if (auto* link = box->findChild<LinkButton*>(QString::fromLatin1(name)))
+                    QTest::mouseClick(link, Qt::LeftButton);
+            box->accept();
+        });
+        Main()->OnAbout();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        QCOMPARE(title, QStringLiteral("О программе Ordovell"));
+        QCOMPARE(catcher.urls.size(), 2);
+        QCOMPARE(catcher.urls.value(0), QUrl(Q(CString(kHomePageDefault))));
+        QCOMPARE(catcher.urls.value(1), QUrl(QStringLiteral("mailto:") + Q(CString(kContactMailDefault))));
     }
 
     // A process that opens the file, types an answer and waits to be killed
