@@ -2,6 +2,7 @@
 
 #include "app/DocumentWindow.h"
 #include "app/MainWindow.h"
+#include "app/PickerRequests.h"
 #include "app/ProgramFolders.h"
 #include "app/QtText.h"
 #include "app/SettingsTable.h"
@@ -82,6 +83,7 @@ OrdovellApp::OrdovellApp() {
         ++g_messagesShown;
         return s_showMessage ? s_showMessage(text, type) : IDOK;
     });
+    RegisterPickerRequests(*this);
 }
 
 OrdovellApp::~OrdovellApp() {

@@ -42,27 +42,6 @@ using namespace gui_test;
 
 namespace {
 
-QString Text(WebPane* pane) { return RunJs(pane, QStringLiteral("document.body.innerText")).toString(); }
-
-// The centre of the page element the selector finds, in the pane's widget
-// coordinates.
-QPoint CentreOf(WebPane* pane, const QString& selector) {
-    const QVariantList box =
-        RunJs(pane, QStringLiteral("(function(){var r=document.querySelector(%1).getBoundingClientRect();"
-                                   "return [r.left+r.width/2, r.top+r.height/2];})()")
-                        .arg(QStringLiteral("'") + selector + QStringLiteral("'")))
-            .toList();
-    if (box.size() != 2) return QPoint(-1, -1);
-    const double zoom = pane->zoomFactor();
-    return QPoint(qRound(box[0].toDouble() * zoom), qRound(box[1].toDouble() * zoom));
-}
-
-void Click(WebPane* pane, const QString& selector) {
-    QWidget* proxy = pane->focusProxy();
-    const QPoint at = CentreOf(pane, selector);
-    QTest::mouseClick(proxy ? proxy : pane, Qt::LeftButton, Qt::NoModifier, at);
-}
-
 // Focuses a field of the page with a real click.
 void FocusField(WebPane* pane, const QString& id) {
     Click(pane, QStringLiteral("[id=\"%1\"]").arg(id));
@@ -76,14 +55,6 @@ void Type(WebPane* pane, const QString& text) {
         QTest::sendKeyEvent(QTest::Press, pane->focusProxy(), key, QString(ch), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, pane->focusProxy(), key, QString(ch), Qt::NoModifier);
     }
-}
-
-QString FieldValue(WebPane* pane, const QString& id) {
-    return RunJs(pane, QStringLiteral("document.getElementById('%1').value").arg(id)).toString();
-}
-
-bool WindowReady(DocumentWindow* w) {
-    return w && WaitLoaded(w->MenuPane()) && WaitLoaded(w->DataEntryPane()) && WaitLoaded(w->DocumentPane());
 }
 
 // The document pane shows exactly what putting the whole new document into
@@ -634,6 +605,8 @@ int TypeAndWait(const QString& path) {
     return 0;
 }
 
+int RunPickersGuiTests(int argc, char** argv);  // PickersGuiTest.cpp
+
 int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     RegisterPageScheme();
@@ -648,6 +621,7 @@ int main(int argc, char** argv) {
         DesktopTest test;
         result = QTest::qExec(&test, argc, argv);
     }
+    result |= RunPickersGuiTests(argc, argv);
     ReleasePaneProfile();
     return result;
 }

@@ -4,6 +4,7 @@
 // what a web pane does asynchronously.
 #pragma once
 
+#include "app/DocumentWindow.h"
 #include "app/WebPane.h"
 #include "model/KveldDoc.h"
 #include "platform/CString.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QVariant>
 
@@ -90,6 +92,36 @@ inline QVariant RunJs(WebPane* pane, const QString& script, int timeoutMs = 2000
 inline bool WaitLoaded(WebPane* pane) {
     return WaitFor([pane] { return !pane->IsLoading(); }) &&
            WaitFor([pane] { return RunJs(pane, QStringLiteral("document.readyState")).toString() == QLatin1String("complete"); });
+}
+
+inline bool WindowReady(DocumentWindow* w) {
+    return w && WaitLoaded(w->MenuPane()) && WaitLoaded(w->DataEntryPane()) && WaitLoaded(w->DocumentPane());
+}
+
+inline QString Text(WebPane* pane) { return RunJs(pane, QStringLiteral("document.body.innerText")).toString(); }
+
+inline QString FieldValue(WebPane* pane, const QString& id) {
+    return RunJs(pane, QStringLiteral("document.getElementById('%1').value").arg(id)).toString();
+}
+
+// The centre of the page element the selector finds, in the pane's widget
+// coordinates.
+inline QPoint CentreOf(WebPane* pane, const QString& selector) {
+    const QVariantList box =
+        RunJs(pane, QStringLiteral("(function(){var r=document.querySelector(%1).getBoundingClientRect();"
+                                   "return [r.left+r.width/2, r.top+r.height/2];})()")
+                        .arg(QStringLiteral("'") + selector + QStringLiteral("'")))
+            .toList();
+    if (box.size() != 2) return QPoint(-1, -1);
+    const double zoom = pane->zoomFactor();
+    return QPoint(qRound(box[0].toDouble() * zoom), qRound(box[1].toDouble() * zoom));
+}
+
+// A real mouse click on the page element the selector finds.
+inline void Click(WebPane* pane, const QString& selector) {
+    QWidget* proxy = pane->focusProxy();
+    const QPoint at = CentreOf(pane, selector);
+    QTest::mouseClick(proxy ? proxy : pane, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 } // namespace gui_test

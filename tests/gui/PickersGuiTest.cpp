@@ -1,0 +1,245 @@
+// The pickers of the interview page as a user works them in the program: a
+// picker button pressed in the data-entry pane, a value chosen in the
+// dialog, the value in the field and the document pane showing it; and the
+// library's catalogue links.
+#include "GuiTestSupport.h"
+
+#include "app/App.h"
+#include "app/MainWindow.h"
+#include "app/PickerDialogs.h"
+#include "engine/Parser.h"
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <functional>
+
+using namespace gui_test;
+
+namespace {
+
+QString Q(const CString& text) { return QString::fromStdWString(text.str()); }
+
+CString AnswerOf(DocumentWindow* w, const wchar_t* name) {
+    CPar* q = supply_contract::FindQuestion(w->Document(), name);
+    return q ? q->m_header.m_strValue : CString(L"<none>");
+}
+
+// What the document shows for a template text with the answers it has now.
+QString Worded(DocumentWindow* w, const wchar_t* text) {
+    CParser parser(&w->Document());
+    return Q(parser.Parse(text)).replace(QStringLiteral("&nbsp;"), QString(QChar(0x00A0)));
+}
+
+// The sample contract with a calculator on the price and a snippet list on
+// the court (the date keeps its calendar).
+QString WritePickerContract(const QString& path) {
+    CKveldDoc doc;
+    supply_contract::BuildTemplate(doc, 1);
+    supply_contract::FillAnswers(doc, true);
+    supply_contract::FindQuestion(doc, L"Сумма договора")->m_header.m_nType = 3;
+    supply_contract::FindQuestion(doc, L"Суд")->m_header.m_nType = 2;
+    return doc.OnSaveDocument(CString(path.toStdWString())) ? path : QString();
+}
+
+// Acts on the modal dialog of that kind once it is open: the pickers open
+// inside the page's call, in an event loop of their own.
+template <typename Dialog>
+void WhenOpen(std::function<void(Dialog&)> act) {
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    timer->setInterval(50);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog && ++*tries < 400) return;
+        timer->stop();
+        timer->deleteLater();
+        if (dialog) act(*dialog);
+    });
+    timer->start();
+}
+
+// Presses the button that calls window.external.method("question").
+bool PressPicker(WebPane* pane, const QString& method, const QString& question) {
+    const QString wanted = method + QStringLiteral("(\"") + question + QStringLiteral("\")");
+    const QString literal = QString::fromUtf8(QJsonDocument(QJsonArray{wanted}).toJson(QJsonDocument::Compact));
+    const QString mark = QStringLiteral(
+        "(function(){var want=%1[0];var all=document.querySelectorAll('[onclick]');"
+        "for(var i=0;i<all.length;i++){var a=all[i].getAttribute('onclick');"
+        "if(a&&a.indexOf(want)>=0&&all[i].tagName!='TR'){all[i].scrollIntoView();"
+        "all[i].setAttribute('data-picker','1');return true;}}return false;})()").arg(literal);
+    if (!RunJs(pane, mark).toBool()) return false;
+    Click(pane, QStringLiteral("[data-picker=\"1\"]"));
+    return true;
+}
+
+QString Shot(const QString& name) {
+    QDir().mkpath(QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR));
+    return QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR "/") + name;
+}
+
+} // namespace
+
+class PickersGuiTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<OrdovellApp> m_app;
+    QStringList m_messages;
+    int m_answer = IDNO;
+
+    MainWindow* Main() { return m_app->Main(); }
+
+    DocumentWindow* OpenContract() {
+        const QString path = WritePickerContract(m_home->Path() + QStringLiteral("/Documents/Договор.ordv"));
+        m_app = std::make_unique<OrdovellApp>();
+        if (path.isEmpty() || !m_app->StartUp({path})) return nullptr;
+        DocumentWindow* w = Main()->ActiveDocument();
+        return WindowReady(w) ? w : nullptr;
+    }
+
+    void ShowPage(DocumentWindow* w, int page) {
+        Click(w->MenuPane(), QStringLiteral("[id=\"%1\"]").arg(page));
+        QVERIFY(WaitFor([&] { return w->Document().m_nCurPage == page; }));
+        QVERIFY(WaitLoaded(w->DataEntryPane()));
+    }
+
+private slots:
+    void init() {
+        m_home = std::make_unique<TempHome>();
+        m_messages.clear();
+        m_answer = IDNO;
+        OrdovellApp::s_showMessage = [this](const CString& text, unsigned) {
+            m_messages.append(Q(text));
+            return m_answer;
+        };
+    }
+
+    void cleanup() {
+        m_app.reset();
+        m_home.reset();
+    }
+
+    void calendarButtonFillsTheDate() {
+        DocumentWindow* w = OpenContract();
+        QVERIFY(w);
+        QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("2")), QStringLiteral("15.03.2026"));
+        WhenOpen<CalendarDialog>([](CalendarDialog& calendar) {
+            QCOMPARE(calendar.windowTitle(), QStringLiteral("Дата заключения договора"));
+            QCOMPARE(calendar.Calendar()->selectedDate(), QDate(2026, 3, 15));
+            QTableView* days = calendar.Calendar()->findChild<QTableView*>();
+            QTest::keyClick(days, Qt::Key_Right);
+            QTest::keyClick(days, Qt::Key_Return);
+        });
+        QVERIFY(PressPicker(w->DataEntryPane(), QStringLiteral("OnClickCalendar"), QStringLiteral("Дата договора")));
+        QVERIFY(WaitFor([&] { return FieldValue(w->DataEntryPane(), QStringLiteral("2")) == QStringLiteral("16 марта 2026 г."); }));
+        QCOMPARE(Q(AnswerOf(w, L"Дата договора")), QStringLiteral("16 марта 2026 г."));
+        const QString worded = Worded(w, L"{ДЛИННАЯ:дата договора}");
+        QVERIFY(worded.contains(QStringLiteral("16")));
+        QVERIFY2(WaitFor([&] { return Text(w->DocumentPane()).contains(worded); }), qPrintable(worded));
+
+        // Cancel leaves the field as it was.
+        WhenOpen<CalendarDialog>([](CalendarDialog& calendar) { calendar.reject(); });
+        QVERIFY(PressPicker(w->DataEntryPane(), QStringLiteral("OnClickCalendar"), QStringLiteral("Дата договора")));
+        QTest::qWait(300);
+        QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("2")), QStringLiteral("16 марта 2026 г."));
+    }
+
+    void calculatorButtonFillsTheSum() {
+        DocumentWindow* w = OpenContract();
+        QVERIFY(w);
+        ShowPage(w, 3);
+        QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("0")), QStringLiteral("972612.50"));
+        WhenOpen<CalculatorDialog>([](CalculatorDialog& calculator) {
+            QCOMPARE(calculator.Entry()->text(), QStringLiteral("972612.50"));
+            for (CalcKey key : {CalcKey::Clear, CalcKey::Digit1, CalcKey::Digit2, CalcKey::Digit5, CalcKey::Digit0,
+                                CalcKey::Times, CalcKey::Digit4, CalcKey::Plus, CalcKey::Digit0, CalcKey::Comma,
+                                CalcKey::Digit5, CalcKey::Equals})
+                QTest::mouseClick(calculator.Key(key), Qt::LeftButton);
+            QCOMPARE(calculator.Entry()->text(), QStringLiteral("5000,5"));
+            calculator.grab().save(Shot(QStringLiteral("calculator-in-program.png")));
+            QTest::mouseClick(calculator.OkButton(), Qt::LeftButton);
+        });
+        QVERIFY(PressPicker(w->DataEntryPane(), QStringLiteral("OnClickCalculator"), QStringLiteral("Сумма договора")));
+        QVERIFY(WaitFor([&] { return FieldValue(w->DataEntryPane(), QStringLiteral("0")) == QStringLiteral("5000,5"); }));
+        QCOMPARE(Q(AnswerOf(w, L"Сумма договора")), QStringLiteral("5000,5"));
+        const QString worded = Worded(w, L"{ВАЛЮТА:сумма договора}");
+        QVERIFY2(WaitFor([&] { return Text(w->DocumentPane()).contains(worded); }), qPrintable(worded));
+    }
+
+    void snippetListButtonFillsTheCourt() {
+        DocumentWindow* w = OpenContract();
+        QVERIFY(w);
+        ShowPage(w, 4);
+        const QString court = QStringLiteral("Арбитражный суд города Москвы");
+        WhenOpen<SnippetListDialog>([court](SnippetListDialog& list) {
+            QCOMPARE(list.List()->count(), 1);  // the answer joined its list
+            WhenOpen<SnippetEditorDialog>([court](SnippetEditorDialog& editor) {
+                editor.Editor()->setPlainText(court);
+                editor.accept();
+            });
+            QTest::mouseClick(list.NewButton(), Qt::LeftButton);
+            QCOMPARE(list.List()->currentItem()->text(), court);
+            list.grab().save(Shot(QStringLiteral("snippet-list-in-program.png")));
+            QTest::mouseClick(list.OkButton(), Qt::LeftButton);
+        });
+        QVERIFY(PressPicker(w->DataEntryPane(), QStringLiteral("OnClickList"), QStringLiteral("Суд")));
+        QVERIFY(WaitFor([&] { return FieldValue(w->DataEntryPane(), QStringLiteral("1")) == court; }));
+        QCOMPARE(Q(AnswerOf(w, L"Суд")), court);
+        QVERIFY(WaitFor([&] { return Text(w->DocumentPane()).contains(QStringLiteral("рассматривает ") + court); }));
+        w->grab().save(Shot(QStringLiteral("snippet-chosen-in-program.png")));
+    }
+
+    void catalogueLinksOpenTheirTemplateAndAHostileOneIsRefused() {
+        // The program seeds the sample library into an empty home.
+        QVERIFY(QDir(m_home->Path() + QStringLiteral("/Documents/Ордовелл")).removeRecursively());
+        m_app = std::make_unique<OrdovellApp>();
+        QVERIFY(m_app->StartUp({}));
+        DocumentWindow* library = Main()->ActiveDocument();
+        QVERIFY(WindowReady(library));
+        QCOMPARE(library->Title(), QStringLiteral("Библиотека"));
+
+        WebPane* pane = library->DocumentPane();
+        const QString link = QStringLiteral("Договор&space;поставки')");
+        const QString mark = QStringLiteral(
+            "(function(){var all=document.querySelectorAll('[onclick]');for(var i=0;i<all.length;i++){"
+            "var a=all[i].getAttribute('onclick');if(a&&a.indexOf(\"%1\")>=0){all[i].scrollIntoView();"
+            "all[i].setAttribute('data-link','1');return true;}}return false;})()").arg(link);
+        QVERIFY(RunJs(pane, mark).toBool());
+        Click(pane, QStringLiteral("[data-link=\"1\"]"));
+        QVERIFY(WaitFor([&] { return Main()->Documents().size() == 2; }));
+        QCOMPARE(Main()->ActiveDocument()->Title(), QStringLiteral("Договор поставки"));
+        QVERIFY(WindowReady(Main()->ActiveDocument()));
+
+        // The same link again brings the open window to the front.
+        Main()->ActivateDocument(library);
+        QVERIFY(RunJs(pane, mark).toBool());
+        Click(pane, QStringLiteral("[data-link=\"1\"]"));
+        QVERIFY(WaitFor([&] { return Main()->ActiveDocument()->Title() == QStringLiteral("Договор поставки"); }));
+        QCOMPARE(Main()->Documents().size(), 2);
+        QVERIFY(m_messages.isEmpty());
+
+        // A link out of the library opens nothing and says so.
+        Main()->ActivateDocument(library);
+        RunJs(pane, QStringLiteral("window.external.OnOpenTemplateFile('&slash;..&slash;..&slash;Договор'); 1"));
+        QVERIFY(WaitFor([&] { return !m_messages.isEmpty(); }));
+        QVERIFY2(m_messages.first().contains(QStringLiteral("за пределы библиотеки")), qPrintable(m_messages.first()));
+        QCOMPARE(Main()->Documents().size(), 2);
+    }
+};
+
+int RunPickersGuiTests(int argc, char** argv) {
+    PickersGuiTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "PickersGuiTest.moc"
