@@ -69,6 +69,34 @@ void ReplaceGradientFilters(std::string& text) {
     text.swap(out);
 }
 
+// The value of a style property written in the page ("name:value;"), or
+// empty.
+std::string_view StyleValue(std::string_view page, std::string_view property) {
+    const size_t at = page.find(property);
+    if (at == std::string_view::npos) return {};
+    std::string_view value = page.substr(at + property.size());
+    value = value.substr(0, value.find_first_of(";\"'"));
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+    return value;
+}
+
+// The old browser's scroll bar colours of a page as Chromium's scroll bar
+// styles.
+std::string ScrollbarStyle(std::string_view page) {
+    const std::string_view face = StyleValue(page, "scrollbar-face-color:");
+    const std::string_view track = StyleValue(page, "scrollbar-track-color:");
+    if (face.empty() || track.empty()) return {};
+    std::string style = "<style>::-webkit-scrollbar{width:14px;height:14px;background:";
+    style.append(track);
+    style.append("}::-webkit-scrollbar-thumb{background:");
+    style.append(face);
+    style.append(";border:2px solid ");
+    style.append(track);
+    style.append("}</style>");
+    return style;
+}
+
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
     for (size_t i = 0; i < prefix.size(); ++i) {
@@ -109,6 +137,7 @@ std::string MendPageForChromium(std::string html) {
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     }
     out.append(kCompatStyle);
+    out.append(ScrollbarStyle(rest));
     out.append(rest);
     return out;
 }

@@ -5,7 +5,8 @@
 // - border widths written without a unit ("border-top:1 solid") get "px";
 // - the old browser's gradient filter of the page sheet's shadow becomes a
 //   CSS gradient;
-// - a small style sheet gives what the old browser's own styles gave.
+// - a small style sheet gives what the old browser's own styles gave, and
+//   the page's scroll bar colours become Chromium's scroll bar styles.
 // The page texts themselves stay as the engine builds them. No Qt here.
 #pragma once
 

@@ -1,0 +1,49 @@
+// What the panes mend in the generated pages before Chromium shows them.
+#include "app/PageCompat.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(PageCompat, TheOldDoctypeGivesWayToStandardsModeAndTheRestStays) {
+    const std::string page =
+        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n<HTML><HEAD></HEAD><BODY>Текст</BODY></HTML>";
+    const std::string mended = MendPageForChromium(page);
+    EXPECT_EQ(mended.rfind("<!DOCTYPE html>\n", 0), 0u);
+    EXPECT_EQ(mended.find("Transitional"), std::string::npos);
+    EXPECT_NE(mended.find("<HTML><HEAD></HEAD><BODY>Текст</BODY></HTML>"), std::string::npos);
+    // A page without a doctype (the interview page) gets one too.
+    EXPECT_EQ(MendPageForChromium("  <html><body>x</body></html>").rfind("<!DOCTYPE html>\n", 0), 0u);
+}
+
+TEST(PageCompat, SheetBordersGetTheirUnitAndTheShadowFilterBecomesAGradient) {
+    std::string body =
+        "<td STYLE='border-top:1 solid #646464;border-left:1 solid #646464;'></td>"
+        "<td style='text-indent:-3px;border-top:4 solid #A4C3EB;filter:progid:DXImageTransform.Microsoft."
+        "Gradient(startColorStr=#83858B, endColorStr=#A4C3EB, gradientType=1);'></td>"
+        "<td style='filter:progid:DXImageTransform.Microsoft.Gradient(startColorStr=#A8AAB2, "
+        "endColorStr=#A4C3EB, gradientType=0);'></td>";
+    MendBodyForChromium(body);
+    EXPECT_EQ(body,
+              "<td STYLE='border-top:1px solid #646464;border-left:1px solid #646464;'></td>"
+              "<td style='text-indent:-3px;border-top:4px solid #A4C3EB;"
+              "background:linear-gradient(to right,#83858B,#A4C3EB);'></td>"
+              "<td style='background:linear-gradient(to bottom,#A8AAB2,#A4C3EB);'></td>");
+    // Text that only looks alike is left alone.
+    std::string text = "<p>1 solid вещь; border:10 solid</p>";
+    MendBodyForChromium(text);
+    EXPECT_EQ(text, "<p>1 solid вещь; border:10 solid</p>");
+}
+
+TEST(PageCompat, TheOldScrollbarColoursBecomeScrollbarStyles) {
+    const std::string mended = MendPageForChromium(
+        "<html><body style=\"scrollbar-face-color:#5997CA;\t\t\tscrollbar-track-color:#F6F6F6;\">x</body></html>");
+    EXPECT_NE(mended.find("::-webkit-scrollbar{width:14px;height:14px;background:#F6F6F6}"
+                          "::-webkit-scrollbar-thumb{background:#5997CA;border:2px solid #F6F6F6}"),
+              std::string::npos);
+    EXPECT_EQ(MendPageForChromium("<html><body>x</body></html>").find("webkit-scrollbar"), std::string::npos);
+}
+
+} // namespace
