@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace {
 
 // A document of 5 pages of 20 questions each, and a paragraph that names a
@@ -27,5 +29,42 @@ void BM_ExpandParagraph(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ExpandParagraph);
+
+std::wstring Repeated(const wchar_t* piece, int count) {
+    std::wstring out;
+    for (int i = 0; i < count; ++i) out += piece;
+    return out;
+}
+
+// A condition inside as many nested parentheses as the argument: the cost
+// must grow in proportion to the depth.
+void BM_DeepParentheses(benchmark::State& state) {
+    const int depth = static_cast<int>(state.range(0));
+    CKveldDoc doc;
+    CPar* x = doc.m_body.m_shellInterview.AddRaz()->AddPar();
+    x->m_header.m_strName = L"Икс";
+    x->m_header.m_strValue = L"1";
+    const CString text(L"{ЕСЛИ " + Repeated(L"(", depth) + L"Икс = 1" + Repeated(L")", depth) + L" ТО \"да\"}");
+    for (auto _ : state) {
+        CParser parser(&doc);
+        benchmark::DoNotOptimize(parser.Parse(text));
+    }
+    state.SetComplexityN(depth);
+}
+BENCHMARK(BM_DeepParentheses)->RangeMultiplier(10)->Range(100, 100000)->Complexity();
+
+// As many nested ЕСЛИ as the argument: beyond the expansion bound the text
+// is refused, at a cost in proportion to its length.
+void BM_NestedConditions(benchmark::State& state) {
+    const int depth = static_cast<int>(state.range(0));
+    CKveldDoc doc;
+    const CString text(Repeated(L"{ЕСЛИ Икс = 1 ТО ", depth) + L"\"x\"" + Repeated(L"}", depth));
+    for (auto _ : state) {
+        CParser parser(&doc);
+        benchmark::DoNotOptimize(parser.Parse(text));
+    }
+    state.SetComplexityN(depth);
+}
+BENCHMARK(BM_NestedConditions)->RangeMultiplier(10)->Range(10, 100000)->Complexity();
 
 } // namespace

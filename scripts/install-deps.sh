@@ -9,7 +9,7 @@ packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmar
           # PDF editing, the company lookup's JSON, headless checks of
           # printed pages, and fuzzing.
           qt6-base-dev qt6-webengine-dev qt6-webchannel-dev qt6-pdf-dev libqpdf-dev qpdf
-          nlohmann-json3-dev pkgconf poppler-utils xvfb clang libclang-rt-14-dev
+          nlohmann-json3-dev pkgconf poppler-utils xvfb clang libclang-rt-14-dev llvm-14
           # TLS for the company lookup, and the tool its tests make certificates with.
           libssl3 openssl
           # Fonts for the headless tests of the font list and the pages.

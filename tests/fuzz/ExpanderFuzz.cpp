@@ -1,0 +1,60 @@
+// The expander on any template text, against a small document whose answers
+// come from the input too: the first piece is the template, the pieces after
+// it are the answers of the questions below, in order. Nothing may crash,
+// hang or leak; the text comes back expanded or in red.
+#include "FuzzInput.h"
+
+#include "engine/Parser.h"
+#include "model/KveldDoc.h"
+
+namespace {
+
+struct Question {
+    const wchar_t* name;
+    WORD type;
+};
+
+// Plain answers, a date, a sum, a person's name, a list, check boxes and
+// radio buttons (the option texts are answers too).
+const Question kQuestions[] = {
+    {L"Истец", 0}, {L"Сумма", 0}, {L"Дата", 0}, {L"ФИО", 0},   {L"Икс", 0},
+    {L"Список", 0}, {L"Флажки", 6}, {L"Выбор", 7}, {L"Пол", 0}, {L"Город", 0},
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+    fuzz::ResetProcessState();
+    const auto pieces = fuzz::Pieces(fuzz::Bytes(data, size));
+    CKveldDoc doc;
+    CRaz* page = doc.m_body.m_shellInterview.AddRaz();
+    page->m_header.m_strName = L"Стороны";
+    size_t next = 1;
+    const auto answer = [&]() { return next < pieces.size() ? fuzz::Text(pieces[next++]) : CString(); };
+    for (const Question& q : kQuestions) {
+        CPar* question = page->AddPar();
+        question->m_header.m_strName = q.name;
+        question->m_header.m_nType = q.type;
+        question->m_header.m_strValue = answer();
+        if (q.type != 0) {
+            for (int i = 0; i < 2; ++i) {
+                CPun* option = question->AddPun();
+                option->m_strValue = answer();
+                option->m_nState = static_cast<WORD>(i);
+            }
+        }
+    }
+    // A question with sub-questions, reached as "Сторона.Фамилия".
+    CPar* party = page->AddPar();
+    party->m_header.m_strName = L"Сторона";
+    CPar* surname = party->m_shell.AddRaz()->AddPar();
+    surname->m_header.m_strName = L"Фамилия";
+    surname->m_header.m_strValue = answer();
+
+    const CString text = fuzz::Text(pieces[0]);
+    CParser parser(&doc);
+    parser.Parse(text);
+    doc.m_bInteractive = 1;
+    CParser(&doc).ParseWithPage(text, 2);
+    return 0;
+}
