@@ -118,6 +118,9 @@ void MendBodyForChromium(std::string& html) {
         }
     }
     ReplaceGradientFilters(html);
+    // The picker buttons draw character 186 in the Symbol font, which is
+    // "≡" there; other fonts have "º" at that place.
+    ReplaceAll(html, "font-weight:100;'>&#186;</span>", "font-weight:100;'>&#8801;</span>");
 }
 
 std::string MendPageForChromium(std::string html) {

@@ -5,6 +5,8 @@
 // - border widths written without a unit ("border-top:1 solid") get "px";
 // - the old browser's gradient filter of the page sheet's shadow becomes a
 //   CSS gradient;
+// - the picker buttons' Symbol-font character shows as the Symbol font drew
+//   it ("≡");
 // - a small style sheet gives what the old browser's own styles gave, and
 //   the page's scroll bar colours become Chromium's scroll bar styles.
 // The page texts themselves stay as the engine builds them. No Qt here.

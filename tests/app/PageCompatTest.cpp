@@ -31,6 +31,9 @@ TEST(PageCompat, SheetBordersGetTheirUnitAndTheShadowFilterBecomesAGradient) {
               "<td style='text-indent:-3px;border-top:4px solid #A4C3EB;"
               "background:linear-gradient(to right,#83858B,#A4C3EB);'></td>"
               "<td style='background:linear-gradient(to bottom,#A8AAB2,#A4C3EB);'></td>");
+    std::string button = "<span style='font-size:20.5pt;font-weight:100;'>&#186;</span>";
+    MendBodyForChromium(button);
+    EXPECT_EQ(button, "<span style='font-size:20.5pt;font-weight:100;'>&#8801;</span>");
     // Text that only looks alike is left alone.
     std::string text = "<p>1 solid вещь; border:10 solid</p>";
     MendBodyForChromium(text);
