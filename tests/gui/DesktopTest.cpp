@@ -170,14 +170,14 @@ private slots:
         const int before = w->RefreshCount();
         FocusField(w->DataEntryPane(), QStringLiteral("0"));
         QTest::keyClick(w->DataEntryPane()->focusProxy(), Qt::Key_End);
-        Type(w->DataEntryPane(), QStringLiteral("-42Б"));
-        QVERIFY(WaitFor([&] { return Text(w->DocumentPane()).contains(QStringLiteral("ДОГОВОР ПОСТАВКИ № 17/П-42Б")); }));
-        QCOMPARE(Q(AnswerOf(w, L"Номер договора")), QStringLiteral("17/П-42Б"));
-        // Four keys, each reported on key-up and as typed text, in a burst:
+        Type(w->DataEntryPane(), QStringLiteral("-42Б/2026"));
+        QVERIFY(WaitFor([&] { return Text(w->DocumentPane()).contains(QStringLiteral("ДОГОВОР ПОСТАВКИ № 17/П-42Б/2026")); }));
+        QCOMPARE(Q(AnswerOf(w, L"Номер договора")), QStringLiteral("17/П-42Б/2026"));
+        // Nine keys, each reported on key-up and as typed text, in a burst:
         // fewer rebuilds than keys, and the last one shows every key.
         QTest::qWait(100);
-        QVERIFY2(w->RefreshCount() - before < 4, qPrintable(QString::number(w->RefreshCount() - before)));
-        QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("0")), QStringLiteral("17/П-42Б"));
+        QVERIFY2(w->RefreshCount() - before < 9, qPrintable(QString::number(w->RefreshCount() - before)));
+        QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("0")), QStringLiteral("17/П-42Б/2026"));
         QVERIFY(WaitFor([&] { return w->ShownChangeSerial() == w->ChangeSerial(); }));
         QVERIFY(DocumentPaneIsWholeRebuild(w));
     }
