@@ -1,7 +1,16 @@
 #include "../tests/render/SupplyContractSample.h"
 #include "render/DocumentRenderer.h"
 
+#include "platform/TextMemo.h"
+
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <string_view>
+#include <utility>
+#include <memory>
 
 namespace {
 
@@ -25,9 +34,58 @@ int CountExpressions(const CKveldDoc& doc) {
     return count;
 }
 
-void BuildDocument(benchmark::State& state, BOOL print) {
+// The characters of text a page shows: tags, styles and scripts left out,
+// an entity counted as one character.
+int TextChars(const CString& html) {
+    const std::wstring& page = html.str();
+    int chars = 0;
+    size_t i = 0;
+    while (i < page.size()) {
+        if (page[i] == L'<') {
+            const std::pair<std::wstring_view, std::wstring_view> kHidden[] = {{L"<style", L"</style"},
+                                                                               {L"<script", L"</script"}};
+            for (const auto& [open, close] : kHidden) {
+                if (page.compare(i, open.size(), open) != 0) continue;
+                const size_t end = page.find(close, i);
+                if (end != std::wstring::npos) i = end;
+            }
+            const size_t close = page.find(L'>', i);
+            i = close == std::wstring::npos ? page.size() : close + 1;
+        } else if (page[i] == L'&') {
+            const size_t semicolon = page.find(L';', i);
+            i = semicolon == std::wstring::npos || semicolon - i > 10 ? i + 1 : semicolon + 1;
+            ++chars;
+        } else {
+            ++i;
+            ++chars;
+        }
+    }
+    return chars;
+}
+
+int ScreenTextChars(int copies) {
     CKveldDoc doc;
-    supply_contract::BuildTemplate(doc, kCopies);
+    supply_contract::BuildTemplate(doc, copies);
+    supply_contract::FillAnswers(doc, true);
+    return TextChars(GetDocumentHtml(doc, FALSE));
+}
+
+// The copies of the sample's text that come nearest to 157,000 characters of
+// text on the screen page: the text of a 52-page contract, the size other
+// template engines are compared at.
+int CopiesForFixedText() {
+    static const int copies = [] {
+        constexpr int kTextChars = 157000;
+        const int one = ScreenTextChars(1);
+        const int perCopy = ScreenTextChars(2) - one;
+        return std::max(1, static_cast<int>(std::lround(static_cast<double>(kTextChars - (one - perCopy)) / perCopy)));
+    }();
+    return copies;
+}
+
+void BuildDocument(benchmark::State& state, BOOL print, int copies = kCopies) {
+    CKveldDoc doc;
+    supply_contract::BuildTemplate(doc, copies);
     supply_contract::FillAnswers(doc, true);
     CString html;
     for (auto _ : state) {
@@ -35,8 +93,9 @@ void BuildDocument(benchmark::State& state, BOOL print) {
         benchmark::DoNotOptimize(html);
     }
     state.counters["expressions"] = CountExpressions(doc);
-    state.counters["page_breaks"] = kCopies;
+    state.counters["page_breaks"] = copies;
     state.counters["html_chars"] = html.GetLength();
+    if (!print) state.counters["text_chars"] = TextChars(html);
 }
 
 // As a clerk types: before each build one answer has changed, the buyer's
@@ -71,5 +130,53 @@ BENCHMARK(BM_SupplyContractScreenHtml)->Unit(benchmark::kMillisecond);
 
 void BM_SupplyContractPrintHtml(benchmark::State& state) { BuildDocument(state, TRUE); }
 BENCHMARK(BM_SupplyContractPrintHtml)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The contract at a fixed amount of text (about 157,000 characters, 52
+// pages), rebuilt with its answers unchanged: with the wording memos on, and
+// off so that every value is worded afresh on each build.
+void BM_FixedTextContract(benchmark::State& state) {
+    BuildDocument(state, FALSE, CopiesForFixedText());
+}
+BENCHMARK(BM_FixedTextContract)->Unit(benchmark::kMillisecond);
+
+void BM_FixedTextContractMemosOff(benchmark::State& state) {
+    SetWordingMemosOn(false);
+    BuildDocument(state, FALSE, CopiesForFixedText());
+    SetWordingMemosOn(true);
+}
+BENCHMARK(BM_FixedTextContractMemosOff)->Unit(benchmark::kMillisecond);
+
+// The first build of a freshly opened document, then the second: each
+// iteration opens the document anew (not timed) and builds it twice.
+void BM_FixedTextContractFirstBuilds(benchmark::State& state) {
+    const int copies = CopiesForFixedText();
+    double first = 0, second = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto doc = std::make_unique<CKveldDoc>();
+        supply_contract::BuildTemplate(*doc, copies);
+        supply_contract::FillAnswers(*doc, true);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        CString html = GetDocumentHtml(*doc, FALSE);
+        benchmark::DoNotOptimize(html);
+        const auto middle = std::chrono::steady_clock::now();
+        html = GetDocumentHtml(*doc, FALSE);
+        benchmark::DoNotOptimize(html);
+        const auto end = std::chrono::steady_clock::now();
+        first += std::chrono::duration<double, std::milli>(middle - start).count();
+        second += std::chrono::duration<double, std::milli>(end - middle).count();
+        state.PauseTiming();
+        doc.reset();
+        state.ResumeTiming();
+    }
+    state.counters["first_ms"] = first / state.iterations();
+    state.counters["second_ms"] = second / state.iterations();
+}
+BENCHMARK(BM_FixedTextContractFirstBuilds)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -354,6 +354,7 @@ using KeptCommand = std::shared_ptr<const CMyCommand>;
 // Expressions are kept up to 4,096 characters and a million characters in
 // all, counting the texts of the parsed fields.
 struct ParsedCommandLimits {
+    static constexpr bool kKeptWithMemosOff = true; // a plan of the template, not a worded value
     static constexpr size_t kMaxResults = size_t{1} << 16;
     static constexpr size_t kMaxKeyChars = 4096;
     static constexpr size_t kMaxChars = size_t{1} << 20;

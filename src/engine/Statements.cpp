@@ -185,6 +185,7 @@ StatementsPlan PlanStatements(CString text) {
 // hold a whole clause) and two million characters in all, counting what the
 // plans hold.
 struct StatementsPlanLimits {
+    static constexpr bool kKeptWithMemosOff = true; // a plan of the template, not a worded value
     static constexpr size_t kMaxResults = size_t{1} << 16;
     static constexpr size_t kMaxKeyChars = 16384;
     static constexpr size_t kMaxChars = size_t{1} << 21;

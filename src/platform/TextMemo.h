@@ -11,6 +11,7 @@
 
 #include "platform/CString.h"
 
+#include <atomic>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -32,6 +33,14 @@ struct TextMemoLimits {
     }
 };
 
+// For benchmarks only: with the wording memos off, every value is worded,
+// declined or read afresh on each call, as a template engine without memos
+// runs every filter. Memos whose Limits say kKeptWithMemosOff (the parsed
+// commands and plans of the template) stay on. The program never turns them
+// off.
+inline std::atomic<bool> g_textMemosOn{true};
+inline void SetWordingMemosOn(bool on) { g_textMemosOn.store(on, std::memory_order_relaxed); }
+
 template <class Result, class Limits = TextMemoLimits> class TextMemo {
 public:
     // The result kept for the text and the numbers, else compute()'s, kept.
@@ -39,6 +48,8 @@ public:
     template <class Compute>
     Result Get(std::wstring_view text, std::initializer_list<int> numbers, Compute&& compute) {
         if (text.size() > Limits::kMaxKeyChars) return compute();
+        if constexpr (!requires { Limits::kKeptWithMemosOff; })
+            if (!g_textMemosOn.load(std::memory_order_relaxed)) return compute();
         MakeKey(text, numbers);
         const auto found = m_results.find(m_key);
         if (found != m_results.end()) return found->second;
