@@ -7,6 +7,8 @@
 #include "app/QtText.h"
 #include "app/SettingsTable.h"
 #include "app/StartupServices.h"
+#include "lookup/FindDataDialog.h"
+#include "lookup/InternetLink.h"
 #include "model/KveldDoc.h"
 #include "platform/AppFolders.h"
 #include "platform/MessageBox.h"
@@ -20,6 +22,8 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -28,6 +32,23 @@ OrdovellApp* OrdovellApp::s_instance = nullptr;
 namespace {
 
 int g_messagesShown = 0;
+
+// The requisites search opened from a search link of an interview page. The
+// answers it writes are shown once the page's call has returned (the page's
+// script ignores the result): the page written in the data-entry pane and
+// the whole document rebuilt at once.
+CString FindRequisites(DocumentWindow& window, const CString& question) {
+    QPointer<DocumentWindow> target(&window);
+    const QString query =
+        RunFindDataDialog(question, &window.Document(), AppInternetLink(), &window, [target](int page) {
+            QTimer::singleShot(0, target, [target, page] {
+                if (!target) return;
+                target->ShowPage(page);
+                target->ReloadDocumentPane();
+            });
+        });
+    return CString(query.toStdWString());
+}
 
 int ShowMessageBox(const CString& text, unsigned type) {
     QMessageBox box(QApplication::activeWindow());
@@ -171,6 +192,10 @@ bool OrdovellApp::StartUp(const QStringList& files, bool* handedOff) {
     case HandOffResult::NoProgram: break;
     }
     Listen();
+    // The one network session of the company lookup, and its search dialog.
+    AppInternetLink().Open();
+    SetRequestHandler(static_cast<int>(HostRequest::Kind::FindData),
+                      [](DocumentWindow& window, const HostRequest& request) { return FindRequisites(window, request.text); });
     // The print template page's own print call prints the window's document.
     SetRequestHandler(static_cast<int>(HostRequest::Kind::Print), [](DocumentWindow& window, const HostRequest&) {
         window.OnFilePrint();
@@ -200,6 +225,7 @@ void OrdovellApp::ShutDown() {
         m_main.reset();
     }
     m_server.reset();
+    AppInternetLink().Close();
 }
 
 void OrdovellApp::ToggleFindByINN() {

@@ -9,6 +9,12 @@
 #include "app/MainWindow.h"
 #include "app/QtText.h"
 #include "app/SettingsTable.h"
+#include "lookup/ApiToken.h"
+#include "lookup/FindDataDialog.h"
+#include "lookup/InternetLink.h"
+#include "lookup/LookupTestSupport.h"
+#include "lookup/MockService.h"
+#include "platform/Settings.h"
 #include "app/PageCompat.h"
 #include "app/PageScheme.h"
 #include "platform/AppFolders.h"
@@ -31,6 +37,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocalSocket>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QTabWidget>
 #include <QToolBar>
@@ -82,6 +90,38 @@ CString AnswerOf(DocumentWindow* w, const wchar_t* name) {
 
 QString Q(const CString& text) { return QString::fromStdWString(text.str()); }
 
+// The sample contract with its supplier's questions named as the company
+// lookup names them ("юрлицо" with the caption that gets the search link,
+// "инн юрлица" answered, "кпп") and its requisites quoting them.
+bool WriteLookupContract(const QString& path) {
+    CKveldDoc doc;
+    supply_contract::BuildTemplate(doc);
+    supply_contract::FillAnswers(doc, true);
+    CRaz* parties = doc.m_body.m_shellInterview.GetRaz(0);
+    for (int i = 0; i < parties->GetParCount(); ++i) {
+        CPun& question = parties->GetPar(i)->m_header;
+        if (question.m_strName == L"Поставщик") {
+            question.m_strName = L"юрлицо";
+            question.m_strCaption = L"Название";
+        }
+    }
+    for (const wchar_t* name : {L"инн юрлица", L"кпп"}) {
+        CPun& question = parties->AddPar()->m_header;
+        question.m_strName = name;
+        question.m_strCaption = name;
+        question.m_nType = supply_contract::kOneLine;
+    }
+    supply_contract::FindQuestion(doc, L"инн юрлица")->m_header.m_strValue = L"7707083893";
+    CRaz* text = doc.m_body.m_shellText.GetRaz(0);
+    for (int p = 0; p < text->GetParCount(); ++p) {
+        CPar* paragraph = text->GetPar(p);
+        paragraph->m_header.m_strValue.Replace(L"{поставщик}", L"{юрлицо}, ИНН {инн юрлица}, КПП {кпп}");
+        for (int i = 0; i < paragraph->GetPunCount(); ++i)
+            paragraph->GetPun(static_cast<WORD>(i))->m_strValue.Replace(L"{поставщик}", L"{юрлицо}");
+    }
+    return doc.OnSaveDocument(ToCString(path)) != 0;
+}
+
 } // namespace
 
 // Takes the addresses the program hands to the desktop.
@@ -123,6 +163,67 @@ private slots:
     void cleanup() {
         m_app.reset();
         m_home.reset();
+        AppInternetLink().m_transport = CInternetLink::Transport();
+    }
+
+    // The search link of an interview page opens the requisites dialog; its
+    // search goes to a local mock of the service, and "Вставить" fills the
+    // page and the document.
+    void theSearchLinkFillsTheRequisitesFromTheService() {
+        QTemporaryDir certificates;
+        const auto certificate = lookup_test::TestCertificate::Make(certificates.path(), QStringLiteral("ordovell-test"));
+        QVERIFY(certificate.IsValid());
+        lookup_test::MockService service(certificate);
+        service.answer.body = QByteArray::fromStdString(lookup_test::kLegalEntityAnswer);
+        const QString path = m_home->Path() + QStringLiteral("/Documents/Поставка.ordv");
+        QVERIFY(WriteLookupContract(path));
+
+        QVERIFY(Start());
+        SetSettingString(kServiceHostSetting, L"127.0.0.1");
+        QVERIFY(SaveApiToken("a1b2c3d4e5f60718293a4b5c6d7e8f9012345678"));
+        CInternetLink& link = AppInternetLink();
+        link.m_transport.port = service.Port();
+        link.m_transport.systemProxy = false;
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificate(certificate.certificate);
+        link.m_transport.tls = tls;
+        QVERIFY(link.Open());
+        m_app->m_bShowFindByINN = true;
+        DocumentWindow* w = Main()->OpenDocument(path);
+        QVERIFY(WindowReady(w));
+
+        // The dialog is modal inside the page's call: a timer works it.
+        bool worked = false;
+        QString shown;
+        QTimer driver;
+        connect(&driver, &QTimer::timeout, this, [&] {
+            auto* dialog = dynamic_cast<CFindData*>(QApplication::activeModalWidget());
+            if (!dialog || worked) return;
+            worked = true;
+            driver.stop();
+            QPushButton* find = dialog->findChild<QPushButton*>(QStringLiteral("find"));
+            QTest::mouseClick(find, Qt::LeftButton);
+            if (!QTest::qWaitFor([&] { return find->isEnabled(); }, 20000)) qWarning("the search did not end");
+            shown = dialog->findChild<QPlainTextEdit*>(QStringLiteral("result"))->toPlainText();
+            dialog->grab().save(OutputPath(QStringLiteral("find-data-in-program.png")));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("insert")), Qt::LeftButton);
+        });
+        driver.start(50);
+        Click(w->DataEntryPane(), QStringLiteral("td[onclick*=OnClickFindData]"));
+        QVERIFY(WaitFor([&] { return worked && AnswerOf(w, L"кпп") == CString(L"773601001"); }));
+        QVERIFY2(shown.startsWith(QStringLiteral("ООО \"РОМАШКА\"")), qPrintable(shown));
+        QCOMPARE(service.requests.size(), size_t(1));
+        QCOMPARE(Q(AnswerOf(w, L"юрлицо")), QStringLiteral("ООО \"РОМАШКА\""));
+        // The page shows the answers written, and the document too.
+        QVERIFY(WaitFor([&] {
+            return RunJs(w->DataEntryPane(), QStringLiteral("document.body.innerHTML")).toString().contains(
+                QStringLiteral("773601001"));
+        }));
+        QVERIFY(WaitFor([&] {
+            return RunJs(w->DocumentPane(), QStringLiteral("document.body.innerText")).toString().contains(
+                QStringLiteral("ООО \"РОМАШКА\", ИНН 7707083893, КПП 773601001"));
+        }));
+        w->grab().save(OutputPath(QStringLiteral("find-data-written.png")));
     }
 
     void startsOnTheLibrary() {
