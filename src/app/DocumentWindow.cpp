@@ -18,6 +18,7 @@
 #include "render/PageBridge.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -273,6 +274,10 @@ void DocumentWindow::OnDocumentPaneRefreshed() {
 void DocumentWindow::ReloadDocumentPane() { m_panes[2]->LoadHtmlText(GetDocumentPaneHtml(*m_doc)); }
 
 QString DocumentWindow::OnBridgeCall(WebPane& pane, const QString& json) {
+    // A dialog opened by the call may run the event loop meanwhile: the
+    // window must outlive the call (see MainWindow::CloseDocument).
+    ++m_callDepth;
+    const auto leave = qScopeGuard([this] { --m_callDepth; });
     const int index = pane.Role() == PaneRole::Menu ? 0 : pane.Role() == PaneRole::DataEntry ? 1 : 2;
     std::optional<BridgeCall> call = ParseBridgeCall(json.toStdString());
     if (!call) return QString();

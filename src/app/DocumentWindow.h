@@ -72,6 +72,9 @@ public:
     // Writes the crash copy now if changes are waiting for it.
     void FlushTempCopy();
 
+    // A page's call is running (a dialog it opened may be showing).
+    bool InCall() const { return m_callDepth > 0; }
+
     // Document rebuilds shown in the document pane since the window opened.
     int RefreshCount() const { return m_refreshCount; }
     // Changes asked to be shown, and the last of them the document pane
@@ -120,6 +123,7 @@ private:
     bool m_tempCopyWanted = false;
     int m_refreshCount = 0;
     bool m_refreshInFlight = false;
+    int m_callDepth = 0;
     int m_changeSerial = 0;
     int m_builtChangeSerial = 0;
     int m_shownChangeSerial = 0;

@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -271,6 +272,11 @@ bool MainWindow::ActivateDocumentByTitle(const QString& title) {
 
 void MainWindow::CloseDocument(DocumentWindow* window) {
     if (!window) return;
+    // Closed once the page's call under way (and its dialog) has returned.
+    if (window->InCall()) {
+        QTimer::singleShot(50, window, [this, window] { CloseDocument(window); });
+        return;
+    }
     window->SaveOnClose();
     m_tabs->removeTab(m_tabs->indexOf(window));
     delete window;
@@ -376,6 +382,14 @@ void MainWindow::OnAbout() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    for (DocumentWindow* w : Documents()) {
+        if (w->InCall()) {
+            // Closed once the page's call under way (and its dialog) has returned.
+            event->ignore();
+            QTimer::singleShot(50, this, &QWidget::close);
+            return;
+        }
+    }
     if (!m_closing) {
         m_closing = true;
         for (DocumentWindow* w : Documents()) {

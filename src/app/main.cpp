@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QSocketNotifier>
+#include <QTimer>
+#include <QWidget>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -21,6 +23,18 @@ void OnTerminateSignal(int) {
     [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[0], &byte, 1);
 }
 
+// A dialog open inside a page's call is closed first; the windows close once
+// that call has returned.
+void CloseWhenNoDialogIsOpen() {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->close();
+        QTimer::singleShot(50, qApp, &CloseWhenNoDialogIsOpen);
+        return;
+    }
+    if (OrdovellApp* app = OrdovellApp::Instance()) app->ShutDown();
+    QCoreApplication::quit();
+}
+
 void CloseOnTerminateSignals() {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) return;
     auto* notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, qApp);
@@ -28,8 +42,7 @@ void CloseOnTerminateSignals() {
         notifier->setEnabled(false);
         char byte = 0;
         [[maybe_unused]] const ssize_t read = ::read(g_signalPipe[1], &byte, 1);
-        if (OrdovellApp* app = OrdovellApp::Instance()) app->ShutDown();
-        QCoreApplication::quit();
+        CloseWhenNoDialogIsOpen();
     });
     struct sigaction action {};
     action.sa_handler = OnTerminateSignal;

@@ -490,6 +490,26 @@ private slots:
         QCOMPARE(Main()->Documents().size(), 2);
     }
 
+    void aWindowClosedWhileItsPageWaitsForADialogClosesAfterIt() {
+        const QString path = m_home->Document(QStringLiteral("Договор.ordv"));
+        QVERIFY(Start({path}));
+        DocumentWindow* w = Main()->ActiveDocument();
+        QVERIFY(WindowReady(w));
+        bool dialogShown = false;
+        m_app->SetRequestHandler(static_cast<int>(HostRequest::Kind::Calendar), [&](DocumentWindow& window, const HostRequest&) {
+            dialogShown = true;
+            QDialog dialog(&window);
+            QTimer::singleShot(100, this, [&] { Main()->CloseDocument(&window); });
+            QTimer::singleShot(300, &dialog, &QDialog::accept);
+            dialog.exec();
+            return CString(L"01.01.2027");
+        });
+        Click(w->DataEntryPane(), QStringLiteral("td[onclick*=\"OnClickCalendar\"]"));
+        QVERIFY(WaitFor([&] { return dialogShown && Main()->Documents().isEmpty(); }));
+        // Written back when it closed.
+        QVERIFY(Main()->OpenDocument(path));
+    }
+
     void aSecondStartHandsItsFileToTheFirst() {
         QVERIFY(Start());
         QCOMPARE(Main()->Documents().size(), 1);
