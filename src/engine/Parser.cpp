@@ -147,7 +147,7 @@ CString CParser::Parse(const CString& text) {
     m_strSource = text;
     try {
         return Traced(text, ExpandBraces(text));
-    } catch (...) {
+    } catch (const CException&) {
         return kErrorOpen + text + kErrorClose;
     }
 }
@@ -156,7 +156,7 @@ CString CParser::ParseWithPage(const CString& text, int nPage) {
     m_nPage = nPage;
     try {
         return Traced(text, ExpandBraces(text));
-    } catch (...) {
+    } catch (const CException&) {
         return kErrorOpen + text + kErrorClose;
     }
 }

@@ -3,8 +3,10 @@
 //
 // A CParser is a small value made on the stack for one rendering call and
 // bound to one document. The renderer, the dialogs and the print template
-// call Parse or ParseWithPage; no error ever leaves them: a text whose
-// expansion fails comes back as the text itself in red.
+// call Parse or ParseWithPage; no error of the text leaves them: a text
+// whose expansion fails (CException and its kinds) comes back as the text
+// itself in red. Failures no text can show, memory exhaustion above all,
+// pass to the caller.
 //
 // The class gathers every member routine of the expansion language; each
 // group is defined in its own source file (the expander core, name
@@ -45,7 +47,7 @@ public:
     virtual ~CParser() = default;
 
     // --- Expander core -----------------------------------------------------
-    // The expansion of `text`; on any failure "<FONT COLOR=red>" + text + "</FONT>".
+    // The expansion of `text`; when it fails, "<FONT COLOR=red>" + text + "</FONT>".
     CString Parse(const CString& text);
     // As Parse, also setting the page number of the page-number command.
     CString ParseWithPage(const CString& text, int nPage);

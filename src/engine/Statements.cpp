@@ -227,7 +227,7 @@ CString EvalStatement(CParser& parser, const StatementPlan& plan) {
         value = EvalNames(parser, plan.names);
     } catch (const CExpansionDepthException&) {
         throw;
-    } catch (const std::exception&) {
+    } catch (const CException&) {
         value = RedForm(plan.expression);
     }
     if (plan.arithmetic)

@@ -33,6 +33,12 @@ CString CBody::RefusalMessage(const CString& tag) {
     return kUnknownFormat;
 }
 
+bool CBody::IsKnownTag(const CString& tag) {
+    for (const FormatTag& known : kFormatTags)
+        if (tag == known.tag) return true;
+    return false;
+}
+
 void CBody::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         m_strFormat = kFormatTagWritten;

@@ -30,6 +30,8 @@ public:
 
     // The message shown for a tag that is not read; empty for the tags read.
     static CString RefusalMessage(const CString& tag);
+    // The tag is one of this program's formats, read or refused.
+    static bool IsKnownTag(const CString& tag);
 
     CPar m_parVariables;      // its items are the document variables; not stored
     CString m_strFormat;      // the format tag last read or written

@@ -23,46 +23,53 @@ void CKveldDoc::Serialize(CArchive& ar) {
     m_nCurPage = m_body.m_shellInterview.GetRazCount() > 0 && panesSeparated ? 1 : 0;
 }
 
-BOOL CKveldDoc::LoadDocument(const CString& path) {
+FileResult CKveldDoc::LoadDocument(const CString& path) {
     RestoreFromTempCopy(path);
     m_strFilePath = path;
     std::string bytes;
     try {
         bytes = ReadWholeFile(path);
-    } catch (const CException&) {
-        return FALSE;
+    } catch (const CFileException& e) {
+        return FileResult::FromFileException(e, false);
     }
 
     // Read into a fresh body; the old one comes back when the file is refused.
     CBody previous = std::move(m_body);
     m_body = CBody();
     const WORD previousKind = m_nDocKind;
-    try {
-        CArchive ar(bytes);
-        Serialize(ar);
-    } catch (...) {
+    auto restore = [&] {
         m_body = std::move(previous);
         m_nDocKind = previousKind;
-        throw;
+    };
+    try {
+        CArchive ar(std::move(bytes));
+        Serialize(ar);
+    } catch (const CArchiveException& e) {
+        // A file that breaks off before its format tag is whole is no template.
+        const bool tagRead = CBody::IsKnownTag(m_body.m_strFormat);
+        restore();
+        return tagRead ? FileResult::Damaged(e, path) : FileResult::Failed(FileFailure::NotTemplate, path, false);
     }
     if (m_body.m_bFormatRefused) {
         const CString tag = m_body.m_strFormat;
-        m_body = std::move(previous);
+        restore();
         m_body.m_strFormat = tag;
-        m_nDocKind = previousKind;
-        return FALSE;
+        // Serialize has shown the tag's message.
+        FileResult refused = CBody::IsKnownTag(tag)
+                                 ? FileResult::Failed(FileFailure::UnsupportedFormat, path, false,
+                                                      CBody::RefusalMessage(tag))
+                                 : FileResult::Failed(FileFailure::NotTemplate, path, false);
+        refused.shown = true;
+        return refused;
     }
     m_bLoadedWhole = true;
     SetPathName(path, m_nDocKind == kRecentFileKind);
-    return TRUE;
+    return FileResult::Success(path);
 }
 
-void CKveldDoc::SaveToOwnPath() {
-    if (!m_bLoadedWhole || GetPathName().IsEmpty()) return;
-    try {
-        OnSaveDocument(GetPathName());
-    } catch (...) {
-    }
+FileResult CKveldDoc::SaveToOwnPath() {
+    if (!m_bLoadedWhole || GetPathName().IsEmpty()) return FileResult::Success(GetPathName());
+    return SaveDocumentReporting(GetPathName());
 }
 
 CString CKveldDoc::LibraryPath() {
@@ -81,24 +88,20 @@ BOOL CKveldDoc::OnNewDocument() {
         AfxMessageBox(L"Некорректная установка программы.", MB_OK);
         return FALSE;
     }
-    try {
-        return LoadDocument(path);
-    } catch (...) {
-        return FALSE;
-    }
+    return LoadDocument(path).ok();
 }
 
-BOOL CKveldDoc::OnOpenDocument(const CString& path) {
+FileResult CKveldDoc::OpenDocumentFile(const CString& path) {
     if (!PathExists(path)) {
         AfxMessageBox(L"Ссылка на несуществующий файл:\n\n" + path, MB_OK);
-        return FALSE;
+        FileResult missing = FileResult::Failed(FileFailure::NotFound, path, false);
+        missing.shown = true;
+        return missing;
     }
-    try {
-        return LoadDocument(path);
-    } catch (...) {
-        return FALSE;
-    }
+    return LoadDocument(path);
 }
+
+BOOL CKveldDoc::OnOpenDocument(const CString& path) { return OpenDocumentFile(path).ok(); }
 
 void CKveldDoc::OnCloseDocument() {
     SaveToOwnPath();

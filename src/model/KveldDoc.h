@@ -11,6 +11,7 @@
 #include "model/TableState.h"
 #include "platform/CString.h"
 #include "platform/Document.h"
+#include "platform/FileResult.h"
 #include "platform/OleDate.h"
 #include "platform/WinTypes.h"
 #include "wording/Daty.h"
@@ -32,19 +33,22 @@ public:
     // mode, the template flag and the start page are taken from it.
     void Serialize(CArchive& ar) override;
 
-    // Reads the file at the path into the document. FALSE when the file
-    // cannot be read (no message) or its tag was refused (after the tag's
-    // message); a damaged file throws CArchiveException. On failure the
-    // document keeps no content from the file.
-    BOOL LoadDocument(const CString& path);
+    // Reads the file at the path into the document, and says what failed:
+    // the file cannot be read, is no template, has a refused tag (after the
+    // tag's message) or is damaged (at which byte). Nothing else is shown.
+    // On failure the document keeps no content from the file.
+    FileResult LoadDocument(const CString& path);
     // Writes the document back to its path when it was read completely;
     // a failure is shown and the file keeps its former content.
-    void SaveToOwnPath();
+    FileResult SaveToOwnPath();
 
     // Opens the document library "Ордовелл/Библиотека.ordv" in the user's
     // documents; "Некорректная установка программы." when it is missing.
     BOOL OnNewDocument() override;
-    // "Ссылка на несуществующий файл:\n\n" + path when nothing is there.
+    // "Ссылка на несуществующий файл:\n\n" + path when nothing is there,
+    // else LoadDocument. What failed goes to the desktop, which shows it
+    // unless a message was shown already (FileResult::shown).
+    FileResult OpenDocumentFile(const CString& path);
     BOOL OnOpenDocument(const CString& path) override;
     void OnCloseDocument() override;
     BOOL SaveModified() override { return TRUE; }

@@ -11,8 +11,9 @@ constexpr WORD kUnicodeMarker = 0xFFFE;
 constexpr WORD kWordLengthEnd = 0xFFFF;
 constexpr std::uint32_t kDwordLengthEnd = 0xFFFFFFFFu;
 
-[[noreturn]] void ThrowEndOfFile() {
-    throw CArchiveException(CArchiveException::endOfFile, L"Файл повреждён: неожиданный конец данных.");
+[[noreturn]] void ThrowEndOfFile(std::size_t position) {
+    throw CArchiveException(CArchiveException::endOfFile, L"Файл повреждён: неожиданный конец данных.",
+                            static_cast<long long>(position));
 }
 
 template <class T> T FromLittleEndian(const char* bytes) {
@@ -35,7 +36,7 @@ CArchive::CArchive(std::string_view bytes) : m_mode(load), m_data(bytes) {}
 CArchive::CArchive(std::string&& bytes) : m_mode(load), m_data(std::move(bytes)) {}
 
 const char* CArchive::Take(std::size_t count) {
-    if (count > GetBytesLeft()) ThrowEndOfFile();
+    if (count > GetBytesLeft()) ThrowEndOfFile(m_pos);
     const char* p = m_data.data() + m_pos;
     m_pos += count;
     return p;
@@ -56,7 +57,7 @@ double CArchive::ReadDouble() {
 
 void CArchive::CheckCount(std::uint64_t count, std::size_t minBytes) const {
     if (minBytes == 0) minBytes = 1;
-    if (count > GetBytesLeft() / minBytes) ThrowEndOfFile();
+    if (count > GetBytesLeft() / minBytes) ThrowEndOfFile(m_pos);
 }
 
 // The length prefix of a text: a byte below 0xFF is the length of an 8-bit
@@ -135,7 +136,8 @@ void CArchive::WriteString(const CString& text) {
 
 CArchive::NestingGuard::NestingGuard(CArchive& ar) : m_ar(ar) {
     if (m_ar.IsLoading() && m_ar.m_nesting >= kMaxNesting)
-        throw CArchiveException(CArchiveException::badFormat, L"Файл повреждён: слишком глубокая вложенность.");
+        throw CArchiveException(CArchiveException::badFormat, L"Файл повреждён: слишком глубокая вложенность.",
+                                static_cast<long long>(m_ar.m_pos));
     ++m_ar.m_nesting;
 }
 

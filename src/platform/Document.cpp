@@ -26,19 +26,29 @@ BOOL CDocument::OnOpenDocument(const CString& path) {
     return TRUE;
 }
 
-BOOL CDocument::OnSaveDocument(const CString& path) {
+BOOL CDocument::OnSaveDocument(const CString& path) { return SaveDocumentReporting(path).ok(); }
+
+FileResult CDocument::SaveDocumentFile(const CString& path) {
     try {
         CArchive ar;
         Serialize(ar);
         WriteFileReplacing(path, ar.GetBuffer());
     } catch (const CFileException& e) {
-        AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONERROR);
-        return FALSE;
+        return FileResult::FromFileException(e, true);
     } catch (const CException& e) {
-        AfxMessageBox(L"Не удалось сохранить файл:\n\n" + path + L"\n\n" + e.GetErrorMessage(), MB_OK | MB_ICONERROR);
-        return FALSE;
+        // A document the file cannot hold (an entry with too many items).
+        return FileResult::Failed(FileFailure::Other, path, true, e.GetErrorMessage());
     }
-    return TRUE;
+    return FileResult::Success(path);
+}
+
+FileResult CDocument::SaveDocumentReporting(const CString& path) {
+    FileResult result = SaveDocumentFile(path);
+    if (!result) {
+        AfxMessageBox(result.Message(), MB_OK | MB_ICONERROR);
+        result.shown = true;
+    }
+    return result;
 }
 
 void CDocument::SetPathName(const CString& path, BOOL addToMru) {

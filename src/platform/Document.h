@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "platform/FileResult.h"
 #include "platform/WinTypes.h"
 
 #include <vector>
@@ -25,6 +26,10 @@ public:
     // (the old content stays whole on any failure). A failure is shown in a
     // message box and gives FALSE.
     virtual BOOL OnSaveDocument(const CString& path);
+    // The same save, returning what failed; SaveDocumentFile shows nothing,
+    // SaveDocumentReporting shows a failure as OnSaveDocument does.
+    FileResult SaveDocumentFile(const CString& path);
+    FileResult SaveDocumentReporting(const CString& path);
     // Base behaviour: nothing left to do once the views are gone.
     virtual void OnCloseDocument() {}
     virtual BOOL SaveModified() { return TRUE; }

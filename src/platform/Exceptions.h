@@ -22,16 +22,23 @@ private:
 class CArchiveException : public CException {
 public:
     enum Cause { generic = 0, badFormat = 1, endOfFile = 2 };
-    explicit CArchiveException(Cause cause, CString message = CString())
-        : CException(std::move(message)), m_cause(cause) {}
+    explicit CArchiveException(Cause cause, CString message = CString(), long long position = -1)
+        : CException(std::move(message)), m_cause(cause), m_nPosition(position) {}
     Cause m_cause;
+    // The byte of the file at which reading stopped making sense; -1 when
+    // the failure has no place in a file (storing).
+    long long m_nPosition;
 };
 
 class CFileException : public CException {
 public:
-    explicit CFileException(CString path, CString message = CString())
-        : CException(std::move(message)), m_strFileName(std::move(path)) {}
+    // What kind of failure, as far as the program tells them apart.
+    enum Cause { generic = 0, fileNotFound = 1, accessDenied = 2, readOnly = 3, diskFull = 4 };
+    explicit CFileException(CString path, CString message = CString(), Cause cause = generic, int osError = 0)
+        : CException(std::move(message)), m_strFileName(std::move(path)), m_cause(cause), m_lOsError(osError) {}
     CString m_strFileName;
+    Cause m_cause;
+    int m_lOsError; // errno of the failing call, 0 when none
 };
 
 class CInvalidArgException : public CException {

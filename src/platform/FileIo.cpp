@@ -20,10 +20,37 @@ std::function<bool()>& WriteFault() {
 
 CString ErrorText(int error) { return CString(Utf8ToWide(std::strerror(error))); }
 
-[[noreturn]] void ThrowFileError(const CString& path, const wchar_t* what, int error) {
+CFileException::Cause CauseOf(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return CFileException::fileNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS: return CFileException::accessDenied;
+    case ENOSPC:
+    case EDQUOT: return CFileException::diskFull;
+    default: return CFileException::generic;
+    }
+}
+
+[[noreturn]] void ThrowFileError(const CString& path, const wchar_t* what, int error,
+                                 CFileException::Cause cause) {
     CString message;
     message.Format(L"%s\n\n%s\n\n%s", what, path, ErrorText(error));
-    throw CFileException(path, message);
+    throw CFileException(path, message, cause, error);
+}
+
+[[noreturn]] void ThrowFileError(const CString& path, const wchar_t* what, int error) {
+    ThrowFileError(path, what, error, CauseOf(error));
+}
+
+// No write permission at all on the path, or none for this process. As with
+// a read-only file, a folder nobody may write to counts as read-only even
+// for root.
+bool WithoutWritePermission(const std::string& name) {
+    struct stat st{};
+    if (::stat(name.c_str(), &st) != 0) return false;
+    return (st.st_mode & 0222) == 0 || ::access(name.c_str(), W_OK) != 0;
 }
 
 // Closes a descriptor and removes the temporary file unless it was renamed.
@@ -91,13 +118,7 @@ bool FileExists(const CString& path) {
     return fs::is_regular_file(ToFsPath(path), ec);
 }
 
-bool IsReadOnlyFile(const CString& path) {
-    const std::string name = ToFsPath(path).string();
-    struct stat st{};
-    if (::stat(name.c_str(), &st) != 0) return false;
-    if ((st.st_mode & 0222) == 0) return true;
-    return ::access(name.c_str(), W_OK) != 0;
-}
+bool IsReadOnlyFile(const CString& path) { return WithoutWritePermission(ToFsPath(path).string()); }
 
 bool IsExistingReadWriteFile(const CString& path) {
     if (!FileExists(path)) return false;
@@ -137,11 +158,14 @@ void WriteFileReplacing(const CString& path, const std::string& bytes) {
     struct stat st{};
     if (::stat(target.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) ThrowFileError(path, L"Не удалось сохранить файл:", EISDIR);
-        if (IsReadOnlyFile(FromFsPath(target))) ThrowFileError(path, L"Файл доступен только для чтения:", EACCES);
+        if (IsReadOnlyFile(FromFsPath(target)))
+            ThrowFileError(path, L"Файл доступен только для чтения:", EACCES, CFileException::readOnly);
         mode = st.st_mode & 07777;
     }
 
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    if (WithoutWritePermission(folder.string()))
+        ThrowFileError(path, L"Нет права записи в папку файла:", EACCES, CFileException::accessDenied);
     // A short name of its own, so that a long file name cannot make it too long.
     TempFile temp((folder / ".ordovell-save-XXXXXX").string());
     if (temp.fd() < 0) ThrowFileError(path, L"Не удалось сохранить файл:", errno);

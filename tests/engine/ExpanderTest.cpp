@@ -1,6 +1,9 @@
 #include "ExpanderTestSupport.h"
 
+#include "platform/Clock.h"
 #include "wording/PeriodText.h"
+
+#include <new>
 
 namespace {
 
@@ -136,6 +139,21 @@ TEST_F(ExpanderFixture, EvalExpressionGivesTheQuotedFormsOfTheCodes) {
 
 // An answer that names itself, directly or through others, nests without end:
 // the expansion stops at a fixed depth and the whole text comes back red.
+// A failure of the text is shown as the text in red; a failure no text can
+// show (memory exhaustion) passes to the caller. The clock, read by every
+// command, stands in for the failing routine.
+TEST_F(ExpanderFixture, OnlyFailuresOfTheTextBecomeRedText) {
+    Answer(L"Истец", L"Иванов");
+    SetClock([]() -> ClockReading { throw CInvalidArgException(L"сбой"); });
+    EXPECT_EQ(Expand(L"{Истец}"), CString(L"<FONT COLOR=RED>Истец</FONT>"));
+    SetClock([]() -> ClockReading { throw std::bad_alloc(); });
+    EXPECT_THROW(Expand(L"{Истец}"), std::bad_alloc);
+    CParser parser(&m_doc);
+    EXPECT_THROW(parser.ParseWithPage(L"{Истец}", 1), std::bad_alloc);
+    ResetClock();
+    EXPECT_EQ(Expand(L"{Истец}"), CString(L"Иванов"));
+}
+
 TEST_F(ExpanderFixture, SelfReferringAnswersGiveTheRedForm) {
     Answer(L"Сам", L"{Сам}");
     Answer(L"Первый", L"начало {Второй}");

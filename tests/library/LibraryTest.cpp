@@ -105,7 +105,7 @@ std::wstring Visible(const CString& html) {
 // ---- Loading and answering ---------------------------------------------------
 
 bool Load(CKveldDoc& doc, const fs::path& relative) {
-    return doc.LoadDocument(FromFsPath(kLibrary / relative)) == TRUE;
+    return doc.LoadDocument(FromFsPath(kLibrary / relative)).ok();
 }
 
 CPar* FindQuestion(CShell& shell, const std::wstring& name) {

@@ -379,6 +379,121 @@ TEST_F(DocumentTest, FolderThatCannotBeReadFailsSilently) {
     EXPECT_TRUE(MessageBoxLog::Take().empty());
 }
 
+// Opening says what failed and where; only the messages the format itself
+// asks for are shown by the document, the rest is the desktop's to show.
+struct OpenFailureCase {
+    const char* what;
+    std::string bytes;
+    FileFailure failure;
+    bool shown;
+    const wchar_t* reason;  // part of the message
+};
+
+TEST_F(DocumentTest, OpenSaysWhatFailedAndWhere) {
+    const std::string whole = FileBytes(L"OVT4.0", RealisticTemplate());
+    const OpenFailureCase cases[] = {
+        {"empty file", "", FileFailure::NotTemplate, false, L"Это не файл шаблона."},
+        {"short text", "Hello", FileFailure::NotTemplate, false, L"Это не файл шаблона."},
+        {"PNG image", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(200, '\x07'), FileFailure::NotTemplate, true,
+         L"Это не файл шаблона."},
+        {"cut in the tag", whole.substr(0, 5), FileFailure::NotTemplate, false, L"Это не файл шаблона."},
+        {"old format", FileBytes(L"OVT3.0", RealisticTemplate()), FileFailure::UnsupportedFormat, true,
+         L"Устаревший формат файла шаблона."},
+        {"cut after 100 bytes", whole.substr(0, 100), FileFailure::Damaged, false, L"ошибка в байте "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CString path = Write(L"bad.ordv", c.bytes);
+        CKveldDoc doc;
+        const FileResult result = doc.OpenDocumentFile(path);
+        EXPECT_EQ(result.failure, c.failure);
+        EXPECT_EQ(result.shown, c.shown);
+        EXPECT_EQ(result.path, path);
+        EXPECT_EQ(MessageBoxLog::Take().size(), c.shown ? 1u : 0u);
+        const CString message = result.Message();
+        EXPECT_EQ(message.Find(L"Не удалось открыть файл:\n\n" + path), 0) << WideToUtf8(message.str());
+        EXPECT_NE(message.Find(c.reason), -1) << WideToUtf8(message.str());
+        EXPECT_EQ(doc.m_body.m_shellPage.GetRazCount(), 0);
+        doc.OnCloseDocument();
+        EXPECT_EQ(ReadBytes(path), c.bytes);
+    }
+}
+
+// A truncated file names the byte where its content breaks off: within the
+// file, past its format tag.
+TEST_F(DocumentTest, TruncatedFileIsDamagedAtAByteWithinIt) {
+    const std::string whole = FileBytes(L"OVT4.0", RealisticTemplate());
+    const size_t tagBytes = 4 + 2 * 6;  // marker, length and six UTF-16 letters
+    for (size_t size : {tagBytes, tagBytes + 1, whole.size() / 2, whole.size() - 1}) {
+        const CString path = Write(L"cut.ordv", whole.substr(0, size));
+        CKveldDoc doc;
+        const FileResult result = doc.LoadDocument(path);
+        EXPECT_EQ(result.failure, FileFailure::Damaged) << size;
+        EXPECT_GE(result.position, static_cast<long long>(tagBytes)) << size;
+        EXPECT_LE(result.position, static_cast<long long>(size)) << size;
+        CString where;
+        where.Format(L"Файл повреждён: ошибка в байте %lld.", result.position);
+        EXPECT_NE(result.Message().Find(where), -1) << size;
+    }
+    EXPECT_TRUE(MessageBoxLog::Take().empty());
+}
+
+TEST_F(DocumentTest, OpenReportsMissingFileAndFolder) {
+    CKveldDoc doc;
+    const FileResult missing = doc.OpenDocumentFile(m_folder.File(L"нет.ordv"));
+    EXPECT_EQ(missing.failure, FileFailure::NotFound);
+    EXPECT_TRUE(missing.shown);
+    EXPECT_EQ(MessageBoxLog::Take().size(), 1u);
+    // A folder exists but cannot be read as a file: the system's words say why.
+    const FileResult folder = doc.OpenDocumentFile(FromFsPath(m_folder.path()));
+    EXPECT_EQ(folder.failure, FileFailure::Other);
+    EXPECT_FALSE(folder.shown);
+    EXPECT_FALSE(folder.detail.IsEmpty());
+    EXPECT_TRUE(MessageBoxLog::Take().empty());
+}
+
+// Saving says why it failed, shows it once, and leaves the old file whole.
+TEST_F(DocumentTest, SaveSaysWhatFailed) {
+    const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
+    enum class Block { WriteFault, ReadOnlyFile, ReadOnlyFolder };
+    const struct {
+        Block block;
+        FileFailure failure;
+        const wchar_t* reason;
+    } cases[] = {
+        {Block::WriteFault, FileFailure::DiskFull, L"На диске не осталось места."},
+        {Block::ReadOnlyFile, FileFailure::ReadOnly, L"Файл доступен только для чтения."},
+        {Block::ReadOnlyFolder, FileFailure::NoPermission, L"Нет прав доступа к файлу или его папке."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.block));
+        const std::filesystem::path folder = m_folder.path() / ("save" + std::to_string(static_cast<int>(c.block)));
+        std::filesystem::create_directory(folder);
+        const CString path = FromFsPath(folder / "doc.ordv");
+        WriteBytes(path, bytes);
+        CKveldDoc doc;
+        ASSERT_TRUE(doc.LoadDocument(path));
+        doc.m_body.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue = L"ООО «Василёк»";
+        switch (c.block) {
+        case Block::WriteFault: SetWriteFaultForTesting([] { return true; }); break;
+        case Block::ReadOnlyFile: MakeReadOnly(path); break;
+        case Block::ReadOnlyFolder: MakeReadOnly(FromFsPath(folder)); break;
+        }
+        const FileResult result = doc.SaveToOwnPath();
+        SetWriteFaultForTesting(nullptr);
+        EXPECT_EQ(result.failure, c.failure);
+        EXPECT_TRUE(result.saving);
+        EXPECT_TRUE(result.shown);
+        const auto messages = MessageBoxLog::Take();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, result.Message());
+        EXPECT_EQ(messages[0].text.Find(L"Не удалось сохранить файл:\n\n" + path), 0);
+        EXPECT_NE(messages[0].text.Find(c.reason), -1) << WideToUtf8(messages[0].text.str());
+        EXPECT_EQ(ReadBytes(path), bytes);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    }
+}
+
 TEST_F(DocumentTest, NewDocumentOpensTheLibrary) {
     CKveldDoc missing;
     EXPECT_FALSE(missing.OnNewDocument());
