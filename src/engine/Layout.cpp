@@ -2,7 +2,7 @@
 // of a given width, and pictures named in the template.
 #include "engine/Parser.h"
 
-#include "engine/HtmlText.h"
+#include "engine/HtmlEscape.h"
 #include "model/KveldDoc.h"
 #include "platform/AppFolders.h"
 #include "platform/Chars.h"

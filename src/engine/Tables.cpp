@@ -5,7 +5,7 @@
 // document's table state between commands; the document build resets it.
 #include "engine/Tables.h"
 
-#include "engine/HtmlText.h"
+#include "engine/HtmlEscape.h"
 #include "engine/Parser.h"
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"

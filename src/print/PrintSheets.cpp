@@ -1,6 +1,6 @@
 #include "print/PrintSheets.h"
 
-#include "render/HtmlText.h"
+#include "render/PageText.h"
 #include "render/PrintedPage.h"
 
 #include <cwctype>

@@ -4,7 +4,7 @@
 #include "render/DocumentRenderer.h"
 
 #include "model/KveldDoc.h"
-#include "render/HtmlText.h"
+#include "render/PageText.h"
 
 #include <bit>
 #include <cstddef>

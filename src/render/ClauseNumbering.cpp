@@ -7,7 +7,7 @@
 #include "engine/EnglishForms.h"
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
-#include "render/HtmlText.h"
+#include "render/PageText.h"
 #include "wording/NumberWordsEn.h"
 
 #include <algorithm>

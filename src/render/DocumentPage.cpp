@@ -5,7 +5,7 @@
 
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
-#include "render/HtmlText.h"
+#include "render/PageText.h"
 #include "render/PrintedPage.h"
 #include "wording/TextHelpers.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/Parser.h"
 #include "model/KveldDoc.h"
-#include "render/HtmlText.h"
+#include "render/PageText.h"
 
 namespace {
 

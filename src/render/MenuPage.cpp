@@ -1,8 +1,8 @@
 // The menu page: a column of buttons, "Документ" while the panes are joined
 // and one per interview page, the page on screen highlighted.
 #include "model/KveldDoc.h"
-#include "render/HtmlText.h"
 #include "render/InterviewPage.h"
+#include "render/PageText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/Parser.h"
 #include "model/KveldDoc.h"
-#include "render/HtmlText.h"
+#include "render/PageText.h"
 
 #include <cmath>
 #include <iterator>

@@ -5,7 +5,7 @@
 #include "engine/Parser.h"
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
-#include "render/HtmlText.h"
+#include "render/PageText.h"
 
 #include <string_view>
 #include <vector>

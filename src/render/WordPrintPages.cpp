@@ -4,7 +4,7 @@
 
 #include "model/KveldDoc.h"
 #include "platform/TextReplacement.h"
-#include "render/HtmlText.h"
+#include "render/PageText.h"
 
 #include <algorithm>
 

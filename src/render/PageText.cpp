@@ -1,4 +1,4 @@
-#include "render/HtmlText.h"
+#include "render/PageText.h"
 
 #include <charconv>
 #include <cmath>

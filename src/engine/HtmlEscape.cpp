@@ -1,4 +1,4 @@
-#include "engine/HtmlText.h"
+#include "engine/HtmlEscape.h"
 
 namespace {
 
