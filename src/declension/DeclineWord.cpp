@@ -1,6 +1,7 @@
 // DeclineWord: trimming, case folding and the dispatch by length and last letter.
 #include "declension/DeclineWord.h"
 
+#include "declension/CaseCodes.h"
 #include "declension/Paradigms.h"
 #include "declension/Routines.h"
 
@@ -86,7 +87,9 @@ CString DeclineSoftYo(CString word, int nCase, unsigned* pGender) {
 
 } // namespace
 
-int FoldDeclensionCase(int nCase) { return nCase > 4 ? nCase - 1 : (nCase < 1 ? 1 : nCase); }
+int FoldDeclensionCase(int nCase) {
+    return nCase > kCaseAccusative ? nCase - 1 : (nCase < kCaseNominative ? kDeclNominative : nCase);
+}
 
 CString DeclineWord(CString word, int nCase, unsigned* pGender, int* pAnimate, int* /*pSink*/) {
     nCase = FoldDeclensionCase(nCase);

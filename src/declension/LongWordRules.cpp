@@ -2,6 +2,8 @@
 // See LongWordRules.h for the notation.
 #include "declension/LongWordRules.h"
 
+#include "declension/CaseCodes.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -567,14 +569,14 @@ CString LongWordRules::Impl::Apply(int index, const CString& word, int nCase, Ca
     case Kind::Inline: {
         const int keep = std::max(0, word.GetLength() - o.drop);
         result = word.Left(keep);
-        if (nCase == 4 && o.accusativeByInput && call.pAnimate && *call.pAnimate != 0)
+        if (nCase == kDeclAccusative && o.accusativeByInput && call.pAnimate && *call.pAnimate != 0)
             result += o.animateAccusative.c_str();
-        else if (nCase >= 1 && nCase <= 6)
+        else if (nCase >= kDeclNominative && nCase <= kDeclPrepositional)
             result += o.forms[nCase - 1].c_str();
         break;
     }
     case Kind::Words:
-        result = CString(o.forms[(nCase >= 1 && nCase <= 6) ? nCase - 1 : 0]);
+        result = CString(o.forms[(nCase >= kDeclNominative && nCase <= kDeclPrepositional) ? nCase - 1 : 0]);
         break;
     case Kind::Unchanged:
         result = word;

@@ -1,6 +1,8 @@
 // The table of ending paradigms and the one function that applies them.
 #include "declension/Paradigms.h"
 
+#include "declension/CaseCodes.h"
+
 #include <string>
 
 namespace {
@@ -208,15 +210,15 @@ static_assert(TableFollowsTheFamily(), "one row per paradigm, in the order of th
 CString ApplyParadigm(DeclensionParadigm paradigm, const CString& word, int nCase, int nAnimate) {
     if (paradigm >= DeclensionParadigmCount) return word;
     const ParadigmRow& row = kParadigms[paradigm];
-    const bool inRange = nCase >= 1 && nCase <= 6;
+    const bool inRange = nCase >= kDeclNominative && nCase <= kDeclPrepositional;
     const wchar_t* cell = L"";
     if (inRange) {
         cell = row.cells[nCase - 1];
-        if (nCase == 4 && nAnimate != 0 && row.animateAccusative) cell = row.animateAccusative;
+        if (nCase == kDeclAccusative && nAnimate != 0 && row.animateAccusative) cell = row.animateAccusative;
     }
     if (row.drops == kWhole) return inRange && cell ? CString(cell) : word;
     if (cell == kWord) return word;
-    if (nCase == 2 && (row.special & kGenitiveWholeWord)) return CString(cell);
+    if (nCase == kDeclGenitive && (row.special & kGenitiveWholeWord)) return CString(cell);
 
     const std::wstring& text = word.str();
     const size_t drops = static_cast<size_t>(row.drops);

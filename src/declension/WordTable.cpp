@@ -1,6 +1,8 @@
 // The lookup of the short-word dictionaries.
 #include "declension/WordTable.h"
 
+#include "declension/CaseCodes.h"
+
 #include <algorithm>
 #include <cwchar>
 #include <string_view>
@@ -125,9 +127,9 @@ CString WordDictionary::Decline(const CString& word, int nCase, unsigned* pGende
         WriteOutputs(entry->group->gender, entry->group->animacy, pGender, pAnimate);
     } else {
         const WordFormsRow& row = *entry->forms;
-        if (nCase < 1 || nCase > 6)
+        if (nCase < kDeclNominative || nCase > kDeclPrepositional)
             result = source;
-        else if (nCase == 4 && flag != 0 && row.animateAccusative)
+        else if (nCase == kDeclAccusative && flag != 0 && row.animateAccusative)
             result = row.animateAccusative;
         else
             result = row.forms[nCase - 1];

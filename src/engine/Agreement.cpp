@@ -89,11 +89,6 @@ const AgreementRow kAgreementSuffixes[] = {
 
 bool EndsWith(const CString& word, const wchar_t* ending) { return std::wstring_view(word.str()).ends_with(ending); }
 
-// Name part codes of GetPersonNamePart.
-constexpr int kPartSurname = 34;
-constexpr int kPartFirstName = 35;
-constexpr int kPartPatronymic = 36;
-
 bool IsUsableNamePart(const CString& part) {
     return !part.IsEmpty() && part.GetAt(part.GetLength() - 1) != L'.';
 }
@@ -101,9 +96,9 @@ bool IsUsableNamePart(const CString& part) {
 // The gender of a person by the patronymic, else by the first name; an
 // initial (ending with a full stop) says nothing.
 int PersonGender(const CString& value) {
-    const CString surname = GetPersonNamePart(value, kPartSurname);
-    const CString firstName = surname.IsEmpty() ? CString() : GetPersonNamePart(value, kPartFirstName);
-    const CString patronymic = firstName.IsEmpty() ? CString() : GetPersonNamePart(value, kPartPatronymic);
+    const CString surname = GetPersonNamePart(value, kFormatSurname);
+    const CString firstName = surname.IsEmpty() ? CString() : GetPersonNamePart(value, kFormatGivenName);
+    const CString patronymic = firstName.IsEmpty() ? CString() : GetPersonNamePart(value, kFormatPatronymic);
     int ignored = 0;
     if (IsUsableNamePart(patronymic)) return GetPhraseGender(patronymic, &ignored);
     if (IsUsableNamePart(firstName)) return GetPhraseGender(firstName, &ignored);

@@ -43,10 +43,6 @@ bool HasLetter(const CString& text) {
     return false;
 }
 
-// Codes of FormatDate.
-constexpr int kShortDatePattern = 2;
-constexpr int kLongDatePattern = 3;
-
 } // namespace
 
 CString ShiftMarkedDate(CString text) {
@@ -91,7 +87,7 @@ CString ShiftMarkedDate(CString text) {
     CString iso = moved.Format(L"%Y-%m-%d");
     if (iso.IsEmpty()) // moved out of the calendar: no date expression
         return CString();
-    return before + kDateMark + FormatDate(iso, longForm ? kLongDatePattern : kShortDatePattern) + kDateMark + rest;
+    return before + kDateMark + FormatDate(iso, longForm ? kFormatLongDate : kFormatShortDate) + kDateMark + rest;
 }
 
 CString ReplaceDateMarks(CString text) {

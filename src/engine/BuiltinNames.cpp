@@ -71,8 +71,6 @@ const wchar_t kSectionNumber[] = L"0";
 // Modes of CDaty::FormatDay.
 constexpr int kDayWithSuffix = 1;
 constexpr int kDayOrdinalWord = 2;
-// The format code of the in-words form.
-constexpr int kInWords = 1;
 // FormatDate: the configured choice of pattern.
 constexpr int kConfiguredPattern = -1;
 
@@ -137,7 +135,7 @@ CString CParser::GetBuiltinVariable(const CMyCommand& cmd) {
     const COleDateTime& date = doc.m_dateDocument;
     const CDaty& daty = doc.m_date;
     const CPun& header = doc.m_body.m_shellPage.m_header;
-    const bool inWords = cmd.m_nFormat == kInWords;
+    const bool inWords = cmd.m_nFormat == kFormatInWords;
     switch (found->builtin) {
     case Builtin::DocumentDate: return FormatDate(date.Format(L"%d.%m.%Y"), cmd.m_nFormat);
     case Builtin::FormatVersion: return kFormatVersion;

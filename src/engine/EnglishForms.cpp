@@ -41,10 +41,10 @@ struct PronounForms {
     const wchar_t* neuter;
 };
 const PronounForms kPronouns[] = {
-    {79, L"he", L"she", L"it"},
-    {80, L"his", L"her", L"its"},
-    {81, L"him", L"her", L"it"},
-    {82, L"himself", L"herself", L"itself"},
+    {kFormatHe, L"he", L"she", L"it"},
+    {kFormatHis, L"his", L"her", L"its"},
+    {kFormatHim, L"him", L"her", L"it"},
+    {kFormatHimself, L"himself", L"herself", L"itself"},
 };
 
 // Referent kinds.

@@ -32,10 +32,6 @@ const wchar_t kDateMark = L'\u00B6';
 // Modes of ConvertOrganizationName.
 constexpr int kOrgNameAsWritten = kOrgFormInFront;
 constexpr int kOrgNameFull = kOrgFullWording;
-// Name part codes.
-constexpr int kPartSurname = 34;
-constexpr int kPartGiven = 35;
-constexpr int kPartPatronymic = 36;
 
 // The date parts of a date value, by format code.
 enum class DatePart { Day, DayInWords, DayOfWeek, DayTh, Month, MonthInWords, Year };
@@ -44,8 +40,10 @@ struct DatePartFormat {
     DatePart part;
 };
 const DatePartFormat kDatePartFormats[] = {
-    {25, DatePart::Day},   {26, DatePart::DayInWords}, {27, DatePart::DayOfWeek}, {28, DatePart::DayTh},
-    {29, DatePart::Month}, {30, DatePart::MonthInWords}, {31, DatePart::Year},
+    {kFormatDay, DatePart::Day},     {kFormatDayInWords, DatePart::DayInWords},
+    {kFormatDayOfWeek, DatePart::DayOfWeek}, {kFormatDayTh, DatePart::DayTh},
+    {kFormatMonth, DatePart::Month}, {kFormatMonthInWords, DatePart::MonthInWords},
+    {kFormatYear, DatePart::Year},
 };
 
 // Fraction in words: the unit word by the number of fraction digits.
@@ -124,17 +122,17 @@ int PersonSex(int nSex, const CString& given, const CString& patronymic) {
     return nSex;
 }
 
-// One name part of a person's full name (codes 34, 35, 36 on kind 53).
+// One name part of a person's full name (a name part format on a person).
 CString PersonNamePart(const CString& value, const CMyCommand& cmd, int nSex) {
     CString part = GetPersonNamePart(value, cmd.m_nFormat);
-    if (!cmd.m_nCase) return cmd.m_nFormat == kPartSurname && EndsWith(part, L'.') ? WithoutTrailingStops(part) : part;
-    const int sex = PersonSex(nSex, GetPersonNamePart(value, kPartGiven), GetPersonNamePart(value, kPartPatronymic));
+    if (!cmd.m_nCase) return cmd.m_nFormat == kFormatSurname && EndsWith(part, L'.') ? WithoutTrailingStops(part) : part;
+    const int sex = PersonSex(nSex, GetPersonNamePart(value, kFormatGivenName), GetPersonNamePart(value, kFormatPatronymic));
     switch (cmd.m_nFormat) {
-    case kPartSurname: {
+    case kFormatSurname: {
         const int gender = sex == kSexUnknown ? PhraseMasculine : sex;
         return EndsWith(part, L'.') ? WithoutTrailingStops(part) : Decline(part, PhraseModeSurname, gender, cmd.m_nCase, 0);
     }
-    case kPartPatronymic: return DeclineNameWord(part, cmd.m_nCase);
+    case kFormatPatronymic: return DeclineNameWord(part, cmd.m_nCase);
     default: return DeclineGivenName(part, cmd.m_nCase, sex);
     }
 }
@@ -142,9 +140,9 @@ CString PersonNamePart(const CString& value, const CMyCommand& cmd, int nSex) {
 // A person's full name, declined into the case, in the name order of the
 // selection.
 CString ComposeName(const CString& value, int nCase, int nSelect, int nSex) {
-    CString surname = GetPersonNamePart(value, kPartSurname);
-    CString given = surname.IsEmpty() ? CString() : GetPersonNamePart(value, kPartGiven);
-    CString patronymic = given.IsEmpty() ? CString() : GetPersonNamePart(value, kPartPatronymic);
+    CString surname = GetPersonNamePart(value, kFormatSurname);
+    CString given = surname.IsEmpty() ? CString() : GetPersonNamePart(value, kFormatGivenName);
+    CString patronymic = given.IsEmpty() ? CString() : GetPersonNamePart(value, kFormatPatronymic);
     if (nCase) {
         const int sex = PersonSex(nSex, given, patronymic);
         const int gender = sex == kSexUnknown ? PhraseMasculine : sex;
@@ -186,59 +184,59 @@ CString FormatValue(CParser& parser, const CString& value, const CMyCommand& cmd
     const bool number = kind == kKindNumber;
     const bool date = kind == kKindDate;
     switch (cmd.m_nFormat) {
-    case 1:
+    case kFormatInWords:
         if (number) return NumberWordsInCase(value, cmd);
         if (date) return DateInWords(value, cmd.m_nCase);
         break;
-    case 2:
-    case 3:
+    case kFormatShortDate:
+    case kFormatLongDate:
         if (date) return FormatDate(value, cmd.m_nFormat);
         break;
-    case 4:
+    case kFormatFraction:
         if (number) return GetFractionPart(value);
         break;
-    case 5:
+    case kFormatFractionInWords:
         if (number) return FractionInWords(value, cmd);
         break;
-    case 8:
+    case kFormatFullName:
         if (kind == kKindLegalEntity) {
             const CString name = ConvertOrganizationName(value, kOrgNameFull);
             return cmd.m_nCase ? Decline(name, PhraseModePhrase, PhraseGenderOf(name), cmd.m_nCase, 0) : name;
         }
         break;
-    case 9:
+    case kFormatInteger:
         if (number) return GetIntegerPart(value);
         break;
-    case 10:
+    case kFormatFractionWords:
         if (number) return NumberWordsInCase(GetFractionPart(value), cmd);
         break;
-    case 11:
+    case kFormatIntegerWords:
         if (number) return NumberWordsInCase(GetIntegerPart(value), cmd);
         break;
-    case 12:
-    case 13:
+    case kFormatCurrency:
+    case kFormatDollars:
         if (number) return FormatMoneyNumber(value);
         break;
-    case 14:
+    case kFormatCurrencyInWords:
         if (number) return cmd.m_bRussian == 1 ? DecimalInWordsRu(value, 1) : NumberInWordsEn(value, 1);
         break;
-    case 17:
+    case kFormatOrdinal:
         if (number) return EnglishOrdinalSuffix(value);
         break;
-    case 18:
+    case kFormatOrdinalInWords:
         if (number) return parser.EnglishOrdinalWords(value);
         break;
-    case kPartSurname:
-    case kPartGiven:
-    case kPartPatronymic:
+    case kFormatSurname:
+    case kFormatGivenName:
+    case kFormatPatronymic:
         if (kind == kKindPerson) return PersonNamePart(value, cmd, cmd.m_nCase ? AnswerSex(parser, cmd) : kSexUnknown);
         if (!date) return GetOrgNamePart(value, cmd.m_nFormat);
         break;
-    case 37: return FormatCustom(value, cmd.m_nKind, cmd.m_date);
-    case 79:
-    case 80:
-    case 81:
-    case 82: return parser.EnglishPronoun(cmd, value);
+    case kFormatCustom: return FormatCustom(value, cmd.m_nKind, cmd.m_date);
+    case kFormatHe:
+    case kFormatHis:
+    case kFormatHim:
+    case kFormatHimself: return parser.EnglishPronoun(cmd, value);
     default: break;
     }
     if (date) {
@@ -364,7 +362,7 @@ CString CParser::EvalCommandInPlace(CMyCommand& cmd) {
 
     // 3. A number or a date with a case is written in words.
     if ((cmd.m_nKind == kKindNumber || cmd.m_nKind == kKindDate) && cmd.m_nCase != 0)
-        cmd.m_nFormat = cmd.m_nFormat == 4 ? 10 : 1;
+        cmd.m_nFormat = cmd.m_nFormat == kFormatFraction ? kFormatFractionWords : kFormatInWords;
 
     // 4. Format, or declension.
     value = cmd.m_nFormat != 0 ? FormatValue(*this, value, cmd) : DeclineValue(*this, value, cmd);

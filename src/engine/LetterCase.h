@@ -2,12 +2,13 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "wording/CommandCodes.h"
 
-// Name part codes.
+// Name part codes: the name part formats.
 enum NamePart {
-    kNamePartFirst = 34,  // the surname in the Russian order
-    kNamePartSecond = 35,
-    kNamePartThird = 36,
+    kNamePartFirst = kFormatSurname,  // the surname in the Russian order
+    kNamePartSecond = kFormatGivenName,
+    kNamePartThird = kFormatPatronymic,
 };
 
 // The first, second or third word of a full name (words after the third are
@@ -15,7 +16,7 @@ enum NamePart {
 // other code gives the empty text.
 CString GetPersonNamePart(const CString& value, int code);
 
-// The first word (34 and any other code), the middle words (35) or the last
-// word (36) of a value such as an organisation's name; empty when the value
+// The first word (kNamePartFirst and any other code), the middle words
+// (kNamePartSecond) or the last word (kNamePartThird) of a value such as an organisation's name; empty when the value
 // holds nothing but blanks and punctuation.
 CString GetOrgNamePart(CString value, int code);

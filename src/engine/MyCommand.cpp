@@ -46,65 +46,65 @@ struct FormatKeyword {
 
 // Table A: the Russian keywords (and a few Latin ones), first match.
 const FormatKeyword kFormatTableA[] = {
-    {L"ВАЛЮТАПРОПИСЬЮ:", nullptr, FormatEffect::Format, 14, kKeepLanguage, true, FollowUp::None},
-    {L"ДРОБЬПРОПИСЬЮ:", nullptr, FormatEffect::Format, 5, kKeepLanguage, true, FollowUp::None},
-    {L"ЦЕЛАЯЧАСТЬ:", nullptr, FormatEffect::Format, 9, kKeepLanguage, true, FollowUp::None},
-    {L"ЦЕЛОЕ:", nullptr, FormatEffect::Format, 9, kKeepLanguage, true, FollowUp::None},
-    {L"ДРОБНАЯЧАСТЬ:", nullptr, FormatEffect::Format, 4, kKeepLanguage, true, FollowUp::None},
-    {L"ДРОБЬ:", nullptr, FormatEffect::Format, 4, kKeepLanguage, true, FollowUp::None},
-    {L"ВАЛЮТА:", nullptr, FormatEffect::Format, 12, kRussian, true, FollowUp::None},
-    {L"ФОРМАТ:", nullptr, FormatEffect::Format, 37, kKeepLanguage, true, FollowUp::None},
-    {L"DOLLARS:", nullptr, FormatEffect::Format, 13, kKeepLanguage, true, FollowUp::None},
-    {L"ДЛИННАЯ:", nullptr, FormatEffect::Format, 3, kKeepLanguage, true, FollowUp::None},
-    {L"КОРОТКАЯ:", nullptr, FormatEffect::Format, 2, kKeepLanguage, true, FollowUp::None},
-    {L"КРАТКАЯ:", nullptr, FormatEffect::Format, 2, kKeepLanguage, true, FollowUp::None},
-    {L"ДЕНЬ:", nullptr, FormatEffect::Format, 25, kKeepLanguage, true, FollowUp::None},
-    {L"ДЕНЬПРОПИСЬЮ:", nullptr, FormatEffect::Format, 26, kKeepLanguage, true, FollowUp::None},
-    {L"DAYTH:", nullptr, FormatEffect::Format, 28, kKeepLanguage, true, FollowUp::None},
-    {L"ДЕНЬНЕДЕЛИ:", nullptr, FormatEffect::Format, 27, kKeepLanguage, true, FollowUp::None},
-    {L"МЕСЯЦПРОПИСЬЮ:", nullptr, FormatEffect::Format, 30, kKeepLanguage, true, FollowUp::None},
-    {L"МЕСЯЦ:", nullptr, FormatEffect::Format, 29, kKeepLanguage, true, FollowUp::None},
-    {L"ГОД:", nullptr, FormatEffect::Format, 31, kKeepLanguage, true, FollowUp::None},
-    {L"ГОДПРОПИСЬЮ:", nullptr, FormatEffect::Format, 32, kKeepLanguage, true, FollowUp::None},
-    {L"ПРОПИСЬЮ:", nullptr, FormatEffect::InWords, 0, kKeepLanguage, false, FollowUp::None},
-    {L"ИНИЦИАЛЫ:", nullptr, FormatEffect::LetterCase, 7, kKeepLanguage, true, FollowUp::InitialsGivenName},
-    {L"АББРЕВИАТУРА:", nullptr, FormatEffect::LetterCase, 6, kKeepLanguage, true, FollowUp::None},
-    {L"ФАМИЛИЯ:", nullptr, FormatEffect::Format, 34, kKeepLanguage, true, FollowUp::None},
-    {L"ИМЯ:", L".ИМЯ:", FormatEffect::Format, 35, kKeepLanguage, true, FollowUp::None},
-    {L"ОТЧЕСТВО:", nullptr, FormatEffect::Format, 36, kKeepLanguage, true, FollowUp::None},
-    {L"ПОЛНОЕНАЗВАНИЕ:", nullptr, FormatEffect::Format, 8, kKeepLanguage, true, FollowUp::None},
-    {L"ИОФ:", nullptr, FormatEffect::Select, 110, kKeepLanguage, true, FollowUp::None},
-    {L"ИО:", L"ФИО:", FormatEffect::Select, 111, kKeepLanguage, true, FollowUp::None},
+    {L"ВАЛЮТАПРОПИСЬЮ:", nullptr, FormatEffect::Format, kFormatCurrencyInWords, kKeepLanguage, true, FollowUp::None},
+    {L"ДРОБЬПРОПИСЬЮ:", nullptr, FormatEffect::Format, kFormatFractionInWords, kKeepLanguage, true, FollowUp::None},
+    {L"ЦЕЛАЯЧАСТЬ:", nullptr, FormatEffect::Format, kFormatInteger, kKeepLanguage, true, FollowUp::None},
+    {L"ЦЕЛОЕ:", nullptr, FormatEffect::Format, kFormatInteger, kKeepLanguage, true, FollowUp::None},
+    {L"ДРОБНАЯЧАСТЬ:", nullptr, FormatEffect::Format, kFormatFraction, kKeepLanguage, true, FollowUp::None},
+    {L"ДРОБЬ:", nullptr, FormatEffect::Format, kFormatFraction, kKeepLanguage, true, FollowUp::None},
+    {L"ВАЛЮТА:", nullptr, FormatEffect::Format, kFormatCurrency, kRussian, true, FollowUp::None},
+    {L"ФОРМАТ:", nullptr, FormatEffect::Format, kFormatCustom, kKeepLanguage, true, FollowUp::None},
+    {L"DOLLARS:", nullptr, FormatEffect::Format, kFormatDollars, kKeepLanguage, true, FollowUp::None},
+    {L"ДЛИННАЯ:", nullptr, FormatEffect::Format, kFormatLongDate, kKeepLanguage, true, FollowUp::None},
+    {L"КОРОТКАЯ:", nullptr, FormatEffect::Format, kFormatShortDate, kKeepLanguage, true, FollowUp::None},
+    {L"КРАТКАЯ:", nullptr, FormatEffect::Format, kFormatShortDate, kKeepLanguage, true, FollowUp::None},
+    {L"ДЕНЬ:", nullptr, FormatEffect::Format, kFormatDay, kKeepLanguage, true, FollowUp::None},
+    {L"ДЕНЬПРОПИСЬЮ:", nullptr, FormatEffect::Format, kFormatDayInWords, kKeepLanguage, true, FollowUp::None},
+    {L"DAYTH:", nullptr, FormatEffect::Format, kFormatDayTh, kKeepLanguage, true, FollowUp::None},
+    {L"ДЕНЬНЕДЕЛИ:", nullptr, FormatEffect::Format, kFormatDayOfWeek, kKeepLanguage, true, FollowUp::None},
+    {L"МЕСЯЦПРОПИСЬЮ:", nullptr, FormatEffect::Format, kFormatMonthInWords, kKeepLanguage, true, FollowUp::None},
+    {L"МЕСЯЦ:", nullptr, FormatEffect::Format, kFormatMonth, kKeepLanguage, true, FollowUp::None},
+    {L"ГОД:", nullptr, FormatEffect::Format, kFormatYear, kKeepLanguage, true, FollowUp::None},
+    {L"ГОДПРОПИСЬЮ:", nullptr, FormatEffect::Format, kFormatYearInWords, kKeepLanguage, true, FollowUp::None},
+    {L"ПРОПИСЬЮ:", nullptr, FormatEffect::InWords, kFormatNone, kKeepLanguage, false, FollowUp::None},
+    {L"ИНИЦИАЛЫ:", nullptr, FormatEffect::LetterCase, kLetterCaseInitials, kKeepLanguage, true, FollowUp::InitialsGivenName},
+    {L"АББРЕВИАТУРА:", nullptr, FormatEffect::LetterCase, kLetterCaseAbbreviation, kKeepLanguage, true, FollowUp::None},
+    {L"ФАМИЛИЯ:", nullptr, FormatEffect::Format, kFormatSurname, kKeepLanguage, true, FollowUp::None},
+    {L"ИМЯ:", L".ИМЯ:", FormatEffect::Format, kFormatGivenName, kKeepLanguage, true, FollowUp::None},
+    {L"ОТЧЕСТВО:", nullptr, FormatEffect::Format, kFormatPatronymic, kKeepLanguage, true, FollowUp::None},
+    {L"ПОЛНОЕНАЗВАНИЕ:", nullptr, FormatEffect::Format, kFormatFullName, kKeepLanguage, true, FollowUp::None},
+    {L"ИОФ:", nullptr, FormatEffect::Select, kSelectGivenFirst, kKeepLanguage, true, FollowUp::None},
+    {L"ИО:", L"ФИО:", FormatEffect::Select, kSelectGivenOnly, kKeepLanguage, true, FollowUp::None},
 };
 
 // Table B: the English keywords, first match.
 const FormatKeyword kFormatTableB[] = {
-    {L"CURRENCYINWORDS:", nullptr, FormatEffect::Format, 14, kEnglish, true, FollowUp::None},
-    {L"DOLLARSINWORDS:", nullptr, FormatEffect::Format, 14, kEnglish, true, FollowUp::None},
-    {L"CURRENCY:", nullptr, FormatEffect::Format, 12, kEnglish, true, FollowUp::None},
-    {L"DOLLARS:", nullptr, FormatEffect::Format, 13, kEnglish, true, FollowUp::None},
-    {L"ORDINAL:", nullptr, FormatEffect::Format, 17, kEnglish, true, FollowUp::None},
-    {L"ORDINALINWORDS:", nullptr, FormatEffect::Format, 18, kEnglish, true, FollowUp::None},
-    {L"LONG:", nullptr, FormatEffect::Format, 3, kKeepLanguage, true, FollowUp::None},
-    {L"SHORT:", nullptr, FormatEffect::Format, 2, kKeepLanguage, true, FollowUp::None},
-    {L"CUSTOMDATE:", nullptr, FormatEffect::Format, 33, kKeepLanguage, true, FollowUp::None},
-    {L"DAY:", nullptr, FormatEffect::Format, 25, kKeepLanguage, true, FollowUp::None},
-    {L"DAYINWORDS:", nullptr, FormatEffect::Format, 26, kKeepLanguage, true, FollowUp::None},
-    {L"DAYTH:", nullptr, FormatEffect::Format, 28, kKeepLanguage, true, FollowUp::None},
-    {L"DAYOFWEEK:", nullptr, FormatEffect::Format, 27, kKeepLanguage, true, FollowUp::None},
-    {L"MONTHINWORDS:", nullptr, FormatEffect::Format, 30, kKeepLanguage, true, FollowUp::None},
-    {L"MONTH:", nullptr, FormatEffect::Format, 29, kKeepLanguage, true, FollowUp::None},
-    {L"YEAR:", nullptr, FormatEffect::Format, 31, kKeepLanguage, true, FollowUp::None},
-    {L"YEARINWORDS:", nullptr, FormatEffect::Format, 32, kKeepLanguage, true, FollowUp::None},
-    {L"FIRST:", nullptr, FormatEffect::Format, 34, kKeepLanguage, true, FollowUp::None},
-    {L"MIDDLE:", nullptr, FormatEffect::Format, 35, kKeepLanguage, true, FollowUp::None},
-    {L"LAST:", nullptr, FormatEffect::Format, 36, kKeepLanguage, true, FollowUp::None},
-    {L"INITIALS:", nullptr, FormatEffect::LetterCase, 7, kKeepLanguage, true, FollowUp::None},
-    {L"ABBREVIATION:", nullptr, FormatEffect::LetterCase, 6, kKeepLanguage, true, FollowUp::None},
-    {L"ABBR:", nullptr, FormatEffect::LetterCase, 6, kKeepLanguage, true, FollowUp::None},
-    {L"INWORDS:", nullptr, FormatEffect::Format, 1, kEnglish, true, FollowUp::InWordsFraction},
-    {L"ALIQUOT:", nullptr, FormatEffect::Format, 9, kKeepLanguage, true, FollowUp::None},
-    {L"FRACTION:", nullptr, FormatEffect::Format, 4, kKeepLanguage, true, FollowUp::None},
+    {L"CURRENCYINWORDS:", nullptr, FormatEffect::Format, kFormatCurrencyInWords, kEnglish, true, FollowUp::None},
+    {L"DOLLARSINWORDS:", nullptr, FormatEffect::Format, kFormatCurrencyInWords, kEnglish, true, FollowUp::None},
+    {L"CURRENCY:", nullptr, FormatEffect::Format, kFormatCurrency, kEnglish, true, FollowUp::None},
+    {L"DOLLARS:", nullptr, FormatEffect::Format, kFormatDollars, kEnglish, true, FollowUp::None},
+    {L"ORDINAL:", nullptr, FormatEffect::Format, kFormatOrdinal, kEnglish, true, FollowUp::None},
+    {L"ORDINALINWORDS:", nullptr, FormatEffect::Format, kFormatOrdinalInWords, kEnglish, true, FollowUp::None},
+    {L"LONG:", nullptr, FormatEffect::Format, kFormatLongDate, kKeepLanguage, true, FollowUp::None},
+    {L"SHORT:", nullptr, FormatEffect::Format, kFormatShortDate, kKeepLanguage, true, FollowUp::None},
+    {L"CUSTOMDATE:", nullptr, FormatEffect::Format, kFormatCustomDate, kKeepLanguage, true, FollowUp::None},
+    {L"DAY:", nullptr, FormatEffect::Format, kFormatDay, kKeepLanguage, true, FollowUp::None},
+    {L"DAYINWORDS:", nullptr, FormatEffect::Format, kFormatDayInWords, kKeepLanguage, true, FollowUp::None},
+    {L"DAYTH:", nullptr, FormatEffect::Format, kFormatDayTh, kKeepLanguage, true, FollowUp::None},
+    {L"DAYOFWEEK:", nullptr, FormatEffect::Format, kFormatDayOfWeek, kKeepLanguage, true, FollowUp::None},
+    {L"MONTHINWORDS:", nullptr, FormatEffect::Format, kFormatMonthInWords, kKeepLanguage, true, FollowUp::None},
+    {L"MONTH:", nullptr, FormatEffect::Format, kFormatMonth, kKeepLanguage, true, FollowUp::None},
+    {L"YEAR:", nullptr, FormatEffect::Format, kFormatYear, kKeepLanguage, true, FollowUp::None},
+    {L"YEARINWORDS:", nullptr, FormatEffect::Format, kFormatYearInWords, kKeepLanguage, true, FollowUp::None},
+    {L"FIRST:", nullptr, FormatEffect::Format, kFormatSurname, kKeepLanguage, true, FollowUp::None},
+    {L"MIDDLE:", nullptr, FormatEffect::Format, kFormatGivenName, kKeepLanguage, true, FollowUp::None},
+    {L"LAST:", nullptr, FormatEffect::Format, kFormatPatronymic, kKeepLanguage, true, FollowUp::None},
+    {L"INITIALS:", nullptr, FormatEffect::LetterCase, kLetterCaseInitials, kKeepLanguage, true, FollowUp::None},
+    {L"ABBREVIATION:", nullptr, FormatEffect::LetterCase, kLetterCaseAbbreviation, kKeepLanguage, true, FollowUp::None},
+    {L"ABBR:", nullptr, FormatEffect::LetterCase, kLetterCaseAbbreviation, kKeepLanguage, true, FollowUp::None},
+    {L"INWORDS:", nullptr, FormatEffect::Format, kFormatInWords, kEnglish, true, FollowUp::InWordsFraction},
+    {L"ALIQUOT:", nullptr, FormatEffect::Format, kFormatInteger, kKeepLanguage, true, FollowUp::None},
+    {L"FRACTION:", nullptr, FormatEffect::Format, kFormatFraction, kKeepLanguage, true, FollowUp::None},
 };
 
 // "ПРОПИСЬЮ:": the in-words form of the current format; any other -> 1.
@@ -113,9 +113,11 @@ struct InWordsForm {
     int inWords;
 };
 const InWordsForm kInWordsForms[] = {
-    {4, 10}, {9, 11}, {31, 32}, {29, 30}, {28, 26}, {12, 14},
+    {kFormatFraction, kFormatFractionWords}, {kFormatInteger, kFormatIntegerWords},
+    {kFormatYear, kFormatYearInWords},       {kFormatMonth, kFormatMonthInWords},
+    {kFormatDayTh, kFormatDayInWords},       {kFormatCurrency, kFormatCurrencyInWords},
 };
-constexpr int kInWordsDefault = 1;
+constexpr int kInWordsDefault = kFormatInWords;
 
 // After "INWORDS:": the first of these present sets the format and is removed.
 struct KeywordFormat {
@@ -123,16 +125,16 @@ struct KeywordFormat {
     int format;
 };
 const KeywordFormat kInWordsFractionForms[] = {
-    {L"FRACTION:", 10},
-    {L"ALIQUOT:", 11},
+    {L"FRACTION:", kFormatFractionWords},
+    {L"ALIQUOT:", kFormatIntegerWords},
 };
 
 // Table C: the English pronouns, only as the whole remaining modifier text.
 const KeywordFormat kPronounFormats[] = {
-    {L"HE:", 79},
-    {L"HIS:", 80},
-    {L"HIM:", 81},
-    {L"HIMSELF:", 82},
+    {L"HE:", kFormatHe},
+    {L"HIS:", kFormatHis},
+    {L"HIM:", kFormatHim},
+    {L"HIMSELF:", kFormatHimself},
 };
 
 // Grammatical cases, tried as a prefix and then as ":X:" in this order.

@@ -8,39 +8,12 @@
 // a letter-case style. Every evaluator of the expander reads this record.
 #pragma once
 
+#include "declension/CaseCodes.h"
 #include "platform/CString.h"
+#include "wording/CommandCodes.h"
 #include "wording/Daty.h"
 
 class CKveldDoc;
-
-// Command kinds (m_nKind).
-enum CommandKind {
-    kKindName = 0,
-    kKindDate = 51,
-    kKindLegalEntity = 52,
-    kKindPerson = 53,
-    kKindSurname = 54,
-    kKindGivenName = 55,
-    kKindPosition = 56,
-    kKindNumber = 57,
-    kKindAssignment = 58,
-    kKindBlock = 59,
-    kKindImage = 60,
-    kKindJournalTable = 62,
-    kKindRecordCount = 63,
-    kKindPeriod = 64,
-    kKindLiteral = 65,
-    kKindConditional = 66,
-    kKindQuoted = 69,
-    kKindCell = 71,
-    kKindRow = 72,
-    kKindTable = 73,
-    kKindEndOfTable = 74,
-    kKindPageNumber = 77,
-    kKindControlTable = 78,
-    kKindLinkRow = 84,
-    kKindHeadingRow = 85,
-};
 
 // Letter-case styles (m_nLetterCase; also m_nIndex for a person's initials).
 enum LetterCaseStyle {
@@ -61,17 +34,6 @@ enum SelectionKind {
     kSelectGivenFirst = 110,
     kSelectGivenOnly = 111,
     kSelectInitialsWithGiven = 114,
-};
-
-// Grammatical case codes (m_nCase); 5 is never produced.
-enum GrammaticalCase {
-    kCaseNone = 0,
-    kCaseNominative = 1,
-    kCaseGenitive = 2,
-    kCaseDative = 3,
-    kCaseAccusative = 4,
-    kCaseInstrumental = 6,
-    kCasePrepositional = 7,
 };
 
 class CMyCommand {

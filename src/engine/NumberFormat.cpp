@@ -66,8 +66,8 @@ CString FormatMoneyNumber(const CString& value) {
 }
 
 CString FormatCustom(CString value, int kind, const CDaty& date) {
-    if (kind == kFormatKindNumber) return FormatGrouped(value);
-    if (kind == kFormatKindDate)
+    if (kind == kKindNumber) return FormatGrouped(value);
+    if (kind == kKindDate)
         return L"«" + date.FormatDay(0) + L"» " + date.FormatMonthInWords() + L" " +
                date.FormatKeyword(L"year") + L"&nbsp;г.";
     ApplyReplacements(value, kCustomFormatReplacements);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/CString.h"
-#include "wording/FormatKinds.h"
+#include "wording/CommandCodes.h"
 #include "wording/NumberDigits.h"
 
 // Digit groups, the decimal separator and two fraction digits

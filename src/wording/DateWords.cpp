@@ -262,7 +262,7 @@ CString FormatDate(const CString& value, int code) {
     const std::optional<double> date =
         t_datesToRewrite.Get(value.str(), {}, [&] { return ReadDateToRewrite(value); });
     if (!date) return value;
-    const CString pattern = GetDateFormatPattern(code == 3 ? 1 : 0);
+    const CString pattern = GetDateFormatPattern(code == kFormatLongDate ? 1 : 0);
     int bits[2];
     static_assert(sizeof bits == sizeof(double));
     std::memcpy(bits, &*date, sizeof bits);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "wording/CommandCodes.h"
 
 // The modes of OrdinalDateInWordsRu.
 enum : int {
@@ -18,6 +19,6 @@ CString OrdinalDateInWordsRu(CString value, int mode);
 // date comes back cleaned of its date marks.
 CString DateInWords(const CString& value, int grammaticalCase);
 
-// The date in the user's long pattern (code 3) or short pattern (any other
+// The date in the user's long pattern (kFormatLongDate) or short pattern (any other
 // code). A text that is no date comes back unchanged.
 CString FormatDate(const CString& value, int code);

@@ -3,7 +3,7 @@
 #include "platform/TextMemo.h"
 #include "platform/TextReplacement.h"
 #include "wording/DateWords.h"
-#include "wording/FormatKinds.h"
+#include "wording/CommandCodes.h"
 #include "wording/MoneyWords.h"
 #include "wording/NumberWordsEn.h"
 #include "wording/TextHelpers.h"
@@ -228,11 +228,11 @@ CString DecimalWords(const CString& value, int mode) {
 } // namespace
 
 CString NumberInWords(CString value, int kind, bool russian) {
-    if (kind == kFormatKindDate) {
+    if (kind == kKindDate) {
         // A date is worded by its day: the text up to its first blank.
         const int blank = value.Find(L' ');
         if (blank >= 0) value = value.Left(blank + 1);
-        return OrdinalDateInWordsRu(value, 1);
+        return OrdinalDateInWordsRu(value, kOrdinalNeuter);
     }
     return russian ? DecimalInWordsRu(value, 0) : NumberInWordsEn(value, 0);
 }

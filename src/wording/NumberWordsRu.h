@@ -17,7 +17,7 @@ CString IntegerInWordsRu(CString value);
 CString DecimalInWordsRu(const CString& value, int mode);
 
 // The number-in-words format: the day ordinal for a date value
-// (kind kFormatKindDate of wording/FormatKinds.h), else the Russian or the English number words.
+// (kind kKindDate of wording/CommandCodes.h), else the Russian or the English number words.
 CString NumberInWords(CString value, int kind, bool russian);
 
 // The pieces of the cardinal construction, shared with the ordinals.

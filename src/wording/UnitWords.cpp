@@ -1,5 +1,6 @@
 #include "wording/UnitWords.h"
 
+#include "declension/CaseCodes.h"
 #include "platform/Chars.h"
 #include "wording/TextHelpers.h"
 
@@ -57,11 +58,11 @@ const UnitWordRow kUnitWords[] = {
 
 int UnitColumn(int nCase) {
     switch (nCase) {
-    case 2: return kUnitGenitive;
-    case 3: return kUnitDative;
-    case 4: return kUnitAccusative;
-    case 6: return kUnitInstrumental;
-    case 7: return kUnitPrepositional;
+    case kCaseGenitive: return kUnitGenitive;
+    case kCaseDative: return kUnitDative;
+    case kCaseAccusative: return kUnitAccusative;
+    case kCaseInstrumental: return kUnitInstrumental;
+    case kCasePrepositional: return kUnitPrepositional;
     default: return kUnitNominative;
     }
 }

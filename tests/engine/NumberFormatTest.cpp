@@ -111,9 +111,9 @@ TEST(FormatCustomTest, ByKind) {
         const wchar_t* value;
         const wchar_t* result;
     } cases[] = {
-        {kFormatKindNumber, L"1234567.5", L"1&nbsp;234&nbsp;567,50"},
-        {kFormatKindNumber, L"abc", L""},
-        {kFormatKindDate, L"any", L"«09» января 2021&nbsp;г."},
+        {kKindNumber, L"1234567.5", L"1&nbsp;234&nbsp;567,50"},
+        {kKindNumber, L"abc", L""},
+        {kKindDate, L"any", L"«09» января 2021&nbsp;г."},
         {0, L"г. Москва, ул. Ленина, д. 5, кв. 7", L"г.&nbsp;Москва, ул.&nbsp;Ленина, д.&nbsp;5, кв.&nbsp;7"},
         {0, L"п. Лесной, пр. Мира, пер. Тихий, № 3",
          L"п.&nbsp;Лесной, пр.&nbsp;Мира, пер.&nbsp;Тихий, №&nbsp;3"},
@@ -128,7 +128,7 @@ TEST(FormatCustomTest, ByKind) {
 TEST(FormatCustomTest, DateOfJune) {
     CDaty date;
     date.m_date = COleDateTime(2021, 6, 5, 0, 0, 0);
-    EXPECT_EQ(FormatCustom(L"", kFormatKindDate, date), CString(L"«05» июня 2021&nbsp;г."));
+    EXPECT_EQ(FormatCustom(L"", kKindDate, date), CString(L"«05» июня 2021&nbsp;г."));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "wording/NumberWordsRu.h"
-#include "wording/FormatKinds.h"
+#include "wording/CommandCodes.h"
 #include "wording/MoneyWords.h"
 
 #include <gtest/gtest.h>
@@ -163,8 +163,8 @@ TEST(NumberInWordsTest, ChoosesByKindAndLanguage) {
         {L"21.5", 57, false, L"twenty-one point five"},
         {L"12 месяцев", 57, true, L"двенадцать месяцев"},
         {L"12 months", 0, false, L"twelve months"},
-        {L"1 февраля 2021", kFormatKindDate, true, L"первое"},
-        {L"21 марта", kFormatKindDate, false, L"двадцать первое"},
+        {L"1 февраля 2021", kKindDate, true, L"первое"},
+        {L"21 марта", kKindDate, false, L"двадцать первое"},
         {L"abc", 57, true, L""},
     };
     for (const auto& c : cases)
