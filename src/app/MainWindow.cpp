@@ -160,6 +160,8 @@ void MainWindow::CreateActions() {
 
 void MainWindow::UpdateMenus() {
     const bool hasDocument = ActiveDocument() != nullptr;
+    // The title names the document of the active window.
+    setWindowTitle(hasDocument ? QStringLiteral("Ordovell - ") + ActiveDocument()->Title() : QStringLiteral("Ordovell"));
     for (QAction* action : {m_saveForWord, m_openInWord, m_print, m_preview, m_format, m_zoomPanels, m_togglePanels})
         action->setEnabled(hasDocument);
     m_togglePanels->setText(PanesSeparated() ? QStringLiteral("Совместить панели") : QStringLiteral("Разделить панели"));
@@ -336,8 +338,9 @@ void MainWindow::OnZoomAndPanels() {
         m_layout.widthMenu = result.widthMenu;
         m_layout.widthRight = result.widthRight;
     }
-    // The window shows the layout kept, whether the dialog changed it or not.
-    window->ApplyZoom();
+    // The window shows the layout kept, whether the dialog changed it or not;
+    // every other window takes the new zooms.
+    for (DocumentWindow* w : Documents()) w->ApplyZoom();
     window->SetColumnWidths(m_layout.widthMenu, m_layout.widthRight);
 }
 

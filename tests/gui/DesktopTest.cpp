@@ -258,6 +258,7 @@ private slots:
         QVERIFY(Start({path}));
         DocumentWindow* w = Main()->ActiveDocument();
         QCOMPARE(w->Title(), QStringLiteral("Договор поставки"));
+        QCOMPARE(Main()->windowTitle(), QStringLiteral("Ordovell - Договор поставки"));
         QVERIFY(WindowReady(w));
         Main()->resize(1400, 900);
         QTest::qWait(300);
