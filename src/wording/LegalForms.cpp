@@ -51,6 +51,10 @@ const LegalFormRow kLegalForms[] = {
     {L"ФКП", L"Федеральное казенное предприятие"},
     {L"ЧП", L"Частное предприятие"},
     {L"ЧУП", L"Частное унитарное предприятие"},
+    // The forms of companies of the Civil Code as it stands since 2014.
+    {L"ПАО", L"Публичное акционерное общество"},
+    {L"НАО", L"Непубличное акционерное общество"},
+    {L"АНО", L"Автономная некоммерческая организация"},
 };
 
 // A typed double quote reaches the wording services as this character.

@@ -159,7 +159,8 @@ TEST_F(Agreement, LegalEntityReferentByItsFormWrittenOut) {
     EXPECT_EQ(Agree(L"Истец.Юрлицо:должен"), CString(L"должно"));
     // A form behind a comma agrees by its wording too (Агрофирма).
     EXPECT_EQ(Agree(L"Ответчик.Юрлицо:должен"), CString(L"должна"));
-    EXPECT_EQ(Agree(L"Третье лицо.Юрлицо:должен"), CString(L"должен")); // ПАО is no key of the table
+    // ПАО is a public joint-stock company: "общество".
+    EXPECT_EQ(Agree(L"Третье лицо.Юрлицо:должен"), CString(L"должно"));
 }
 
 TEST_F(Agreement, NumberReferentGivesTheUnitWord) {
