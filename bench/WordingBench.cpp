@@ -2,7 +2,7 @@
 // values of different documents are: a memo of results never hits here, so
 // this is the speed of the wording itself.
 #include "platform/CString.h"
-#include "wording/FormatKinds.h"
+#include "wording/CommandCodes.h"
 #include "wording/NumberWordsEn.h"
 #include "wording/NumberWordsRu.h"
 
@@ -65,7 +65,7 @@ BENCHMARK(BM_MoneyInWordsRu)->Unit(benchmark::kMillisecond);
 // Whole numbers in words through the number format.
 void BM_NumberInWordsRu(benchmark::State& state) {
     WordAll(state, Amounts(false),
-            [](const CString& amount) { return NumberInWords(amount, kFormatKindNumber, true); });
+            [](const CString& amount) { return NumberInWords(amount, kKindNumber, true); });
 }
 BENCHMARK(BM_NumberInWordsRu)->Unit(benchmark::kMillisecond);
 
