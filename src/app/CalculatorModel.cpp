@@ -47,7 +47,9 @@ CalcResult EvaluateCalculatorText(const CString& text) {
     CalcResult result{false, text};
     if (!HoldsOperator(text)) return result;
     CString expression = text;
-    expression.Remove(L' ');
+    // Thousands may be parted by a blank or by the no-break blanks that
+    // formatted sums carry ("972 612,50" pasted from a document).
+    for (const wchar_t blank : {L' ', L'\u00A0', L'\u202F'}) expression.Remove(blank);
     expression.Replace(L',', L'.');
     std::string bytes = WideToCp1250(expression.str());
     double value = 0.0;

@@ -22,8 +22,9 @@ CString GetLastOperand(const CString& text);
 CString DigitCountCaption(const CString& text);
 
 // What "=" makes of a text. Only a text holding an operator or a parenthesis
-// is evaluated: blanks are removed (so "1 000+1" is 1001) and commas read as
-// decimal points; the whole text is evaluated, however long. The value is
+// is evaluated: blanks, no-break ones too, are removed (so "1 000+1" is 1001)
+// and commas read as decimal points; the whole text is evaluated, however
+// long. The value is
 // written with up to six decimals, trailing zeros and the point dropped and a
 // decimal comma ("13,5", "0,333333", "-3"). A result that is not a finite
 // number (a division by zero) gives nothing: the text stays as it was.

@@ -117,6 +117,7 @@ TEST(CalculatorModelTest, KeysBuildAndEvaluateTheExpression) {
         {L"123", {K::Backspace, K::Space, K::Digit9}, L"12 9", L" 3"},
         {L"123+4", {K::Clear}, L"", L" 0"},
         {L"1 000+1", {K::Equals}, L"1001", L" 4"},                    // blanks go before evaluation
+        {L"972\u00A0612,50+0,5", {K::Equals}, L"972613", L" 6"},      // and no-break ones
         {L"1/3000000", {K::Minus, K::Digit1, K::Divide, K::Digit1, K::Digit0, K::Digit0, K::Digit0, K::Digit0,
                         K::Digit0, K::Digit0, K::Digit0, K::Digit0, K::Equals}, L"0", L" 1"},  // never "-0"
         {L"1/0", {K::Equals}, L"1/0", L" 2"},                        // no "inf" in the answer
