@@ -104,6 +104,21 @@ TEST_F(InternetLinkTest, AnswersOverOneMebibyteAreRefused) {
     EXPECT_EQ(Query(L"7707083893").size(), justRight.size());
 }
 
+TEST_F(InternetLinkTest, ACompressedAnswerIsMeasuredAsItUnpacks) {
+    // 64 MiB of blanks packed into a few kilobytes.
+    const QByteArray packed = qCompress(QByteArray(64 << 20, ' '), 9).mid(4);
+    ASSERT_LT(packed.size(), 1 << 20);
+    m_service->answer = {200, packed, "Content-Encoding: deflate\r\n", true};
+    const std::string answer = Query(L"7707083893");
+    EXPECT_EQ(answer.rfind("Error: ", 0), 0u) << answer.substr(0, 80);
+    EXPECT_LT(answer.size(), 1000u);
+
+    // A packed answer of ordinary size reads as it was before packing.
+    const QByteArray plain = QByteArray::fromStdString(kLegalEntityAnswer);
+    m_service->answer = {200, qCompress(plain).mid(4), "Content-Encoding: deflate\r\n", true};
+    EXPECT_EQ(Query(L"7707083893"), kLegalEntityAnswer);
+}
+
 TEST_F(InternetLinkTest, AStalledOrBrokenServerEndsInAnErrorNotAHang) {
     m_link.m_limits.connectMs = 400;
     m_link.m_limits.transferMs = 400;
