@@ -89,7 +89,7 @@ std::wstring ServiceSetupProblem(bool hostValid, TokenStatus token) {
     std::wstring text;
     if (!hostValid)
         text += L"Не задан адрес сервиса подсказок. Укажите имя его сервера в настройке SuggestionHost "
-                L"(группа [Settings] файла ~/.config/Quorvane/Ordovell.conf).";
+                L"(группа [Settings] файла " + Utf8ToWide(ConfigFolder()) + L"/Ordovell.conf).";
     std::wstring tokenText;
     switch (token) {
     case TokenStatus::kOk: break;

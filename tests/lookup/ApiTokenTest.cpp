@@ -1,5 +1,7 @@
 #include "lookup/ApiToken.h"
 
+#include "platform/Convert.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -88,5 +90,6 @@ TEST_F(ApiTokenTest, TheSetupTextSaysHowToSetWhatIsMissingAndNeverHoldsTheToken)
     EXPECT_NE(missing.find(L"Ordovell.token"), std::wstring::npos);
     std::wstring both = ServiceSetupProblem(false, TokenStatus::kTooOpen);
     EXPECT_NE(both.find(L"SuggestionHost"), std::wstring::npos);
+    EXPECT_NE(both.find(Utf8ToWide(m_folder) + L"/config/Quorvane/Ordovell.conf"), std::wstring::npos);
     EXPECT_NE(both.find(L"доступен не только вам"), std::wstring::npos);
 }
