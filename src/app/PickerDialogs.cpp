@@ -271,7 +271,11 @@ CalculatorDialog::CalculatorDialog(const CString& question, CKveldDoc& doc, QWid
         auto* button = new QPushButton(QString::fromLatin1(face.text));
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
-        button->setMinimumSize(40, 32);
+        // Keys of one column stay small; the wide ones fill their columns.
+        if (face.columnSpan == 1)
+            button->setFixedSize(52, 34);
+        else
+            button->setFixedHeight(34);
         if (face.bold) button->setFont(keyFont);
         keypad->addWidget(button, face.row, face.column, 1, face.columnSpan);
         const CalcKey key = face.key;
