@@ -1,6 +1,8 @@
 // A whole document from any bytes: when the file reads, it renders (screen,
-// print and Word pages), saves, and the saved file reads back into a
-// document that renders the same pages and saves the same bytes.
+// print and Word pages) and saves, and the saved file reads back into a
+// document that renders the same pages and saves the same bytes. Showing a
+// document may write into it (a page setup without a paper width gets A4 and
+// its margins), so it is saved after it was shown, as closing does.
 #include "FuzzInput.h"
 
 #include "model/KveldDoc.h"
@@ -49,16 +51,18 @@ Pages Render(CKveldDoc& doc) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     fuzz::ResetProcessState();
+    // As the program does: open, show the document, write it back on close.
     CKveldDoc first;
     if (!Load(first, fuzz::Bytes(data, size))) return 0;
+    const Pages before = Render(first);
     const std::string saved = Save(first);
 
+    // The file written opens again, shows the same pages and writes the
+    // same bytes.
     CKveldDoc second;
     second.m_dateDocument = first.m_dateDocument;
     second.m_date = first.m_date;
     if (!Load(second, saved)) fuzz::Fail("a saved document does not read back");
-
-    const Pages before = Render(first);
     const Pages after = Render(second);
     fuzz::Expect(before.screen == after.screen, "the screen page differs after saving and reading back",
                  before.screen, after.screen);
