@@ -67,4 +67,17 @@ void BM_NestedConditions(benchmark::State& state) {
 }
 BENCHMARK(BM_NestedConditions)->RangeMultiplier(10)->Range(10, 100000)->Complexity();
 
+// A condition of as many atoms joined by ИЛИ as the argument.
+void BM_LongOrChain(benchmark::State& state) {
+    const int atoms = static_cast<int>(state.range(0));
+    CKveldDoc doc;
+    const CString text(L"{ЕСЛИ " + Repeated(L"Икс = 2 ИЛИ ", atoms) + L"Икс = 1 ТО \"да\"}");
+    for (auto _ : state) {
+        CParser parser(&doc);
+        benchmark::DoNotOptimize(parser.Parse(text));
+    }
+    state.SetComplexityN(atoms);
+}
+BENCHMARK(BM_LongOrChain)->RangeMultiplier(10)->Range(10, 10000)->Complexity();
+
 } // namespace

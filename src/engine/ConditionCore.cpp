@@ -267,10 +267,12 @@ size_t SkipToQuoteOr(const wchar_t* chars, size_t i, size_t length, wchar_t a, w
 
 // positions[k] is what FindKeyword answers for queries[k], all found in one
 // pass over the text. A keyword is searched for until its first match (which
-// answers -1 for a keyword with a leading blank found at the start).
+// answers -1 for a keyword with a leading blank found at the start). When
+// `absent` is given, absent[k] tells that queries[k] was searched and never
+// matched anywhere in the text.
 template <size_t N>
 void FindKeywordQueries(std::wstring_view text, const std::array<KeywordQuery, N>& queries,
-                        std::array<int, N>& positions) {
+                        std::array<int, N>& positions, std::array<bool, N>* absent = nullptr) {
     constexpr int count = static_cast<int>(N);
     int open = 0;
     std::array<bool, N> searching{};
@@ -306,6 +308,14 @@ void FindKeywordQueries(std::wstring_view text, const std::array<KeywordQuery, N
     const wchar_t b = letterCount == 2 ? letters[1] : letters[0];
     const wchar_t* const chars = text.data();
     const size_t length = text.size();
+    // Whatever is still searched for when the scan stops was never matched.
+    struct Report {
+        const std::array<bool, N>& searching;
+        std::array<bool, N>* absent;
+        ~Report() {
+            if (absent) *absent = searching;
+        }
+    } report{searching, absent};
     for (size_t i = 0; i < length && open > 0; ++i) {
         if (twoLetters)
             i = SkipToQuoteOr(chars, i, length, a, b);
@@ -356,9 +366,26 @@ const std::array<KeywordQuery, kLogicalCount>& LogicalQueries() {
 
 // The first of the logical operators, in the order they are searched, that
 // the text holds: its index in kLogicalSearches and its position, or -1.
-int FindLogicalOperator(std::wstring_view text, int& position) {
+// `present` (optional) holds a bit for each operator that may still occur:
+// the others are not searched for, and an operator never matched in the text
+// loses its bit. An operator absent from a condition is absent from every
+// rest of it after an operator, so a chain of one operator is searched only
+// up to its next one instead of to its end each time.
+int FindLogicalOperator(std::wstring_view text, int& position, unsigned* present = nullptr) {
     std::array<int, kLogicalCount> positions;
-    FindKeywordQueries(text, LogicalQueries(), positions);
+    if (present == nullptr) {
+        FindKeywordQueries(text, LogicalQueries(), positions);
+    } else {
+        std::array<KeywordQuery, kLogicalCount> queries = LogicalQueries();
+        for (int k = 0; k < kLogicalCount; ++k)
+            if ((*present & (1u << k)) == 0)
+                queries[k].code = kKeywordNone;
+        std::array<bool, kLogicalCount> absent{};
+        FindKeywordQueries(text, queries, positions, &absent);
+        for (int k = 0; k < kLogicalCount; ++k)
+            if (absent[k])
+                *present &= ~(1u << k);
+    }
     for (int k = 0; k < kLogicalCount; ++k)
         if (positions[k] != -1) {
             position = positions[k];
@@ -440,9 +467,10 @@ int EvaluateConditionText(const CString& condition, ConditionStep<CString(const 
     LogicalOperator previous = kNoOperator;
     bool first = true;
     std::wstring_view rest(text.str());
+    unsigned present = (1u << kLogicalCount) - 1;
     for (;;) {
         int position = -1;
-        const int index = FindLogicalOperator(rest, position);
+        const int index = FindLogicalOperator(rest, position, &present);
         LogicalOperator found = index == -1 ? kNoOperator : kLogicalSearches[index].op;
         const int skip = index == -1 ? 0 : kLogicalSearches[index].skip;
         CString atom(found == kNoOperator ? rest : rest.substr(0, static_cast<size_t>(position)));

@@ -86,6 +86,22 @@ TEST_F(HostileTemplateTest, DeepParenthesesInAConditionAreDecided) {
     EXPECT_EQ(Expand(CString(L"{ЕСЛИ " + open + L"Икс = 2" + close + L" ТО \"да\" ИНАЧЕ \"нет\"}")), CString(L"нет"));
 }
 
+// A long chain of one logical operator once searched the whole rest of the
+// condition for the operators it lacks, once per atom: 40 KB took 0.4 s and
+// 400 KB half a minute. An operator absent from the condition is no longer
+// searched for in its rest.
+TEST_F(HostileTemplateTest, LongChainsOfOneOperatorAreDecided) {
+    Answer(L"Икс", L"1");
+    const std::wstring orChain = Repeat(L"Икс = 2 ИЛИ ", 5000);
+    EXPECT_EQ(Expand(CString(L"{ЕСЛИ " + orChain + L"Икс = 1 ТО \"да\" ИНАЧЕ \"нет\"}")), CString(L"да"));
+    EXPECT_EQ(Expand(CString(L"{ЕСЛИ " + orChain + L"Икс = 3 ТО \"да\" ИНАЧЕ \"нет\"}")), CString(L"нет"));
+    const std::wstring andChain = Repeat(L"Икс = 1 И ", 5000);
+    EXPECT_EQ(Expand(CString(L"{ЕСЛИ " + andChain + L"Икс = 1 ТО \"да\" ИНАЧЕ \"нет\"}")), CString(L"да"));
+    EXPECT_EQ(Expand(CString(L"{ЕСЛИ " + andChain + L"Икс = 2 ТО \"да\" ИНАЧЕ \"нет\"}")), CString(L"нет"));
+    // Mixed operators keep their order of search: И first, then ИЛИ.
+    EXPECT_EQ(Expand(L"{ЕСЛИ Икс = 2 ИЛИ Икс = 1 И Икс = 1 ИЛИ НЕ Икс ТО \"да\" ИНАЧЕ \"нет\"}"), CString(L"да"));
+}
+
 // Nested brace groups take a level of the expansion each: up to the bound
 // they expand, deeper ones are refused whole. 10,000 nested ЕСЛИ once took
 // 34 s and 3.5 GB, each level copying the rest of the text.
