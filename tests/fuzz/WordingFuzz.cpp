@@ -5,6 +5,7 @@
 
 #include "engine/NumberFormat.h"
 #include "platform/OleDate.h"
+#include "wording/CommandCodes.h"
 #include "wording/DateWords.h"
 #include "wording/Daty.h"
 #include "wording/NumberDigits.h"
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     DateInWords(value, grammaticalCase);
     FormatDate(value, codes & 1 ? 3 : 0);
     OrdinalDateInWordsRu(value, 1 + (codes >> 3) % 2);
-    FormatCustom(value, (codes >> 4) % 3 == 0 ? kFormatKindDate : (codes >> 4) % 3 == 1 ? kFormatKindNumber : 0,
+    FormatCustom(value, (codes >> 4) % 3 == 0 ? kKindDate : (codes >> 4) % 3 == 1 ? kKindNumber : 0,
                  daty);
 
     // Numbers and sums.
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     ReadDigitGroups(value, groups);
     IntegerInWordsRu(value);
     DecimalInWordsRu(value, codes & 1);
-    NumberInWords(value, (codes >> 1) & 1 ? kFormatKindDate : 0, (codes >> 2) & 1);
+    NumberInWords(value, (codes >> 1) & 1 ? kKindDate : 0, (codes >> 2) & 1);
     IntegerInWordsEn(value);
     DecimalInWordsEn(value);
     NumberInWordsEn(value, codes % 4);
