@@ -39,12 +39,17 @@ rm -rf build-fuzz/seeds
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# In CI every target starts from the same random seed, so that a run there
+# walks the inputs a run here with the same seed walked first.
+seed_args=()
+[ -n "${CI:-}" ] && seed_args=(-seed=1)
+
 run_target() {
     local target=$1
     mkdir -p "build-fuzz/corpus/$target" "build-fuzz/findings/$target" "build-fuzz/seeds/$target"
     # -timeout: an input that takes longer is a hang; -rss_limit_mb: memory
     # beyond it is a finding; inputs up to 16 KB so that deep nesting is tried.
-    "$bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
+    "$bin/$target" "${seed_args[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
         -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$target/" \
         "build-fuzz/corpus/$target" "build-fuzz/seeds/$target" >"build-fuzz/$target.log" 2>&1
 }
