@@ -1,17 +1,35 @@
 #include "wording/MoneyWords.h"
 
+#include <string_view>
+
 CMoneyWords MoneyWords;
+
+namespace {
+
+struct RussianUnitWord {
+    CString CMoneyWords::*field;
+    std::wstring_view word;
+};
+constexpr RussianUnitWord kRussianUnitWords[] = {
+    {&CMoneyWords::m_strUnitOne, L"рубль"},      {&CMoneyWords::m_strUnitMany, L"рублей"},
+    {&CMoneyWords::m_strUnitFew, L"рубля"},      {&CMoneyWords::m_strSubunitOne, L"копейка"},
+    {&CMoneyWords::m_strSubunitMany, L"копеек"}, {&CMoneyWords::m_strSubunitFew, L"копейки"},
+};
+
+} // namespace
+
+bool HasBuiltInRussianUnitWords() {
+    for (const RussianUnitWord& row : kRussianUnitWords)
+        if ((MoneyWords.*row.field).str() != row.word) return false;
+    return true;
+}
 
 void InitMoneyWords() {
     MoneyWords.m_strSymbol = L"руб.";
     MoneyWords.m_chGroupSep = L'<';
     MoneyWords.m_chDecimalSep = L',';
-    MoneyWords.m_strUnitOne = L"рубль";
-    MoneyWords.m_strUnitMany = L"рублей";
-    MoneyWords.m_strUnitFew = L"рубля";
-    MoneyWords.m_strSubunitOne = L"копейка";
-    MoneyWords.m_strSubunitMany = L"копеек";
-    MoneyWords.m_strSubunitFew = L"копейки";
+    for (const RussianUnitWord& row : kRussianUnitWords)
+        MoneyWords.*row.field = CString(row.word);
     MoneyWords.m_nSymbolPos = 2;
     MoneyWords.m_strUnitOneEn = L"rouble";
     MoneyWords.m_strUnitManyEn = L"roubles";

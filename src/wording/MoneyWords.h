@@ -26,6 +26,11 @@ struct CMoneyWords {
 
 extern CMoneyWords MoneyWords;
 
+// True while the Russian unit and subunit words of MoneyWords are the ones
+// InitMoneyWords writes ("рубль", "рублей", "рубля", "копейка", "копеек",
+// "копейки").
+bool HasBuiltInRussianUnitWords();
+
 // Fills MoneyWords; runs during static initialisation.
 void InitMoneyWords();
 // Releases the texts of MoneyWords; runs when the process ends.

@@ -97,6 +97,47 @@ LeadingNumber ReadLeadingNumber(CString value) {
     return result;
 }
 
+bool ReadPlainNumber(const CString& value, PlainNumber& number) {
+    const std::wstring& text = value.str();
+    const size_t length = text.size();
+    size_t i = 0;
+    number = PlainNumber();
+    if (i < length && text[i] == L'-') {
+        number.negative = true;
+        ++i;
+    }
+    const size_t first = i;
+    int digits = 0;
+    int sinceSeparator = 0; // digits since the last group separator
+    bool grouped = false;
+    for (; i < length; ++i) {
+        const wchar_t ch = text[i];
+        if (IsAsciiDigit(ch)) {
+            if (++digits > kPlaces) return false;
+            ++sinceSeparator;
+            number.whole = number.whole * 10 + (ch - L'0');
+        } else if (ch == L' ' || ch == L'\u00A0') {
+            // Groups of three follow a first group of one to three digits.
+            const bool groupFits = grouped ? sinceSeparator == 3 : sinceSeparator >= 1 && sinceSeparator <= 3;
+            if (!groupFits) return false;
+            grouped = true;
+            sinceSeparator = 0;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0 || (grouped && sinceSeparator != 3)) return false;
+    // No leading zeros, and no minus before a zero.
+    if (text[first] == L'0' && (digits > 1 || number.negative)) return false;
+    if (i == length) return true;
+    if (text[i] != L'.' && text[i] != L',') return false;
+    const size_t fractionStart = ++i;
+    for (; i < length && IsAsciiDigit(text[i]); ++i)
+        number.fraction = number.fraction * 10 + (text[i] - L'0');
+    number.fractionDigits = static_cast<int>(i - fractionStart);
+    return i == length && number.fractionDigits >= 1 && number.fractionDigits <= 2;
+}
+
 bool FractionCounts(const CString& fraction) {
     return !fraction.IsEmpty() && fraction != L"0" && fraction != L"00";
 }

@@ -36,6 +36,20 @@ struct LeadingNumber {
 // Double quotes are removed from the value first.
 LeadingNumber ReadLeadingNumber(CString value);
 
+// A value that is nothing but a number as answers hold sums: an optional
+// minus, the whole part in one to twelve digits without leading zeros (plain,
+// or in groups of three after a blank or a no-break space: "1 000 000"), then
+// an optional point or comma and one or two digits. The routines writing
+// numbers in words take such a value straight to their words; they read
+// every other value with ReadLeadingNumber.
+struct PlainNumber {
+    bool negative = false;
+    long long whole = 0;
+    int fraction = 0;       // the digits after the separator as a number
+    int fractionDigits = 0; // 0 (no separator), 1 or 2
+};
+bool ReadPlainNumber(const CString& value, PlainNumber& number);
+
 // A fraction counts when it is not empty and is neither "0" nor "00".
 bool FractionCounts(const CString& fraction);
 // The integer part is zero when it is exactly "0" or empty.

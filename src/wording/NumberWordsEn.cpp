@@ -3,6 +3,9 @@
 #include "wording/MoneyWords.h"
 #include "wording/NumberDigits.h"
 #include "wording/TextHelpers.h"
+#include "wording/WordWriter.h"
+
+#include <string>
 
 namespace {
 
@@ -110,7 +113,80 @@ CString DecimalInWordsEn(CString digits) {
     return text.IsEmpty() ? CString() : kPointWord + text;
 }
 
+namespace {
+
+// A group of three digits (1 to 999) in words: "one hundred twenty-one".
+void AddEnglishGroup(WordWriter& words, int group) {
+    const int tens = group / 10 % 10;
+    const int units = group % 10;
+    words.Add(kHundreds[group / 100]);
+    if (tens == 1) {
+        words.Add(kUnits[10 + units]);
+    } else if (tens != 0 && units != 0) {
+        std::wstring pair = kTens[tens];
+        pair += L'-';
+        pair += kUnits[units];
+        words.Add(pair);
+    } else {
+        words.Add(kTens[tens]);
+        words.Add(kUnits[units]);
+    }
+}
+
+// A whole number from 1 to 999,999,999,999 in words, as IntegerInWordsEn
+// writes it.
+void AddEnglishWhole(WordWriter& words, long long number) {
+    constexpr long long kScaleOf[3] = {1000000000, 1000000, 1000};
+    for (int scale = 0; scale < 3; ++scale) {
+        const int group = static_cast<int>(number / kScaleOf[scale] % 1000);
+        if (group == 0) continue;
+        AddEnglishGroup(words, group);
+        words.AddTrimmed(kScales[scale].longForm);
+    }
+    if (number % 1000 != 0) AddEnglishGroup(words, static_cast<int>(number % 1000));
+}
+
+// A plain number (mode kEnglishNumber) or sum (kEnglishMoney) in words,
+// straight from its digits: the same words as the general reading below.
+CString PlainNumberWordsEn(const PlainNumber& number, int mode) {
+    std::wstring text;
+    text.reserve(128);
+    WordWriter words(text);
+    if (number.negative) words.Add(L"minus"); // never before zero: the reader refuses "-0"
+    if (mode == kEnglishNumber) {
+        if (number.whole != 0) AddEnglishWhole(words, number.whole);
+        if (number.fraction != 0) {
+            if (number.whole == 0) words.Add(kNoughtWord);
+            words.AddTrimmed(kPointWord);
+            // Each digit as it stands: "05" is "zero five".
+            const int digits[2] = {number.fractionDigits == 2 ? number.fraction / 10 : number.fraction,
+                                   number.fraction % 10};
+            for (int i = 0; i < number.fractionDigits; ++i)
+                words.AddTrimmed(digits[i] == 0 ? kZeroWord : kUnits[digits[i]]);
+        }
+        return CString(std::move(text));
+    }
+    const int kopecks = number.fractionDigits == 1 ? number.fraction * 10 : number.fraction;
+    if (number.whole != 0 || kopecks == 0) {
+        if (number.whole == 0) words.Add(L"zero");
+        else AddEnglishWhole(words, number.whole);
+        const bool one = number.whole == 1 && !number.negative;
+        words.Add((one ? MoneyWords.m_strUnitOneEn : MoneyWords.m_strUnitManyEn).str());
+        if (kopecks != 0) words.AddTrimmed(kAndWord);
+    }
+    if (kopecks != 0) {
+        AddEnglishGroup(words, kopecks);
+        words.Add((kopecks == 1 ? MoneyWords.m_strSubunitOneEn : MoneyWords.m_strSubunitManyEn).str());
+    }
+    return CString(std::move(text));
+}
+
+} // namespace
+
 CString NumberInWordsEn(CString value, int mode) {
+    PlainNumber plain;
+    if ((mode == kEnglishNumber || mode == kEnglishMoney) && ReadPlainNumber(value, plain))
+        return PlainNumberWordsEn(plain, mode);
     const LeadingNumber number = ReadLeadingNumber(value);
     if (!number.found) return CString();
     const CString fraction = GetFractionPart(number.number);

@@ -7,8 +7,11 @@
 #include "wording/MoneyWords.h"
 #include "wording/NumberWordsEn.h"
 #include "wording/TextHelpers.h"
+#include "wording/WordWriter.h"
 
 #include <iterator>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -90,6 +93,16 @@ void ApplyAgreement(CString& text, const UnitAgreement (&table)[4], const CStrin
             text.Replace(CString(row.number) + many, CString(row.agreedNumber) + MoneyWords.*row.form);
 }
 
+// The form of a word after a number, by the tens and units digit of the
+// number's last group: "один рубль", "два рубля", "пять рублей", "одиннадцать рублей".
+enum class WordForm { One, Few, Many };
+WordForm FormAfter(int tens, int units) {
+    if (tens == 1) return WordForm::Many;
+    if (units == 1) return WordForm::One;
+    if (units >= 2 && units <= 4) return WordForm::Few;
+    return WordForm::Many;
+}
+
 CString DecimalWords(const CString& value, int mode);
 
 // Numbers in words read nothing but their text and mode, and sums the unit
@@ -139,12 +152,12 @@ RussianGroupWords RussianGroup(const DigitGroups& groups, int group) {
 
 const wchar_t* RussianScaleWord(const DigitGroups& groups, int group) {
     const ScaleWords& scale = kScales[group];
-    const int t = groups.tens[group];
-    const int u = groups.units[group];
     if (groups.IsZero(group)) return scale.allZero;
-    if (u == 1 && t != 1) return scale.one;
-    if (u >= 2 && u <= 4 && t != 1) return scale.few;
-    return scale.many;
+    switch (FormAfter(groups.tens[group], groups.units[group])) {
+    case WordForm::One: return scale.one;
+    case WordForm::Few: return scale.few;
+    default: return scale.many;
+    }
 }
 
 CString RussianLeadingGroups(const DigitGroups& groups, int endGroup) {
@@ -172,7 +185,97 @@ CString IntegerInWordsRu(CString value) {
     return text;
 }
 
-CString DecimalInWordsRu(const CString& value, int mode) { return t_decimalWords.Get(value, mode); }
+namespace {
+
+// A group of three digits (1 to 999) in words; feminine writes "одна" and
+// "две" for its units, as before "тысяча", "копейка" or "целая".
+void AddRussianGroup(WordWriter& words, int group, bool feminine) {
+    const int tens = group / 10 % 10;
+    const int units = group % 10;
+    words.Add(kHundreds[group / 100]);
+    if (tens == 1) {
+        words.Add(kUnits[10 + units]);
+        return;
+    }
+    words.Add(kTens[tens]);
+    if (feminine && units == 1) words.Add(L"одна");
+    else if (feminine && units == 2) words.Add(L"две");
+    else words.Add(kUnits[units]);
+}
+
+// A whole number from 1 to 999,999,999,999 in words; feminine as for
+// AddRussianGroup, for the last group.
+void AddRussianWhole(WordWriter& words, long long number, bool feminine) {
+    constexpr long long kScaleOf[3] = {1000000000, 1000000, 1000};
+    for (int scale = 0; scale < 3; ++scale) {
+        const int group = static_cast<int>(number / kScaleOf[scale] % 1000);
+        if (group == 0) continue;
+        AddRussianGroup(words, group, scale == 2); // "одна тысяча", "две тысячи"
+        const ScaleWords& scaleWords = kScales[scale];
+        const WordForm form = FormAfter(group / 10 % 10, group % 10);
+        words.AddTrimmed(form == WordForm::One ? scaleWords.one : form == WordForm::Few ? scaleWords.few : scaleWords.many);
+    }
+    if (number % 1000 != 0) AddRussianGroup(words, static_cast<int>(number % 1000), feminine);
+}
+
+WordForm FormAfter(long long number) { return FormAfter(static_cast<int>(number / 10 % 10), static_cast<int>(number % 10)); }
+
+const CString& UnitWord(WordForm form, const CString& one, const CString& few, const CString& many) {
+    return form == WordForm::One ? one : form == WordForm::Few ? few : many;
+}
+
+// A plain number in words, straight from its digits: the same words as
+// DecimalWords writes for it, without the memo and the temporary texts.
+CString PlainNumberWords(const PlainNumber& number, int mode) {
+    std::wstring text;
+    text.reserve(128);
+    WordWriter words(text);
+    if (number.negative) words.Add(L"минус"); // never before zero: the reader refuses "-0"
+
+    if (mode == 0) {
+        const bool fraction = number.fraction != 0;
+        if (number.whole == 0 && !fraction) words.Add(kZeroWord);
+        if (number.whole != 0) {
+            AddRussianWhole(words, number.whole, fraction);
+            if (fraction) words.Add(FormAfter(number.whole) == WordForm::One ? L"целая" : L"целых");
+        }
+        if (fraction) {
+            AddRussianGroup(words, number.fraction, true);
+            const bool one = FormAfter(number.fraction) == WordForm::One;
+            if (number.fractionDigits == 1) words.Add(one ? L"десятая" : L"десятых");
+            else words.Add(one ? L"сотая" : L"сотых");
+        }
+        return CString(std::move(text));
+    }
+
+    const int kopecks = number.fractionDigits == 1 ? number.fraction * 10 : number.fraction;
+    if (number.whole != 0 || kopecks == 0) {
+        if (number.whole == 0) words.Add(kZeroWord);
+        else AddRussianWhole(words, number.whole, false);
+        words.Add(UnitWord(FormAfter(number.whole), MoneyWords.m_strUnitOne, MoneyWords.m_strUnitFew,
+                           MoneyWords.m_strUnitMany)
+                      .str());
+    }
+    if (kopecks != 0) {
+        AddRussianGroup(words, kopecks, true);
+        words.Add(UnitWord(FormAfter(kopecks), MoneyWords.m_strSubunitOne, MoneyWords.m_strSubunitFew,
+                           MoneyWords.m_strSubunitMany)
+                      .str());
+    }
+    return CString(std::move(text));
+}
+
+} // namespace
+
+CString DecimalInWordsRu(const CString& value, int mode) {
+    // Plain numbers, most values, are worded straight from their digits; a
+    // sum so only while the unit words are the built-in ones, whose agreement
+    // the direct wording knows.
+    PlainNumber number;
+    if ((mode == 0 || (mode == 1 && HasBuiltInRussianUnitWords())) && ReadPlainNumber(value, number))
+        return PlainNumberWords(number, mode);
+    return t_decimalWords.Get(value, mode);
+}
 
 namespace {
 
