@@ -4,6 +4,7 @@
 #include "platform/TextMemo.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -150,24 +151,37 @@ void BM_FixedTextContractMemosOff(benchmark::State& state) {
 }
 BENCHMARK(BM_FixedTextContractMemosOff)->Unit(benchmark::kMillisecond);
 
+// Memory pages the process has faulted in so far.
+long PageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 // The first build of a freshly opened document, then the second: each
-// iteration opens the document anew (not timed) and builds it twice.
+// iteration opens the document anew (not timed) and builds it twice; the
+// counters give each build's time and the memory pages it faulted in.
 void BM_FixedTextContractFirstBuilds(benchmark::State& state) {
     const int copies = CopiesForFixedText();
     double first = 0, second = 0;
+    long firstFaults = 0, secondFaults = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto doc = std::make_unique<CKveldDoc>();
         supply_contract::BuildTemplate(*doc, copies);
         supply_contract::FillAnswers(*doc, true);
         state.ResumeTiming();
+        const long faults = PageFaults();
         const auto start = std::chrono::steady_clock::now();
         CString html = GetDocumentHtml(*doc, FALSE);
         benchmark::DoNotOptimize(html);
         const auto middle = std::chrono::steady_clock::now();
+        const long middleFaults = PageFaults();
         html = GetDocumentHtml(*doc, FALSE);
         benchmark::DoNotOptimize(html);
         const auto end = std::chrono::steady_clock::now();
+        firstFaults += middleFaults - faults;
+        secondFaults += PageFaults() - middleFaults;
         first += std::chrono::duration<double, std::milli>(middle - start).count();
         second += std::chrono::duration<double, std::milli>(end - middle).count();
         state.PauseTiming();
@@ -176,6 +190,8 @@ void BM_FixedTextContractFirstBuilds(benchmark::State& state) {
     }
     state.counters["first_ms"] = first / state.iterations();
     state.counters["second_ms"] = second / state.iterations();
+    state.counters["first_faults"] = static_cast<double>(firstFaults) / state.iterations();
+    state.counters["second_faults"] = static_cast<double>(secondFaults) / state.iterations();
 }
 BENCHMARK(BM_FixedTextContractFirstBuilds)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
+#include "platform/LargeBuffers.h"
 #include "render/PageText.h"
 #include "render/PrintedPage.h"
 #include "wording/TextHelpers.h"
@@ -88,6 +89,7 @@ CString CDocumentRenderer::GetDocumentHtml(BOOL bPrint) {
     CBody& body = m_doc.m_body;
     if (m_doc.m_bNotTemplate) return kSearchPage;
 
+    KeepLargeBuffersInHeap();
     g_bPrintLayout = bPrint != 0;
     InstallClauseNumbering(m_doc);
     body.m_parVariables.RemoveAll();
