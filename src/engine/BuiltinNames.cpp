@@ -139,7 +139,7 @@ CString CParser::GetBuiltinVariable(const CMyCommand& cmd) {
     switch (found->builtin) {
     case Builtin::DocumentDate: return FormatDate(date.Format(L"%d.%m.%Y"), cmd.m_nFormat);
     case Builtin::FormatVersion: return kFormatVersion;
-    case Builtin::ClauseNumber: return m_pDoc->GetClauseNumber(static_cast<WORD>(doc.m_nRenderItemType));
+    case Builtin::ClauseNumber: return m_pDoc->GetClauseNumber(static_cast<WORD>(doc.m_build.m_nRenderItemType));
     case Builtin::DateOfDocument:
         return FormatDate(GetDateFormatW(date, DATE_SHORTDATE, nullptr),
                           cmd.m_nFormat == 0 ? kConfiguredPattern : cmd.m_nFormat);

@@ -331,7 +331,7 @@ CString CParser::EvalCommandInPlace(CMyCommand& cmd) {
         case kKindLinkRow: return MakeLinkRow(std::move(cmd));
         case kKindHeadingRow: return MakeHeadingRow(std::move(cmd));
         case kKindEndOfTable:
-            return CString(L"</TD></TR></TABLE><font style='font-size:") + (m_pDoc ? m_pDoc->m_strFontSize : CString()) +
+            return CString(L"</TD></TR></TABLE><font style='font-size:") + (m_pDoc ? m_pDoc->m_build.m_strFontSize : CString()) +
                    L"pt;'>";
         case kKindPeriod: {
             if (!m_pDoc) return CString();

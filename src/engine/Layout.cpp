@@ -7,7 +7,6 @@
 #include "platform/AppFolders.h"
 #include "platform/Chars.h"
 #include "platform/FileIo.h"
-#include "platform/MainFrame.h"
 
 namespace {
 
@@ -76,13 +75,13 @@ CString CParser::FormatBlock(CString text) {
     widthStyle.Format(L"%d%%;", width);
 
     const bool numbered = Holds(text, kNumberedKeyword);
-    if (m_pDoc) m_pDoc->m_bSpanOpen = 1;
+    if (m_pDoc) m_pDoc->m_build.m_bSpanOpen = 1;
 
     CString out;
     if (numbered) {
         out = CString(kClauseColumn) + kHandOpening;
     } else {
-        const bool hand = g_pMainFrame && g_pMainFrame->m_bHandCursor != 0;
+        const bool hand = m_pDoc && m_pDoc->m_build.m_options.bHandCursor != 0;
         out = hand ? kHandOpening : kPlainOpening;
     }
     out += widthStyle;

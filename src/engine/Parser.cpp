@@ -210,7 +210,7 @@ CString CParser::EvalExpression(const CString& expression) {
     if (expr.GetLength() == 1) {
         for (const OneCharacterCode& code : kOneCharacterCodes) {
             if (expr[0] != code.ch) continue;
-            if (code.pageBreak && m_pDoc) m_pDoc->m_bPageBreak = 1;
+            if (code.pageBreak && m_pDoc) m_pDoc->m_build.m_bPageBreak = 1;
             return code.value;
         }
         return expr;

@@ -20,7 +20,7 @@ template <class... Parts> void Append(CString& out, const Parts&... parts) { ((o
 
 // The table state of the command's document; a command without a document
 // works on a state of its own that starts empty.
-CTableState& StateOf(CKveldDoc* pDoc, CTableState& scratch) { return pDoc ? pDoc->m_tableState : scratch; }
+CTableState& StateOf(CKveldDoc* pDoc, CTableState& scratch) { return pDoc ? pDoc->m_build.m_tableState : scratch; }
 
 // The formatting of the block being rendered.
 struct BlockFont {
@@ -33,8 +33,8 @@ struct BlockFont {
 BlockFont FontOf(const CKveldDoc* pDoc) {
     static const CString none;
     if (!pDoc) return {none, none, none, none, none};
-    return {pDoc->m_strFontFace, pDoc->m_strFontSize, pDoc->m_strFontWeight, pDoc->m_strFontStyle,
-            pDoc->m_strLineHeight};
+    return {pDoc->m_build.m_strFontFace, pDoc->m_build.m_strFontSize, pDoc->m_build.m_strFontWeight, pDoc->m_build.m_strFontStyle,
+            pDoc->m_build.m_strLineHeight};
 }
 
 bool Holds(const CString& text, const wchar_t* word) { return text.Find(word) >= 0; }

@@ -1,6 +1,7 @@
 // The document of one open ".ordv" file, a template and a filled-in document
-// at once: its stored content (m_body) and the run-time state that the
-// expander and the renderer share while the document is built.
+// at once: its stored content (m_body), what it keeps between builds, and the
+// state of its last build (m_build), which the expander and the renderer
+// share while the document is built.
 //
 // A document is written back to its own file when it closes, answers
 // included, without a prompt, but only when its file was read completely:
@@ -8,7 +9,7 @@
 #pragma once
 
 #include "model/Body.h"
-#include "model/TableState.h"
+#include "model/BuildState.h"
 #include "platform/CString.h"
 #include "platform/Document.h"
 #include "platform/FileResult.h"
@@ -68,44 +69,15 @@ public:
     CKveldView* m_pDataEntryPane = nullptr;
     CLeftView* m_pMenuPane = nullptr;
     int m_nCurPage = 0;                      // 0 the document, 1..n an interview page
-    int m_nRenderSection = 0;                // position of the paragraph being rendered
-    int m_nRenderParagraph = 0;
-    int m_nRenderItem = 0;
-    int m_nRenderItemType = 0;               // clause type of that item
     int m_bInteractive = 0;                  // 1 highlights substituted values
     CBody m_body;
     WORD m_nDocKind = 0;
-    CString m_strFontFace;                   // formatting of the block being rendered
-    CString m_strFontSize;
-    CString m_strFontWeight;
-    CString m_strFontStyle;
-    CString m_strLineHeight;
-    CString m_strTextAlign;
-    BYTE m_bPageBreak = 0;                   // a page break is wanted after the paragraph
     CString m_strFilePath;
     CDaty m_date;                            // the date built-ins; holds when the object was made
     COleDateTime m_dateDocument;             // when the document object was made
-    int m_bSpanOpen = 0;                     // a BLOCK span was left open
-    CTableState m_tableState;                // the table commands of the build under way
 
-    // The renderer calls this at the start of every document build.
-    void ResetTableState() { m_tableState.Reset(); }
-
-    // The running clause counters of the document being built; every build
-    // starts them at 0.
-    int m_nCountChapter = 0;
-    int m_nCountLevel1 = 0;
-    int m_nCountLevel2 = 0;
-    int m_nCountLevel3 = 0;
-    int m_nCountItem = 0;
-    int m_nCountSubItem = 0;
-    // The page geometry of the last build, as "%fmm" texts.
-    CString m_strTextWidth;
-    CString m_strTextHeight;
-    CString m_strMarginLeft;
-    CString m_strMarginRight;
-    CString m_strMarginTop;
-    CString m_strMarginBottom;
+    // The state of the last build (the build under way while one runs).
+    CBuildState m_build;
 
     // The file was read completely, so closing may write it back.
     bool m_bLoadedWhole = false;

@@ -4,12 +4,16 @@
 #include "platform/Settings.h"
 
 #include <algorithm>
+#include <mutex>
 
 std::vector<CString> g_astrDateFormats;
 CString g_strLongDateFormat;
 CString g_strShortDateFormat;
 
 namespace {
+
+// Documents built on several threads write dates: one query at a time.
+std::mutex g_patternsMutex;
 
 // The settings that name the patterns, and the patterns to fall back on when
 // the locale offers none.
@@ -41,6 +45,7 @@ CString MatchDateFormat(const CString& pattern) {
 }
 
 CString GetDateFormatPattern(int mode) {
+    const std::lock_guard<std::mutex> lock(g_patternsMutex);
     const PatternKind kind = KindOf(mode);
     g_astrDateFormats.clear();
     CString pattern = *kind.cached;
@@ -53,6 +58,7 @@ CString GetDateFormatPattern(int mode) {
 }
 
 void ResetDateFormatPatterns() {
+    const std::lock_guard<std::mutex> lock(g_patternsMutex);
     g_astrDateFormats.clear();
     g_strLongDateFormat.Empty();
     g_strShortDateFormat.Empty();

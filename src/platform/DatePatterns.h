@@ -1,6 +1,8 @@
 // The long and short date patterns the program writes dates with: the one
 // the settings name when the user's locale offers it, else the locale's
-// first. Process-wide and for the user-interface thread only.
+// first. Process-wide: GetDateFormatPattern and ResetDateFormatPatterns hold
+// a lock, and the enumeration fills the list under it, so documents built on
+// several threads may write dates at once.
 #pragma once
 
 #include "platform/CString.h"

@@ -76,13 +76,13 @@ CString CDocumentRenderer::GetFontTags(int nSection, int nParagraph, int nClause
 }
 
 void CDocumentRenderer::AppendFontTags(CString& html, const CPun& r) {
-    m_doc.m_strFontFace = r.m_strCaption;
-    CString& size = m_doc.m_strFontSize;
+    m_doc.m_build.m_strFontFace = r.m_strCaption;
+    CString& size = m_doc.m_build.m_strFontSize;
     size.Empty();
     AppendInteger(size, r.m_nParam1);
     AppendPiece(size, L".0");
-    m_doc.m_strFontWeight = r.m_nParam3 ? L"700" : L"400";
-    m_doc.m_strFontStyle = r.m_nParam2 ? L"italic" : L"normal";
+    m_doc.m_build.m_strFontWeight = r.m_nParam3 ? L"700" : L"400";
+    m_doc.m_build.m_strFontStyle = r.m_nParam2 ? L"italic" : L"normal";
     AppendAll(html, L"<font face='", r.m_strCaption, L"'><font style='font-size: ", size, L"pt;'>");
     if (r.m_nParam3) AppendPiece(html, L"<b>");
     if (r.m_nParam2) AppendPiece(html, L"<i>");
@@ -115,9 +115,9 @@ void CDocumentRenderer::AppendParagraphStyle(CString& html, int nSection, int nP
     AppendAll(html, L"style='font-family:", r.m_strCaption, L';');
 
     const double lineHeight = r.m_nState * kInchesPerMillimetre;
-    m_doc.m_strLineHeight.Empty();
-    AppendFixed(m_doc.m_strLineHeight, lineHeight);
-    if (clause ? r.m_nState != 0 : r.m_nState > 2) AppendAll(html, L"line-height:", m_doc.m_strLineHeight, L"in;");
+    m_doc.m_build.m_strLineHeight.Empty();
+    AppendFixed(m_doc.m_build.m_strLineHeight, lineHeight);
+    if (clause ? r.m_nState != 0 : r.m_nState > 2) AppendAll(html, L"line-height:", m_doc.m_build.m_strLineHeight, L"in;");
 
     if (m_doc.m_bInteractive == 1)
         AppendPiece(html, L"cursor:hand;");
@@ -133,8 +133,8 @@ void CDocumentRenderer::AppendParagraphStyle(CString& html, int nSection, int nP
             AppendStyleLength(html, L"text-indent:", firstLine, L"mm;");
     }
 
-    m_doc.m_strTextAlign = AlignmentOf(r.m_nParam4);
-    AppendAll(html, m_doc.m_strTextAlign, L"'>");
+    m_doc.m_build.m_strTextAlign = AlignmentOf(r.m_nParam4);
+    AppendAll(html, m_doc.m_build.m_strTextAlign, L"'>");
     AppendFontTags(html, r);
 }
 
@@ -156,12 +156,12 @@ const CString& CDocumentRenderer::ParagraphStyleOf(BlockBuffers& buffers, int nS
         const BuiltStyle& built = buffers.styles[i];
         if (!(built.settings == settings) || !(built.face == r.m_strCaption)) continue;
         // What building the style would have published.
-        Publish(m_doc.m_strFontFace, built.face.str());
-        Publish(m_doc.m_strLineHeight, built.lineHeight.str());
-        Publish(m_doc.m_strFontSize, built.fontSize.str());
-        Publish(m_doc.m_strFontWeight, settings.bold ? L"700" : L"400");
-        Publish(m_doc.m_strFontStyle, settings.italic ? L"italic" : L"normal");
-        Publish(m_doc.m_strTextAlign, AlignmentOf(settings.alignment));
+        Publish(m_doc.m_build.m_strFontFace, built.face.str());
+        Publish(m_doc.m_build.m_strLineHeight, built.lineHeight.str());
+        Publish(m_doc.m_build.m_strFontSize, built.fontSize.str());
+        Publish(m_doc.m_build.m_strFontWeight, settings.bold ? L"700" : L"400");
+        Publish(m_doc.m_build.m_strFontStyle, settings.italic ? L"italic" : L"normal");
+        Publish(m_doc.m_build.m_strTextAlign, AlignmentOf(settings.alignment));
         return built.style;
     }
     const int slot = buffers.nextStyle;
@@ -172,8 +172,8 @@ const CString& CDocumentRenderer::ParagraphStyleOf(BlockBuffers& buffers, int nS
     AppendParagraphStyle(built.style, nSection, nParagraph, nClause);
     built.settings = settings;
     built.face = r.m_strCaption;
-    built.lineHeight = m_doc.m_strLineHeight;
-    built.fontSize = m_doc.m_strFontSize;
+    built.lineHeight = m_doc.m_build.m_strLineHeight;
+    built.fontSize = m_doc.m_build.m_strFontSize;
     return built.style;
 }
 
@@ -184,8 +184,8 @@ CString CDocumentRenderer::GetSectionStyle(int nSection) {
     AppendAll(html, L"style='font-family:", r.m_strCaption, L';');
 
     const double lineHeight = r.m_nState * kInchesPerMillimetre;
-    m_doc.m_strLineHeight.Empty();
-    AppendFixed(m_doc.m_strLineHeight, lineHeight);
+    m_doc.m_build.m_strLineHeight.Empty();
+    AppendFixed(m_doc.m_build.m_strLineHeight, lineHeight);
     if (r.m_nState != 0) AppendStyleLength(html, L"line-height:", lineHeight, L"in");
 
     html += m_doc.m_bInteractive == 1 ? L";cursor:hand;" : L";cursor:default;";
@@ -193,8 +193,8 @@ CString CDocumentRenderer::GetSectionStyle(int nSection) {
     const float firstLine = static_cast<float>(r.m_dParam2);
     if (r.m_nType < kNumberCellCode && firstLine > 0) AppendStyleLength(html, L"text-indent:", firstLine, L"mm; ");
 
-    m_doc.m_strTextAlign = AlignmentOf(r.m_nParam4);
-    html += m_doc.m_strTextAlign;
+    m_doc.m_build.m_strTextAlign = AlignmentOf(r.m_nParam4);
+    html += m_doc.m_build.m_strTextAlign;
     AppendPiece(html, L"'>");
     AppendFontTags(html, r);
     return html;

@@ -213,17 +213,17 @@ void StepStyle(const NumberingStyle& style, Counters& c, CKveldDoc& doc, CString
 }
 
 Counters ReadCounters(const CKveldDoc& doc) {
-    return {doc.m_nCountChapter, doc.m_nCountLevel1, doc.m_nCountLevel2,
-            doc.m_nCountLevel3,  doc.m_nCountItem,   doc.m_nCountSubItem};
+    return {doc.m_build.m_nCountChapter, doc.m_build.m_nCountLevel1, doc.m_build.m_nCountLevel2,
+            doc.m_build.m_nCountLevel3,  doc.m_build.m_nCountItem,   doc.m_build.m_nCountSubItem};
 }
 
 void WriteCounters(CKveldDoc& doc, const Counters& c) {
-    doc.m_nCountChapter = c.chapter;
-    doc.m_nCountLevel1 = c.level1;
-    doc.m_nCountLevel2 = c.level2;
-    doc.m_nCountLevel3 = c.level3;
-    doc.m_nCountItem = c.item;
-    doc.m_nCountSubItem = c.subItem;
+    doc.m_build.m_nCountChapter = c.chapter;
+    doc.m_build.m_nCountLevel1 = c.level1;
+    doc.m_build.m_nCountLevel2 = c.level2;
+    doc.m_build.m_nCountLevel3 = c.level3;
+    doc.m_build.m_nCountItem = c.item;
+    doc.m_build.m_nCountSubItem = c.subItem;
 }
 
 constexpr float kInchesPerMillimetre = 0.03937f;
@@ -306,7 +306,7 @@ void CDocumentRenderer::AppendRowStyle(CString& html, int nSection, const CStrin
         return;
     }
     const CPun& r = *record;
-    m_doc.m_strFontFace = r.m_strCaption;
+    m_doc.m_build.m_strFontFace = r.m_strCaption;
     const float lineHeight = r.m_nState * kInchesPerMillimetre;
     const float topMargin = r.m_nParam5 * kRowScale;
     const float leftIndent = r.m_nParam6 * kRowScale;

@@ -6,14 +6,13 @@
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
 #include "platform/LargeBuffers.h"
+#include "platform/MainFrame.h"
 #include "render/PageText.h"
 #include "render/PrintedPage.h"
 #include "wording/TextHelpers.h"
 
 #include <algorithm>
 #include <memory>
-
-BYTE g_bPrintLayout = 0;
 
 namespace {
 
@@ -90,7 +89,7 @@ CString CDocumentRenderer::GetDocumentHtml(BOOL bPrint) {
     if (m_doc.m_bNotTemplate) return kSearchPage;
 
     KeepLargeBuffersInHeap();
-    g_bPrintLayout = bPrint != 0;
+    BeginBuild(bPrint != 0);
     InstallClauseNumbering(m_doc);
     body.m_parVariables.RemoveAll();
     if (body.m_shellPage.GetRazCount() == 0) return L"Empty Document";
@@ -103,15 +102,13 @@ CString CDocumentRenderer::GetDocumentHtml(BOOL bPrint) {
     title.Replace(L".ORDV", L"");
     m_doc.SetTitle(title);
 
-    ResetClauseCounters();
-    m_doc.ResetTableState();
     WritePageGeometry();
     CString printTableStyle;
     WriteBaseFont(printTableStyle);
 
     // The page is built in one text, as large as the last page built or,
     // for the first, as the text it is built from promises.
-    static std::size_t lastPageSize = 0;
+    thread_local std::size_t lastPageSize = 0;
     CString html;
     html.str().reserve(std::max(lastPageSize, ExpectedPageSize(body.m_shellText)));
     html += kHead;
@@ -157,13 +154,10 @@ void CDocumentRenderer::WritePageStateVariables() {
     }
 }
 
-void CDocumentRenderer::ResetClauseCounters() {
-    m_doc.m_nCountChapter = 0;
-    m_doc.m_nCountLevel1 = 0;
-    m_doc.m_nCountLevel2 = 0;
-    m_doc.m_nCountLevel3 = 0;
-    m_doc.m_nCountItem = 0;
-    m_doc.m_nCountSubItem = 0;
+void CDocumentRenderer::BeginBuild(BYTE printLayout) {
+    CBuildState::Options options;
+    if (g_pMainFrame) options.bHandCursor = g_pMainFrame->m_bHandCursor;
+    m_doc.m_build = CBuildState(printLayout, options);
 }
 
 void CDocumentRenderer::WritePageGeometry() {
@@ -190,12 +184,12 @@ void CDocumentRenderer::WritePageGeometry() {
     const float width = static_cast<float>(page.m_dParam1);
     const float height = page.m_nParam1;
     const float bottom = page.m_nParam3, right = page.m_nParam4, top = page.m_nParam5, left = page.m_nParam6;
-    m_doc.m_strTextWidth = Millimetres(width - (right + left));
-    m_doc.m_strTextHeight = Millimetres(height - (bottom + top));
-    m_doc.m_strMarginLeft = Millimetres(left);
-    m_doc.m_strMarginRight = Millimetres(right - 1);
-    m_doc.m_strMarginTop = Millimetres(top);
-    m_doc.m_strMarginBottom = Millimetres(bottom);
+    m_doc.m_build.m_strTextWidth = Millimetres(width - (right + left));
+    m_doc.m_build.m_strTextHeight = Millimetres(height - (bottom + top));
+    m_doc.m_build.m_strMarginLeft = Millimetres(left);
+    m_doc.m_build.m_strMarginRight = Millimetres(right - 1);
+    m_doc.m_build.m_strMarginTop = Millimetres(top);
+    m_doc.m_build.m_strMarginBottom = Millimetres(bottom);
 }
 
 void CDocumentRenderer::WriteBaseFont(CString& printTableStyle) {
@@ -204,17 +198,17 @@ void CDocumentRenderer::WriteBaseFont(CString& printTableStyle) {
     for (int i = 0; i < text.GetRazCount() && !first; ++i)
         if (text.GetRaz(i)->m_header.m_nType == 1) first = text.GetRaz(i);
     if (!first) {
-        printTableStyle = L";width:" + m_doc.m_strTextWidth + L";'";
+        printTableStyle = L";width:" + m_doc.m_build.m_strTextWidth + L";'";
         return;
     }
     // The first clause of the first paragraph; a paragraph without clauses
     // gives its own font, a section without paragraphs the section's.
     const CPun* font = &first->m_header;
     if (const CPar* paragraph = first->GetPar(0)) font = paragraph->GetPun(0) ? paragraph->GetPun(0) : &paragraph->m_header;
-    m_doc.m_strFontFace = font->m_strCaption;
-    m_doc.m_strFontSize.Format(L"%d.0pt", font->m_nParam1);
-    printTableStyle = L"'font-family:" + m_doc.m_strFontFace + L";font-size:" + m_doc.m_strFontSize + L";width:" +
-                      m_doc.m_strTextWidth + L";'";
+    m_doc.m_build.m_strFontFace = font->m_strCaption;
+    m_doc.m_build.m_strFontSize.Format(L"%d.0pt", font->m_nParam1);
+    printTableStyle = L"'font-family:" + m_doc.m_build.m_strFontFace + L";font-size:" + m_doc.m_build.m_strFontSize + L";width:" +
+                      m_doc.m_build.m_strTextWidth + L";'";
 }
 
 CString CDocumentRenderer::GetPageTopHtml(const CString& colour) const {
@@ -237,11 +231,11 @@ CString CDocumentRenderer::GetPageBreakHtml(const CString& colour) const {
 
 void CDocumentRenderer::AppendPageTop(CString& html, const CString& colour) const {
     const std::wstring_view c = colour.IsEmpty() ? std::wstring_view(L"white") : std::wstring_view(colour.str());
-    AppendAll(html, L"<table BORDER=0 CELLPADDING=0 CELLSPACING=0><tbody><tr STYLE='height:", m_doc.m_strMarginTop,
-              L";'><td WIDTH='40%'></td><td BGCOLOR=", c, L" STYLE='text-indent:", m_doc.m_strMarginLeft,
+    AppendAll(html, L"<table BORDER=0 CELLPADDING=0 CELLSPACING=0><tbody><tr STYLE='height:", m_doc.m_build.m_strMarginTop,
+              L";'><td WIDTH='40%'></td><td BGCOLOR=", c, L" STYLE='text-indent:", m_doc.m_build.m_strMarginLeft,
               L";border-top:1 solid #646464;border-left:1 solid #646464;'>&#160;</td><td BGCOLOR=", c,
-              L" STYLE='text-indent:", m_doc.m_strTextWidth, L";border-top:1 solid #646464;'>&#160;</td><td BGCOLOR=",
-              c, L" STYLE='text-indent:", m_doc.m_strMarginRight,
+              L" STYLE='text-indent:", m_doc.m_build.m_strTextWidth, L";border-top:1 solid #646464;'>&#160;</td><td BGCOLOR=",
+              c, L" STYLE='text-indent:", m_doc.m_build.m_strMarginRight,
               L";border-top:1 solid #646464;border-right:1 solid #646464;'>&#160;</td>");
     if (m_options.bModernIE) {
         AppendAll(html, L"<td style='text-indent:-3px;border-top:4 solid ", kShadow1, L";");
@@ -250,7 +244,7 @@ void CDocumentRenderer::AppendPageTop(CString& html, const CString& colour) cons
     } else {
         html += L"<td></td>";
     }
-    AppendAll(html, L"<td WIDTH=40%></td></tr><tr STYLE='height:", m_doc.m_strTextHeight, L";'><td></td><td BGCOLOR=", c,
+    AppendAll(html, L"<td WIDTH=40%></td></tr><tr STYLE='height:", m_doc.m_build.m_strTextHeight, L";'><td></td><td BGCOLOR=", c,
               L" STYLE='border-left:1 solid #646464;'>&#160;</td><td BGCOLOR=", c, L" STYLE='vertical-align:top;'>");
 }
 
@@ -264,7 +258,7 @@ void CDocumentRenderer::AppendPageBottom(CString& html, const CString& colour) c
     } else {
         html += L"<td></td>";
     }
-    AppendAll(html, L"</tr><tr STYLE='height:", m_doc.m_strMarginBottom, L";'><td></td><td BGCOLOR=", c,
+    AppendAll(html, L"</tr><tr STYLE='height:", m_doc.m_build.m_strMarginBottom, L";'><td></td><td BGCOLOR=", c,
               L" STYLE='border-left:1 solid #646464;border-bottom:1 solid #646464;'>&#160;</td><td BGCOLOR=", c,
               L" STYLE='border-bottom:1 solid #646464;'>&#160;</td><td BGCOLOR=", c,
               L" STYLE='border-right:1 solid #646464;border-bottom:1 solid #646464;'>&#160;</td><td STYLE='");

@@ -4,11 +4,13 @@
 // print page; the text and block sections, the clause numbering and the
 // styling of every block.
 //
-// The document model knows nothing of this code. The render state that the
-// expander and the renderer share lives in CKveldDoc's own fields (render
-// position, font strings, page-break and open-span flags, clause counters,
-// page geometry); a CDocumentRenderer is a small value bound to one document
-// that holds the routines working on them. The expander's clause-number
+// The document model knows nothing of this code. The state that the expander
+// and the renderer share during a build (print layout flag, render position,
+// font strings, page-break and open-span flags, table state, clause counters,
+// page geometry, the main window's options) is one CBuildState that every
+// build starts afresh on its document (CKveldDoc::m_build); a
+// CDocumentRenderer is a small value bound to one document that holds the
+// routines working on it. The expander's clause-number
 // built-in reaches the numbering through CKveldDoc::m_clauseNumbering, which
 // every document build installs (InstallClauseNumbering).
 //
@@ -35,11 +37,6 @@ struct RenderOptions {
 // The Roman numerals "I" to "XXX" at entries 1 to 30; entry 0 is empty and
 // never used.
 extern const CString g_astrRomanNumerals[31];
-
-// The print layout flag: set by every document build to whether it builds
-// the print layout and held at 1 during the Word build; a page break is then
-// written as a CSS break instead of a new page sheet.
-extern BYTE g_bPrintLayout;
 
 // A page break as the print layout writes it.
 inline constexpr wchar_t kPrintPageBreak[] =
@@ -111,8 +108,8 @@ private:
     void AppendParagraphStyle(CString& html, int nSection, int nParagraph, int nClause);
     void AppendFontTags(CString& html, const CPun& record);
     static void AppendFontEndTags(CString& html, const CPun& record);
-    // Resets what every build resets before its sections are rendered.
-    void ResetClauseCounters();
+    // Starts the build's state afresh on the document.
+    void BeginBuild(BYTE printLayout);
     void WritePageGeometry();
     void WriteBaseFont(CString& printTableStyle);
     void WritePageStateVariables();

@@ -136,7 +136,7 @@ void AppendRepairedTableHtml(CString& out, std::wstring_view text) {
 } // namespace
 
 void CDocumentRenderer::AppendPageBreakPiece(CString& html) const {
-    if (g_bPrintLayout)
+    if (m_doc.m_build.m_bPrintLayout)
         AppendPiece(html, kPrintPageBreak);
     else
         AppendPageBreak(html, CString());
@@ -149,7 +149,7 @@ CString CDocumentRenderer::GetTextSectionHtml(WORD nSection) {
 }
 
 void CDocumentRenderer::AppendTextSection(CString& out, WORD nSection) {
-    m_doc.m_bPageBreak = 0;
+    m_doc.m_build.m_bPageBreak = 0;
     CParser parser(&m_doc);
     const CRaz* section = m_doc.m_body.m_shellText.GetRaz(nSection);
     if (!section) return;
@@ -171,18 +171,18 @@ void CDocumentRenderer::AppendTextSection(CString& out, WORD nSection) {
 void CDocumentRenderer::AppendBlock(CString& out, BlockBuffers& buffers, const CPun& record, int nSection,
                                     int nParagraph, int nClause, bool linked, CParser& parser) {
     const CString& style = ParagraphStyleOf(buffers, nSection, nParagraph, nClause);
-    m_doc.m_nRenderItemType = record.m_nType;
-    m_doc.m_nRenderSection = nSection;
-    m_doc.m_nRenderParagraph = nParagraph;
-    m_doc.m_nRenderItem = nClause;
+    m_doc.m_build.m_nRenderItemType = record.m_nType;
+    m_doc.m_build.m_nRenderSection = nSection;
+    m_doc.m_build.m_nRenderParagraph = nParagraph;
+    m_doc.m_build.m_nRenderItem = nClause;
     CString text = parser.Parse(record.m_strValue);
     text.TrimLeft();
 
     if (IsVisibleHtml(text)) {
         CString& number = buffers.number;
         number.Empty();
-        AppendNumberedParagraphHtml(number, static_cast<WORD>(m_doc.m_nRenderItemType), m_doc.m_nRenderParagraph,
-                                    m_doc.m_nRenderItem, m_doc.m_nRenderSection);
+        AppendNumberedParagraphHtml(number, static_cast<WORD>(m_doc.m_build.m_nRenderItemType), m_doc.m_build.m_nRenderParagraph,
+                                    m_doc.m_build.m_nRenderItem, m_doc.m_build.m_nRenderSection);
         const bool tableNumber = StartsWith(number, L"<TABLE");
         if (!tableNumber) {
             AppendPiece(out, L"<DIV ");
@@ -204,9 +204,9 @@ void CDocumentRenderer::AppendBlock(CString& out, BlockBuffers& buffers, const C
             AppendRepairedTableHtml(out, text.str());
         else
             out += text;
-        if (m_doc.m_bSpanOpen) {
+        if (m_doc.m_build.m_bSpanOpen) {
             AppendPiece(out, L"</SPAN> ");
-            m_doc.m_bSpanOpen = 0;
+            m_doc.m_build.m_bSpanOpen = 0;
         }
         if (linked) AppendPiece(out, L"</A>");
         AppendFontEndTags(out, BlockRecordOrNone(nSection, nParagraph, nClause));
@@ -214,9 +214,9 @@ void CDocumentRenderer::AppendBlock(CString& out, BlockBuffers& buffers, const C
             AppendPiece(out, kTableClose);
         else
             AppendPiece(out, L"</DIV>");
-        if (m_doc.m_bPageBreak) AppendPageBreakPiece(out);
+        if (m_doc.m_build.m_bPageBreak) AppendPageBreakPiece(out);
     }
-    m_doc.m_bPageBreak = 0;
+    m_doc.m_build.m_bPageBreak = 0;
 }
 
 CString CDocumentRenderer::GetOtherSectionHtml(WORD nSection) {
@@ -226,7 +226,7 @@ CString CDocumentRenderer::GetOtherSectionHtml(WORD nSection) {
 }
 
 void CDocumentRenderer::AppendOtherSection(CString& out, WORD nSection) {
-    m_doc.m_bPageBreak = 0;
+    m_doc.m_build.m_bPageBreak = 0;
     CParser parser(&m_doc);
     const CRaz* section = m_doc.m_body.m_shellText.GetRaz(nSection);
     const WORD kind = m_doc.m_nDocKind;
@@ -239,7 +239,7 @@ void CDocumentRenderer::AppendOtherSection(CString& out, WORD nSection) {
     text.Replace(L"<SPAN STYLE=color:#00007D></SPAN>", L"");
     text.TrimLeft();
     if (text.IsEmpty()) {
-        m_doc.m_bPageBreak = 0;
+        m_doc.m_build.m_bPageBreak = 0;
         return;
     }
 
@@ -264,8 +264,8 @@ void CDocumentRenderer::AppendOtherSection(CString& out, WORD nSection) {
         AppendRepairedTableHtml(out, text.str());
     else
         out += text;
-    if (m_doc.m_bSpanOpen) {
-        m_doc.m_bSpanOpen = 0;
+    if (m_doc.m_build.m_bSpanOpen) {
+        m_doc.m_build.m_bSpanOpen = 0;
         AppendPiece(out, L"</SPAN>");
     }
     if (pageLink || standLink) AppendPiece(out, L"</A>");
@@ -274,8 +274,8 @@ void CDocumentRenderer::AppendOtherSection(CString& out, WORD nSection) {
         AppendPiece(out, kTableClose);
     else
         AppendPiece(out, L"</DIV>");
-    if (m_doc.m_bPageBreak) AppendPageBreakPiece(out);
-    m_doc.m_bPageBreak = 0;
+    if (m_doc.m_build.m_bPageBreak) AppendPageBreakPiece(out);
+    m_doc.m_build.m_bPageBreak = 0;
 }
 
 namespace {

@@ -39,25 +39,11 @@ constexpr TextReplacement kPrintReplacements[] = {
     {L"<SCRIPT> window.external.RunMasterOnLoad() </SCRIPT>", L""},
 };
 
-// Keeps the process-wide print layout flag at 1 while it lives.
-class PrintLayoutScope {
-public:
-    PrintLayoutScope() : m_saved(g_bPrintLayout) { g_bPrintLayout = 1; }
-    ~PrintLayoutScope() { g_bPrintLayout = m_saved; }
-    PrintLayoutScope(const PrintLayoutScope&) = delete;
-    PrintLayoutScope& operator=(const PrintLayoutScope&) = delete;
-
-private:
-    BYTE m_saved;
-};
-
 } // namespace
 
 CString CDocumentRenderer::GetWordHtml() {
-    PrintLayoutScope printLayout;
+    BeginBuild(1);
     InstallClauseNumbering(m_doc);
-    ResetClauseCounters();
-    m_doc.ResetTableState();
 
     static const CPun kNoPageSetup;
     const CRaz* setup = m_doc.m_body.m_shellPage.GetRaz(0);

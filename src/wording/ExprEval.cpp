@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <numbers>
 
 #include <unistd.h>
@@ -156,7 +157,16 @@ ExprState& GetExprState() {
     return state;
 }
 
+namespace {
+
+// Template arithmetic, on whatever thread builds a document, and the
+// calculator share the one state: one evaluation runs at a time.
+std::mutex g_exprStateMutex;
+
+} // namespace
+
 const double* FindExprVariable(const std::string& name) {
+    const std::lock_guard<std::mutex> lock(g_exprStateMutex);
     const ExprVariable* variable = FindVariable(GetExprState(), name);
     return variable ? &variable->value : nullptr;
 }
@@ -193,6 +203,7 @@ void GetToken() {
 }
 
 int EvaluateExpression(char* text, double& value, int& wasAssignment) {
+    const std::lock_guard<std::mutex> lock(g_exprStateMutex);
     ExprState& state = GetExprState();
     for (char* p = text; *p != '\0'; ++p)
         *p = AsciiLower(*p);

@@ -30,7 +30,10 @@ struct ExprState {
 // Token types.
 enum ExprTokenType { ExprEnd = 0, ExprIdentifier = 1, ExprDelimiter = 2, ExprNumber = 3 };
 
-// The one state of the process (user-interface thread only).
+// The one state of the process. EvaluateExpression and FindExprVariable hold
+// a lock while they use it, so that documents built on several threads and
+// the calculator share it safely; the grammar levels below run inside
+// EvaluateExpression.
 ExprState& GetExprState();
 
 // Evaluates the NUL-terminated text, lower-casing its letters A to Z in place.
@@ -49,5 +52,5 @@ void EvalPower(double& value);
 void EvalPrimary(double& value);
 
 // The value of a stored variable (nullptr when there is none); for the
-// calculator and for tests.
+// calculator and for tests. The pointer is good until the next evaluation.
 const double* FindExprVariable(const std::string& name);

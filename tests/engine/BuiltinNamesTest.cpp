@@ -115,13 +115,13 @@ TEST_F(BuiltinNames, MissingOrBrokenPeriodGivesEmptyText) {
 TEST_F(BuiltinNames, ClauseNumberComesFromTheRenderersNumbering) {
     m_doc.m_clauseNumbering = [](CKveldDoc& doc, WORD type) {
         CString number;
-        number.Format(L"%d.%d.", static_cast<int>(type), doc.m_nRenderItem + 1);
+        number.Format(L"%d.%d.", static_cast<int>(type), doc.m_build.m_nRenderItem + 1);
         return number;
     };
-    m_doc.m_nRenderItemType = 2;
-    m_doc.m_nRenderItem = 4;
+    m_doc.m_build.m_nRenderItemType = 2;
+    m_doc.m_build.m_nRenderItem = 4;
     EXPECT_EQ(Builtin(L"НОМЕРПУНКТА"), CString(L"2.5."));
-    m_doc.m_nRenderItemType = 0;
+    m_doc.m_build.m_nRenderItemType = 0;
     EXPECT_EQ(Builtin(L"НОМЕРПУНКТА"), CString());
 }
 

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ExpanderFixture, PageBreakCodeSetsTheRequest) {
     EXPECT_EQ(Expand(L"до{%}после"), CString(L"допосле"));
-    EXPECT_EQ(m_doc.m_bPageBreak, 1);
+    EXPECT_EQ(m_doc.m_build.m_bPageBreak, 1);
 }
 
 TEST_F(ExpanderFixture, DateMarksAreRemoved) {
@@ -106,7 +106,7 @@ TEST_F(ExpanderFixture, ParseKeepsTheSourceAndParseWithPageDoesNot) {
 }
 
 TEST_F(ExpanderFixture, EndOfTableClosesWithTheBlockFontSize) {
-    m_doc.m_strFontSize = L"12.0";
+    m_doc.m_build.m_strFontSize = L"12.0";
     EXPECT_EQ(Expand(L"{КОНЕЦТАБЛИЦЫ}"), CString(L"</TD></TR></TABLE><font style='font-size:12.0pt;'>"));
     EXPECT_EQ(Expand(L"{x:TABLE}"), CString(L"</TD></TR></TABLE><font style='font-size:12.0pt;'>"));
 }

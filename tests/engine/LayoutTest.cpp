@@ -2,7 +2,6 @@
 
 #include "platform/AppFolders.h"
 #include "platform/FileIo.h"
-#include "platform/MainFrame.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -52,9 +51,9 @@ TEST_F(Layout, BlocksWithWidthsAndAlignments) {
         {L"БЛОК:99999", L"65535%;'>"},
     };
     for (const TextCase& c : cases) {
-        m_doc.m_bSpanOpen = 0;
+        m_doc.m_build.m_bSpanOpen = 0;
         EXPECT_EQ(Block(c.text), kPlain + c.expected) << c.text;
-        EXPECT_EQ(m_doc.m_bSpanOpen, 1) << c.text;
+        EXPECT_EQ(m_doc.m_build.m_bSpanOpen, 1) << c.text;
     }
 }
 
@@ -63,20 +62,17 @@ TEST_F(Layout, NumberedBlocksAndTheHandCursor) {
               L"</SPAN><SPAN STYLE='cursor:hand;vertical-align:top;width:5%;text-align:right;'>"
               L"{<<NUMBEROFCLAUSE=NUMBEROFCLAUSE+1}.&nbsp;&nbsp;" +
                   kHand + L"70%;'>");
-    CMainFrame* saved = g_pMainFrame;
-    CMainFrame frame;
-    frame.m_bHandCursor = 1;
-    g_pMainFrame = &frame;
+    // The hand cursor is what the main window gave the build under way.
+    m_doc.m_build.m_options.bHandCursor = 1;
     EXPECT_EQ(Block(L"БЛОК:50"), kHand + L"50%;'>");
-    g_pMainFrame = nullptr;
+    m_doc.m_build.m_options.bHandCursor = 0;
     EXPECT_EQ(Block(L"БЛОК:50"), kPlain + L"50%;'>");
-    g_pMainFrame = saved;
 }
 
 TEST_F(Layout, BlocksInTemplates) {
     EXPECT_EQ(Expand(L"{БЛОК: 30 :ПРАВ}Подпись"), kPlain + L"30%;text-align:right;'>Подпись");
     EXPECT_EQ(Expand(L"{БЛОК: 70 :WITHNUMBEROFCLAUSE}"), Block(L"БЛОК:70:WITHNUMBEROFCLAUSE"));
-    EXPECT_EQ(m_doc.m_bSpanOpen, 1);
+    EXPECT_EQ(m_doc.m_build.m_bSpanOpen, 1);
 }
 
 TEST_F(Layout, FormLinesCutAtAWidth) {

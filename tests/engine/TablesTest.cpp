@@ -10,11 +10,11 @@ class Tables : public ExpanderFixture {
 protected:
     void SetUp() override { SetFont(m_doc); }
     static void SetFont(CKveldDoc& doc) {
-        doc.m_strFontFace = L"Times New Roman";
-        doc.m_strFontSize = L"12.0";
-        doc.m_strFontWeight = L"400";
-        doc.m_strFontStyle = L"normal";
-        doc.m_strLineHeight = L"0.2";
+        doc.m_build.m_strFontFace = L"Times New Roman";
+        doc.m_build.m_strFontSize = L"12.0";
+        doc.m_build.m_strFontWeight = L"400";
+        doc.m_build.m_strFontStyle = L"normal";
+        doc.m_build.m_strLineHeight = L"0.2";
     }
 };
 
@@ -38,7 +38,7 @@ TEST_F(Tables, TableOpeningWithItsParameters) {
     };
     for (const Case& c : cases) EXPECT_EQ(Expand(c.text), CString(c.expected)) << c.text;
 
-    m_doc.m_strLineHeight = L"0";
+    m_doc.m_build.m_strLineHeight = L"0";
     EXPECT_EQ(Expand(L"{ТАБЛИЦА:}"),
               CString(L"<TABLE WIDTH=100%  CELLSPACING=0 CELLPADDING=4  STYLE='font-family:Times New Roman;'>"));
 }
@@ -48,8 +48,8 @@ TEST_F(Tables, RowsCloseWhatTheRowBeforeLeftOpen) {
     EXPECT_EQ(Expand(L"{СТРОКА:}"), CString(L"<TR>"));
     Expand(L"{ЯЧЕЙКА:ЖИР:}");
     EXPECT_EQ(Expand(L"{СТРОКА:30}"), CString(L"</b></font></font></TD></TR><TR STYLE='height:30px;'>"));
-    EXPECT_EQ(m_doc.m_tableState.m_nTableRow, 2);
-    EXPECT_EQ(m_doc.m_tableState.m_nTableCell, 0);
+    EXPECT_EQ(m_doc.m_build.m_tableState.m_nTableRow, 2);
+    EXPECT_EQ(m_doc.m_build.m_tableState.m_nTableCell, 0);
     // The end of the table owes nothing and counts nothing.
     Expand(L"{ЯЧЕЙКА:}");
     EXPECT_EQ(Expand(L"{КОНЕЦТАБЛИЦЫ}"), CString(L"</TD></TR></TABLE><font style='font-size:12.0pt;'>"));
@@ -74,7 +74,7 @@ TEST_F(Tables, CellsWithParametersAndWords) {
     EXPECT_EQ(Expand(L"{ЯЧЕЙКА:,,,,,2}"), L"</font></font></TD><TD COLSPAN=2 STYLE='font-size:12.0pt;font-weight:400;"
                                           L"font-style:normal;'>" +
                                               kCellFonts);
-    EXPECT_EQ(m_doc.m_tableState.m_nTableCell, 4);
+    EXPECT_EQ(m_doc.m_build.m_tableState.m_nTableCell, 4);
 }
 
 TEST_F(Tables, CellWordsForSizeWeightStyleAndAlignment) {
@@ -103,20 +103,20 @@ TEST_F(Tables, CellWordsForSizeWeightStyleAndAlignment) {
         {L"{CELL:BOTTOM:}", L"vertical-align:bottom;"},
     };
     for (const Case& c : cases) {
-        m_doc.ResetTableState();
+        m_doc.m_build.m_tableState.Reset();
         const CString html = Expand(c.text);
         EXPECT_GE(html.Find(c.expected), 0) << c.text << " -> " << html.GetString();
     }
-    m_doc.ResetTableState();
+    m_doc.m_build.m_tableState.Reset();
     EXPECT_LT(Expand(L"{ЯЧЕЙКА:ПРАВ:ЦЕНТР:}").Find(L"center"), 0);
 }
 
 TEST_F(Tables, BlockWeightAndStyleOweTheirTags) {
-    m_doc.m_strFontWeight = L"700";
-    m_doc.m_strFontStyle = L"italic";
+    m_doc.m_build.m_strFontWeight = L"700";
+    m_doc.m_build.m_strFontStyle = L"italic";
     const CString html = Expand(L"{ЯЧЕЙКА:ЖИР:}");
     EXPECT_EQ(html, L"<TD  STYLE='font-size:12.0pt;font-weight:700;font-style:italic;'>" + kCellFonts + L"<b><i>");
-    EXPECT_EQ(m_doc.m_tableState.m_strCellClose, CString(L"</i></b></font></font>"));
+    EXPECT_EQ(m_doc.m_build.m_tableState.m_strCellClose, CString(L"</i></b></font></font>"));
 }
 
 TEST_F(Tables, CatalogueHeadingAndLinkRows) {
@@ -127,7 +127,7 @@ TEST_F(Tables, CatalogueHeadingAndLinkRows) {
                       L"style='padding:12px;padding-top:10px;padding-left:16px;border:white solid 3px;border-top:white "
                       L"solid 1px; background-color:#0070C0;font-family:Times New "
                       L"Roman;font-weight:400;font-size:12.0pt;color:white; '>Договоры</TD>"));
-    EXPECT_EQ(m_doc.m_tableState.m_nTableRow, 1);
+    EXPECT_EQ(m_doc.m_build.m_tableState.m_nTableRow, 1);
     EXPECT_EQ(Expand(L"{ССЫЛКА СТРОКА:Договоры\\Купля продажа}"),
               CString(L"</TD></TR><TR><TD style='padding:10px;padding-bottom:14px;padding-left:16px;border:white solid "
                       L"3px; background-color:#E0E0F0;font-family:Times New Roman;font-size:12.0pt;' "
@@ -138,7 +138,7 @@ TEST_F(Tables, CatalogueHeadingAndLinkRows) {
     // No backslash: an empty label, the path still opens.
     const CString bare = Expand(L"{ССЫЛКА СТРОКА:Библиотека}");
     EXPECT_GE(bare.Find(L"OnOpenTemplateFile('Библиотека');></TD>"), 0) << bare.GetString();
-    EXPECT_EQ(m_doc.m_tableState.m_nTableRow, 3);
+    EXPECT_EQ(m_doc.m_build.m_tableState.m_nTableRow, 3);
 }
 
 // The name cannot end the script's string nor the unquoted attribute; the
@@ -169,7 +169,7 @@ TEST_F(Tables, TableStateBelongsToTheDocumentBuild) {
     EXPECT_EQ(parser.Parse(L"{СТРОКА:}"), CString(L"<TR>"));
     EXPECT_EQ(Expand(L"{СТРОКА:}"), CString(L"</font></font></TD></TR><TR>"));
 
-    m_doc.ResetTableState();
+    m_doc.m_build.m_tableState.Reset();
     EXPECT_EQ(Expand(L"{СТРОКА:}"), CString(L"<TR>"));
     EXPECT_EQ(Expand(L"{ЯЧЕЙКА:}").Left(4), CString(L"<TD "));
 

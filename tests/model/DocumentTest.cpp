@@ -576,7 +576,7 @@ TEST_F(DocumentTest, DocumentKindIsWrittenIntoTheHeader) {
 TEST_F(DocumentTest, NewObjectState) {
     CKveldDoc doc;
     EXPECT_EQ(doc.m_nCurPage, 0);
-    EXPECT_EQ(doc.m_strFontFace, L"");
+    EXPECT_EQ(doc.m_build.m_strFontFace, L"");
     EXPECT_EQ(doc.m_dateDocument.GetStatus(), COleDateTime::valid);
     EXPECT_EQ(doc.m_date.m_date, doc.m_dateDocument);
     EXPECT_EQ(doc.m_pDocumentPane, nullptr);

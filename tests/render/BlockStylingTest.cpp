@@ -33,9 +33,9 @@ TEST_F(BlockStylingTest, ParagraphAndClauseStyleStrings) {
               L"text-indent:12.500000mm;text-align:justify;'>" +
                   CString(kTimes) + L"<b><i>");
     EXPECT_EQ(m_renderer.GetFontEndTags(1, 0, -1), CString(L"</i></b></font></font>"));
-    EXPECT_EQ(m_doc.m_strFontWeight, CString(L"700"));
-    EXPECT_EQ(m_doc.m_strFontStyle, CString(L"italic"));
-    EXPECT_EQ(m_doc.m_strTextAlign, CString(L"text-align:justify;"));
+    EXPECT_EQ(m_doc.m_build.m_strFontWeight, CString(L"700"));
+    EXPECT_EQ(m_doc.m_build.m_strFontStyle, CString(L"italic"));
+    EXPECT_EQ(m_doc.m_build.m_strTextAlign, CString(L"text-align:justify;"));
 
     m_clause->m_dParam2 = 12.5;
     m_clause->m_nParam4 = 7;
@@ -44,10 +44,10 @@ TEST_F(BlockStylingTest, ParagraphAndClauseStyleStrings) {
               L"style='font-family:Times New Roman;cursor:hand;margin-top:0.000000mm;text-indent:12.500000mm; "
               L"text-align:left;'>" +
                   CString(kTimes));
-    EXPECT_EQ(m_doc.m_strFontWeight, CString(L"400"));
-    EXPECT_EQ(m_doc.m_strFontStyle, CString(L"normal"));
-    EXPECT_EQ(m_doc.m_strFontSize, CString(L"12.0"));
-    EXPECT_EQ(m_doc.m_strLineHeight, CString(L"0.000000"));
+    EXPECT_EQ(m_doc.m_build.m_strFontWeight, CString(L"400"));
+    EXPECT_EQ(m_doc.m_build.m_strFontStyle, CString(L"normal"));
+    EXPECT_EQ(m_doc.m_build.m_strFontSize, CString(L"12.0"));
+    EXPECT_EQ(m_doc.m_build.m_strLineHeight, CString(L"0.000000"));
     EXPECT_EQ(m_renderer.GetFontEndTags(1, 0, 0), CString(L"</font></font>"));
 }
 
@@ -55,9 +55,9 @@ TEST_F(BlockStylingTest, LineHeightOfTwoMillimetres) {
     m_paragraph->m_header.m_nState = 2;
     m_clause->m_nState = 2;
     EXPECT_EQ(m_renderer.GetParagraphStyle(1, 0, -1).Find(L"line-height"), -1);
-    EXPECT_EQ(m_doc.m_strLineHeight, CString(L"0.078740"));
+    EXPECT_EQ(m_doc.m_build.m_strLineHeight, CString(L"0.078740"));
     EXPECT_NE(m_renderer.GetParagraphStyle(1, 0, 0).Find(L"line-height:0.078740in;cursor"), -1);
-    EXPECT_EQ(m_doc.m_strLineHeight, CString(L"0.078740"));
+    EXPECT_EQ(m_doc.m_build.m_strLineHeight, CString(L"0.078740"));
 }
 
 TEST_F(BlockStylingTest, WhenTheFirstLineIsIndented) {
@@ -96,8 +96,8 @@ TEST_F(BlockStylingTest, SectionStyleStrings) {
     EXPECT_EQ(m_renderer.GetSectionStyle(0),
               CString(L"style='font-family:Arial;line-height:0.196850in;cursor:hand;margin-top:2.000000mm;"
                       L"text-align:right;'><font face='Arial'><font style='font-size: 10.0pt;'><b>"));
-    EXPECT_EQ(m_doc.m_strLineHeight, CString(L"0.196850"));
-    EXPECT_EQ(m_doc.m_strTextAlign, CString(L"text-align:right;"));
+    EXPECT_EQ(m_doc.m_build.m_strLineHeight, CString(L"0.196850"));
+    EXPECT_EQ(m_doc.m_build.m_strTextAlign, CString(L"text-align:right;"));
     EXPECT_EQ(m_renderer.GetFontEndTags(0, -1, -1), CString(L"</b></font></font>"));
 }
 
@@ -112,7 +112,7 @@ TEST_F(BlockStylingTest, AlignmentTexts) {
     for (const auto& c : cases) {
         m_paragraph->m_header.m_nParam4 = c.code;
         EXPECT_NE(m_renderer.GetParagraphStyle(1, 0, -1).Find(CString(c.text) + L"'>"), -1) << c.code;
-        EXPECT_EQ(m_doc.m_strTextAlign, CString(c.text));
+        EXPECT_EQ(m_doc.m_build.m_strTextAlign, CString(c.text));
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(BlockStylingTest, BlockFontIsPublishedBeforeItsTextIsExpanded) {
     m_paragraph->m_header.m_strValue = L"Итого{КОНЕЦТАБЛИЦЫ}";
     const CString html = Screen();
     EXPECT_NE(html.Find(L"Итого<font style='font-size:14.0pt;'>"), -1);
-    EXPECT_EQ(m_doc.m_strFontSize, CString(L"12.0")) << "the clause was styled last";
+    EXPECT_EQ(m_doc.m_build.m_strFontSize, CString(L"12.0")) << "the clause was styled last";
 }
 
 TEST_F(BlockStylingTest, EveryBlockIsStyledByItsOwnSettings) {

@@ -58,8 +58,8 @@ TEST_F(ClauseNumberingTest, SequencesOfEveryStyle) {
         {"English cardinal capitals", {17, 17}, {L"ONE", L"TWO"}},
     };
     for (const SequenceCase& c : cases) {
-        m_doc.m_nCountChapter = m_doc.m_nCountLevel1 = m_doc.m_nCountLevel2 = 0;
-        m_doc.m_nCountLevel3 = m_doc.m_nCountItem = m_doc.m_nCountSubItem = 0;
+        m_doc.m_build.m_nCountChapter = m_doc.m_build.m_nCountLevel1 = m_doc.m_build.m_nCountLevel2 = 0;
+        m_doc.m_build.m_nCountLevel3 = m_doc.m_build.m_nCountItem = m_doc.m_build.m_nCountSubItem = 0;
         EXPECT_EQ(Numbers(c.codes), WithSpace(c.numbers)) << c.what;
     }
 }
@@ -79,10 +79,10 @@ TEST_F(ClauseNumberingTest, RomanNumeralsAndLettersRunOut) {
     EXPECT_EQ(numbers[28], CString(L"XXIX.&nbsp;"));
     EXPECT_EQ(numbers[29], CString(L"XXX.&nbsp;"));
     EXPECT_EQ(numbers[31], CString(L"XXX.&nbsp;"));
-    EXPECT_EQ(m_doc.m_nCountChapter, 30);
+    EXPECT_EQ(m_doc.m_build.m_nCountChapter, 30);
     for (int i = 1; i <= 30; ++i) EXPECT_FALSE(g_astrRomanNumerals[i].IsEmpty()) << i;
 
-    m_doc.m_nCountChapter = 0;
+    m_doc.m_build.m_nCountChapter = 0;
     const std::vector<CString> capitals = Numbers(std::vector<WORD>(33, 9));
     EXPECT_EQ(capitals[5], CString(L"Е.&nbsp;"));
     EXPECT_EQ(capitals[6], CString(L"Ж.&nbsp;")) << "no Ё among the letters";
@@ -105,18 +105,18 @@ TEST_F(ClauseNumberingTest, ClauseNumberQuotesTheNextNumberWithoutCounting) {
         {8, L"(XXX)"}, {9, L"Д."},            {10, L"е."},            {11, L"е)"}, {12, L"(е)"}, {1003, L"2.3.1."},
         {17, L"FIVE"}, {106, L"I."},          {104, L"1)"},
     };
-    m_doc.m_nCountChapter = 4;
-    m_doc.m_nCountLevel1 = 2;
-    m_doc.m_nCountLevel2 = 3;
-    m_doc.m_nCountLevel3 = 0;
-    m_doc.m_nCountItem = 5;
-    m_doc.m_nCountSubItem = 30;
+    m_doc.m_build.m_nCountChapter = 4;
+    m_doc.m_build.m_nCountLevel1 = 2;
+    m_doc.m_build.m_nCountLevel2 = 3;
+    m_doc.m_build.m_nCountLevel3 = 0;
+    m_doc.m_build.m_nCountItem = 5;
+    m_doc.m_build.m_nCountSubItem = 30;
     CDocumentRenderer renderer(m_doc);
     for (const auto& c : cases) EXPECT_EQ(renderer.GetClauseNumber(c.code), CString(c.number)) << c.code;
-    EXPECT_EQ(m_doc.m_nCountChapter, 4);
-    EXPECT_EQ(m_doc.m_nCountLevel1, 2);
-    EXPECT_EQ(m_doc.m_nCountItem, 5);
-    EXPECT_EQ(m_doc.m_nCountSubItem, 30);
+    EXPECT_EQ(m_doc.m_build.m_nCountChapter, 4);
+    EXPECT_EQ(m_doc.m_build.m_nCountLevel1, 2);
+    EXPECT_EQ(m_doc.m_build.m_nCountItem, 5);
+    EXPECT_EQ(m_doc.m_build.m_nCountSubItem, 30);
 }
 
 TEST_F(ClauseNumberingTest, ClauseNumberWithEmptyLevelsAndTheBlockAgree) {
@@ -126,13 +126,13 @@ TEST_F(ClauseNumberingTest, ClauseNumberWithEmptyLevelsAndTheBlockAgree) {
 
     // The document's own entry asks this numbering once a build has run.
     Screen();
-    m_doc.m_nCountLevel1 = 4;
+    m_doc.m_build.m_nCountLevel1 = 4;
     EXPECT_EQ(m_doc.GetClauseNumber(1), CString(L"5."));
     EXPECT_EQ(m_doc.GetClauseNumber(0), CString());
 }
 
 TEST_F(ClauseNumberingTest, BuiltinQuotesTheBlocksOwnNumber) {
-    m_doc.m_nRenderItemType = 2;
+    m_doc.m_build.m_nRenderItemType = 2;
     InstallClauseNumbering(m_doc);
     CPar* paragraph = m_doc.m_body.m_shellText.GetRaz(0)->GetPar(0);
     paragraph->m_header.m_nType = 1;

@@ -3,6 +3,7 @@
 #include "RenderTestSupport.h"
 
 #include "platform/Chars.h"
+#include "platform/MainFrame.h"
 
 namespace {
 
@@ -27,12 +28,12 @@ TEST_F(DocumentPageTest, GeometryTextsFromThePageSetup) {
     for (const GeometryCase& c : cases) {
         PageSetup(c.width, c.height, c.left, c.right, c.top, c.bottom);
         Screen();
-        EXPECT_EQ(m_doc.m_strTextWidth, CString(c.textWidth));
-        EXPECT_EQ(m_doc.m_strTextHeight, CString(c.textHeight));
-        EXPECT_EQ(m_doc.m_strMarginLeft, CString(c.marginLeft));
-        EXPECT_EQ(m_doc.m_strMarginRight, CString(c.marginRight));
-        EXPECT_EQ(m_doc.m_strMarginTop, CString(c.marginTop));
-        EXPECT_EQ(m_doc.m_strMarginBottom, CString(c.marginBottom));
+        EXPECT_EQ(m_doc.m_build.m_strTextWidth, CString(c.textWidth));
+        EXPECT_EQ(m_doc.m_build.m_strTextHeight, CString(c.textHeight));
+        EXPECT_EQ(m_doc.m_build.m_strMarginLeft, CString(c.marginLeft));
+        EXPECT_EQ(m_doc.m_build.m_strMarginRight, CString(c.marginRight));
+        EXPECT_EQ(m_doc.m_build.m_strMarginTop, CString(c.marginTop));
+        EXPECT_EQ(m_doc.m_build.m_strMarginBottom, CString(c.marginBottom));
     }
 }
 
@@ -49,8 +50,8 @@ TEST_F(DocumentPageTest, UnsetWidthGivesA4DefaultsAndStoresThem) {
     EXPECT_EQ(setup.m_nParam4, 19);
     EXPECT_EQ(setup.m_nParam5, 10);
     EXPECT_EQ(setup.m_nParam3, 19);
-    EXPECT_EQ(m_doc.m_strTextWidth, CString(L"172.000000mm"));
-    EXPECT_EQ(m_doc.m_strTextHeight, CString(L"268.000000mm"));
+    EXPECT_EQ(m_doc.m_build.m_strTextWidth, CString(L"172.000000mm"));
+    EXPECT_EQ(m_doc.m_build.m_strTextHeight, CString(L"268.000000mm"));
     const CPun& header = section0->GetPar(0)->m_header;
     const CPun& footer = section0->GetPar(1)->m_header;
     EXPECT_EQ(header.m_strCaption, CString(L"Arial"));
@@ -133,22 +134,22 @@ TEST_F(DocumentPageTest, DocumentsWithoutPageSetupOrNotTemplates) {
 
     A4();
     m_doc.m_bNotTemplate = 1;
-    g_bPrintLayout = 0;
+    m_doc.m_build.m_nCountChapter = 3;
     const CString search = Print();
     EXPECT_EQ(search.Find(L"<!DOCTYPE HTML PUBLIC"), 0);
     EXPECT_NE(search.Find(L"Поиск программы для работы с файлом OVT в Интернет:<br />"), -1);
     EXPECT_NE(search.Find(L"\" target=\"_blank\">Найти</a></div></BODY></HTML>"), -1);
-    EXPECT_EQ(g_bPrintLayout, 0) << "the search page leaves the print layout flag alone";
+    EXPECT_EQ(m_doc.m_build.m_nCountChapter, 3) << "the search page starts no build";
 }
 
 TEST_F(DocumentPageTest, BuildResetsCountersAndInteractiveFlag) {
     A4();
-    m_doc.m_nCountChapter = m_doc.m_nCountLevel1 = m_doc.m_nCountLevel2 = 5;
-    m_doc.m_nCountLevel3 = m_doc.m_nCountItem = m_doc.m_nCountSubItem = 7;
+    m_doc.m_build.m_nCountChapter = m_doc.m_build.m_nCountLevel1 = m_doc.m_build.m_nCountLevel2 = 5;
+    m_doc.m_build.m_nCountLevel3 = m_doc.m_build.m_nCountItem = m_doc.m_build.m_nCountSubItem = 7;
     m_doc.m_bInteractive = 1;
-    m_doc.m_tableState.m_nTableRow = 3;
-    m_doc.m_tableState.m_nTableCell = 2;
-    m_doc.m_tableState.m_strCellClose = L"</b>";
+    m_doc.m_build.m_tableState.m_nTableRow = 3;
+    m_doc.m_build.m_tableState.m_nTableCell = 2;
+    m_doc.m_build.m_tableState.m_strCellClose = L"</b>";
     CPar* paragraph = AddParagraph(AddSection(), L"Предмет договора", 1);
     AddClause(paragraph, L"Поставщик передаёт товар", 2);
     const CString html = Screen();
@@ -156,11 +157,25 @@ TEST_F(DocumentPageTest, BuildResetsCountersAndInteractiveFlag) {
     EXPECT_NE(html.Find(L"1.1.&nbsp;Поставщик"), -1);
     EXPECT_EQ(html.Find(L"cursor:hand;"), -1);
     EXPECT_EQ(m_doc.m_bInteractive, 0);
-    EXPECT_EQ(m_doc.m_nCountChapter, 0);
-    EXPECT_EQ(m_doc.m_nCountSubItem, 0);
-    EXPECT_EQ(m_doc.m_tableState.m_nTableRow, 0);
-    EXPECT_EQ(m_doc.m_tableState.m_nTableCell, 0);
-    EXPECT_TRUE(m_doc.m_tableState.m_strCellClose.IsEmpty());
+    EXPECT_EQ(m_doc.m_build.m_nCountChapter, 0);
+    EXPECT_EQ(m_doc.m_build.m_nCountSubItem, 0);
+    EXPECT_EQ(m_doc.m_build.m_tableState.m_nTableRow, 0);
+    EXPECT_EQ(m_doc.m_build.m_tableState.m_nTableCell, 0);
+    EXPECT_TRUE(m_doc.m_build.m_tableState.m_strCellClose.IsEmpty());
+}
+
+// The main window's switches are read once, when a build begins, into the
+// build's own state.
+TEST_F(DocumentPageTest, BuildTakesTheMainWindowsHandCursor) {
+    A4();
+    AddParagraph(AddSection(), L"{БЛОК:50}Подпись");
+    const int saved = g_pMainFrame->m_bHandCursor;
+    g_pMainFrame->m_bHandCursor = 1;
+    EXPECT_NE(Screen().Find(L"<SPAN STYLE='cursor:hand;vertical-align:top;width:50%;'>"), -1);
+    EXPECT_EQ(m_doc.m_build.m_options.bHandCursor, 1);
+    g_pMainFrame->m_bHandCursor = 0;
+    EXPECT_NE(Screen().Find(L"<SPAN STYLE='cursor:default;vertical-align:top;width:50%;'>"), -1);
+    g_pMainFrame->m_bHandCursor = saved;
 }
 
 TEST_F(DocumentPageTest, ScreenPageFrame) {
@@ -178,7 +193,7 @@ TEST_F(DocumentPageTest, ScreenPageFrame) {
               -1);
     const CString end = L"<td></td></tr></tbody></table></BODY></HTML>";
     EXPECT_EQ(html.Right(end.GetLength()), end);
-    EXPECT_EQ(g_bPrintLayout, 0);
+    EXPECT_EQ(m_doc.m_build.m_bPrintLayout, 0);
 }
 
 TEST_F(DocumentPageTest, PrintLayoutFrameNamesTheBaseFont) {
@@ -192,7 +207,7 @@ TEST_F(DocumentPageTest, PrintLayoutFrameNamesTheBaseFont) {
                         L"font-size:11.0pt;width:170.000000mm;'><TBODY><TR><TD style=\"vertical-align:top;\">"),
               -1);
     EXPECT_EQ(html.Right(40), CString(L"</TD></TR></TBODY></TABLE></BODY></HTML>"));
-    EXPECT_EQ(g_bPrintLayout, 1);
+    EXPECT_EQ(m_doc.m_build.m_bPrintLayout, 1);
 }
 
 // The base font comes from the first paragraph's own record when it has no
@@ -202,7 +217,7 @@ TEST_F(DocumentPageTest, BaseFontWithoutClausesOrParagraphs) {
     CRaz* section = AddSection();
     m_doc.m_body.m_shellText.GetRaz(0)->m_header.m_nType = 1;
     EXPECT_NE(Print().Find(L"STYLE='font-family:Arial;font-size:10.0pt;width:170.000000mm;'>"), -1);
-    EXPECT_EQ(m_doc.m_strFontSize, CString(L"10.0pt"));
+    EXPECT_EQ(m_doc.m_build.m_strFontSize, CString(L"10.0pt"));
 
     SetFont(AddParagraph(section, L"Текст")->m_header, L"Verdana", 9);
     EXPECT_NE(Print().Find(L"STYLE='font-family:Verdana;font-size:9.0pt;width:170.000000mm;'>"), -1);

@@ -86,7 +86,7 @@ TEST_F(TextSectionsTest, PageBreakInEachLayout) {
     EXPECT_EQ(Count(print, kPrintPageBreak), 2);
     EXPECT_NE(print.Find(CString(L"Вторая страница</font></font></DIV>") + kPrintPageBreak), -1);
     EXPECT_EQ(print.Find(L"<table BORDER=0"), -1);
-    EXPECT_EQ(m_doc.m_bPageBreak, 0);
+    EXPECT_EQ(m_doc.m_build.m_bPageBreak, 0);
 }
 
 TEST_F(TextSectionsTest, LinksInDisplayModeOne) {
@@ -110,10 +110,10 @@ TEST_F(TextSectionsTest, RenderPositionIsWrittenBeforeEachBlock) {
     AddClause(m_section->GetPar(0), L"Пункт", 1004);
     AddClause(m_section->GetPar(0), L"Исключён", 2, 0);
     Screen();
-    EXPECT_EQ(m_doc.m_nRenderSection, 0);
-    EXPECT_EQ(m_doc.m_nRenderParagraph, 0);
-    EXPECT_EQ(m_doc.m_nRenderItem, 0);
-    EXPECT_EQ(m_doc.m_nRenderItemType, 1004);
+    EXPECT_EQ(m_doc.m_build.m_nRenderSection, 0);
+    EXPECT_EQ(m_doc.m_build.m_nRenderParagraph, 0);
+    EXPECT_EQ(m_doc.m_build.m_nRenderItem, 0);
+    EXPECT_EQ(m_doc.m_build.m_nRenderItemType, 1004);
 }
 
 struct RepairCase {
@@ -180,7 +180,7 @@ TEST_F(TextSectionsTest, BlockSectionDropsEmptyHighlightsAndBreaks) {
     block->m_header.m_strValue = L"<SPAN STYLE=color:#00007D></SPAN>{%}";
     const CString html = Print();
     EXPECT_EQ(html.Find(kPrintPageBreak), -1);
-    EXPECT_EQ(m_doc.m_bPageBreak, 0);
+    EXPECT_EQ(m_doc.m_build.m_bPageBreak, 0);
 }
 
 } // namespace
@@ -200,7 +200,7 @@ TEST_F(OpenSpanTest, OpenSpanIsClosedAtTheEndOfTheBlock) {
     const CString html = Screen();
     EXPECT_NE(html.Find(L"Подпись</SPAN> </font></font></DIV>"), -1);
     EXPECT_NE(html.Find(L"Печать</SPAN></A></font></font></DIV>"), -1);
-    EXPECT_EQ(m_doc.m_bSpanOpen, 0);
+    EXPECT_EQ(m_doc.m_build.m_bSpanOpen, 0);
 }
 
 } // namespace

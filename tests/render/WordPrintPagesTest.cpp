@@ -69,12 +69,11 @@ TEST_F(WordPrintPagesTest, PageBreaksInWordAndPrintPages) {
     AddParagraph(m_section, L"Первая{%}");
     AddParagraph(m_section, L"Вторая{%}");
     AddParagraph(m_section, L"Третья");
-    g_bPrintLayout = 0;
     const CString word = GetWordHtml(m_doc);
     EXPECT_EQ(Count(word, kWordBreak), 2);
     EXPECT_EQ(word.Find(kPrintPageBreak), -1);
     EXPECT_EQ(word.Find(L"<table BORDER=0"), -1);
-    EXPECT_EQ(g_bPrintLayout, 0) << "the Word build restores the print layout flag";
+    EXPECT_EQ(m_doc.m_build.m_bPrintLayout, 1) << "the Word build is built in the print layout";
 
     const CString print = GetPrintHtml(m_doc);
     EXPECT_EQ(Count(print, kPrintedBreak), 2);
@@ -85,7 +84,7 @@ TEST_F(WordPrintPagesTest, WordPageCountsFromOneAndKeepsVariables) {
     A4();
     AddParagraph(m_section, L"Статья", 1);
     AddParagraph(m_section, L"Статья", 1);
-    m_doc.m_nCountLevel1 = 9;
+    m_doc.m_build.m_nCountLevel1 = 9;
     m_doc.m_body.m_parVariables.AddPun()->m_strName = L"остаток";
     const CString word = GetWordHtml(m_doc);
     EXPECT_NE(word.Find(L"1.&nbsp;Статья"), -1);
