@@ -14,6 +14,7 @@
 #ifdef ORDOVELL_EXPANSION_TRACE
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "platform/Convert.h"
 #endif
@@ -130,6 +131,11 @@ void RefuseDeeperThanTheBound(int nesting) {
 // named by ORDOVELL_EXPANSION_TRACE_FILE, so that two versions of the
 // expander can be compared over the whole test suite.
 CString Traced(const CString& text, CString result) {
+    // Only the first thread that expands writes: expansions of other threads
+    // (a test building documents on several at once) would interleave in an
+    // order no two runs share.
+    static const std::thread::id tracer = std::this_thread::get_id();
+    if (std::this_thread::get_id() != tracer) return result;
     static std::ofstream trace = [] {
         const char* path = std::getenv("ORDOVELL_EXPANSION_TRACE_FILE");
         return path ? std::ofstream(path, std::ios::binary | std::ios::trunc) : std::ofstream();
