@@ -23,6 +23,9 @@ if [ "${1:-}" = "--tsan" ]; then
     flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DORDOVELL_SANITIZE_THREAD=ON)
     targets=(ordovell_tests)
     tests=(-R '^ordovell_tests$')
+    # The shadow memory of ThreadSanitizer counts in what a test measures of
+    # the process's memory.
+    export GTEST_FILTER='-TreesTest.NestedCountsCostMemoryInProportionToTheFile'
 fi
 
 bash scripts/install-deps.sh
