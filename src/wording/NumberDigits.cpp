@@ -132,8 +132,12 @@ bool ReadPlainNumber(const CString& value, PlainNumber& number) {
     if (i == length) return true;
     if (text[i] != L'.' && text[i] != L',') return false;
     const size_t fractionStart = ++i;
-    for (; i < length && IsAsciiDigit(text[i]); ++i)
+    for (; i < length && IsAsciiDigit(text[i]); ++i) {
+        // Only one or two decimals are a plain number; more would also
+        // overflow the fraction.
+        if (i - fractionStart >= 2) return false;
         number.fraction = number.fraction * 10 + (text[i] - L'0');
+    }
     number.fractionDigits = static_cast<int>(i - fractionStart);
     return i == length && number.fractionDigits >= 1 && number.fractionDigits <= 2;
 }

@@ -47,6 +47,8 @@ TEST(ReadPlainNumberTest, TakesOnlyPlainNumbers) {
         {L"5.", false},
         {L".5", false},
         {L"5.123", false},
+        // A fraction far longer than any number holds is refused, not summed.
+        {L"31.0399999999999999999999999999999999999999999999999999999999", false},
         {L"5,5.5", false},
         {L"\"5\"", false},
         {L"5 руб.", false},
