@@ -9,6 +9,7 @@
 #include "engine/LetterCase.h"
 #include "platform/Chars.h"
 #include "platform/TextMemo.h"
+#include "wording/GivenNames.h"
 #include "wording/LegalForms.h"
 #include "wording/PhraseDeclension.h"
 #include "wording/TextHelpers.h"
@@ -100,7 +101,12 @@ int PersonGender(const CString& value) {
     const CString firstName = surname.IsEmpty() ? CString() : GetPersonNamePart(value, kFormatGivenName);
     const CString patronymic = firstName.IsEmpty() ? CString() : GetPersonNamePart(value, kFormatPatronymic);
     int ignored = 0;
-    if (IsUsableNamePart(patronymic)) return GetPhraseGender(patronymic, &ignored);
+    if (IsUsableNamePart(patronymic)) {
+        // A patronymic in -ич is a man's, one in -вна or -ична a woman's,
+        // whatever the word rules take the word for (Ильинична, Саввична).
+        const int sex = SexOfPatronymic(patronymic);
+        return sex != kSexUnknown ? sex : GetPhraseGender(patronymic, &ignored);
+    }
     if (IsUsableNamePart(firstName)) return GetPhraseGender(firstName, &ignored);
     return PhraseMasculine;
 }
