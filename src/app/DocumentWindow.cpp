@@ -308,14 +308,14 @@ void DocumentWindow::ApplyReply(WebPane& caller, BridgeReply& reply, ScriptReply
                                                                      : m_panes[0];
         switch (edit.kind) {
         case PageEdit::Kind::InnerHtml:
-            if (target == &caller) script.SetInnerHtml(edit.element, ToQString(edit.text));
+            if (target == &caller) script.SetInnerHtml(edit.element, WebPane::BodyHtml(edit.text));
             break;
         case PageEdit::Kind::Display:
             if (target == &caller) script.SetDisplay(edit.element, ToQString(edit.text));
             break;
         case PageEdit::Kind::Body:
             if (target == &caller)
-                script.SetBody(ToQString(edit.text));
+                script.SetBody(WebPane::BodyHtml(edit.text));
             else
                 target->RefreshBody(edit.text);
             break;

@@ -1,7 +1,7 @@
 #include "app/WebPane.h"
 
 #include "app/Bridge.h"
-#include "app/PageCompat.h"
+#include "render/PageCompat.h"
 #include "app/PageScheme.h"
 #include "platform/CString.h"
 #include "platform/Convert.h"
@@ -112,10 +112,14 @@ void WebPane::LoadHtmlText(const CString& html) {
     m_page->load(m_page->m_expected);
 }
 
-void WebPane::RefreshBody(const CString& html) {
+QString WebPane::BodyHtml(const CString& html) {
     std::string body = WideToUtf8(html.str());
     MendBodyForChromium(body);
-    const QString text = QString::fromUtf8(body.data(), static_cast<qsizetype>(body.size()));
+    return QString::fromUtf8(body.data(), static_cast<qsizetype>(body.size()));
+}
+
+void WebPane::RefreshBody(const CString& html) {
+    const QString text = BodyHtml(html);
     if (m_loading) {
         m_hasPending = true;
         m_pendingBody = text;

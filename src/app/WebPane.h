@@ -54,6 +54,9 @@ public:
     // Puts new HTML into the body of the page shown, replacing only what
     // changed; waits for a page still loading.
     void RefreshBody(const CString& html);
+    // HTML a page's call puts into its body or one of its elements, mended
+    // as every page the panes show (render/PageCompat.h).
+    static QString BodyHtml(const CString& html);
     // The zoom in percent, within what Chromium allows (25 to 500).
     void SetZoomPercent(int percent);
     bool IsLoading() const { return m_loading; }

@@ -1,5 +1,6 @@
 #include "print/PrintSheets.h"
 
+#include "render/PageCompat.h"
 #include "render/PageText.h"
 #include "render/PrintedPage.h"
 
@@ -19,13 +20,6 @@ const wchar_t kPrintAdaptation[] =
     L" { display:block; }"
     L" div[style*='text-align:center'] { break-after:avoid; break-inside:avoid; }"
     L"</STYLE>";
-
-// The rules the header and footer texts use without a unit (read as pixels
-// by the browser they were written for).
-const wchar_t* const kUnitlessRules[][2] = {
-    {L"border-bottom:1 solid gray;", L"border-bottom:1px solid gray;"},
-    {L"border-top:1 solid gray;", L"border-top:1px solid gray;"},
-};
 
 // Whether an opening SPAN tag, in lower case, has the class "hfpagetotal".
 bool HasPageTotalClass(const std::wstring& tag) {
@@ -69,7 +63,7 @@ CString FillPageTotals(const CString& html, const CString& total) {
 }
 
 CString AdaptPrintPageForChromium(const CString& printPage) {
-    CString page = printPage;
+    CString page = MendBodyForChromium(printPage);
     page.Replace(kPrintedBreak, kBlockBreak);
     const int head = page.Find(L"</HEAD>");
     if (head >= 0)
@@ -95,9 +89,7 @@ CString HeaderFooterSheets(CKveldDoc& doc, int pageCount) {
         L" .sheet:last-child { break-after:auto; }"
         L"</style></head><body>";
     for (int p = 1; p <= pageCount; ++p) {
-        CString piece = GetMyHeader(doc, p) + GetMyFooter(doc, p);
-        for (const auto& rule : kUnitlessRules) piece.Replace(rule[0], rule[1]);
-        html += L"<div class=\"sheet\">" + piece + L"</div>";
+        html += L"<div class=\"sheet\">" + MendBodyForChromium(GetMyHeader(doc, p) + GetMyFooter(doc, p)) + L"</div>";
     }
     html += L"</body></html>";
     return FillPageTotals(html, total);

@@ -9,8 +9,8 @@
 class CKveldDoc;
 struct PrintedPageSize;
 
-// The print page with what Chromium's printing needs beyond what the page
-// says: the document's outer layout table flows as blocks, so that a page
+// The print page mended as every page Chromium shows (render/PageCompat.h),
+// with what Chromium's printing needs beyond what the page says: the document's outer layout table flows as blocks, so that a page
 // break inside it starts a new sheet (Chromium ignores breaks inside table
 // cells); a page break is a block that breaks after itself; a centred block
 // (a title or heading) is kept with what follows it.

@@ -15,7 +15,7 @@
 #include "lookup/LookupTestSupport.h"
 #include "lookup/MockService.h"
 #include "platform/Settings.h"
-#include "app/PageCompat.h"
+#include "render/PageCompat.h"
 #include "app/PageScheme.h"
 #include "platform/AppFolders.h"
 #include "platform/Convert.h"

@@ -10,6 +10,7 @@
 #include "platform/CString.h"
 #include "render/SupplyContractSample.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace gui_test {
@@ -72,6 +74,24 @@ bool WaitFor(Condition condition, int timeoutMs = 20000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return true;
+}
+
+// Acts on the modal dialog (or the open menu) of that kind once it is open:
+// dialogs and menus run in an event loop of their own.
+template <typename Dialog>
+void WhenOpen(std::function<void(Dialog&)> act) {
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    timer->setInterval(50);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog) dialog = qobject_cast<Dialog*>(QApplication::activePopupWidget());
+        if (!dialog && ++*tries < 400) return;
+        timer->stop();
+        timer->deleteLater();
+        if (dialog) act(*dialog);
+    });
+    timer->start();
 }
 
 // The value of a script run in the pane's page.

@@ -51,23 +51,6 @@ QString WritePickerContract(const QString& path) {
     return doc.OnSaveDocument(CString(path.toStdWString())) ? path : QString();
 }
 
-// Acts on the modal dialog of that kind once it is open: the pickers open
-// inside the page's call, in an event loop of their own.
-template <typename Dialog>
-void WhenOpen(std::function<void(Dialog&)> act) {
-    auto* timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    timer->setInterval(50);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog && ++*tries < 400) return;
-        timer->stop();
-        timer->deleteLater();
-        if (dialog) act(*dialog);
-    });
-    timer->start();
-}
-
 // Presses the button that calls window.external.method("question").
 bool PressPicker(WebPane* pane, const QString& method, const QString& question) {
     const QString wanted = method + QStringLiteral("(\"") + question + QStringLiteral("\")");
@@ -80,6 +63,14 @@ bool PressPicker(WebPane* pane, const QString& method, const QString& question) 
     if (!RunJs(pane, mark).toBool()) return false;
     Click(pane, QStringLiteral("[data-picker=\"1\"]"));
     return true;
+}
+
+// Every picker button of the page shows "≡", the character the old browser
+// drew for them, and none the "º" other fonts have at its place.
+bool PickerButtonsShowTheirSign(WebPane* pane) {
+    return RunJs(pane, QStringLiteral("(function(){var h=document.body.innerHTML;"
+                                      "return h.indexOf('\\u2261')>=0 && h.indexOf('\\u00ba')<0;})()"))
+        .toBool();
 }
 
 QString Shot(const QString& name) {
@@ -143,6 +134,7 @@ private slots:
         QVERIFY(PressPicker(w->DataEntryPane(), QStringLiteral("OnClickCalendar"), QStringLiteral("Дата договора")));
         QVERIFY(WaitFor([&] { return FieldValue(w->DataEntryPane(), QStringLiteral("2")) == QStringLiteral("16 марта 2026 г."); }));
         QCOMPARE(Q(AnswerOf(w, L"Дата договора")), QStringLiteral("16 марта 2026 г."));
+        QVERIFY(PickerButtonsShowTheirSign(w->DataEntryPane()));
         const QString worded = Worded(w, L"{ДЛИННАЯ:дата договора}");
         QVERIFY(worded.contains(QStringLiteral("16")));
         QVERIFY2(WaitFor([&] { return Text(w->DocumentPane()).contains(worded); }), qPrintable(worded));
@@ -172,6 +164,7 @@ private slots:
         QVERIFY(PressPicker(w->DataEntryPane(), QStringLiteral("OnClickCalculator"), QStringLiteral("Сумма договора")));
         QVERIFY(WaitFor([&] { return FieldValue(w->DataEntryPane(), QStringLiteral("0")) == QStringLiteral("5000,5"); }));
         QCOMPARE(Q(AnswerOf(w, L"Сумма договора")), QStringLiteral("5000,5"));
+        QVERIFY(PickerButtonsShowTheirSign(w->DataEntryPane()));
         const QString worded = Worded(w, L"{ВАЛЮТА:сумма договора}");
         QVERIFY2(WaitFor([&] { return Text(w->DocumentPane()).contains(worded); }), qPrintable(worded));
     }
@@ -195,6 +188,7 @@ private slots:
         QVERIFY(PressPicker(w->DataEntryPane(), QStringLiteral("OnClickList"), QStringLiteral("Суд")));
         QVERIFY(WaitFor([&] { return FieldValue(w->DataEntryPane(), QStringLiteral("1")) == court; }));
         QCOMPARE(Q(AnswerOf(w, L"Суд")), court);
+        QVERIFY(PickerButtonsShowTheirSign(w->DataEntryPane()));
         QVERIFY(WaitFor([&] { return Text(w->DocumentPane()).contains(QStringLiteral("рассматривает ") + court); }));
         w->grab().save(Shot(QStringLiteral("snippet-chosen-in-program.png")));
     }

@@ -281,4 +281,15 @@ TEST(PrintSheetsTest, PageTotalsAreFilledInWhateverTheClassIsWrittenLike) {
     for (const auto& c : cases) EXPECT_EQ(FillPageTotals(c.in, L"7"), CString(c.out)) << c.in;
 }
 
+// The print page gets the mending every page of the panes gets (border
+// widths without a unit, the picker sign), on top of what printing needs.
+TEST(PrintSheetsTest, ThePrintPageIsMendedAsThePanesPagesAre) {
+    const CString page = AdaptPrintPageForChromium(
+        L"<HTML><HEAD></HEAD><BODY><td style='border-top:1 solid #646464;'>Текст</td>"
+        L"<span style='font-weight:100;'>&#186;</span></BODY></HTML>");
+    EXPECT_GE(page.Find(L"border-top:1px solid #646464;'>Текст"), 0) << page.str();
+    EXPECT_GE(page.Find(L"&#8801;"), 0) << page.str();
+    EXPECT_LT(page.Find(L"&#186;"), 0) << page.str();
+}
+
 }  // namespace

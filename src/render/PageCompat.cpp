@@ -1,4 +1,6 @@
-#include "app/PageCompat.h"
+#include "render/PageCompat.h"
+
+#include "platform/Convert.h"
 
 #include <cstring>
 #include <string_view>
@@ -121,6 +123,12 @@ void MendBodyForChromium(std::string& html) {
     // The picker buttons draw character 186 in the Symbol font, which is
     // "≡" there; other fonts have "º" at that place.
     ReplaceAll(html, "font-weight:100;'>&#186;</span>", "font-weight:100;'>&#8801;</span>");
+}
+
+CString MendBodyForChromium(const CString& html) {
+    std::string text = WideToUtf8(html.str());
+    MendBodyForChromium(text);
+    return CString(Utf8ToWide(text));
 }
 
 std::string MendPageForChromium(std::string html) {

@@ -1,5 +1,7 @@
-// The generated pages were written for the old browser. Before a pane shows
-// a page (whole or a new body), what Chromium reads differently is mended:
+// The generated pages were written for the old browser. Before Chromium
+// shows a page (a pane's whole page, a new body or a part of one written by
+// a page's call, the print page and its headers and footers), what Chromium
+// reads differently is mended here:
 // - the page opens in standards mode (the old doctype without an address
 //   puts Chromium into quirks mode);
 // - border widths written without a unit ("border-top:1 solid") get "px";
@@ -9,12 +11,17 @@
 //   it ("≡");
 // - a small style sheet gives what the old browser's own styles gave, and
 //   the page's scroll bar colours become Chromium's scroll bar styles.
-// The page texts themselves stay as the engine builds them. No Qt here.
+// The page texts themselves stay as the engine builds them; the doctype and
+// the style sheets go to whole pages of a pane only.
 #pragma once
+
+#include "platform/CString.h"
 
 #include <string>
 
 // The whole page, UTF-8.
 std::string MendPageForChromium(std::string html);
-// The HTML put into the body of a page already shown.
+// The HTML put into the body of a page already shown, or into one of its
+// elements.
 void MendBodyForChromium(std::string& html);
+CString MendBodyForChromium(const CString& html);

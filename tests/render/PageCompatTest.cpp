@@ -1,5 +1,5 @@
 // What the panes mend in the generated pages before Chromium shows them.
-#include "app/PageCompat.h"
+#include "render/PageCompat.h"
 
 #include <gtest/gtest.h>
 
