@@ -40,6 +40,16 @@ QAbstractSpinBox::StepEnabled SteppedNumberField::stepEnabled() const {
     return enabled;
 }
 
+QValidator::State SteppedNumberField::validate(QString& text, int& pos) const {
+    if (text.trimmed().isEmpty()) return QValidator::Acceptable;
+    return QSpinBox::validate(text, pos);
+}
+
+int SteppedNumberField::valueFromText(const QString& text) const {
+    if (text.trimmed().isEmpty()) return 0;
+    return QSpinBox::valueFromText(text);
+}
+
 int SteppedNumberField::TypedValue() const { return ReadDialogInteger(FromQString(lineEdit()->text())); }
 
 namespace {

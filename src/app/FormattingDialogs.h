@@ -18,7 +18,8 @@ class QComboBox;
 class QLineEdit;
 
 // A number field whose arrows step within a range while any number of digits
-// may be typed (a typed 40 stays 40 though the arrows stop at 32).
+// may be typed (a typed 40 stays 40 though the arrows stop at 32). A field
+// left empty stays empty and reads as 0.
 class SteppedNumberField : public QSpinBox {
     Q_OBJECT
 public:
@@ -29,6 +30,8 @@ public:
 
 protected:
     StepEnabled stepEnabled() const override;
+    QValidator::State validate(QString& text, int& pos) const override;
+    int valueFromText(const QString& text) const override;
 
 private:
     int m_stepMinimum;

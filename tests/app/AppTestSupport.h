@@ -2,6 +2,8 @@
 // that are put back when a test ends.
 #pragma once
 
+#include "app/SettingsTable.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -77,4 +79,15 @@ inline bool WriteTextFile(const QString& path, const QByteArray& bytes) {
 inline QByteArray ReadTextFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A pane layout: the three zooms, then the menu and data-entry widths.
+inline LayoutSettings MakeLayout(int zoomDocument, int zoomInterview, int zoomMenu, int widthMenu, int widthRight) {
+    LayoutSettings layout;
+    layout.zoomDocument = zoomDocument;
+    layout.zoomInterview = zoomInterview;
+    layout.zoomMenu = zoomMenu;
+    layout.widthMenu = widthMenu;
+    layout.widthRight = widthRight;
+    return layout;
 }

@@ -1,3 +1,4 @@
+#include "AppTestSupport.h"
 #include "app/DocumentFormatting.h"
 #include "app/PaneLayout.h"
 #include "model/KveldDoc.h"
@@ -174,12 +175,7 @@ TEST(ReadDialogIntegerTest, ReadsAsTheDialogsDo) {
 }
 
 TEST(PaneLayoutDialogModelTest, PreviewsAndStoresAsTheFieldsSay) {
-    LayoutSettings stored;
-    stored.zoomDocument = 100;
-    stored.zoomInterview = 110;
-    stored.zoomMenu = 90;
-    stored.widthMenu = 200;
-    stored.widthRight = 500;
+    const LayoutSettings stored = MakeLayout(100, 110, 90, 200, 500);
     PaneLayoutDialogModel onInterview(stored, true);
     LayoutPreview p = onInterview.OnEdit(LayoutField::ZoomDocument, L"150");
     EXPECT_EQ(p.kind, LayoutPreview::Kind::ZoomDocument);

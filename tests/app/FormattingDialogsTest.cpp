@@ -99,13 +99,49 @@ TEST_F(FormattingDialogTest, WithoutAPaneNothingIsAppliedUntilOk) {
     EXPECT_EQ(Page().m_nParam6, 19) << "a margin of 0 is stored as 19 on OK";
 }
 
+// An emptied margin reads as 0, which puts 19 mm into the document, and stays
+// empty when the focus leaves it or OK is pressed.
+TEST_F(FormattingDialogTest, AnEmptiedMarginStaysEmptyAndGives19) {
+    FormattingDialog dialog(m_doc, m_fonts, [this] { ++m_refreshes; });
+    dialog.show();
+    Retype(dialog.MarginField(PageMargin::Top), "");
+    EXPECT_EQ(Page().m_nParam5, 19);
+    const int refreshes = m_refreshes;
+    QTest::keyClick(dialog.MarginField(PageMargin::Top), Qt::Key_Tab);
+    EXPECT_EQ(dialog.MarginField(PageMargin::Top)->text(), QString());
+    EXPECT_EQ(Page().m_nParam5, 19) << "leaving the field does not bring the former margin back";
+    EXPECT_EQ(m_refreshes, refreshes);
+    Retype(dialog.MarginField(PageMargin::Bottom), "");
+    QTest::keyClick(dialog.MarginField(PageMargin::Bottom), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(Page().m_nParam5, 19);
+    EXPECT_EQ(Page().m_nParam3, 19);
+}
+
+// An emptied field of the zoom and pane-size dialog previews nothing, stays
+// empty when the focus leaves it, and OK hands over 0 for it.
+TEST(PaneLayoutDialogTest, AnEmptiedFieldPreviewsNothingAndOkGivesZero) {
+    const LayoutSettings stored = MakeLayout(120, 110, 90, 280, 550);
+    std::vector<LayoutPreview> previews;
+    PaneLayoutDialog dialog(stored, true, [&](const LayoutPreview& p) { previews.push_back(p); });
+    dialog.show();
+    for (LayoutField field : {LayoutField::ZoomMenu, LayoutField::WidthMenu}) {
+        previews.clear();
+        Retype(dialog.Field(field), "");
+        QTest::keyClick(dialog.Field(field), Qt::Key_Tab);
+        EXPECT_TRUE(previews.empty()) << int(field);
+        EXPECT_EQ(dialog.Field(field)->text(), QString()) << int(field);
+    }
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Result().zoomDocument, 120);
+    EXPECT_EQ(dialog.Result().zoomMenu, 0);
+    EXPECT_EQ(dialog.Result().widthMenu, 0);
+    EXPECT_EQ(dialog.Result().widthRight, 550);
+}
+
 TEST(PaneLayoutDialogTest, TypedZoomsPreviewAndOkKeepsWhatWasTyped) {
-    LayoutSettings stored;
-    stored.zoomDocument = 100;
-    stored.zoomInterview = 100;
-    stored.zoomMenu = 100;
-    stored.widthMenu = 280;
-    stored.widthRight = 550;
+    const LayoutSettings stored = MakeLayout(100, 100, 100, 280, 550);
     std::vector<LayoutPreview> previews;
     PaneLayoutDialog dialog(stored, true, [&](const LayoutPreview& p) { previews.push_back(p); });
     dialog.show();
