@@ -10,6 +10,9 @@ packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmar
           # printed pages, and fuzzing.
           qt6-base-dev qt6-webengine-dev qt6-webchannel-dev qt6-pdf-dev libqpdf-dev qpdf
           nlohmann-json3-dev pkgconf poppler-utils xvfb clang libclang-rt-14-dev llvm-14
+          # Qt's own texts in Russian (dialogs, message boxes, the browser's
+          # menus), and Qt's SVG plug-in that draws the program's icon.
+          qt6-translations-l10n libqt6svg6
           # TLS for the company lookup, and the tool its tests make certificates with.
           libssl3 openssl
           # Fonts for the headless tests of the font list and the pages.

@@ -5,6 +5,7 @@
 #include "app/PickerRequests.h"
 #include "app/ProgramFolders.h"
 #include "app/QtText.h"
+#include "app/RussianTexts.h"
 #include "app/SettingsTable.h"
 #include "app/StartupServices.h"
 #include "lookup/FindDataDialog.h"
@@ -100,6 +101,7 @@ QString AbsoluteFilePath(const QString& path, const QString& workingFolder) {
 
 OrdovellApp::OrdovellApp() {
     s_instance = this;
+    UseRussianTexts();
     MessageBoxLog::SetHandler([](const CString& text, unsigned type) {
         ++g_messagesShown;
         return s_showMessage ? s_showMessage(text, type) : IDOK;

@@ -26,7 +26,6 @@
 #include <QSplitter>
 
 #include <filesystem>
-#include <numeric>
 
 namespace {
 
@@ -106,11 +105,11 @@ DocumentWindow::DocumentWindow(MainWindow& main, std::unique_ptr<CKveldDoc> doc,
         m_panes[i]->m_onPaneKey = [this](WebPane& pane, int key) { OnPaneKey(pane, key); };
         m_splitter->addWidget(m_panes[i]);
     }
-    m_splitter->setStretchFactor(0, 0);
-    m_splitter->setStretchFactor(1, 0);
-    m_splitter->setStretchFactor(2, 1);
-    m_splitter->setSizes({m_main.m_layout.widthMenu, m_main.m_layout.widthRight, 100});
-    if (!m_main.PanesSeparated()) SetPaneColumns(2);
+    m_columnWidths[0] = m_main.m_layout.widthMenu;
+    m_columnWidths[1] = m_main.m_layout.widthRight;
+    if (!m_main.PanesSeparated()) m_panes[2]->hide();
+    ApplyColumnWidths();
+    connect(m_splitter, &QSplitter::splitterMoved, this, &DocumentWindow::OnSplitterMoved);
 
     m_refreshTimer.setSingleShot(true);
     m_refreshTimer.setInterval(kRefreshDelayMs);
@@ -211,21 +210,41 @@ bool DocumentWindow::DocumentColumnShown() const { return !m_panes[2]->isHidden(
 
 void DocumentWindow::SetPaneColumns(int columns) {
     if (columns == 2 && DocumentColumnShown()) {
-        m_sizesBeforeHiding = m_splitter->sizes();
-        m_widthBeforeHiding = m_splitter->width();
         if (m_panes[2]->hasFocus() || m_panes[2]->isAncestorOf(QApplication::focusWidget()))
             m_panes[0]->setFocus();
         m_panes[2]->hide();
+        ApplyColumnWidths();
     } else if (columns == 3 && !DocumentColumnShown()) {
         m_panes[2]->show();
-        if (m_sizesBeforeHiding.size() == 3) {
-            // The document column comes back at its width; the data-entry
-            // column takes what the window gained or lost meanwhile.
-            QList<int> sizes = m_sizesBeforeHiding;
-            sizes[1] = std::max(10, sizes[1] + m_splitter->width() - m_widthBeforeHiding);
-            m_splitter->setSizes(sizes);
-        }
+        ApplyColumnWidths();
     }
+}
+
+void DocumentWindow::ApplyColumnWidths() {
+    // The last column shown takes what the window gains or loses.
+    const bool three = DocumentColumnShown();
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, three ? 0 : 1);
+    m_splitter->setStretchFactor(2, three ? 1 : 0);
+    QList<int> sizes{m_columnWidths[0], m_columnWidths[1], three ? 100 : 0};
+    if (m_splitter->isVisible()) {
+        // Laid out: the last column gets exactly the rest.
+        const int room = m_splitter->width() - m_splitter->handleWidth() * (three ? 2 : 1);
+        if (three)
+            sizes[2] = std::max(1, room - sizes[0] - sizes[1]);
+        else
+            sizes[1] = std::max(1, room - sizes[0]);
+    }
+    m_splitter->setSizes(sizes);
+}
+
+void DocumentWindow::OnSplitterMoved() {
+    // A bar dragged by the user: the columns keep their new widths; while
+    // joined the data-entry column reaches the edge and keeps its own width
+    // for when the panes are separated again.
+    const QList<int> sizes = m_splitter->sizes();
+    m_columnWidths[0] = sizes.value(0);
+    if (DocumentColumnShown()) m_columnWidths[1] = sizes.value(1);
 }
 
 void DocumentWindow::FocusNextPane(bool backwards) {
@@ -438,10 +457,7 @@ void DocumentWindow::PreviewLayout(const LayoutPreview& preview) {
 }
 
 void DocumentWindow::SetColumnWidths(int widthMenu, int widthRight) {
-    QList<int> sizes = m_splitter->sizes();
-    const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
-    sizes[0] = widthMenu;
-    sizes[1] = widthRight;
-    if (sizes.size() == 3 && DocumentColumnShown()) sizes[2] = std::max(10, total - widthMenu - widthRight);
-    m_splitter->setSizes(sizes);
+    m_columnWidths[0] = std::max(10, widthMenu);
+    m_columnWidths[1] = std::max(20, widthRight);
+    ApplyColumnWidths();
 }

@@ -1,6 +1,9 @@
 // The window of one open document: three columns side by side, the menu
 // pane, the data-entry pane and the document pane, the last one hidden while
-// the panes are joined and shown again at its former width.
+// the panes are joined. The menu and data-entry columns keep their widths
+// (first those of the main window's layout, then what the user drags or the
+// zoom and pane-size dialog sets) in both states; the last column shown
+// takes the rest of the window.
 //
 // The window owns its document and the bridges of its three panes: a page's
 // calls act on this window's own document and panes only, and they end with
@@ -54,9 +57,12 @@ public:
     void LoadInterviewPage(int n);
     // The main window joined or separated the panes.
     void ApplyPanesSeparated(bool separated);
-    // 3 shows the document column at its former width, 2 hides it.
+    // 3 shows the document column, 2 hides it.
     void SetPaneColumns(int columns);
     bool DocumentColumnShown() const;
+    // The widths the menu and data-entry columns keep.
+    int MenuColumnWidth() const { return m_columnWidths[0]; }
+    int DataEntryColumnWidth() const { return m_columnWidths[1]; }
     // The zooms of the main window, applied to the three panes.
     void ApplyZoom();
     // F6 and Shift+F6: the focus moves to the next or previous pane.
@@ -116,8 +122,9 @@ private:
     bool m_readOnly;
     QSplitter* m_splitter;
     WebPane* m_panes[3];
-    QList<int> m_sizesBeforeHiding;
-    int m_widthBeforeHiding = 0;
+    void ApplyColumnWidths();
+    void OnSplitterMoved();
+    int m_columnWidths[2] = {0, 0};
     QTimer m_refreshTimer;
     QTimer m_tempCopyTimer;
     bool m_tempCopyWanted = false;

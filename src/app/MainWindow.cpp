@@ -7,6 +7,7 @@
 #include "app/ProgramFolders.h"
 #include "app/QtText.h"
 #include "app/SettingsTable.h"
+#include "app/WindowsDialog.h"
 #include "model/KveldDoc.h"
 #include "platform/AppFolders.h"
 #include "platform/Document.h"
@@ -14,6 +15,7 @@
 #include "platform/Settings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDialog>
@@ -22,12 +24,14 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -42,11 +46,15 @@ QIcon ToolIcon(const char* theme, QStyle::StandardPixmap fallback, const QWidget
 
 } // namespace
 
+QIcon ProgramIcon() { return QIcon(QStringLiteral(":/ordovell.svg")); }
+
 MainWindow::MainWindow() : m_previousFrame(g_pMainFrame) {
     g_pMainFrame = &m_frame;
     ReadLayoutSettings();
     ReadRecentFiles();
     setWindowTitle(QStringLiteral("Ordovell"));
+    QApplication::setWindowIcon(ProgramIcon());
+    setWindowIcon(ProgramIcon());
     resize(1280, 800);
 
     m_tabs = new QTabWidget(this);
@@ -59,6 +67,16 @@ MainWindow::MainWindow() : m_previousFrame(g_pMainFrame) {
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { UpdateMenus(); });
 
     CreateActions();
+    m_documentMenu = new QMenu(this);
+    connect(m_documentMenu, &QMenu::aboutToShow, this, &MainWindow::FillDocumentMenu);
+    m_documentMenuButton = new QToolButton(m_tabs);
+    m_documentMenuButton->setObjectName(QStringLiteral("documentMenu"));
+    m_documentMenuButton->setArrowType(Qt::DownArrow);
+    m_documentMenuButton->setAutoRaise(true);
+    m_documentMenuButton->setPopupMode(QToolButton::InstantPopup);
+    m_documentMenuButton->setMenu(m_documentMenu);
+    m_documentMenuButton->setToolTip(QStringLiteral("Открытые документы"));
+    m_tabs->setCornerWidget(m_documentMenuButton, Qt::TopRightCorner);
     m_toolbar = addToolBar(QStringLiteral("Панель инструментов"));
     m_toolbar->setObjectName(QStringLiteral("toolbar"));
     m_toolbar->setMovable(false);
@@ -130,9 +148,14 @@ void MainWindow::CreateActions() {
     m_viewToolbar->setCheckable(true);
     m_viewToolbar->setChecked(m_bShowToolbar);
     m_about = make(QStringLiteral("&О программе Ordovell"), QKeySequence(), &MainWindow::OnAbout);
+    m_aboutNoDocument = make(QStringLiteral("&О программе"), QKeySequence(), &MainWindow::OnAbout);
+    m_windows = make(QStringLiteral("&Windows..."), QKeySequence(), &MainWindow::OnWindowManager);
     m_feedback = make(QStringLiteral("&Предложить изменение документа"), QKeySequence(), &MainWindow::OnFeedback);
     m_addDocument = make(QStringLiteral("&Добавить документ"), QKeySequence(), &MainWindow::OnAddDocument);
     m_exit = make(QStringLiteral("&Выход"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] { close(); });
+    // Ctrl+X closes the program from every window (m_exit's shortcut); the
+    // menu without a document names no key.
+    m_exitNoDocument = make(QStringLiteral("В&ыход"), QKeySequence(), [this] { close(); });
     m_help = make(QStringLiteral("Справка"), QKeySequence(Qt::Key_F1), &MainWindow::OnHelp);
     m_nextPane = make(QStringLiteral("Следующая панель"), QKeySequence(Qt::Key_F6), [this] {
         if (DocumentWindow* w = ActiveDocument()) w->FocusNextPane(false);
@@ -187,12 +210,12 @@ void MainWindow::UpdateMenus() {
         file->addSeparator();
         addRecent();
         file->addSeparator();
-        file->addAction(m_exit);
+        file->addAction(m_exitNoDocument);
         QMenu* help = bar->addMenu(QStringLiteral("&Помощь"));
         help->addAction(m_feedback);
         help->addAction(m_addDocument);
         help->addSeparator();
-        help->addAction(m_about);
+        help->addAction(m_aboutNoDocument);
         return;
     }
     file->addAction(m_library);
@@ -355,12 +378,38 @@ void MainWindow::OnAddDocument() {
     QDesktopServices::openUrl(QUrl(ToQString(GetSettingStringOr(kUploadPageSetting, kUploadPageDefault))));
 }
 
+void MainWindow::FillDocumentMenu() {
+    m_documentMenu->clear();
+    DocumentWindow* active = ActiveDocument();
+    for (DocumentWindow* window : Documents()) {
+        QAction* item = m_documentMenu->addAction(window->Title(), this, [this, window] { ActivateDocument(window); });
+        // The active one is marked.
+        item->setCheckable(window == active);
+        item->setChecked(window == active);
+    }
+    if (!m_documentMenu->isEmpty()) m_documentMenu->addSeparator();
+    m_documentMenu->addAction(m_windows);
+}
+
+void MainWindow::OnWindowManager() {
+    WindowsDialog dialog(*this);
+    dialog.exec();
+}
+
 void MainWindow::OnAbout() {
     QDialog box(this);
+    box.setObjectName(QStringLiteral("about"));
     box.setWindowTitle(QStringLiteral("О программе Ordovell"));
+    box.setWindowIcon(ProgramIcon());
     auto* layout = new QVBoxLayout(&box);
+    auto* head = new QHBoxLayout;
+    auto* icon = new QLabel;
+    icon->setObjectName(QStringLiteral("programIcon"));
+    icon->setPixmap(ProgramIcon().pixmap(32, 32));
+    head->addWidget(icon);
     auto* title = new QLabel(QStringLiteral("Конструктор документов Ordovell %1").arg(QStringLiteral(ORDOVELL_VERSION)));
-    layout->addWidget(title);
+    head->addWidget(title, 1);
+    layout->addLayout(head);
     auto* group = new QGroupBox(&box);
     auto* grid = new QGridLayout(group);
     const QString home = ToQString(GetSettingStringOr(kHomePageSetting, kHomePageDefault));

@@ -12,9 +12,15 @@
 
 class DocumentWindow;
 class QAction;
+class QIcon;
 class QMenu;
 class QTabWidget;
 class QToolBar;
+class QToolButton;
+
+// The program's icon: the main window, every dialog and the About box carry
+// it (the same picture as the menu entry's).
+QIcon ProgramIcon();
 
 // (Logical dots per inch of the main window + 4) / 100: 1.0 at 96.
 extern float g_fTextScale;
@@ -56,10 +62,15 @@ public:
     void OnZoomAndPanels();
     void OnAddDocument();
     void OnAbout();
+    // "Окна": the open documents, to bring one to the front or close some.
+    void OnWindowManager();
 
     QToolBar* ToolBar() const { return m_toolbar; }
     QAction* TogglePanelsAction() const { return m_togglePanels; }
     QTabWidget* Tabs() const { return m_tabs; }
+    // The button at the corner of the tabs whose menu lists the open
+    // documents (the one shown checked) and ends with "&Windows...".
+    QToolButton* DocumentMenuButton() const { return m_documentMenuButton; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -71,12 +82,15 @@ private:
     void WriteRecentFiles();
     void CreateActions();
     void UpdateMenus();
+    void FillDocumentMenu();
     void OpenNamedDocument(const QString& path, const QString& title);
 
     CMainFrame m_frame;  // the switches the engine reads through g_pMainFrame
     CMainFrame* m_previousFrame;
     QTabWidget* m_tabs;
     QToolBar* m_toolbar;
+    QToolButton* m_documentMenuButton;
+    QMenu* m_documentMenu;
     QMenu* m_recentMenu = nullptr;
     QAction* m_library;
     QAction* m_open;
@@ -89,9 +103,12 @@ private:
     QAction* m_togglePanels;
     QAction* m_viewToolbar;
     QAction* m_about;
+    QAction* m_aboutNoDocument;
+    QAction* m_windows;
     QAction* m_feedback;
     QAction* m_addDocument;
     QAction* m_exit;
+    QAction* m_exitNoDocument;
     QAction* m_help;
     QAction* m_nextPane;
     QAction* m_previousPane;

@@ -21,7 +21,7 @@
 
 std::function<void(const QUrl&)> WebPane::s_openExternal = [](const QUrl& url) { QDesktopServices::openUrl(url); };
 std::function<void(QMenu&, const QPoint&)> WebPane::s_showContextMenu = [](QMenu& menu, const QPoint& at) {
-    menu.exec(at);
+    menu.popup(at);
 };
 
 namespace {
@@ -66,6 +66,7 @@ bool BridgePage::javaScriptPrompt(const QUrl& origin, const QString& msg, const 
     if (msg == QLatin1String(kFocusMarker)) {
         const QJsonObject o = QJsonDocument::fromJson(defaultValue.toUtf8()).object();
         m_pane->m_editableFocus = o.value(QStringLiteral("editable")).toBool();
+        m_pane->m_focusId = o.value(QStringLiteral("id")).toString();
         *result = QString();
         return true;
     }
@@ -220,12 +221,14 @@ void WebPane::WatchFocusProxy() {
 
 void WebPane::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
+    // The browser's own menu (cut, copy, paste, in the program's language) on
+    // the page's text fields that have an id (the questions of an interview
+    // page); nothing elsewhere, and nothing in the menu pane.
     if (m_role == PaneRole::Menu) return;
     QWebEngineContextMenuRequest* request = lastContextMenuRequest();
-    if (!request || !request->isContentEditable()) return;
-    QMenu menu(this);
-    menu.addAction(QStringLiteral("Cu&t\tCtrl+X"), this, [this] { page()->triggerAction(QWebEnginePage::Cut); });
-    menu.addAction(QStringLiteral("&Copy\tCtrl+C"), this, [this] { page()->triggerAction(QWebEnginePage::Copy); });
-    menu.addAction(QStringLiteral("&Paste\tCtrl+V"), this, [this] { page()->triggerAction(QWebEnginePage::Paste); });
-    if (s_showContextMenu) s_showContextMenu(menu, event->globalPos());
+    if (!request || !request->isContentEditable() || !m_editableFocus || m_focusId.isEmpty()) return;
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (s_showContextMenu) s_showContextMenu(*menu, event->globalPos());
+    if (!menu->isVisible()) menu->deleteLater();
 }

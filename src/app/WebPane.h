@@ -3,8 +3,8 @@
 // program's scheme; the page may go nowhere else (a link to the web opens in
 // the desktop's browser instead); window.external calls of the page reach the
 // pane's own document window; the pane's keys are caught on the view's focus
-// proxy before Chromium sees them; the context menu is cut, copy and paste on
-// text fields and nothing elsewhere.
+// proxy before Chromium sees them; the context menu is the browser's own on
+// the page's text fields and nothing elsewhere.
 #pragma once
 
 #include <QElapsedTimer>
@@ -73,7 +73,8 @@ public:
     // Opens an address outside the program (the desktop's browser); tests
     // replace it.
     static std::function<void(const QUrl&)> s_openExternal;
-    // Shows the pane's context menu at a point of the screen; tests replace it.
+    // Shows the pane's context menu at a point of the screen (the menu goes
+    // when closed); tests replace it.
     static std::function<void(QMenu&, const QPoint&)> s_showContextMenu;
 
     // Keys the panes act on themselves, as the document window sees them.
@@ -101,6 +102,7 @@ private:
     bool m_hasPending = false;
     QString m_pendingBody;
     bool m_editableFocus = false;
+    QString m_focusId;
     QPointer<QWidget> m_watched;
     QElapsedTimer m_lastInput;
     BridgePage* m_page;

@@ -1,6 +1,7 @@
 // The desktop program: ordovell [file.ordv ...]
 #include "app/App.h"
 #include "app/PageScheme.h"
+#include "app/RussianTexts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Ordovell"));
     RegisterPageScheme();
     QApplication application(argc, argv);
+    UseRussianTexts();
 
     QStringList files;
     for (const QString& argument : application.arguments().mid(1))

@@ -9,6 +9,7 @@
 #include "app/MainWindow.h"
 #include "app/QtText.h"
 #include "app/SettingsTable.h"
+#include "app/WindowsDialog.h"
 #include "lookup/ApiToken.h"
 #include "lookup/FindDataDialog.h"
 #include "lookup/InternetLink.h"
@@ -29,7 +30,11 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QTimer>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QComboBox>
 #include <QFile>
 #include <QDateTime>
@@ -42,6 +47,7 @@
 #include <QProcess>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTest>
 
 #include <csignal>
@@ -148,7 +154,11 @@ class DesktopTest : public QObject {
         return m_app->StartUp(files);
     }
 
+    std::function<int(const CString&, unsigned)> m_realMessageBox;
+
 private slots:
+    void initTestCase() { m_realMessageBox = OrdovellApp::s_showMessage; }
+
     void init() {
         m_home = std::make_unique<TempHome>();
         m_messages.clear();
@@ -324,6 +334,48 @@ private slots:
         QVERIFY(WaitFor([&] { return !Text(w->MenuPane()).contains(QStringLiteral("Документ")); }));
     }
 
+    // A window made while the panes are joined: the menu column keeps its
+    // stored width and the data-entry column reaches the edge; separated, the
+    // three columns show the stored widths, the document column taking the
+    // rest.
+    void aWindowMadeWhileJoinedShowsTheStoredColumnsWhenSeparated() {
+        QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
+        QVERIFY(WindowReady(Main()->ActiveDocument()));
+        Main()->OnTogglePanels();
+        QVERIFY(!Main()->PanesSeparated());
+        QCOMPARE(Main()->m_layout.widthMenu, 280);
+        QCOMPARE(Main()->m_layout.widthRight, 550);
+        DocumentWindow* w = Main()->OpenDocument(m_home->Document(QStringLiteral("Поставка.ordv")));
+        QVERIFY(WindowReady(w));
+        QTest::qWait(50);
+        QVERIFY(!w->DocumentColumnShown());
+        const int window = w->width();
+        QCOMPARE(w->MenuPane()->width(), 280);
+        QVERIFY2(w->DataEntryPane()->width() > window - 280 - 20, qPrintable(QString::number(w->DataEntryPane()->width())));
+        w->grab().save(OutputPath(QStringLiteral("joined-window.png")));
+
+        Main()->OnTogglePanels();
+        QVERIFY(w->DocumentColumnShown());
+        QTest::qWait(50);
+        w->grab().save(OutputPath(QStringLiteral("separated-window.png")));
+        QCOMPARE(w->MenuPane()->width(), 280);
+        QCOMPARE(w->DataEntryPane()->width(), 550);
+        QVERIFY2(w->DocumentPane()->width() > window - 280 - 550 - 20,
+                 qPrintable(QString::number(w->DocumentPane()->width())));
+
+        // The window made while separated: the same columns, and joined its
+        // menu column keeps its width.
+        DocumentWindow* first = Main()->Documents().first();
+        Main()->ActivateDocument(first);
+        QTest::qWait(50);
+        QCOMPARE(first->MenuPane()->width(), 280);
+        QCOMPARE(first->DataEntryPane()->width(), 550);
+        Main()->OnTogglePanels();
+        QTest::qWait(50);
+        QCOMPARE(first->MenuPane()->width(), 280);
+        QVERIFY(first->DataEntryPane()->width() > window - 280 - 20);
+    }
+
     void theSameFileOpensInOneWindow() {
         const QString path = m_home->Document(QStringLiteral("Договор.ordv"));
         QVERIFY(Start({path}));
@@ -396,15 +448,19 @@ private slots:
         QTest::keyClick(w->DataEntryPane()->focusProxy(), Qt::Key_A, Qt::ControlModifier);
     }
 
-    void theContextMenuIsCutCopyPasteOnFieldsOnly() {
+    // The browser's own menu, in Russian, on the text fields of the page;
+    // none on a label, in the document pane or in the menu pane.
+    void theContextMenuIsTheBrowsersOnFieldsOnly() {
         QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
         DocumentWindow* w = Main()->ActiveDocument();
         QVERIFY(WindowReady(w));
         QStringList shown;
         WebPane::s_showContextMenu = [&](QMenu& menu, const QPoint&) {
             QStringList texts;
-            for (QAction* action : menu.actions()) texts.append(action->text());
+            for (QAction* action : menu.actions())
+                if (!action->isSeparator()) texts.append(action->text().remove(QLatin1Char('&')));
             shown.append(texts.join(QLatin1Char('|')));
+            menu.grab().save(OutputPath(QStringLiteral("context-menu.png")));
         };
         auto rightClick = [&](WebPane* pane, const QString& selector) {
             const int before = int(shown.size());
@@ -412,12 +468,32 @@ private slots:
             QTest::qWait(300);
             return shown.size() > before ? shown.last() : QString();
         };
-        QCOMPARE(rightClick(w->DataEntryPane(), QStringLiteral("[id=\"0\"]")),
-                 QStringLiteral("Cu&t\tCtrl+X|&Copy\tCtrl+C|&Paste\tCtrl+V"));
+        const QString field = rightClick(w->DataEntryPane(), QStringLiteral("[id=\"0\"]"));
+        for (const char16_t* text : {u"Вырезать", u"Копировать", u"Вставить"})
+            QVERIFY2(field.split(QLatin1Char('|')).contains(QString::fromUtf16(text)), qPrintable(field));
+        QVERIFY2(!field.contains(QStringLiteral("Cut")) && !field.contains(QStringLiteral("Copy")), qPrintable(field));
         QCOMPARE(rightClick(w->DataEntryPane(), QStringLiteral("[id=\"caption\"]")), QString());
         QCOMPARE(rightClick(w->DocumentPane(), QStringLiteral("div")), QString());
         QCOMPARE(rightClick(w->MenuPane(), QStringLiteral("[id=\"1\"]")), QString());
-        WebPane::s_showContextMenu = [](QMenu& menu, const QPoint& at) { menu.exec(at); };
+        WebPane::s_showContextMenu = [](QMenu& menu, const QPoint& at) { menu.popup(at); };
+    }
+
+    // Qt's own texts speak Russian whatever the locale (the tests run under
+    // the C locale): a question's buttons read "Да" and "Нет".
+    void aMessageBoxSpeaksRussian() {
+        QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
+        OrdovellApp::s_showMessage = m_realMessageBox;
+        QStringList buttons;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            box->grab().save(OutputPath(QStringLiteral("message-box.png")));
+            for (QAbstractButton* button : box->buttons()) buttons.append(button->text().remove(QLatin1Char('&')));
+            box->button(QMessageBox::No)->click();
+        });
+        QCOMPARE(AfxMessageBox(L"Показывать кнопки поиска реквизитов по ИНН?", MB_YESNO | MB_ICONQUESTION), IDNO);
+        buttons.sort();
+        QCOMPARE(buttons, QStringList({QStringLiteral("Да"), QStringLiteral("Нет")}));
     }
 
     void f6MovesTheFocusBetweenThePanes() {
@@ -631,6 +707,98 @@ private slots:
         QCOMPARE(catcher.urls.size(), 2);
         QCOMPARE(catcher.urls.value(0), QUrl(Q(CString(kHomePageDefault))));
         QCOMPARE(catcher.urls.value(1), QUrl(QStringLiteral("mailto:") + Q(CString(kContactMailDefault))));
+    }
+
+    // The menu at the corner of the tabs lists the open documents and ends
+    // with "&Windows...", which opens "Окна": there one document is brought
+    // to the front and another closed (written back as closing its tab
+    // writes it).
+    void theDocumentMenuAndTheWindowsDialogListTheOpenDocuments() {
+        const QString first = m_home->Document(QStringLiteral("Договор.ordv"));
+        const QString second = m_home->Document(QStringLiteral("Поставка.ordv"));
+        QVERIFY(Start({first, second}));
+        QCOMPARE(Main()->Documents().size(), 2);
+        for (DocumentWindow* w : Main()->Documents()) QVERIFY(WindowReady(w));
+        QCOMPARE(Main()->ActiveDocument()->Title(), QStringLiteral("Поставка"));
+
+        QStringList menuItems, listed, afterClosing;
+        WhenOpen<QMenu>([&](QMenu& menu) {
+            menu.grab().save(OutputPath(QStringLiteral("document-menu.png")));
+            for (QAction* action : menu.actions())
+                menuItems.append(action->isSeparator() ? QStringLiteral("-")
+                                                       : action->text() + (action->isChecked() ? QStringLiteral("*") : QString()));
+            QAction* windows = menu.actions().last();
+            WhenOpen<WindowsDialog>([&](WindowsDialog& dialog) {
+                dialog.grab().save(OutputPath(QStringLiteral("windows-dialog.png")));
+                for (int i = 0; i < dialog.List()->count(); ++i) listed.append(dialog.List()->item(i)->text());
+                QListWidgetItem* chosen = dialog.List()->findItems(QStringLiteral("Договор"), Qt::MatchExactly).value(0);
+                if (!chosen) return dialog.reject();
+                const QRect at = dialog.List()->visualItemRect(chosen);
+                QTest::mouseClick(dialog.List()->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
+                QTest::mouseClick(dialog.ActivateButton(), Qt::LeftButton);
+            });
+            QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, menu.actionGeometry(windows).center());
+        });
+        QTest::mouseClick(Main()->DocumentMenuButton(), Qt::LeftButton);
+        QVERIFY(WaitFor([&] { return !listed.isEmpty() && !QApplication::activeModalWidget(); }));
+        QCOMPARE(menuItems, QStringList({QStringLiteral("Договор"), QStringLiteral("Поставка*"), QStringLiteral("-"),
+                                         QStringLiteral("&Windows...")}));
+        QCOMPARE(listed, QStringList({QStringLiteral("Договор"), QStringLiteral("Поставка")}));
+        QCOMPARE(Main()->ActiveDocument()->Title(), QStringLiteral("Договор"));
+
+        // Closing the other one.
+        WhenOpen<WindowsDialog>([&](WindowsDialog& dialog) {
+            QListWidgetItem* chosen = dialog.List()->findItems(QStringLiteral("Поставка"), Qt::MatchExactly).value(0);
+            if (!chosen) return dialog.reject();
+            QTest::mouseClick(dialog.List()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              dialog.List()->visualItemRect(chosen).center());
+            QTest::mouseClick(dialog.CloseButton(), Qt::LeftButton);
+            for (int i = 0; i < dialog.List()->count(); ++i) afterClosing.append(dialog.List()->item(i)->text());
+            QVERIFY(!dialog.windowIcon().isNull());
+            dialog.accept();
+        });
+        Main()->OnWindowManager();
+        QCOMPARE(afterClosing, QStringList({QStringLiteral("Договор")}));
+        QCOMPARE(Main()->Documents().size(), 1);
+        QCOMPARE(Main()->ActiveDocument()->Title(), QStringLiteral("Договор"));
+    }
+
+    // Without a document window the menus are the program's own ("В&ыход",
+    // "&О программе"); with one, the document's ("&Выход", "&О программе
+    // Ordovell"). The windows carry the program's icon.
+    void theMenusWithoutADocumentAndTheProgramsIcon() {
+        QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
+        auto texts = [this] {
+            QStringList all;
+            for (QAction* menu : Main()->menuBar()->actions())
+                for (QAction* item : menu->menu()->actions())
+                    if (!item->isSeparator()) all.append(item->text());
+            return all;
+        };
+        QVERIFY(texts().contains(QStringLiteral("&Выход")));
+        QVERIFY(texts().contains(QStringLiteral("&О программе Ordovell")));
+        Main()->CloseDocument(Main()->ActiveDocument());
+        QVERIFY(Main()->Documents().isEmpty());
+        QCOMPARE(texts(), QStringList({QStringLiteral("&Библиотека документов"), QStringLiteral("&Открыть с диска..."),
+                                       QStringLiteral("Недавние файлы"), QStringLiteral("В&ыход"),
+                                       QStringLiteral("&Предложить изменение документа"),
+                                       QStringLiteral("&Добавить документ"), QStringLiteral("&О программе")}));
+
+        // The icon is drawn (not an empty picture), on the main window and
+        // on the windows made later.
+        const QImage icon = Main()->windowIcon().pixmap(32, 32).toImage();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.pixelColor(2, 16).alpha(), 0);         // beside the sheet
+        QVERIFY(icon.pixelColor(8, 16).alpha() > 0);        // its dark spine
+        QVERIFY(!QApplication::windowIcon().isNull());
+        bool aboutIcon = false;
+        WhenOpen<QDialog>([&](QDialog& box) {
+            auto* label = box.findChild<QLabel*>(QStringLiteral("programIcon"));
+            aboutIcon = !box.windowIcon().isNull() && label && !label->pixmap().isNull();
+            box.accept();
+        });
+        Main()->OnAbout();
+        QVERIFY(aboutIcon);
     }
 
     // A process that opens the file, types an answer and waits to be killed
