@@ -5,7 +5,10 @@
 #include "render/PrintedPage.h"
 #include "render/SupplyContractSample.h"
 
+#include "platform/Document.h"
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -70,6 +73,40 @@ TEST(WordExportTest, SavedFileIsTheWordPageInUtf8AndTwoExportsAreBothKept) {
     QFile::setPermissions(dir.filePath(QStringLiteral("Договор.doc")), QFileDevice::ReadOwner);
     EXPECT_FALSE(SaveForWord(doc, dir.filePath(QStringLiteral("нет/такой/папки.doc")), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("папки.doc")));
+}
+
+// The sample library's documents are word-processor documents: "Open in
+// Word" gives a ".doc" and opening one puts it into the recent files; the
+// catalogue, opened at every start, is not a document of that kind.
+TEST(WordExportTest, LibraryDocumentsExportAsDocAndEnterTheRecentFiles) {
+    const QString library = QStringLiteral(ORDOVELL_LIBRARY_DIR);
+    QStringList files;
+    for (QDirIterator it(library, {QStringLiteral("*.ordv")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        files << it.next();
+    files.sort();
+    ASSERT_GE(files.size(), 15);
+    QTemporaryDir dir;
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const bool catalogue = QFileInfo(file).fileName() == QStringLiteral("Библиотека.ordv");
+        AfxGetRecentFileList().RemoveAll();
+        CKveldDoc doc;
+        const CString path(file.toStdWString().c_str());
+        ASSERT_TRUE(doc.OnOpenDocument(path));
+        EXPECT_EQ(doc.m_nDocKind, catalogue ? 0 : 3);
+        const std::vector<CString> recent = AfxGetRecentFileList().GetFiles();
+        if (catalogue) {
+            EXPECT_TRUE(recent.empty());
+            continue;
+        }
+        ASSERT_EQ(recent.size(), 1u);
+        EXPECT_EQ(recent[0], path);
+        QString error;
+        const QString exported = WriteExport(doc, dir.filePath(QStringLiteral("exports")), &error);
+        ASSERT_FALSE(exported.isEmpty()) << error.toStdString();
+        EXPECT_EQ(QFileInfo(exported).fileName(), QFileInfo(file).fileName() + QStringLiteral(".doc"));
+    }
+    AfxGetRecentFileList().RemoveAll();
 }
 
 TEST(WordExportTest, LibreOfficeIsToldItsHtmlImport) {
