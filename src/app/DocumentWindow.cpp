@@ -74,6 +74,10 @@ DocumentWindow* DocumentWindow::Open(MainWindow& main, const QString& path, QStr
         }
         return nullptr;
     }
+    // The states a file stores may not be those of its conditions (a file
+    // written by hand, or by an older program): one full pass makes the first
+    // page, the document and a print made before any answer agree with them.
+    EvaluateConditionsAll(*doc);
     const QString canonical = info.canonicalFilePath();
     const bool readOnly = IsInFolder(canonical, ToQString(GetProgramFolder())) ||
                           IsReadOnlyFile(cpath);

@@ -20,6 +20,7 @@
 #include "app/PageScheme.h"
 #include "platform/AppFolders.h"
 #include "platform/Convert.h"
+#include "render/DocumentRenderer.h"
 #include "render/PageBridge.h"
 #include "platform/FileIo.h"
 #include "platform/Document.h"
@@ -273,6 +274,39 @@ private slots:
         Main()->resize(1400, 900);
         QTest::qWait(300);
         QVERIFY(Main()->grab().save(OutputPath(QStringLiteral("main-window.png"))));
+    }
+
+    // A file whose stored states are not those of its conditions (a question
+    // its condition hides is stored as shown, with an answer the text names):
+    // opened, the interview, the document and a print made before any answer
+    // hide it.
+    void aFileOpensWithTheStatesOfItsConditions() {
+        const QString path = m_home->Path() + QStringLiteral("/Documents/Состояния.ordv");
+        {
+            CKveldDoc doc;
+            supply_contract::BuildTemplate(doc, 1);
+            supply_contract::FillAnswers(doc, true);
+            CPar* q = doc.m_body.m_shellInterview.GetRaz(0)->AddPar();
+            q->m_header.m_strName = L"примечание";
+            q->m_header.m_strCaption = L"Примечание для гражданина";
+            q->m_header.m_nType = 2;
+            q->m_header.m_strValue = L"Скрытый ответ";
+            q->m_header.m_strCondition = L"Порядок оплаты != \"никакой\"";
+            q->m_header.m_nState = 0;
+            CPun& title = doc.m_body.m_shellText.GetRaz(0)->GetPar(0)->m_header;
+            title.m_strValue = title.m_strValue + L" {примечание}";
+            QVERIFY(doc.OnSaveDocument(ToCString(path)));
+        }
+        QVERIFY(Start({path}));
+        DocumentWindow* w = Main()->ActiveDocument();
+        QVERIFY(WindowReady(w));
+        const CRaz* first = w->Document().m_body.m_shellInterview.GetRaz(0);
+        const CPar* hidden = first->GetPar(first->GetParCount() - 1);
+        QVERIFY(hidden->m_header.m_strName == CString(L"примечание"));
+        QCOMPARE(static_cast<int>(hidden->m_header.m_nState), 1);
+        QVERIFY(Text(w->DocumentPane()).contains(QStringLiteral("ДОГОВОР ПОСТАВКИ")));
+        QVERIFY(!Text(w->DocumentPane()).contains(QStringLiteral("Скрытый ответ")));
+        QVERIFY(!Q(GetPrintHtml(w->Document())).contains(QStringLiteral("Скрытый ответ")));
     }
 
     void typedKeysReachTheDocumentPaneInOneRebuild() {

@@ -562,6 +562,77 @@ TEST(Library, EveryTemplateBuildsCleanDocumentsForItsAnswerSets) {
     }
 }
 
+// A file of the library stores the states its conditions give: opened
+// fresh, before any answer, every page shows exactly the questions and options
+// its conditions allow, and a document built then reads no hidden answer.
+TEST(Library, EveryFileStoresTheStatesOfItsConditions) {
+    for (const fs::path& file : LibraryFiles()) {
+        SCOPED_TRACE(file.string());
+        CKveldDoc stored;
+        ASSERT_TRUE(Load(stored, file));
+        CKveldDoc evaluated;
+        ASSERT_TRUE(Load(evaluated, file));
+        EvaluateConditionsAll(evaluated);
+        CShell& shown = stored.m_body.m_shellInterview;
+        CShell& wanted = evaluated.m_body.m_shellInterview;
+        for (int p = 0; p < shown.GetRazCount(); ++p) {
+            const CString html = GetPageHtml(stored, p + 1, PageSwitches{true, true});
+            for (int i = 0; i < shown.GetRaz(p)->GetParCount(); ++i) {
+                const CPar& q = *shown.GetRaz(p)->GetPar(i);
+                const CPar& w = *wanted.GetRaz(p)->GetPar(i);
+                const std::string name = WideToUtf8(q.m_header.m_strName.str());
+                EXPECT_EQ(q.m_header.m_nState, w.m_header.m_nState) << "question " << name;
+                for (int j = 0; j < q.GetPunCount(); ++j)
+                    EXPECT_EQ(q.m_items[j]->m_nState, w.m_items[j]->m_nState)
+                        << "option " << WideToUtf8(q.m_items[j]->m_strValue.str()) << " of " << name;
+                // The page hides the row of a hidden question.
+                const std::wstring row = L"<tr id='tr" + std::to_wstring(i) + L"' style='display:none";
+                if (q.m_header.m_nType <= 7 || q.m_header.m_nType == 9 || q.m_header.m_nType == 10) {
+                    EXPECT_EQ(html.str().find(row) != std::wstring::npos, w.m_header.m_nState == 1) << "row of " << name;
+                }
+            }
+        }
+    }
+}
+
+// A company as the party: the party page asks nothing of a person.
+TEST(Library, APartyThatIsACompanyIsNotAskedForAPersonsDetails) {
+    const struct {
+        const char* file;
+        int page;
+    } parties[] = {
+        {"Договоры/Договор займа.ordv", 2},        {"Договоры/Договор займа.ordv", 3},
+        {"Договоры/Договор оказания услуг.ordv", 2}, {"Договоры/Договор оказания услуг.ordv", 3},
+        {"Договоры/Договор аренды нежилого помещения.ordv", 2},
+        {"Договоры/Договор аренды нежилого помещения.ordv", 3},
+    };
+    for (const auto& party : parties) {
+        SCOPED_TRACE(std::string(party.file) + ", page " + std::to_string(party.page));
+        CKveldDoc doc;
+        ASSERT_TRUE(Load(doc, party.file));
+        CRaz* page = doc.m_body.m_shellInterview.GetRaz(party.page - 1);
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->GetPar(0)->m_header.m_strValue, CString(L"юридическое лицо"));
+        const std::wstring html = GetPageHtml(doc, party.page, PageSwitches{true, true}).str();
+        std::vector<std::wstring> asked;
+        for (size_t at = 0; (at = html.find(L"<tr id='tr", at)) != std::wstring::npos;) {
+            const size_t end = html.find(L"<tr id='tr", at + 1);
+            const std::wstring row = html.substr(at, end == std::wstring::npos ? std::wstring::npos : end - at);
+            if (row.find(L"display:none") > row.find(L'>')) asked.push_back(Visible(CString(row)));
+            at = end;
+        }
+        EXPECT_GE(asked.size(), 8u);
+        for (const std::wstring& prompt : asked) {
+            const std::wstring p = Trim(prompt);
+            EXPECT_TRUE(p.rfind(L"Фамилия, имя и отчество", 0) != 0 ||
+                        p.rfind(L"Фамилия, имя и отчество руководителя", 0) == 0)
+                << WideToUtf8(p);
+            EXPECT_NE(p.rfind(L"ОГРНИП", 0), 0u) << WideToUtf8(p);
+            EXPECT_NE(p.rfind(L"Паспорт", 0), 0u) << WideToUtf8(p);
+        }
+    }
+}
+
 TEST(Library, TheCatalogueLinksEveryTemplateInsideTheLibrary) {
     CKveldDoc doc;
     ASSERT_TRUE(Load(doc, WideToUtf8(kCatalogue)));
