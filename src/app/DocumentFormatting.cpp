@@ -17,15 +17,18 @@ int ClampSize(long size) {
 
 DocumentFormatting::DocumentFormatting(CKveldDoc& doc) : m_doc(doc) {
     CShell& text = m_doc.m_body.m_shellText;
-    auto keep = [this](CPun& r) { m_savedFonts.push_back({&r, r.m_strCaption, r.m_nParam1}); };
-    for (int s = 0; s < text.GetRazCount(); ++s) keep(text.GetRaz(s)->m_header);
+    auto keep = [this](CPun& r, bool clauseItem) {
+        m_savedFonts.push_back({&r, r.m_strCaption, r.m_nParam1, clauseItem});
+    };
+    for (int s = 0; s < text.GetRazCount(); ++s) keep(text.GetRaz(s)->m_header, false);
     if (CRaz* main = text.GetRaz(m_doc.m_body.GetFirstTextSection())) {
         for (int p = 0; p < main->GetParCount(); ++p) {
             CPar* paragraph = main->GetPar(p);
-            keep(paragraph->m_header);
-            for (auto& item : paragraph->m_items) keep(*item);
+            keep(paragraph->m_header, false);
+            for (auto& item : paragraph->m_items) keep(*item, true);
         }
     }
+    if (const CPun* base = BaseRecord()) m_openingBaseSize = base->m_nParam1;
     if (CPun* page = PageHeader()) {
         m_hasPageHeader = true;
         m_savedMargins[0] = page->m_nParam5;
@@ -35,11 +38,13 @@ DocumentFormatting::DocumentFormatting(CKveldDoc& doc) : m_doc(doc) {
     }
 }
 
-CPun* DocumentFormatting::BaseItem() const {
+CPun* DocumentFormatting::BaseRecord() const {
     CRaz* main = m_doc.m_body.m_shellText.GetRaz(m_doc.m_body.GetFirstTextSection());
     if (!main) return nullptr;
     CPar* first = main->GetPar(0);
-    return first ? first->GetPun(0) : nullptr;
+    if (!first) return nullptr;
+    CPun* item = first->GetPun(0);
+    return item ? item : &first->m_header;
 }
 
 CPun* DocumentFormatting::PageHeader() const {
@@ -47,14 +52,9 @@ CPun* DocumentFormatting::PageHeader() const {
     return setup ? &setup->m_header : nullptr;
 }
 
-int DocumentFormatting::BaseSize() const {
-    const CPun* base = BaseItem();
-    return base ? base->m_nParam1 : kDefaultSize;
-}
-
 FormattingValues DocumentFormatting::Initial() const {
     FormattingValues v;
-    if (const CPun* base = BaseItem()) {
+    if (const CPun* base = BaseRecord()) {
         v.face = base->m_strCaption;
         v.size = base->m_nParam1;
     } else {
@@ -74,24 +74,12 @@ FormattingValues DocumentFormatting::Initial() const {
 }
 
 bool DocumentFormatting::ApplyFont(const CString& face, int size) {
-    if (size < 1 || face.IsEmpty()) return false;
-    const long base = BaseSize();
+    if (size < 1) return false;
     const long wanted = ClampSize(size);
-    auto shift = [&](CPun& header) {
-        header.m_strCaption = face;
-        header.m_nParam1 = static_cast<WORD>(ClampSize(header.m_nParam1 - base + wanted));
-    };
-    CShell& text = m_doc.m_body.m_shellText;
-    for (int s = 0; s < text.GetRazCount(); ++s) shift(text.GetRaz(s)->m_header);
-    if (CRaz* main = text.GetRaz(m_doc.m_body.GetFirstTextSection())) {
-        for (int p = 0; p < main->GetParCount(); ++p) {
-            CPar* paragraph = main->GetPar(p);
-            shift(paragraph->m_header);
-            for (auto& item : paragraph->m_items) {
-                item->m_strCaption = face;
-                item->m_nParam1 = static_cast<WORD>(wanted);
-            }
-        }
+    for (const Saved& saved : m_savedFonts) {
+        saved.record->m_strCaption = face.IsEmpty() ? saved.face : face;
+        const long moved = saved.clauseItem ? wanted : ClampSize(saved.size - m_openingBaseSize + wanted);
+        saved.record->m_nParam1 = static_cast<WORD>(moved);
     }
     return true;
 }

@@ -5,7 +5,8 @@
 // Where the values live:
 // - the main paragraph section is the text-shell section CBody::
 //   GetFirstTextSection names; the first clause item of its first paragraph
-//   carries the base face (m_strCaption) and the base size (m_nParam1);
+//   carries the base face (m_strCaption) and the base size (m_nParam1); when
+//   that paragraph has no clause item (a title), its own header record does;
 // - every section of the text shell and every paragraph of the main section
 //   has a header record with a face and a size, and so has every clause item
 //   of those paragraphs;
@@ -15,7 +16,10 @@
 //
 // Applying a font keeps the differences between sections and between
 // paragraphs (each header moves by the change of the base size) while every
-// clause item of the main section takes exactly the new size.
+// clause item of the main section takes exactly the new size. Every change is
+// worked out from the sizes as they were when the object was made, so the
+// values a field passes through while a size is typed ("1" on the way to
+// "14") never add up.
 //
 // The object remembers every field it may change when it is made, so that
 // Cancel puts the document back as it was before the dialog opened.
@@ -58,8 +62,9 @@ public:
     // of the page setup with 0 shown as 19.
     FormattingValues Initial() const;
 
-    // Writes the face and size into the text shell. A size below 1 or an
-    // empty face changes nothing and answers false.
+    // Writes the face and size into the text shell. A size below 1 changes
+    // nothing and answers false; an empty face (none chosen) keeps every
+    // record's face.
     bool ApplyFont(const CString& face, int size);
     // Writes one margin; below 1 becomes 19. False when the page shell has
     // no header record to hold it.
@@ -70,20 +75,19 @@ public:
     // value back.
     void Restore();
 
-    // The base size of the document as it stands now.
-    int BaseSize() const;
-
 private:
     struct Saved {
         CPun* record;
         CString face;
         unsigned short size;
+        bool clauseItem;
     };
-    CPun* BaseItem() const;
+    CPun* BaseRecord() const;
     CPun* PageHeader() const;
 
     CKveldDoc& m_doc;
     std::vector<Saved> m_savedFonts;
+    int m_openingBaseSize = kDefaultSize;
     unsigned short m_savedMargins[4] = {0, 0, 0, 0};
     bool m_hasPageHeader = false;
 };

@@ -116,12 +116,14 @@ FormattingDialog::FormattingDialog(CKveldDoc& doc, const QStringList& fontNames,
 
     // Filling the fields is not a change: nothing is applied until the user
     // acts.
+    // A face that is not installed leaves the list without a selection, and
+    // the document keeps its faces until one is chosen.
     const FormattingValues v = m_formatting.Initial();
-    m_face = ToQString(v.face);
     {
         const QSignalBlocker quiet(m_font);
-        m_font->setCurrentIndex(m_font->findText(m_face, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+        m_font->setCurrentIndex(m_font->findText(ToQString(v.face), Qt::MatchFixedString | Qt::MatchCaseSensitive));
     }
+    m_face = m_font->currentText();
     Fill(m_size, v.size);
     Fill(MarginField(PageMargin::Top), v.top);
     Fill(MarginField(PageMargin::Left), v.left);

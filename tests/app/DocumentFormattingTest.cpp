@@ -1,9 +1,13 @@
 #include "AppTestSupport.h"
 #include "app/DocumentFormatting.h"
+#include "app/FontList.h"
 #include "app/PaneLayout.h"
 #include "model/KveldDoc.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -72,9 +76,31 @@ TEST_F(DocumentFormattingTest, KeepsDifferencesOfHeadersWhileItemsTakeTheNewSize
     EXPECT_EQ(m_main->m_header.m_nParam1, 16);
     for (const CPun* r : {&first->m_header, first->GetPun(1), &m_doc.m_body.m_shellText.GetRaz(0)->m_header})
         EXPECT_EQ(r->m_strCaption, CString(L"PT Serif"));
-    // The base is read again: a second change moves from 16.
+    // A second change moves from the sizes the dialog opened on, not from 16.
     ASSERT_TRUE(formatting.ApplyFont(L"PT Serif", 13));
     EXPECT_EQ(first->m_header.m_nParam1, 15);
+    EXPECT_EQ(m_doc.m_body.m_shellText.GetRaz(0)->m_header.m_nParam1, 21);
+}
+
+// A first paragraph without a clause item (a title) gives the base from its
+// own header; the sizes a typed value passes through never add up.
+TEST_F(DocumentFormattingTest, ATitleWithoutItemsGivesTheBaseAndTypedSizesNeverAddUp) {
+    m_main->m_entries.insert(m_main->m_entries.begin(), std::make_unique<CPar>());
+    CPar* title = m_main->GetPar(0);
+    title->m_header.m_strCaption = L"Arial";
+    title->m_header.m_nParam1 = 13;
+    DocumentFormatting formatting(m_doc);
+    EXPECT_EQ(formatting.Initial().size, 13);
+    const struct { int typed; int title; int paragraph; int item; } steps[] = {
+        {1, 1, 2, 1}, {14, 14, 15, 14}, {0, 14, 15, 14}, {8, 8, 9, 8}, {4, 4, 5, 4}, {40, 40, 41, 40},
+    };
+    for (const auto& step : steps) {
+        formatting.ApplyFont(L"Arial", step.typed);
+        EXPECT_EQ(title->m_header.m_nParam1, step.title) << step.typed;
+        EXPECT_EQ(m_main->GetPar(1)->m_header.m_nParam1, step.paragraph) << step.typed;
+        EXPECT_EQ(m_main->GetPar(1)->GetPun(0)->m_nParam1, step.item) << step.typed;
+    }
+    EXPECT_EQ(DocumentFormatting(m_doc).Initial().size, 40) << "opens again on what was stored";
 }
 
 TEST_F(DocumentFormattingTest, SizesBeyondTheSpinRangeApplyAndNothingWrapsRound) {
@@ -87,15 +113,23 @@ TEST_F(DocumentFormattingTest, SizesBeyondTheSpinRangeApplyAndNothingWrapsRound)
     EXPECT_EQ(m_main->GetPar(0)->m_header.m_nParam1, DocumentFormatting::kMaxFontSize);
     // A header that would fall below 1 pt is held at 1.
     m_main->GetPar(1)->m_header.m_nParam1 = 2;
-    ASSERT_TRUE(formatting.ApplyFont(L"Arial", 12));
-    ASSERT_TRUE(formatting.ApplyFont(L"Arial", 6));
+    DocumentFormatting small(m_doc);
+    ASSERT_TRUE(small.ApplyFont(L"Arial", 12));
+    ASSERT_TRUE(small.ApplyFont(L"Arial", 6));
     EXPECT_EQ(m_main->GetPar(1)->m_header.m_nParam1, 1);
 }
 
-TEST_F(DocumentFormattingTest, ASizeOf0OrAnEmptyFaceChangesNothing) {
+TEST_F(DocumentFormattingTest, ASizeOf0ChangesNothingAndAnEmptyFaceKeepsTheFaces) {
     DocumentFormatting formatting(m_doc);
-    EXPECT_FALSE(formatting.ApplyFont(L"Arial", 0));
-    EXPECT_FALSE(formatting.ApplyFont(L"", 14));
+    EXPECT_FALSE(formatting.ApplyFont(L"Courier New", 0));
+    EXPECT_EQ(m_main->GetPar(0)->GetPun(0)->m_strCaption, CString(L"Arial"));
+    m_main->GetPar(1)->m_header.m_strCaption = L"Verdana";
+    DocumentFormatting noFace(m_doc);
+    EXPECT_TRUE(noFace.ApplyFont(L"", 14));
+    EXPECT_EQ(m_main->GetPar(0)->GetPun(0)->m_nParam1, 14);
+    EXPECT_EQ(m_main->GetPar(0)->GetPun(0)->m_strCaption, CString(L"Arial"));
+    EXPECT_EQ(m_main->GetPar(1)->m_header.m_strCaption, CString(L"Verdana"));
+    noFace.Restore();
     FormattingValues ok = formatting.Initial();
     ok.size = 0;
     ok.face = L"";
@@ -164,6 +198,14 @@ TEST(DocumentFormattingEmptyTest, AMainSectionWithoutItemsStartsFromTimesNewRoma
     EXPECT_FALSE(formatting.ApplyMargin(PageMargin::Top, 20));
     formatting.Restore();
     EXPECT_EQ(main->m_header.m_nParam1, 14);
+}
+
+TEST(FontFamilyNamesTest, EachFamilyOnceUnderItsOwnName) {
+    const std::vector<CString> installed = {L"C059 [UKWN]", L"C059 [urw]", L"DejaVu Serif", L"Nimbus Roman [urw]",
+                                            L"Nimbus Roman", L"Noto Sans [Symbols]", L"[x]", L"Liberation Serif"};
+    const std::vector<CString> listed = {L"C059", L"DejaVu Serif", L"Nimbus Roman", L"Noto Sans", L"[x]",
+                                         L"Liberation Serif"};
+    EXPECT_EQ(FontFamilyNames(installed), listed);
 }
 
 TEST(ReadDialogIntegerTest, ReadsAsTheDialogsDo) {

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -138,6 +141,109 @@ TEST(PaneLayoutDialogTest, AnEmptiedFieldPreviewsNothingAndOkGivesZero) {
     EXPECT_EQ(dialog.Result().zoomMenu, 0);
     EXPECT_EQ(dialog.Result().widthMenu, 0);
     EXPECT_EQ(dialog.Result().widthRight, 550);
+}
+
+// The size typed key by key, as a user types it, into a template of the
+// library (its first paragraph, the title, has no clause item: the title's
+// own size is the base) and into a document whose first paragraph has one.
+// After each key the headings keep their distance from the base size typed so
+// far, never from the sizes the keys before left behind; OK stores the last
+// and the dialog opens on it again.
+struct SizeSteps {
+    const char* typed;
+    std::vector<std::pair<int, int>> afterKeys;  // heading, clause item
+};
+
+struct SizeDocument {
+    const char* name;
+    std::function<void(CKveldDoc&)> make;
+    CPar* (*heading)(CKveldDoc&);
+    std::vector<SizeSteps> steps;
+};
+
+CPar* LibraryHeading(CKveldDoc& doc) { return doc.m_body.m_shellText.GetRaz(0)->GetPar(3); }
+CPar* FirstParagraph(CKveldDoc& doc) { return doc.m_body.m_shellText.GetRaz(0)->GetPar(0); }
+
+TEST(FormattingDialogSizeTest, SizeTypedKeyByKeyMovesHeadingsFromTheOpeningSizes) {
+    const std::vector<SizeDocument> documents = {
+        {"Договор поставки",
+         [](CKveldDoc& doc) {
+             ASSERT_TRUE(doc.LoadDocument(CString(ORDOVELL_LIBRARY_DIR L"/Договоры/Договор поставки.ordv")).ok());
+         },
+         LibraryHeading,
+         {{"14", {{1, 1}, {14, 14}}}, {"8", {{8, 8}}}, {"40", {{4, 4}, {40, 40}}}}},
+        {"a first paragraph of 14 with a clause item of 12",
+         [](CKveldDoc& doc) {
+             CRaz* main = doc.m_body.m_shellText.AddRaz();
+             main->m_header.m_nType = 1;
+             CPar* paragraph = main->AddPar();
+             paragraph->m_header.m_strCaption = L"Arial";
+             paragraph->m_header.m_nParam1 = 14;
+             CPun* item = paragraph->AddPun();
+             item->m_strCaption = L"Arial";
+             item->m_nParam1 = 12;
+         },
+         FirstParagraph,
+         {{"14", {{3, 1}, {16, 14}}}, {"8", {{10, 8}}}, {"40", {{6, 4}, {42, 40}}}}},
+    };
+    const QStringList fonts{"Times New Roman", "Arial"};
+    for (const SizeDocument& d : documents) {
+        for (const SizeSteps& steps : d.steps) {
+            SCOPED_TRACE(std::string(d.name) + ", typed " + steps.typed);
+            CKveldDoc doc;
+            d.make(doc);
+            CPar* heading = d.heading(doc);
+            ASSERT_NE(heading, nullptr);
+            const int headingBefore = heading->m_header.m_nParam1;
+            int refreshes = 0;
+            {
+                FormattingDialog dialog(doc, fonts, [&] { ++refreshes; });
+                dialog.show();
+                QAbstractSpinBox* size = dialog.SizeField();
+                size->setFocus();
+                QTest::keyClick(size, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(size, Qt::Key_Backspace);
+                EXPECT_EQ(heading->m_header.m_nParam1, headingBefore) << "an emptied field changes nothing";
+                const QString typed = QString::fromUtf8(steps.typed);
+                ASSERT_EQ(static_cast<size_t>(typed.size()), steps.afterKeys.size());
+                for (int k = 0; k < typed.size(); ++k) {
+                    QTest::keyClicks(size, typed.mid(k, 1));
+                    EXPECT_EQ(heading->m_header.m_nParam1, steps.afterKeys[k].first) << "heading after key " << k + 1;
+                    const CPun* item = heading->GetPun(0);
+                    ASSERT_NE(item, nullptr);
+                    EXPECT_EQ(item->m_nParam1, steps.afterKeys[k].second) << "clause after key " << k + 1;
+                }
+                QTest::keyClick(&dialog, Qt::Key_Return);
+                EXPECT_EQ(dialog.result(), QDialog::Accepted);
+            }
+            EXPECT_GT(refreshes, 0);
+            EXPECT_EQ(heading->m_header.m_nParam1, steps.afterKeys.back().first) << "after OK";
+            FormattingDialog again(doc, fonts, nullptr);
+            EXPECT_EQ(again.SizeField()->text(), QString::fromUtf8(steps.typed)) << "the dialog opens on what OK stored";
+            EXPECT_EQ(again.FontList()->currentText(), QString(d.heading == LibraryHeading ? "Times New Roman" : "Arial"));
+        }
+    }
+}
+
+// A face that is not installed: the list shows no face, and a size typed and
+// kept with OK leaves every record's face as the document had it.
+TEST_F(FormattingDialogTest, AFaceNotInstalledStaysWhenOnlyTheSizeChanges) {
+    const QStringList fonts{"Times New Roman", "Courier New"};
+    {
+        FormattingDialog dialog(m_doc, fonts, [this] { ++m_refreshes; });
+        dialog.show();
+        EXPECT_EQ(dialog.FontList()->currentIndex(), -1);
+        Retype(dialog.SizeField(), "16");
+        EXPECT_EQ(Item().m_nParam1, 16);
+        EXPECT_EQ(Item().m_strCaption, CString(L"Arial"));
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    }
+    EXPECT_EQ(Item().m_nParam1, 16);
+    EXPECT_EQ(Item().m_strCaption, CString(L"Arial"));
+    EXPECT_EQ(m_doc.m_body.m_shellText.GetRaz(0)->m_header.m_strCaption, CString(L"Arial"));
+    FormattingDialog again(m_doc, fonts, nullptr);
+    EXPECT_EQ(again.SizeField()->text(), QString("16"));
+    EXPECT_EQ(again.FontList()->currentIndex(), -1);
 }
 
 TEST(PaneLayoutDialogTest, TypedZoomsPreviewAndOkKeepsWhatWasTyped) {
