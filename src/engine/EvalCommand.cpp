@@ -155,11 +155,16 @@ CString ComposeName(const CString& value, int nCase, int nSelect, int nSex) {
     }
     const bool initials = given.GetLength() >= 2 && patronymic.GetLength() >= 2 && EndsWith(given, L'.') &&
                           EndsWith(patronymic, L'.');
-    const CString givenNames = given + (initials ? L"&nbsp;" : L" ") + patronymic;
+    // A name without a patronymic (or a given name) leaves no blank behind.
+    auto joined = [](const CString& first, const wchar_t* blank, const CString& second) {
+        if (first.IsEmpty()) return second;
+        return second.IsEmpty() ? first : first + blank + second;
+    };
+    const CString givenNames = joined(given, initials ? L"&nbsp;" : L" ", patronymic);
     switch (nSelect) {
-    case kSelectGivenFirst: return givenNames + L" " + surname;
+    case kSelectGivenFirst: return joined(givenNames, L" ", surname);
     case kSelectGivenOnly: return givenNames;
-    default: return surname + L" " + givenNames;
+    default: return joined(surname, L" ", givenNames);
     }
 }
 
