@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "platform/ProductAddresses.h"
 
 #include <QLocalServer>
 #include <QObject>
@@ -17,13 +18,6 @@ class DocumentWindow;
 class MainWindow;
 struct HostRequest;
 
-// Addresses the program opens; settings with these defaults.
-inline constexpr wchar_t kHomePageSetting[] = L"HomePage";
-inline constexpr wchar_t kHomePageDefault[] = L"https://ordovell.example.org/";
-inline constexpr wchar_t kContactMailSetting[] = L"ContactMail";
-inline constexpr wchar_t kContactMailDefault[] = L"info@ordovell.example.org";
-inline constexpr wchar_t kUploadPageSetting[] = L"UploadPage";
-inline constexpr wchar_t kUploadPageDefault[] = L"https://ordovell.example.org/upload";
 
 class OrdovellApp : public QObject {
     Q_OBJECT

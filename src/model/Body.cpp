@@ -3,6 +3,7 @@
 #include "platform/Archive.h"
 #include "platform/Exceptions.h"
 #include "platform/MessageBox.h"
+#include "platform/ProductAddresses.h"
 
 const wchar_t kFormatTagWritten[] = L"OVT4.0";
 
@@ -13,6 +14,7 @@ namespace {
 struct FormatTag {
     const wchar_t* tag;
     const wchar_t* refusal;
+    bool namesHomePage = false;  // the refusal ends with the program's home page
 };
 
 const FormatTag kFormatTags[] = {
@@ -20,7 +22,8 @@ const FormatTag kFormatTags[] = {
     {L"OVT4.5", nullptr},
     {L"OVT3.0", L"Устаревший формат файла шаблона."},
     {L"OVT5.0", L"Для работы с этим шаблоном нужно установить последнюю версию программы.\n"
-                L"Обновление доступно на сайте https://www.ordovell.ru"},
+                L"Обновление доступно на сайте ",
+     true},
 };
 
 const wchar_t kUnknownFormat[] = L"Unknown format";
@@ -29,7 +32,10 @@ const wchar_t kUnknownFormat[] = L"Unknown format";
 
 CString CBody::RefusalMessage(const CString& tag) {
     for (const FormatTag& known : kFormatTags)
-        if (tag == known.tag) return known.refusal ? CString(known.refusal) : CString();
+        if (tag == known.tag) {
+            if (!known.refusal) return CString();
+            return known.namesHomePage ? CString(known.refusal) + kHomePageDefault : CString(known.refusal);
+        }
     return kUnknownFormat;
 }
 

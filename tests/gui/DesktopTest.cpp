@@ -18,6 +18,7 @@
 #include "platform/Settings.h"
 #include "render/PageCompat.h"
 #include "app/PageScheme.h"
+#include "app/ProgramFolders.h"
 #include "platform/AppFolders.h"
 #include "platform/Convert.h"
 #include "render/DocumentRenderer.h"
@@ -30,6 +31,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QLabel>
 #include <QListWidget>
@@ -307,6 +309,35 @@ private slots:
         QVERIFY(Text(w->DocumentPane()).contains(QStringLiteral("ДОГОВОР ПОСТАВКИ")));
         QVERIFY(!Text(w->DocumentPane()).contains(QStringLiteral("Скрытый ответ")));
         QVERIFY(!Q(GetPrintHtml(w->Document())).contains(QStringLiteral("Скрытый ответ")));
+    }
+
+    // The help and the catalogue speak of the program as it is: every menu and
+    // command the help names in its sentences about the menus is in the menu
+    // bar, and templates open in tabs, not windows.
+    void theHelpNamesTheMenusTheProgramHas() {
+        QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
+        QVERIFY(WindowReady(Main()->ActiveDocument()));
+        QStringList names = {QStringLiteral("Совместить панели"), QStringLiteral("Разделить панели")};
+        for (QMenu* menu : Main()->menuBar()->findChildren<QMenu*>()) {
+            names << menu->title().remove(QLatin1Char('&'));
+            for (QAction* action : menu->actions()) names << action->text().remove(QLatin1Char('&'));
+        }
+        CKveldDoc help;
+        QVERIFY(help.LoadDocument(GetProgramFolder() + L"/Справочные сведения Ordovell.ordv").ok());
+        QString text = Q(GetDocumentHtml(help, FALSE));
+        text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        QVERIFY(!text.contains(QStringLiteral("новом окне")));
+        int sentences = 0;
+        for (const QString& sentence : text.split(QStringLiteral(". "))) {
+            if (!sentence.contains(QStringLiteral("еню «"))) continue;
+            ++sentences;
+            const QRegularExpression quoted(QStringLiteral("«([^»]+)»"));
+            for (auto it = quoted.globalMatch(sentence); it.hasNext();) {
+                const QString name = it.next().captured(1);
+                QVERIFY2(names.contains(name), qPrintable(name));
+            }
+        }
+        QVERIFY(sentences >= 4);
     }
 
     void typedKeysReachTheDocumentPaneInOneRebuild() {

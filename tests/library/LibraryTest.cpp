@@ -10,6 +10,7 @@
 #include "model/KveldDoc.h"
 #include "platform/Convert.h"
 #include "platform/FileIo.h"
+#include "platform/ProductAddresses.h"
 #include "render/DocumentRenderer.h"
 #include "render/InterviewPage.h"
 
@@ -630,6 +631,45 @@ TEST(Library, APartyThatIsACompanyIsNotAskedForAPersonsDetails) {
             EXPECT_NE(p.rfind(L"ОГРНИП", 0), 0u) << WideToUtf8(p);
             EXPECT_NE(p.rfind(L"Паспорт", 0), 0u) << WideToUtf8(p);
         }
+    }
+}
+
+// The feedback letter names the addresses the About box and "Добавить
+// документ" open, and leaves no gap whether or not a mail address is given.
+TEST(Library, TheFeedbackLetterNamesTheProgramsAddresses) {
+    const struct {
+        const wchar_t* mail;
+        const wchar_t* request;
+    } cases[] = {
+        {L"", L"Прошу направить ответ."},
+        {L"anna@example.ru", L"Прошу направить ответ по адресу электронной почты."},
+    };
+    for (const auto& c : cases) {
+        CKveldDoc doc;
+        ASSERT_TRUE(Load(doc, "Обратная связь.ordv"));
+        Answer(doc, AnswerSet{"[letter]",
+                              {{L"тема", L"вопрос"}, {L"сообщение", L"Как добавить шаблон?"}, {L"фио", L"Петрова Анна"},
+                               {L"почта", c.mail}, {L"ответ", L"да"}},
+                              {},
+                              {}});
+        const std::wstring visible = Visible(GetDocumentHtml(doc, FALSE));
+        EXPECT_NE(visible.find(c.request), std::wstring::npos) << WideToUtf8(visible);
+        for (const wchar_t* address : {kContactMailDefault, kHomePageDefault, kUploadPageDefault})
+            EXPECT_NE(visible.find(address), std::wstring::npos) << WideToUtf8(address);
+        EXPECT_EQ(visible.find(L"@ORDOVELL"), std::wstring::npos);
+        for (const std::string& gap : Gaps(visible)) ADD_FAILURE() << "gap: " << gap;
+    }
+}
+
+// The catalogue and the help speak of tabs and of the menus the program has.
+TEST(Library, TheCatalogueAndTheHelpSpeakOfTheProgramAsItIs) {
+    for (const fs::path& file : {fs::path(kLibrary) / WideToUtf8(kCatalogue), fs::path(ORDOVELL_HELP_FILE)}) {
+        SCOPED_TRACE(file.string());
+        CKveldDoc doc;
+        ASSERT_TRUE(doc.LoadDocument(FromFsPath(file)).ok());
+        const std::wstring visible = Visible(GetDocumentHtml(doc, FALSE));
+        for (const wchar_t* wrong : {L"новом окне", L"«Вид»", L"«Формат»"})
+            EXPECT_EQ(visible.find(wrong), std::wstring::npos) << WideToUtf8(wrong);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "model/KveldDoc.h"
+#include "platform/ProductAddresses.h"
 
 #include "ModelTestSupport.h"
 #include "platform/AppFolders.h"
@@ -191,12 +192,14 @@ struct TagCase {
 };
 
 TEST_F(DocumentTest, FormatTags) {
+    // The newer format's message names the program's home page.
+    const std::wstring newer = std::wstring(L"Для работы с этим шаблоном нужно установить последнюю версию программы.\n"
+                                            L"Обновление доступно на сайте ") + kHomePageDefault;
     const TagCase cases[] = {
         {L"OVT4.0", nullptr},
         {L"OVT4.5", nullptr},
         {L"OVT3.0", L"Устаревший формат файла шаблона."},
-        {L"OVT5.0", L"Для работы с этим шаблоном нужно установить последнюю версию программы.\n"
-                    L"Обновление доступно на сайте https://www.ordovell.ru"},
+        {L"OVT5.0", newer.c_str()},
         {L"ovt4.0", L"Unknown format"},
         {L"OVT4.0 ", L"Unknown format"},
         {L"OVT4", L"Unknown format"},

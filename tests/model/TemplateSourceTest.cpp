@@ -109,8 +109,12 @@ TEST(TemplateSource, EveryLibraryFileIsItsPackedSourceAndRoundTrips) {
         SCOPED_TRACE(relative.string());
         const std::string bytes = ReadBytes(packed);
         ASSERT_FALSE(bytes.empty()) << "the build packs every source";
+        // A source that names the program's addresses is packed from its copy
+        // with the addresses filled in.
+        const fs::path configured = fs::path(ORDOVELL_CONFIGURED_SOURCE_DIR) / relative;
+        const fs::path source = fs::exists(configured) ? configured : entry.path();
         // Compared as a whole: a difference in bytes is not worth printing.
-        EXPECT_TRUE(PackTemplateSource(ReadBytes(entry.path())) == bytes) << "the packed file is its source";
+        EXPECT_TRUE(PackTemplateSource(ReadBytes(source)) == bytes) << "the packed file is its source";
         std::string note;
         EXPECT_TRUE(PackTemplateSource(UnpackTemplateFile(bytes, &note)) == bytes) << "unpacked and packed again";
         EXPECT_EQ(note, "");
