@@ -2,9 +2,9 @@
 
 #include "model/KveldDoc.h"
 #include "print/DocumentPdf.h"
-#include "print/PdfTools.h"
 #include "print/PrintOutput.h"
 #include "print/WordExport.h"
+#include "platform/MessageBox.h"
 #include "render/PrintedPage.h"
 
 #include <QApplication>
@@ -12,51 +12,75 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
+
+#include <memory>
 
 namespace {
 
-QByteArray BuildPdf(CKveldDoc& doc, QWidget* parent) {
-    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    QString error;
-    const QByteArray pdf = DocumentPdfBuilder::Build(doc, &error);
-    QApplication::restoreOverrideCursor();
-    if (pdf.isEmpty())
-        QMessageBox::warning(parent, QStringLiteral("Ordovell"),
-                             QStringLiteral("Документ не удалось подготовить к печати: ") + error);
-    return pdf;
+const char kBuildName[] = "ordovellPrintBuild";
+
+void Notify(const QString& text, bool warning) {
+    AfxMessageBox(CString(text.toStdWString()), MB_OK | (warning ? MB_ICONWARNING : MB_ICONINFORMATION));
+}
+
+// The busy cursor over the program while a build runs.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(QCursor(Qt::BusyCursor)); }
+    ~BusyCursor() { Release(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+    void Release() {
+        if (m_held) QApplication::restoreOverrideCursor();
+        m_held = false;
+    }
+
+private:
+    bool m_held = true;
+};
+
+// Builds the document's PDF as a child of the window, then hands it to
+// `then` from the event loop (never from inside the build).
+void BuildThen(CKveldDoc& doc, QWidget* window, std::function<void(const QByteArray&)> then) {
+    if (PrintBuildRunning(window)) return;
+    auto* builder = new DocumentPdfBuilder(window);
+    builder->setObjectName(QString::fromLatin1(kBuildName));
+    // The cursor comes back when the build ends, however it ends.
+    const auto cursor = std::make_shared<BusyCursor>();
+    QObject::connect(
+        builder, &DocumentPdfBuilder::finished, builder,
+        [builder, then = std::move(then), cursor](const QByteArray& pdf, const QString& error) {
+            cursor->Release();
+            builder->setObjectName(QString());
+            builder->deleteLater();
+            if (pdf.isEmpty())
+                Notify(QStringLiteral("Документ не удалось подготовить к печати: ") + error, true);
+            else
+                then(pdf);
+        },
+        Qt::QueuedConnection);
+    builder->Start(doc);
 }
 
 }  // namespace
 
-bool PrintDocumentCommand(CKveldDoc& doc, QWidget* parent) {
-    const QByteArray pdf = BuildPdf(doc, parent);
-    if (pdf.isEmpty()) return false;
-    const PrintedPageSize paper = PrintedPageSizeOf(doc);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(PrintedPageLayout(paper, false));
-    printer.setFullPage(true);
-    printer.setFromTo(0, 0);
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Печать"));
-    dialog.setMinMax(1, std::max(1, PdfPageCount(pdf)));
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    QString message;
-    const bool printed = PrintPdf(pdf, paper, printer, &message);
-    if (!printed)
-        QMessageBox::warning(parent, QStringLiteral("Ordovell"), QStringLiteral("Ничего не напечатано. ") + message);
-    else if (!message.isEmpty())
-        QMessageBox::information(parent, QStringLiteral("Ordovell"), message);
-    return printed;
+bool PrintBuildRunning(const QWidget* window) {
+    return window && window->findChild<DocumentPdfBuilder*>(QString::fromLatin1(kBuildName), Qt::FindDirectChildrenOnly);
 }
 
-void PreviewDocumentCommand(CKveldDoc& doc, QWidget* parent, int zoomPercent,
-                            const std::function<void(int)>& storeZoom) {
-    const QByteArray pdf = BuildPdf(doc, parent);
-    if (pdf.isEmpty()) return;
-    ShowPrintPreview(pdf, PrintedPageSizeOf(doc), zoomPercent, storeZoom, parent);
+void PrintDocumentCommand(CKveldDoc& doc, QWidget* window) {
+    const QPageLayout layout = PrintedPageLayout(PrintedPageSizeOf(doc), false);
+    BuildThen(doc, window, [window, layout](const QByteArray& pdf) { OpenPrintDialog(pdf, layout, window, Notify); });
+}
+
+void PreviewDocumentCommand(CKveldDoc& doc, QWidget* window, int zoomPercent, std::function<void(int)> storeZoom) {
+    const QPageLayout layout = PrintedPageLayout(PrintedPageSizeOf(doc), false);
+    BuildThen(doc, window, [window, layout, zoomPercent, storeZoom = std::move(storeZoom)](const QByteArray& pdf) {
+        auto print = [pdf, layout](QWidget* preview) { OpenPrintDialog(pdf, layout, preview, Notify); };
+        auto* preview = new PrintPreviewDialog(pdf, zoomPercent, storeZoom, print, window);
+        preview->setAttribute(Qt::WA_DeleteOnClose);
+        preview->open();
+    });
 }
 
 bool SaveForWordCommand(CKveldDoc& doc, QWidget* parent) {

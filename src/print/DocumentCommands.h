@@ -10,15 +10,23 @@
 class CKveldDoc;
 class QWidget;
 
-// "Печать...": the print dialog (printer, copies, range), then the sheets
-// on the printer. False when nothing was printed (cancelled or failed; a
-// failure is shown).
-bool PrintDocumentCommand(CKveldDoc& doc, QWidget* parent);
+// "Печать..." and "Предварительный просмотр" first build the document's
+// PDF in the background: the window goes on answering meanwhile (a busy
+// cursor shows the build), a second command while one builds is ignored,
+// and the build belongs to `window`, so closing the window drops it. The
+// dialogs that follow are window-modal and nothing waits for them.
+
+// "Печать...": the print dialog (printer, copies, range), then the PDF to
+// CUPS or to a file (see DeliverPrint). Failures are shown.
+void PrintDocumentCommand(CKveldDoc& doc, QWidget* window);
 
 // "Предварительный просмотр": the preview at `zoomPercent`; `storeZoom`
-// keeps the zoom the user leaves it at for the next preview.
-void PreviewDocumentCommand(CKveldDoc& doc, QWidget* parent, int zoomPercent,
-                            const std::function<void(int)>& storeZoom);
+// keeps each zoom chosen with its buttons for the next preview. Printing
+// from the preview prints the same PDF as the print command does.
+void PreviewDocumentCommand(CKveldDoc& doc, QWidget* window, int zoomPercent, std::function<void(int)> storeZoom);
+
+// Whether a print or preview of `window` is still building its PDF.
+bool PrintBuildRunning(const QWidget* window);
 
 // "Сохранить для MS Word": the save dialog offering the document's name with
 // ".doc", then the file. False when cancelled or failed (a failure is shown).

@@ -65,6 +65,7 @@ DocumentPdfBuilder::~DocumentPdfBuilder() {
 void DocumentPdfBuilder::Start(CKveldDoc& doc) {
     if (m_busy) return;
     m_busy = true;
+    ++m_build;
     m_doc = &doc;
     m_sheets = false;
     m_content.clear();
@@ -91,8 +92,8 @@ void DocumentPdfBuilder::OnLoaded(bool ok) {
     if (!ok) return Fail(QStringLiteral("the page to print could not be laid out"));
     const PrintedPageSize paper = PrintedPageSizeOf(*m_doc);
     QPointer<DocumentPdfBuilder> self(this);
-    auto done = [self, sheets = m_sheets](const QByteArray& pdf) {
-        if (!self) return;
+    auto done = [self, sheets = m_sheets, build = m_build](const QByteArray& pdf) {
+        if (!self || !self->m_busy || self->m_build != build) return;
         if (sheets)
             self->OnSheetsPrinted(pdf);
         else
@@ -115,19 +116,26 @@ void DocumentPdfBuilder::OnSheetsPrinted(const QByteArray& pdf) {
     QString error;
     const QByteArray result = OverlayPdfPages(m_content, pdf, &error);
     if (result.isEmpty()) return Fail(error);
-    m_guard.stop();
-    m_busy = false;
-    m_doc = nullptr;
-    m_folder.reset();
+    End();
     emit finished(result, QString());
 }
 
 void DocumentPdfBuilder::Fail(const QString& error) {
+    End();
+    emit finished(QByteArray(), error);
+}
+
+void DocumentPdfBuilder::Cancel() {
+    if (!m_busy) return;
+    End();
+    m_page->triggerAction(QWebEnginePage::Stop);
+}
+
+void DocumentPdfBuilder::End() {
     m_guard.stop();
     m_busy = false;
     m_doc = nullptr;
     m_folder.reset();
-    emit finished(QByteArray(), error);
 }
 
 QByteArray DocumentPdfBuilder::Build(CKveldDoc& doc, QString* error) {

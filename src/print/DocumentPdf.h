@@ -30,10 +30,16 @@ public:
     ~DocumentPdfBuilder() override;
 
     // Starts building the PDF of `doc`, which must stay open until finished
-    // is emitted. The document's print page is built at once.
+    // is emitted or the build is cancelled (a builder owned by the document's
+    // window ends with it). The document's print page is built at once; the
+    // rest is laid out by the browser engine while the program goes on.
     void Start(CKveldDoc& doc);
+    // Drops the build under way: nothing is emitted for it.
+    void Cancel();
+    bool IsBusy() const { return m_busy; }
 
-    // Builds the PDF and waits for it in a local event loop. An empty result
+    // Builds the PDF and waits for it in a local event loop (for the tests
+    // and the benchmarks; the program itself never waits). An empty result
     // with `error` set when it could not be made.
     static QByteArray Build(CKveldDoc& doc, QString* error);
 
@@ -47,6 +53,7 @@ private:
     void OnContentPrinted(const QByteArray& pdf);
     void OnSheetsPrinted(const QByteArray& pdf);
     void Fail(const QString& error);
+    void End();
 
     static constexpr int kTimeLimitMs = 120000;
 
@@ -58,4 +65,5 @@ private:
     QByteArray m_content;
     bool m_sheets = false;  // the page loaded is the sheets of headers and footers
     bool m_busy = false;
+    int m_build = 0;  // counts builds, so that an answer for a dropped one is ignored
 };

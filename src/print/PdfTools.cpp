@@ -22,6 +22,15 @@ void SetError(QString* error, const char* what, const std::exception& e) {
     if (error) *error = QString::fromUtf8(what) + QStringLiteral(": ") + QString::fromUtf8(e.what());
 }
 
+QByteArray Written(QPDF& pdf) {
+    QPDFWriter writer(pdf);
+    writer.setOutputMemory();
+    writer.setStaticID(true);
+    writer.write();
+    std::unique_ptr<Buffer> buffer(writer.getBuffer());
+    return QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()), static_cast<qsizetype>(buffer->getSize()));
+}
+
 }  // namespace
 
 int PdfPageCount(const QByteArray& pdf, QString* error) {
@@ -50,6 +59,28 @@ std::vector<QSizeF> PdfPageSizes(const QByteArray& pdf) {
     return sizes;
 }
 
+QByteArray ExtractPdfPages(const QByteArray& pdf, int first, int last, QString* error) {
+    try {
+        QPDF in;
+        Read(in, pdf, "document");
+        std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(in).getAllPages();
+        const int count = static_cast<int>(pages.size());
+        if (first < 1 || last > count || first > last) {
+            if (error) *error = QStringLiteral("the PDF has no pages %1 to %2").arg(first).arg(last);
+            return {};
+        }
+        if (first == 1 && last == count) return pdf;
+        QPDF out;
+        out.emptyPDF();
+        QPDFPageDocumentHelper outPages(out);
+        for (int i = first; i <= last; ++i) outPages.addPage(pages[static_cast<size_t>(i - 1)], false);
+        return Written(out);
+    } catch (const std::exception& e) {
+        SetError(error, "the pages cannot be taken from the PDF", e);
+        return {};
+    }
+}
+
 QByteArray OverlayPdfPages(const QByteArray& content, const QByteArray& overlay, QString* error) {
     try {
         QPDF out;
@@ -71,12 +102,7 @@ QByteArray OverlayPdfPages(const QByteArray& content, const QByteArray& overlay,
             page.addPageContents(QPDFObjectHandle::newStream(&out, "q\n"), true);
             page.addPageContents(QPDFObjectHandle::newStream(&out, "\nQ\n" + placed), false);
         }
-        QPDFWriter writer(out);
-        writer.setOutputMemory();
-        writer.setStaticID(true);
-        writer.write();
-        std::unique_ptr<Buffer> buffer(writer.getBuffer());
-        return QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()), static_cast<qsizetype>(buffer->getSize()));
+        return Written(out);
     } catch (const std::exception& e) {
         SetError(error, "the header and footer cannot be laid over the pages", e);
         return {};

@@ -961,6 +961,7 @@ int TypeAndWait(const QString& path) {
 }
 
 int RunPickersGuiTests(int argc, char** argv);  // PickersGuiTest.cpp
+int RunPrintGuiTests(int argc, char** argv);    // PrintGuiTest.cpp
 
 int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -977,6 +978,7 @@ int main(int argc, char** argv) {
         result = QTest::qExec(&test, argc, argv);
     }
     result |= RunPickersGuiTests(argc, argv);
+    result |= RunPrintGuiTests(argc, argv);
     ReleasePaneProfile();
     return result;
 }

@@ -3,72 +3,20 @@
 // and footer with its number and the number of sheets.
 #include "print/DocumentPdf.h"
 #include "print/PdfTools.h"
-#include "print/PrintOutput.h"
+#include "print/PrintPlan.h"
 #include "print/PrintSheets.h"
 #include "render/PrintedPage.h"
 #include "render/SupplyContractSample.h"
 
-#include <QDir>
-#include <QFile>
-#include <QApplication>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
-#include <QTimer>
+#include "print/PrintTestSupport.h"
+
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString OutputPath(const QString& name) {
-    QDir().mkpath(QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR));
-    return QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR "/") + name;
-}
-
-// Writes the PDF into the build tree and answers the text of sheet `page`
-// (0: every sheet) as pdftotext reads it.
-QString SheetText(const QString& pdfPath, int page = 0) {
-    QStringList args{QStringLiteral("-layout")};
-    if (page > 0) args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
-    args << pdfPath << QStringLiteral("-");
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString Save(const QByteArray& pdf, const QString& name) {
-    const QString path = OutputPath(name);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(pdf);
-    return path;
-}
-
-CPun& Band(CKveldDoc& doc, int i) { return doc.m_body.m_shellPage.GetRaz(0)->GetPar(i)->m_header; }
-
-// The sample contract, its text four times over, with a header on every
-// sheet, another on the first and on even sheets, and a footer "n of N".
-void PrepareContract(CKveldDoc& doc) {
-    supply_contract::BuildTemplate(doc, 4);
-    supply_contract::FillAnswers(doc, true);
-    CRaz* setup = doc.m_body.m_shellPage.GetRaz(0);
-    while (setup->GetParCount() < 6) setup->AddPar();
-    Band(doc, 0).m_strValue = L"Договор поставки — экземпляр покупателя";
-    Band(doc, 0).m_strCaption = L"Arial";
-    Band(doc, 0).m_nParam1 = 9;
-    Band(doc, 0).m_nParam5 = 8;
-    Band(doc, 1).m_strName = L"ПЕРВЫЙ ЛИСТ";
-    Band(doc, 1).m_nSelected = 1;
-    Band(doc, 1).m_strCaption = L"Arial";
-    Band(doc, 1).m_nParam1 = 9;
-    Band(doc, 1).m_nParam5 = 8;
-    Band(doc, 2).m_strCondition = L"ЧЁТНЫЙ ЛИСТ";
-    Band(doc, 2).m_nSelected = 1;
-    Band(doc, 3).m_strValue = L"Лист {НОМЕРСТРАНИЦЫ} из <SPAN CLASS=hfPageTotal></SPAN>";
-}
+using namespace print_test;
 
 TEST(DocumentPdfTest, TheSampleContractPrintsWithItsPaperMarginsHeadersAndFooters) {
     CKveldDoc doc;
@@ -191,59 +139,6 @@ TEST(DocumentPdfTest, AnIncompletePageSetupPrintsOnA4) {
         EXPECT_TRUE(SheetText(Save(pdf, QStringLiteral("damaged-%1.pdf").arg(c.name))).contains(
             QStringLiteral("ДОГОВОР ПОСТАВКИ")));
     }
-}
-
-TEST(DocumentPdfTest, APrinterWritingToAFileGetsEverySheet) {
-    CKveldDoc doc;
-    supply_contract::BuildTemplate(doc, 2);
-    supply_contract::FillAnswers(doc, false);
-    QString error;
-    const QByteArray pdf = DocumentPdfBuilder::Build(doc, &error);
-    ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    const QString out = OutputPath(QStringLiteral("printed.pdf"));
-    printer.setOutputFileName(out);
-    ASSERT_TRUE(PrintPdf(pdf, PrintedPageSizeOf(doc), printer, &error)) << error.toStdString();
-    QFile file(out);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(PdfPageCount(file.readAll()), PdfPageCount(pdf));
-
-    // A range from sheet 2 to 9 prints sheet 2 to the last and warns.
-    printer.setOutputFileName(OutputPath(QStringLiteral("printed-range.pdf")));
-    printer.setPrintRange(QPrinter::PageRange);
-    printer.setFromTo(2, 9);
-    ASSERT_TRUE(PrintPdf(pdf, PrintedPageSizeOf(doc), printer, &error));
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Warning: End page greater")));
-    QFile ranged(OutputPath(QStringLiteral("printed-range.pdf")));
-    ASSERT_TRUE(ranged.open(QIODevice::ReadOnly));
-    EXPECT_EQ(PdfPageCount(ranged.readAll()), PdfPageCount(pdf) - 1);
-}
-
-TEST(DocumentPdfTest, ThePreviewOpensAtTheStoredZoomAndHandsBackTheZoomLeft) {
-    CKveldDoc doc;
-    supply_contract::BuildTemplate(doc, 1);
-    supply_contract::FillAnswers(doc, true);
-    QString error;
-    const QByteArray pdf = DocumentPdfBuilder::Build(doc, &error);
-    ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
-    double opened = 0;
-    int pagesShown = 0;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        QPrintPreviewWidget* view = dialog->findChild<QPrintPreviewWidget*>();
-        opened = view->zoomFactor();
-        pagesShown = view->pageCount();
-        dialog->grab().save(QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR "/print-preview.png"));
-        view->setZoomFactor(1.2);
-        dialog->reject();
-    });
-    int stored = 0;
-    ShowPrintPreview(pdf, PrintedPageSizeOf(doc), 150, [&](int zoom) { stored = zoom; }, nullptr);
-    EXPECT_DOUBLE_EQ(opened, 1.5);
-    EXPECT_EQ(pagesShown, PdfPageCount(pdf));
-    EXPECT_EQ(stored, 120);
 }
 
 TEST(PrintRangeTest, TheRangeChecksOfThePrintDialog) {
