@@ -69,7 +69,7 @@ void PrintToFile(QPrintDialog& dialog, const QString& file, int from = 0, int to
     if (from > 0) {
         // The range lies under "Options".
         for (QPushButton* button : dialog.findChildren<QPushButton*>())
-            if (button->text().contains(QStringLiteral("Options")) && button->text().contains(QStringLiteral(">>")))
+            if (button->text().endsWith(QStringLiteral(">>")))
                 QTest::mouseClick(button, Qt::LeftButton);
         auto* range = dialog.findChild<QRadioButton*>(QStringLiteral("printRange"));
         QVERIFY(range && range->isVisible());
