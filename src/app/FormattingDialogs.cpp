@@ -50,6 +50,12 @@ int SteppedNumberField::valueFromText(const QString& text) const {
     return QSpinBox::valueFromText(text);
 }
 
+QString SteppedNumberField::textFromValue(int value) const {
+    // The 0 an emptied field reads as is not written into it.
+    if (value == 0 && lineEdit()->text().trimmed().isEmpty()) return QString();
+    return QSpinBox::textFromValue(value);
+}
+
 int SteppedNumberField::TypedValue() const { return ReadDialogInteger(FromQString(lineEdit()->text())); }
 
 namespace {

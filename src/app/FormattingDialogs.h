@@ -32,6 +32,7 @@ protected:
     StepEnabled stepEnabled() const override;
     QValidator::State validate(QString& text, int& pos) const override;
     int valueFromText(const QString& text) const override;
+    QString textFromValue(int value) const override;
 
 private:
     int m_stepMinimum;

@@ -133,7 +133,12 @@ void WebPane::RunPatch(const QString& html) {
     m_page->runJavaScript(PatchBodyCall(html), [this](const QVariant&) { emit bodyRefreshed(); });
 }
 
-void WebPane::SetZoomPercent(int percent) { setZoomFactor(std::clamp(percent, 25, 500) / 100.0); }
+void WebPane::SetZoomPercent(int percent) {
+    // 0 (an emptied field of the zoom dialog) is no zoom at all: the pane
+    // keeps the one it has.
+    if (percent <= 0) return;
+    setZoomFactor(std::clamp(percent, 25, 500) / 100.0);
+}
 
 WebPane::PaneKey WebPane::PaneKeyOf(const QKeyEvent& event) {
     const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);

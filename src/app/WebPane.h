@@ -57,7 +57,8 @@ public:
     // HTML a page's call puts into its body or one of its elements, mended
     // as every page the panes show (render/PageCompat.h).
     static QString BodyHtml(const CString& html);
-    // The zoom in percent, within what Chromium allows (25 to 500).
+    // The zoom in percent, within what Chromium allows (25 to 500); 0 or
+    // less changes nothing.
     void SetZoomPercent(int percent);
     bool IsLoading() const { return m_loading; }
     // The focus is in a text field of the page (the page reports it).

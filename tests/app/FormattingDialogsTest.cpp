@@ -107,6 +107,8 @@ TEST_F(FormattingDialogTest, WithoutAPaneNothingIsAppliedUntilOk) {
 TEST_F(FormattingDialogTest, AnEmptiedMarginStaysEmptyAndGives19) {
     FormattingDialog dialog(m_doc, m_fonts, [this] { ++m_refreshes; });
     dialog.show();
+    dialog.activateWindow();  // the focus leaves a field as it does for a user
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     Retype(dialog.MarginField(PageMargin::Top), "");
     EXPECT_EQ(Page().m_nParam5, 19);
     const int refreshes = m_refreshes;
@@ -128,6 +130,8 @@ TEST(PaneLayoutDialogTest, AnEmptiedFieldPreviewsNothingAndOkGivesZero) {
     std::vector<LayoutPreview> previews;
     PaneLayoutDialog dialog(stored, true, [&](const LayoutPreview& p) { previews.push_back(p); });
     dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     for (LayoutField field : {LayoutField::ZoomMenu, LayoutField::WidthMenu}) {
         previews.clear();
         Retype(dialog.Field(field), "");

@@ -87,6 +87,14 @@ bool DocumentPaneIsWholeRebuild(DocumentWindow* w) {
         .toBool();
 }
 
+// Empties a number field as a user does and moves on to the next one.
+void EmptyAndLeave(QAbstractSpinBox* field) {
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
 QString OutputPath(const QString& name) {
     QDir().mkpath(QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR));
     return QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR "/") + name;
@@ -232,6 +240,8 @@ private slots:
             return RunJs(w->DataEntryPane(), QStringLiteral("document.body.innerHTML")).toString().contains(
                 QStringLiteral("773601001"));
         }));
+        QVERIFY(WaitLoaded(w->DataEntryPane()));
+        QVERIFY(PickerButtonsShowTheirSign(w->DataEntryPane()));
         QVERIFY(WaitFor([&] {
             return RunJs(w->DocumentPane(), QStringLiteral("document.body.innerText")).toString().contains(
                 QStringLiteral("ООО \"РОМАШКА\", ИНН 7707083893, КПП 773601001"));
@@ -537,6 +547,8 @@ private slots:
         for (const char16_t* text : {u"Вырезать", u"Копировать", u"Вставить"})
             QVERIFY2(field.split(QLatin1Char('|')).contains(QString::fromUtf16(text)), qPrintable(field));
         QVERIFY2(!field.contains(QStringLiteral("Cut")) && !field.contains(QStringLiteral("Copy")), qPrintable(field));
+        // Chromium's own locale is Russian too.
+        QCOMPARE(RunJs(w->DataEntryPane(), QStringLiteral("navigator.language")).toString(), QStringLiteral("ru"));
         QCOMPARE(rightClick(w->DataEntryPane(), QStringLiteral("[id=\"caption\"]")), QString());
         QCOMPARE(rightClick(w->DocumentPane(), QStringLiteral("div")), QString());
         QCOMPARE(rightClick(w->MenuPane(), QStringLiteral("[id=\"1\"]")), QString());
@@ -913,6 +925,40 @@ private slots:
         QVERIFY(WaitFor([&] { return !pane().contains(QStringLiteral("font-size: 15.0pt")); }));
         QVERIFY(pane().contains(QStringLiteral("font-size: 12.0pt")));
         QVERIFY(!pane().contains(QStringLiteral("45.000000mm")));
+    }
+
+    // Emptied fields read as 0: an emptied margin gives 19 mm; an emptied
+    // zoom previews nothing, OK stores 0 and the pane keeps its zoom.
+    void emptiedFieldsReadAsZero() {
+        QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
+        DocumentWindow* w = Main()->ActiveDocument();
+        QVERIFY(WindowReady(w));
+        const auto pane = [&] { return RunJs(w->DocumentPane(), QStringLiteral("document.body.innerHTML")).toString(); };
+        QVERIFY(pane().contains(QStringLiteral("30.000000mm")));
+        bool previewed = false;
+        QString left = QStringLiteral("?");
+        WhenOpen<FormattingDialog>([&](FormattingDialog& dialog) {
+            EmptyAndLeave(dialog.MarginField(PageMargin::Left));
+            left = dialog.MarginField(PageMargin::Left)->text();
+            previewed = WaitFor([&] { return pane().contains(QStringLiteral("19.000000mm")); });
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        });
+        w->OnDocumentFormat();
+        QVERIFY(previewed);
+        QCOMPARE(left, QString());
+        CRaz* setup = w->Document().m_body.m_shellPage.GetRaz(0);
+        QVERIFY(setup);
+        QCOMPARE(int(setup->m_header.m_nParam6), 19);
+        QVERIFY(WaitFor([&] { return pane().contains(QStringLiteral("19.000000mm")); }));
+
+        const double menuZoom = w->MenuPane()->zoomFactor();
+        WhenOpen<PaneLayoutDialog>([&](PaneLayoutDialog& dialog) {
+            EmptyAndLeave(dialog.Field(LayoutField::ZoomMenu));
+            QTest::keyClick(&dialog, Qt::Key_Return);
+        });
+        Main()->OnZoomAndPanels();
+        QCOMPARE(Main()->m_layout.zoomMenu, 0);
+        QCOMPARE(w->MenuPane()->zoomFactor(), menuZoom);
     }
 
     // A zoom chosen in the zoom and pane-size dialog is there after a restart.

@@ -124,6 +124,14 @@ inline QString FieldValue(WebPane* pane, const QString& id) {
     return RunJs(pane, QStringLiteral("document.getElementById('%1').value").arg(id)).toString();
 }
 
+// Every picker button of the page shows "≡", the character the old browser
+// drew for them, and none the "º" other fonts have at its place.
+inline bool PickerButtonsShowTheirSign(WebPane* pane) {
+    return RunJs(pane, QStringLiteral("(function(){var h=document.body.innerHTML;"
+                                      "return h.indexOf('\\u2261')>=0 && h.indexOf('\\u00ba')<0;})()"))
+        .toBool();
+}
+
 // The centre of the page element the selector finds, in the pane's widget
 // coordinates.
 inline QPoint CentreOf(WebPane* pane, const QString& selector) {

@@ -65,14 +65,6 @@ bool PressPicker(WebPane* pane, const QString& method, const QString& question) 
     return true;
 }
 
-// Every picker button of the page shows "≡", the character the old browser
-// drew for them, and none the "º" other fonts have at its place.
-bool PickerButtonsShowTheirSign(WebPane* pane) {
-    return RunJs(pane, QStringLiteral("(function(){var h=document.body.innerHTML;"
-                                      "return h.indexOf('\\u2261')>=0 && h.indexOf('\\u00ba')<0;})()"))
-        .toBool();
-}
-
 QString Shot(const QString& name) {
     QDir().mkpath(QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR));
     return QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR "/") + name;
