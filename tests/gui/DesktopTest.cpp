@@ -431,7 +431,11 @@ private slots:
 
         Main()->OnTogglePanels();
         QVERIFY(w->DocumentColumnShown());
-        QTest::qWait(50);
+        QVERIFY(WindowReady(w));
+        QVERIFY(WaitFor([&] { return w->ShownChangeSerial() == w->ChangeSerial(); }));
+        QVERIFY(WaitFor([&] { return Text(w->DocumentPane()).contains(QStringLiteral("ДОГОВОР ПОСТАВКИ")); }));
+        QVERIFY(!Text(w->DataEntryPane()).contains(QStringLiteral("ДОГОВОР ПОСТАВКИ")));
+        QTest::qWait(500);  // the panes' pictures follow their pages
         w->grab().save(OutputPath(QStringLiteral("separated-window.png")));
         QCOMPARE(w->MenuPane()->width(), 280);
         QCOMPARE(w->DataEntryPane()->width(), 550);
