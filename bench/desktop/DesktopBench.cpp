@@ -7,7 +7,11 @@
 //     five fresh processes);
 //   - memory of all the program's processes (proportional set size, the
 //     program and its web engine processes) with the library and the sample
-//     contract open.
+//     contract open;
+//   - printing, on the sample contract and at about 50 pages: from the
+//     preview command to its first sheet drawn (median of three), the memory
+//     the open preview adds, the size of the printed PDF and how many words
+//     of the document pdftotext does not find in it (--print: this only).
 // Runs headless on a temporary home: QT_QPA_PLATFORM=offscreen
 // QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu (and QTWEBENGINE_DISABLE_SANDBOX=1
 // as root).
@@ -17,12 +21,20 @@
 #include "app/DocumentWindow.h"
 #include "app/MainWindow.h"
 #include "app/PageScheme.h"
+#include "print/DocumentPdf.h"
+#include "print/PdfTools.h"
+#include "print/PrintOutput.h"
+#include "print/PrintTestSupport.h"
 
 #include <QApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPdfView>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QThread>
 #include <QTest>
 
 #include <algorithm>
@@ -132,6 +144,72 @@ void MeasureTyping(OrdovellApp& app, const QString& path, const char* name) {
     std::fflush(stdout);
 }
 
+// The words of a text: runs of letters and digits.
+QSet<QString> Words(const QString& text) {
+    QSet<QString> words;
+    static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{N}]+"));
+    for (auto it = word.globalMatch(text); it.hasNext();) words.insert(it.next().captured());
+    return words;
+}
+
+void MeasurePrint(OrdovellApp& app, const QString& path, const char* name) {
+    DocumentWindow* w = app.Main()->OpenDocument(path);
+    if (!WindowReady(w)) {
+        std::printf("%s: could not open\n", name);
+        return;
+    }
+    QTest::qWait(500);
+    const qint64 pid = QCoreApplication::applicationPid();
+    const double before = TreeMemoryMiB(pid);
+    std::vector<double> opens;
+    double open = 0;
+    int sheets = 0;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        w->OnFilePrintPreview();
+        PrintPreviewDialog* preview = nullptr;
+        WaitFor([&] { return (preview = qobject_cast<PrintPreviewDialog*>(QApplication::activeModalWidget())); }, 120000);
+        if (!preview || !WaitFor([&] { return print_test::ShowsText(preview->View()->viewport()); }, 60000)) {
+            std::printf("%s: the preview did not open\n", name);
+            return;
+        }
+        opens.push_back(timer.nsecsElapsed() / 1e6);
+        sheets = preview->SheetCount();
+        QTest::qWait(300);
+        open = std::max(open, TreeMemoryMiB(pid));
+        preview->reject();
+        WaitFor([] { return !QApplication::activeModalWidget(); });
+        QTest::qWait(300);
+    }
+    QString error;
+    QElapsedTimer built;
+    built.start();
+    const QByteArray pdf = DocumentPdfBuilder::Build(w->Document(), &error);
+    const double buildMs = built.nsecsElapsed() / 1e6;
+    const QString file = QDir::temp().filePath(QStringLiteral("ordovell-print-bench.pdf"));
+    WritePdfFile(pdf, file, &error);
+    const QSet<QString> shown = Words(Text(w->DocumentPane()));
+    const QSet<QString> printed = Words(print_test::SheetText(file));
+    int missing = 0;
+    for (const QString& word : shown) missing += printed.contains(word) ? 0 : 1;
+    const auto images = print_test::PdfImages(file);
+    QFile::remove(file);
+    std::printf("%-28s preview open: median %6.0f ms (%d sheets); memory %+6.1f MiB while open (%.1f MiB before); "
+                "PDF %.0f KiB built in %.0f ms, %zu images; words not found by pdftotext: %d of %lld\n",
+                name, Median(opens), sheets, open - before, before, pdf.size() / 1024.0, buildMs,
+                images ? images->size() : 0, missing, static_cast<long long>(shown.size()));
+    std::fflush(stdout);
+    app.Main()->CloseDocument(w);
+}
+
+void PrintMachine() {
+    QFile load(QStringLiteral("/proc/loadavg"));
+    load.open(QIODevice::ReadOnly);
+    std::printf("machine: %d cores, load average %s\n", QThread::idealThreadCount(),
+                load.readAll().trimmed().constData());
+}
+
 int StartupChild() {
     TempHome home;
     OrdovellApp app;
@@ -158,6 +236,20 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     RegisterPageScheme();
     QApplication application(argc, argv);
+    PrintMachine();
+    if (argc > 1 && QByteArray(argv[1]) == "--print") {
+        {
+            TempHome home;
+            OrdovellApp app;
+            if (!app.StartUp({})) return 1;
+            WaitLoaded(app.Main()->ActiveDocument()->DocumentPane());
+            MeasurePrint(app, home.Document(QStringLiteral("Договор.ordv"), 1), "print, sample contract:");
+            MeasurePrint(app, home.Document(QStringLiteral("Договор 50 листов.ordv"), 25), "print, ~50 sheets:");
+        }
+        ReleasePaneProfile();
+        PrintMachine();
+        return 0;
+    }
     {
         std::vector<double> starts;
         for (int i = 0; i < 5; ++i) {
@@ -180,7 +272,10 @@ int main(int argc, char** argv) {
         std::printf("%-28s %6.1f MiB (library and sample contract open)\n", "memory of all processes:",
                     TreeMemoryMiB(QCoreApplication::applicationPid()));
         MeasureTyping(app, home.Document(QStringLiteral("Договор 50 страниц.ordv"), 40), "sample contract, ~50 pages:");
+        MeasurePrint(app, home.Document(QStringLiteral("Договор.ordv"), 1), "print, sample contract:");
+        MeasurePrint(app, home.Document(QStringLiteral("Договор 50 листов.ordv"), 25), "print, ~50 sheets:");
     }
+    PrintMachine();
     ReleasePaneProfile();
     return 0;
 }
