@@ -882,6 +882,18 @@ private slots:
         QVERIFY(aboutIcon);
     }
 
+    // "Добавить документ" opens the upload page of the same set of addresses
+    // that the About box and the feedback letter name.
+    void addDocumentOpensTheUploadPage() {
+        QVERIFY(Start());
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        Main()->OnAddDocument();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(catcher.urls.size(), 1);
+        QCOMPARE(catcher.urls.value(0), QUrl(Q(CString(kUploadPageDefault))));
+    }
+
     // A process that opens the file, types an answer and waits to be killed
     // (see main).
     void answersOutliveAKilledProcess() {
