@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cwchar>
 
+#include "platform/BuildInterrupt.h"
 #include "platform/Chars.h"
 #include "platform/OleDate.h"
 #include "wording/TextHelpers.h"
@@ -440,6 +441,7 @@ CString ReduceConditionGroups(CString text, ConditionStep<int(const CString&)> e
             start = opens.back();
             opens.pop_back();
         }
+        PollBuildInterrupt();
         const CString inner(std::wstring_view(out).substr(std::min(start + 1, out.size())));
         out.resize(start);
         out += evalCondition(inner) ? kTrueLiteral : kFalseLiteral;
@@ -482,6 +484,7 @@ int EvaluateConditionText(const CString& condition, ConditionStep<CString(const 
             found = kOrNot;
             rest.remove_prefix(std::size(kNotPrefix) - 1);
         }
+        PollBuildInterrupt();
         int truth = evalAtom(std::move(atom));
         result = first ? truth : (Combine(previous, result != 0, truth != 0) ? 1 : 0);
         first = false;

@@ -153,6 +153,8 @@ CString CParser::Parse(const CString& text) {
     m_strSource = text;
     try {
         return Traced(text, ExpandBraces(text));
+    } catch (const CBuildInterrupted&) {
+        throw;
     } catch (const CException&) {
         return kErrorOpen + text + kErrorClose;
     }
@@ -162,6 +164,8 @@ CString CParser::ParseWithPage(const CString& text, int nPage) {
     m_nPage = nPage;
     try {
         return Traced(text, ExpandBraces(text));
+    } catch (const CBuildInterrupted&) {
+        throw;
     } catch (const CException&) {
         return kErrorOpen + text + kErrorClose;
     }

@@ -6,7 +6,8 @@
 // call Parse or ParseWithPage; no error of the text leaves them: a text
 // whose expansion fails (CException and its kinds) comes back as the text
 // itself in red. Failures no text can show, memory exhaustion above all,
-// pass to the caller.
+// pass to the caller, and so does CBuildInterrupted (platform/BuildInterrupt.h):
+// a build whose thread's interrupt check asked it to stop has no result.
 //
 // The class gathers every member routine of the expansion language; each
 // group is defined in its own source file (the expander core, name
@@ -18,6 +19,7 @@
 #include <memory>
 
 #include "engine/MyCommand.h"
+#include "platform/BuildInterrupt.h"
 #include "platform/CString.h"
 #include "platform/Exceptions.h"
 

@@ -10,6 +10,7 @@
 
 #include "engine/Arithmetic.h"
 #include "engine/Parser.h"
+#include "platform/BuildInterrupt.h"
 #include "platform/Chars.h"
 #include "platform/Convert.h"
 #include "platform/TextMemo.h"
@@ -226,6 +227,8 @@ CString EvalStatement(CParser& parser, const StatementPlan& plan) {
     try {
         value = EvalNames(parser, plan.names);
     } catch (const CExpansionDepthException&) {
+        throw;
+    } catch (const CBuildInterrupted&) {
         throw;
     } catch (const CException&) {
         value = RedForm(plan.expression);

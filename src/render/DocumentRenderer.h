@@ -15,7 +15,11 @@
 // every document build installs (InstallClauseNumbering).
 //
 // Callers that hold a document use the free functions at the end:
-// GetDocumentHtml, GetWordHtml and GetPrintHtml.
+// GetDocumentHtml, GetWordHtml and GetPrintHtml. A build that the thread's
+// interrupt check stops (platform/BuildInterrupt.h) throws CBuildInterrupted
+// to the caller, which then has no page; the interview's answers are never
+// changed by a build, and the document variables it leaves half written are
+// set afresh by the next one.
 #pragma once
 
 #include "platform/CString.h"

@@ -12,6 +12,7 @@
 #include "engine/InterviewCondition.h"
 #include "engine/Parser.h"
 #include "model/KveldDoc.h"
+#include "platform/BuildInterrupt.h"
 #include "platform/Chars.h"
 #include "render/InterviewPage.h"
 
@@ -170,9 +171,47 @@ template <class Function> void ForEachQuestion(CKveldDoc& doc, Function function
     }
 }
 
-} // namespace
+// The states of every question and option of the interview, to be put back
+// when a pass over the conditions is interrupted.
+class InterviewStates {
+public:
+    explicit InterviewStates(CShell& interview) : m_interview(interview) {
+        Visit([this](WORD& state) { m_states.push_back(state); });
+    }
+    void Restore() {
+        size_t i = 0;
+        Visit([&](WORD& state) { state = m_states[i++]; });
+    }
 
-void EvaluateConditionsAll(CKveldDoc& doc) {
+private:
+    template <class Function> void Visit(Function function) {
+        for (int p = 0; p < m_interview.GetRazCount(); ++p) {
+            CRaz& raz = *m_interview.GetRaz(p);
+            for (int q = 0; q < raz.GetParCount(); ++q) {
+                CPar& question = *raz.GetPar(q);
+                function(question.m_header.m_nState);
+                for (int k = 0; k < question.GetPunCount(); ++k)
+                    function(question.GetPun(static_cast<WORD>(k))->m_nState);
+            }
+        }
+    }
+    CShell& m_interview;
+    std::vector<WORD> m_states;
+};
+
+// Runs a pass over the conditions: a pass either ends or, interrupted,
+// leaves every state as it found it before the interruption goes on.
+template <class Pass> void AllOrNothing(CKveldDoc& doc, Pass pass) {
+    InterviewStates states(doc.m_body.m_shellInterview);
+    try {
+        pass();
+    } catch (const CBuildInterrupted&) {
+        states.Restore();
+        throw;
+    }
+}
+
+void EvaluateConditionsAllPass(CKveldDoc& doc) {
     ForEachQuestion(doc, [](InterviewConditionEvaluator& evaluator, int, CPar& question) {
         const bool holds = EvalInterviewCondition(&evaluator, question.m_header.m_strCondition) != 0;
         question.m_header.m_nState = holds ? 1 : 0;
@@ -181,17 +220,27 @@ void EvaluateConditionsAll(CKveldDoc& doc) {
     });
 }
 
-void EvaluateConditions(CKveldDoc& doc, int page) {
-    if (doc.m_nCurPage < 1 || page < 1) return;
+void EvaluateConditionsPass(CKveldDoc& doc, int page) {
     ForEachQuestion(doc, [&doc, page](InterviewConditionEvaluator& evaluator, int p, CPar& question) {
         const WORD before = question.m_header.m_nState;
         const WORD now = EvalInterviewCondition(&evaluator, question.m_header.m_strCondition) ? 1 : 0;
         question.m_header.m_nState = now;
         // A question of the page being edited that changes its state may
         // change what the questions before it depend on: one more full pass.
-        if (before != now && p == page - 1) EvaluateConditionsAll(doc);
+        if (before != now && p == page - 1) EvaluateConditionsAllPass(doc);
         EvaluateOptions(evaluator, question);
     });
+}
+
+} // namespace
+
+void EvaluateConditionsAll(CKveldDoc& doc) {
+    AllOrNothing(doc, [&doc] { EvaluateConditionsAllPass(doc); });
+}
+
+void EvaluateConditions(CKveldDoc& doc, int page) {
+    if (doc.m_nCurPage < 1 || page < 1) return;
+    AllOrNothing(doc, [&doc, page] { EvaluateConditionsPass(doc, page); });
 }
 
 bool IsLibraryDocument(const CKveldDoc& doc) { return doc.GetPathName().Find(L"Библиотека.ordv") >= 0; }

@@ -120,9 +120,11 @@ std::vector<PageEdit> RefreshCaptions(CKveldDoc& doc, int page, const PageSnapsh
 std::vector<PageEdit> RefreshRowVisibility(CKveldDoc& doc, int page, const PageSnapshot& snapshot);
 // Evaluates the conditions of the whole interview and sets the states of
 // questions and options; a question of page P that changes its state runs
-// one more full pass at once.
+// one more full pass at once. A pass given up with CBuildInterrupted
+// (platform/BuildInterrupt.h) puts every state back as it was before it
+// throws on.
 void EvaluateConditions(CKveldDoc& doc, int page);
-// One plain full pass.
+// One plain full pass (given up in the same way).
 void EvaluateConditionsAll(CKveldDoc& doc);
 
 // True for the document library: its path holds "Библиотека.ordv".
