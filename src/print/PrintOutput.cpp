@@ -43,6 +43,8 @@ PrintChoice ChoiceFromPrinter(const QPrinter& printer) {
     case QPrinter::DuplexShortSide: choice.sides = PrintChoice::Sides::ShortEdge; break;
     case QPrinter::DuplexAuto: choice.sides = PrintChoice::Sides::PrinterDefault; break;
     }
+    choice.grayscale = printer.colorMode() == QPrinter::GrayScale;
+    choice.lastPageFirst = printer.pageOrder() == QPrinter::LastPageFirst;
     const QPageSize size = printer.pageLayout().pageSize();
     if (size.isValid() && size.id() != QPageSize::Custom) choice.media = size.key();
     return choice;

@@ -32,6 +32,8 @@ QStringList JobArguments(const PrintChoice& choice) {
     if (!choice.media.isEmpty()) args << QStringLiteral("-o") << QStringLiteral("media=") + choice.media;
     if (const char* sides = SidesValue(choice.sides))
         args << QStringLiteral("-o") << QStringLiteral("sides=") + QString::fromLatin1(sides);
+    if (choice.grayscale) args << QStringLiteral("-o") << QStringLiteral("print-color-mode=monochrome");
+    if (choice.lastPageFirst) args << QStringLiteral("-o") << QStringLiteral("outputorder=reverse");
     return args;
 }
 

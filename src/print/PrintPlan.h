@@ -37,6 +37,8 @@ struct PrintChoice {
     int to = 0;
     int copies = 1;
     Sides sides = Sides::PrinterDefault;
+    bool grayscale = false;     // "print-color-mode=monochrome"; else the printer's default
+    bool lastPageFirst = false; // "outputorder=reverse"
     QString media;  // the paper as CUPS names it ("A4", "Letter"); empty: the PDF's own
 };
 

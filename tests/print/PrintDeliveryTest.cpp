@@ -31,6 +31,8 @@ TEST(PrintPlanTest, CopiesAreJobsOfTheRangeAndAFileHoldsItOnce) {
     two.copies = 2;
     two.media = QStringLiteral("A4");
     two.sides = PrintChoice::Sides::LongEdge;
+    two.grayscale = true;
+    two.lastPageFirst = true;
     const PrintPlan plan = PlanPrint(two, 5);
     EXPECT_EQ(plan.range.first, 1);
     EXPECT_EQ(plan.range.last, 5);
@@ -38,7 +40,9 @@ TEST(PrintPlanTest, CopiesAreJobsOfTheRangeAndAFileHoldsItOnce) {
     const QStringList expected{QStringLiteral("-d"), QStringLiteral("Бухгалтерия"), QStringLiteral("-t"),
                                QStringLiteral("Ordovell"), QStringLiteral("-n"), QStringLiteral("1"),
                                QStringLiteral("-o"), QStringLiteral("media=A4"), QStringLiteral("-o"),
-                               QStringLiteral("sides=two-sided-long-edge")};
+                               QStringLiteral("sides=two-sided-long-edge"), QStringLiteral("-o"),
+                               QStringLiteral("print-color-mode=monochrome"), QStringLiteral("-o"),
+                               QStringLiteral("outputorder=reverse")};
     EXPECT_EQ(plan.jobs[0], expected);
     EXPECT_EQ(plan.jobs[1], expected);
 
@@ -94,6 +98,8 @@ TEST(PrintPlanTest, TheChoiceIsReadOffThePrinterTheDialogSetUp) {
     printer.setFromTo(2, 3);
     printer.setCopyCount(3);
     printer.setPageSize(QPageSize(QPageSize::A5));
+    printer.setColorMode(QPrinter::GrayScale);
+    printer.setPageOrder(QPrinter::LastPageFirst);
     const PrintChoice choice = ChoiceFromPrinter(printer);
     EXPECT_EQ(choice.outputFile, QStringLiteral("/tmp/договор.pdf"));
     EXPECT_TRUE(choice.rangeChosen);
@@ -101,10 +107,15 @@ TEST(PrintPlanTest, TheChoiceIsReadOffThePrinterTheDialogSetUp) {
     EXPECT_EQ(choice.to, 3);
     EXPECT_EQ(choice.copies, 3);
     EXPECT_EQ(choice.media, QStringLiteral("A5"));
+    EXPECT_TRUE(choice.grayscale);
+    EXPECT_TRUE(choice.lastPageFirst);
 
     printer.setPrintRange(QPrinter::AllPages);
     printer.setFromTo(0, 0);
-    EXPECT_FALSE(ChoiceFromPrinter(printer).rangeChosen);
+    printer.setColorMode(QPrinter::Color);
+    const PrintChoice plain = ChoiceFromPrinter(printer);
+    EXPECT_FALSE(plain.rangeChosen);
+    EXPECT_FALSE(plain.grayscale);
 }
 
 // The sample contract with its headers and footers, built once.
