@@ -6,7 +6,7 @@
 #include "app/ProgramFolders.h"
 #include "app/QtText.h"
 #include "app/RussianTexts.h"
-#include "app/SettingsTable.h"
+#include "desk/SettingsTable.h"
 #include "app/StartupServices.h"
 #include "lookup/FindDataDialog.h"
 #include "lookup/InternetLink.h"

@@ -3,8 +3,8 @@
 // only carry the fields' changes in and the previews out.
 #pragma once
 
-#include "app/DocumentFormatting.h"
-#include "app/PaneLayout.h"
+#include "desk/DocumentFormatting.h"
+#include "desk/PaneLayout.h"
 
 #include <QDialog>
 #include <QSpinBox>

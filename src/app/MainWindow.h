@@ -4,7 +4,7 @@
 // from the settings when the window is made and written when it closes.
 #pragma once
 
-#include "app/SettingsTable.h"
+#include "desk/SettingsTable.h"
 #include "platform/MainFrame.h"
 
 #include <QList>

@@ -1,8 +1,8 @@
 #include "app/PickerDialogs.h"
 
-#include "app/CalendarModel.h"
+#include "desk/CalendarModel.h"
 #include "app/QtText.h"
-#include "app/SettingsTable.h"
+#include "desk/SettingsTable.h"
 #include "platform/AppFolders.h"
 #include "platform/MessageBox.h"
 

@@ -13,9 +13,9 @@
 // was cancelled (the page then leaves the field as it is).
 #pragma once
 
-#include "app/CalculatorModel.h"
-#include "app/PickerQuestion.h"
-#include "app/SettingsTable.h"
+#include "desk/CalculatorModel.h"
+#include "desk/PickerQuestion.h"
+#include "desk/SettingsTable.h"
 #include "app/SnippetLists.h"
 #include "render/PageBridge.h"
 

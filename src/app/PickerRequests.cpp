@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/DocumentWindow.h"
-#include "app/LibraryLinks.h"
+#include "desk/LibraryLinks.h"
 #include "app/MainWindow.h"
 #include "app/PickerDialogs.h"
 #include "app/QtText.h"

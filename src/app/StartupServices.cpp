@@ -2,7 +2,7 @@
 
 #include "app/FontList.h"
 #include "app/IniSettingsStore.h"
-#include "app/LibrarySeeding.h"
+#include "desk/LibrarySeeding.h"
 #include "app/ProgramFolders.h"
 
 CString DocumentLibraryFolder() {

@@ -2,7 +2,7 @@
 // that are put back when a test ends.
 #pragma once
 
-#include "app/SettingsTable.h"
+#include "../desk/DeskTestSupport.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -81,13 +81,3 @@ inline QByteArray ReadTextFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A pane layout: the three zooms, then the menu and data-entry widths.
-inline LayoutSettings MakeLayout(int zoomDocument, int zoomInterview, int zoomMenu, int widthMenu, int widthRight) {
-    LayoutSettings layout;
-    layout.zoomDocument = zoomDocument;
-    layout.zoomInterview = zoomInterview;
-    layout.zoomMenu = zoomMenu;
-    layout.widthMenu = widthMenu;
-    layout.widthRight = widthRight;
-    return layout;
-}

@@ -1,4 +1,4 @@
-#include "app/SettingsTable.h"
+#include "desk/SettingsTable.h"
 
 #include "AppTestSupport.h"
 #include "app/IniSettingsStore.h"

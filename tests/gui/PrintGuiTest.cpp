@@ -8,7 +8,7 @@
 
 #include "app/App.h"
 #include "app/MainWindow.h"
-#include "app/SettingsTable.h"
+#include "desk/SettingsTable.h"
 #include "platform/MessageBox.h"
 #include "platform/Settings.h"
 #include "print/DocumentCommands.h"

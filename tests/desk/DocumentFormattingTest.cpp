@@ -1,7 +1,6 @@
-#include "AppTestSupport.h"
-#include "app/DocumentFormatting.h"
-#include "app/FontList.h"
-#include "app/PaneLayout.h"
+#include "DeskTestSupport.h"
+#include "desk/DocumentFormatting.h"
+#include "desk/PaneLayout.h"
 #include "model/KveldDoc.h"
 
 #include <gtest/gtest.h>
@@ -198,14 +197,6 @@ TEST(DocumentFormattingEmptyTest, AMainSectionWithoutItemsStartsFromTimesNewRoma
     EXPECT_FALSE(formatting.ApplyMargin(PageMargin::Top, 20));
     formatting.Restore();
     EXPECT_EQ(main->m_header.m_nParam1, 14);
-}
-
-TEST(FontFamilyNamesTest, EachFamilyOnceUnderItsOwnName) {
-    const std::vector<CString> installed = {L"C059 [UKWN]", L"C059 [urw]", L"DejaVu Serif", L"Nimbus Roman [urw]",
-                                            L"Nimbus Roman", L"Noto Sans [Symbols]", L"[x]", L"Liberation Serif"};
-    const std::vector<CString> listed = {L"C059", L"DejaVu Serif", L"Nimbus Roman", L"Noto Sans", L"[x]",
-                                         L"Liberation Serif"};
-    EXPECT_EQ(FontFamilyNames(installed), listed);
 }
 
 TEST(ReadDialogIntegerTest, ReadsAsTheDialogsDo) {

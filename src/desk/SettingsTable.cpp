@@ -1,4 +1,4 @@
-#include "app/SettingsTable.h"
+#include "desk/SettingsTable.h"
 
 #include "platform/Settings.h"
 

@@ -8,7 +8,7 @@
 // next start replaces what is out of range), Cancel stores nothing.
 #pragma once
 
-#include "app/SettingsTable.h"
+#include "desk/SettingsTable.h"
 #include "platform/CString.h"
 
 #include <array>

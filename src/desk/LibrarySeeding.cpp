@@ -1,4 +1,4 @@
-#include "app/LibrarySeeding.h"
+#include "desk/LibrarySeeding.h"
 
 #include "platform/FileIo.h"
 

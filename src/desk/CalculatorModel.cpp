@@ -1,4 +1,4 @@
-#include "app/CalculatorModel.h"
+#include "desk/CalculatorModel.h"
 
 #include "platform/Convert.h"
 #include "wording/ExprEval.h"

@@ -1,4 +1,4 @@
-#include "app/DocumentFormatting.h"
+#include "desk/DocumentFormatting.h"
 
 #include "model/KveldDoc.h"
 

@@ -1,4 +1,4 @@
-#include "app/PickerQuestion.h"
+#include "desk/PickerQuestion.h"
 
 #include "engine/Parser.h"
 #include "model/KveldDoc.h"

@@ -1,4 +1,4 @@
-#include "app/CalendarModel.h"
+#include "desk/CalendarModel.h"
 
 #include "platform/DateLocale.h"
 #include "platform/DatePatterns.h"

@@ -1,6 +1,6 @@
-#include "app/PaneLayout.h"
+#include "desk/PaneLayout.h"
 
-#include "app/DocumentFormatting.h"
+#include "desk/DocumentFormatting.h"
 
 PaneLayoutDialogModel::PaneLayoutDialogModel(const LayoutSettings& stored, bool interviewPageShown)
     : m_stored(stored), m_values(stored), m_interview(interviewPageShown) {}

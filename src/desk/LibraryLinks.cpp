@@ -1,4 +1,4 @@
-#include "app/LibraryLinks.h"
+#include "desk/LibraryLinks.h"
 
 #include "platform/FileIo.h"
 
