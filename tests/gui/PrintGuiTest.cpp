@@ -150,6 +150,18 @@ private slots:
         // The file starts at sheet 2 of the document and goes to its last.
         QVERIFY2(SheetText(out, 1).simplified().contains(QStringLiteral("Страница 2")), qPrintable(SheetText(out, 1).simplified()));
         QVERIFY(SheetText(out, sheets).simplified().contains(QStringLiteral("Страница %1").arg(sheets + 1)));
+
+        // A range that starts beyond the last sheet prints nothing and says so.
+        m_messages.clear();
+        QFile::remove(out);
+        w->OnFilePrint();
+        dialog = WaitForDialog<QPrintDialog>();
+        QVERIFY(dialog);
+        PrintToFile(*dialog, out, sheets + 2, sheets + 3);
+        QVERIFY(WaitFor([&] { return !m_messages.isEmpty(); }));
+        QCOMPARE(m_messages, QStringList{QStringLiteral(
+                                 "Ничего не напечатано. Error: Start page greater than number of pages in print job.")});
+        QVERIFY(!QFile::exists(out));
     }
 
     // The preview opens on every sheet at the stored zoom, keeps the zoom
