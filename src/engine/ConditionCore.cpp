@@ -10,6 +10,7 @@
 #include "platform/BuildInterrupt.h"
 #include "platform/Chars.h"
 #include "platform/OleDate.h"
+#include "wording/NumberDigits.h"
 #include "wording/TextHelpers.h"
 
 const wchar_t kTrueLiteral[] = L"\"#TRUE#\"";
@@ -163,8 +164,6 @@ void CleanDate(CString& value) {
     value.Remove(L'"');
 }
 
-void PrepareNumber(CString& value) { value.Replace(L',', L'.'); }
-
 // The first position of the character outside double quotes, or -1.
 int FindOutsideQuotes(const CString& text, wchar_t wanted) {
     const std::wstring& chars = text.str();
@@ -211,6 +210,11 @@ const wchar_t kNotFalse[] = L"НЕ \"#FALSE#\"";
 const wchar_t kNotTrue[] = L"НЕ \"#TRUE#\"";
 
 } // namespace
+
+void PrepareNumber(CString& value) {
+    value = JoinDigitGroups(value);
+    value.Replace(L',', L'.');
+}
 
 namespace {
 

@@ -99,6 +99,10 @@ int FindComparison(CString& atom, int& position);
 // end. False for an atom that is then empty.
 bool ReadBareAtom(CString& atom, int& code, int& position);
 
+// A number operand made ready to be read as a number: the digit groups of
+// its leading number joined ("1 250 000,50"), the decimal comma a point.
+void PrepareNumber(CString& value);
+
 // Compares two operand values by their types as numbers, dates or texts
 // (a text "contains" test stands in for the orderings). Returns 1 or 0.
 int CompareConditionValues(int code, int leftType, CString left, int rightType, CString right);

@@ -8,6 +8,7 @@
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
 #include "wording/NumberWordsEn.h"
+#include "wording/NumberDigits.h"
 #include "wording/TextHelpers.h"
 
 namespace {
@@ -55,10 +56,7 @@ constexpr int kReferentBySex = 3;
 // The digits of the leading number's integer part; empty when there is no
 // number or it is zero.
 CString OrdinalDigits(CString value) {
-    value.Remove(L'"');
-    const int end = FindNumberEnd(value, 0);
-    if (end < 0) return CString();
-    const CString digits = GetIntegerPart(value.Left(end + 1));
+    const CString digits = GetIntegerPart(value);
     for (const wchar_t ch : digits.str())
         if (ch >= L'1' && ch <= L'9') return digits;
     return CString();

@@ -26,7 +26,7 @@ int BareTruth(const CString& value, int type) {
     if (type == kOperandNumber) {
         CString number = value;
         number.Remove(L'"');
-        number.Replace(L',', L'.');
+        PrepareNumber(number);
         return StringToDouble(number) != 0.0 ? 1 : 0;
     }
     CString text = ComparisonText(value);

@@ -4,6 +4,7 @@
 #include "platform/TextReplacement.h"
 #include "wording/Daty.h"
 #include "wording/MoneyWords.h"
+#include "wording/NumberDigits.h"
 #include "wording/TextHelpers.h"
 
 namespace {
@@ -52,7 +53,7 @@ CString FormatGrouped(const CString& value) {
 
 CString FormatMoneyNumber(const CString& value) {
     // A sum is written in whole kopecks, rounded as accounting rounds them.
-    const CString amount = FormatGrouped(RoundToKopecks(value));
+    const CString amount = FormatGrouped(RoundToKopecks(JoinDigitGroups(value)));
     const std::wstring& symbol = MoneyWords.m_strSymbol.str();
     CString text;
     std::wstring& out = text.str();

@@ -16,6 +16,7 @@
 #include "platform/TextMemo.h"
 #include "wording/ExprEval.h"
 #include "wording/MoneyWords.h"
+#include "wording/NumberDigits.h"
 #include "wording/TextHelpers.h"
 
 namespace {
@@ -259,7 +260,7 @@ CString CParser::Calculate(CString expression) {
     CString shifted = ShiftMarkedDate(expression);
     if (!shifted.IsEmpty())
         return shifted;
-    CString text = expression;
+    CString text = JoinDigitGroupsInText(expression);
     text.Replace(MoneyWords.m_chDecimalSep, L'.');
     text.Remove(L'"');
     text = ReplaceDateMarks(text);

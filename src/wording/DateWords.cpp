@@ -172,6 +172,7 @@ CString TwoDigits(int number) {
 
 CString OrdinalDateInWordsRu(CString value, int mode) {
     value.Remove(L'"');
+    value = JoinDigitGroups(value);
     const int end = FindNumberEnd(value, 0);
     if (end < 0) return CString();
     value = value.Left(end + 1);

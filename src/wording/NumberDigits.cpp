@@ -11,12 +11,46 @@ int DigitValue(wchar_t ch) {
     return IsAsciiDigit(ch) ? ch - L'0' : 0;
 }
 
+bool IsGroupBlank(wchar_t ch) { return ch == L' ' || ch == L'\u00A0' || ch == L'\u2009' || ch == L'\u202F'; }
+
 // Length of the digit-group separator at `pos`, or 0 when none stands there.
 int GroupSeparatorLength(const CString& text, int pos) {
     const wchar_t ch = text.GetAt(pos);
-    if (ch == L' ' || ch == L'\u00A0') return 1;
+    if (IsGroupBlank(ch)) return 1;
     if (ch == L'&' && text.Mid(pos, 6) == L"&nbsp;") return 6;
     return 0;
+}
+
+// The groups of exactly three digits that follow a first group ending before
+// `pos`, each after a separator, appended to `number`; the last one may carry
+// the decimal separator and the fraction. Returns the position after the
+// last character read.
+int ReadFurtherGroups(const CString& value, int pos, CString& number) {
+    for (;;) {
+        const int sepLength = GroupSeparatorLength(value, pos);
+        if (sepLength == 0) break;
+        const int group = pos + sepLength;
+        if (!IsAsciiDigit(value.GetAt(group)) || !IsAsciiDigit(value.GetAt(group + 1)) ||
+            !IsAsciiDigit(value.GetAt(group + 2)))
+            break;
+        const wchar_t next = value.GetAt(group + 3);
+        if (IsAsciiDigit(next) || IsCharAlphaW(next)) break;
+        number += value.Mid(group, 3);
+        pos = group + 3;
+        if (next == L',' || next == L'.') {
+            int fractionEnd = pos + 1;
+            while (IsAsciiDigit(value.GetAt(fractionEnd)))
+                ++fractionEnd;
+            if (IsCharAlphaW(value.GetAt(fractionEnd)) || value.GetAt(fractionEnd) == L'.') {
+                // Not a plain decimal fraction: the number ends before it.
+                break;
+            }
+            number += value.Mid(pos, fractionEnd - pos);
+            pos = fractionEnd;
+            break;
+        }
+    }
+    return pos;
 }
 
 // True for a first group that may be followed by more groups: an optional
@@ -62,34 +96,7 @@ LeadingNumber ReadLeadingNumber(CString value) {
     result.number = value.Left(end + 1);
     int pos = end + 1;
 
-    // Further groups of exactly three digits, each after a separator; the
-    // last one may carry the decimal separator and the fraction.
-    if (IsLeadingGroup(result.number)) {
-        for (;;) {
-            const int sepLength = GroupSeparatorLength(value, pos);
-            if (sepLength == 0) break;
-            const int group = pos + sepLength;
-            if (!IsAsciiDigit(value.GetAt(group)) || !IsAsciiDigit(value.GetAt(group + 1)) ||
-                !IsAsciiDigit(value.GetAt(group + 2)))
-                break;
-            const wchar_t next = value.GetAt(group + 3);
-            if (IsAsciiDigit(next) || IsCharAlphaW(next)) break;
-            result.number += value.Mid(group, 3);
-            pos = group + 3;
-            if (next == L',' || next == L'.') {
-                int fractionEnd = pos + 1;
-                while (IsAsciiDigit(value.GetAt(fractionEnd)))
-                    ++fractionEnd;
-                if (IsCharAlphaW(value.GetAt(fractionEnd)) || value.GetAt(fractionEnd) == L'.') {
-                    // Not a plain decimal fraction: the number ends before it.
-                    break;
-                }
-                result.number += value.Mid(pos, fractionEnd - pos);
-                pos = fractionEnd;
-                break;
-            }
-        }
-    }
+    if (IsLeadingGroup(result.number)) pos = ReadFurtherGroups(value, pos, result.number);
     result.text = value.Left(pos);
     result.rest = value.Mid(pos);
     CString probe = result.rest;
@@ -116,7 +123,7 @@ bool ReadPlainNumber(const CString& value, PlainNumber& number) {
             if (++digits > kPlaces) return false;
             ++sinceSeparator;
             number.whole = number.whole * 10 + (ch - L'0');
-        } else if (ch == L' ' || ch == L'\u00A0') {
+        } else if (IsGroupBlank(ch)) {
             // Groups of three follow a first group of one to three digits.
             const bool groupFits = grouped ? sinceSeparator == 3 : sinceSeparator >= 1 && sinceSeparator <= 3;
             if (!groupFits) return false;
@@ -154,8 +161,42 @@ bool IsNegativeNumber(const CString& number) {
 }
 
 CString LeadingNumberText(const CString& text) {
-    const int end = FindNumberEnd(text, 0);
-    return end < 0 ? CString() : text.Left(end + 1);
+    const LeadingNumber number = ReadLeadingNumber(text);
+    return number.found ? number.number : CString();
+}
+
+CString JoinDigitGroups(const CString& value) {
+    if (FindNumberEnd(value, 0) < 0) return value;
+    const LeadingNumber number = ReadLeadingNumber(value);
+    if (number.number == number.text) return value;
+    CString unquoted = value;
+    unquoted.Remove(L'"');
+    return number.number + unquoted.Mid(number.text.GetLength());
+}
+
+CString JoinDigitGroupsInText(const CString& text) {
+    const std::wstring& chars = text.str();
+    if (chars.find_first_of(L" \u00A0\u2009\u202F&") == std::wstring::npos) return text;
+    CString result;
+    const int length = text.GetLength();
+    int i = 0;
+    while (i < length) {
+        const wchar_t ch = chars[static_cast<size_t>(i)];
+        const wchar_t before = i > 0 ? chars[static_cast<size_t>(i - 1)] : L'\0';
+        if (!IsAsciiDigit(ch) || IsAsciiDigit(before) || IsCharAlphaW(before) || before == L'.' || before == L',') {
+            result += ch;
+            ++i;
+            continue;
+        }
+        int end = i;
+        while (end < length && IsAsciiDigit(chars[static_cast<size_t>(end)]))
+            ++end;
+        CString number = text.Mid(i, end - i);
+        if (end - i <= 3) end = ReadFurtherGroups(text, end, number);
+        result += number;
+        i = end;
+    }
+    return result;
 }
 
 CString GetIntegerPart(CString value) {

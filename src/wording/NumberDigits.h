@@ -25,7 +25,8 @@ bool ReadDigitGroups(CString digits, DigitGroups& groups);
 // The number at the start of a value, for the routines that write it in
 // words. Unlike the plain scan for a leading number, digit groups separated
 // by a blank, a no-break space or "&nbsp;" ("1 000 000,50") are read as one
-// number, and whatever follows the number is kept apart.
+// number, and whatever follows the number is kept apart. The thin blanks
+// U+2009 and U+202F separate groups as well.
 struct LeadingNumber {
     bool found = false;
     CString number; // the number with its group separators removed
@@ -38,7 +39,7 @@ LeadingNumber ReadLeadingNumber(CString value);
 
 // A value that is nothing but a number as answers hold sums: an optional
 // minus, the whole part in one to twelve digits without leading zeros (plain,
-// or in groups of three after a blank or a no-break space: "1 000 000"), then
+// or in groups of three after a blank, a no-break or a thin space: "1 000 000"), then
 // an optional point or comma and one or two digits. The routines writing
 // numbers in words take such a value straight to their words; they read
 // every other value with ReadLeadingNumber.
@@ -57,9 +58,17 @@ bool IntegerIsZero(const CString& integer);
 // The number read by ReadLeadingNumber carries a minus sign.
 bool IsNegativeNumber(const CString& number);
 
-// The value cut to the plain number at its start (no digit groups), or empty
-// when there is none.
+// The number at the start of a value as ReadLeadingNumber reads it, its digit
+// groups joined ("1 250 000,50 руб." gives "1250000,50"), or empty when there
+// is none. Every command that reads a number from a value reads it so.
 CString LeadingNumberText(const CString& text);
+// The value with the digit groups of its leading number joined ("1 250 000,50
+// руб." gives "1250000,50 руб."); a value that does not start with a number in
+// groups comes back as it is.
+CString JoinDigitGroups(const CString& value);
+// The same for every number in a text (an arithmetic expression): a first
+// group of one to three digits takes the groups of three that follow it.
+CString JoinDigitGroupsInText(const CString& text);
 // Integer digits of the leading number ("-5" keeps its sign); empty when the
 // value does not start with a number.
 CString GetIntegerPart(CString value);

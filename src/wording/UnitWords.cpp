@@ -2,6 +2,7 @@
 
 #include "declension/CaseCodes.h"
 #include "platform/Chars.h"
+#include "wording/NumberDigits.h"
 #include "wording/TextHelpers.h"
 
 namespace {
@@ -70,9 +71,7 @@ int UnitColumn(int nCase) {
 // True when the number at the start of the text has a decimal point or comma
 // followed by a digit (1,5; 2.25; 1,0).
 bool HasFraction(const CString& number) {
-    const int end = FindNumberEnd(number, 0);
-    if (end < 0) return false;
-    const CString digits = number.Left(end + 1);
+    const CString digits = LeadingNumberText(number);
     for (int i = 0; i + 1 < digits.GetLength(); ++i) {
         const wchar_t next = digits.GetAt(i + 1);
         if ((digits.GetAt(i) == L',' || digits.GetAt(i) == L'.') && next >= L'0' && next <= L'9') return true;

@@ -22,7 +22,7 @@ TEST(GetIntegerPartTest, Table) {
         {L"1234567.891", L"1234567"},
         {L"1234,5", L"1234"},
         {L"1,234,567", L"1234"}, // the last comma is taken as the decimal separator
-        {L"$1 234", L"1"},       // the blank ends the number
+        {L"$1 234", L"1234"},    // digit groups are one number
         {L"-5", L"-5"},
         {L"12.5 руб.", L"12"},
         {L"\"42\"", L"42"},

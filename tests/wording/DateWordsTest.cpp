@@ -56,7 +56,7 @@ TEST(OrdinalDateInWordsRuTest, DaysInTheNeuter) {
 TEST(OrdinalDateInWordsRuTest, NeuterEdgeCases) {
     const TextCase cases[] = {
         {L"21,7", L"двадцать первое"},
-        {L"1 000", L"первое"}, // the number ends at the blank
+        {L"1 000", L"тысячное"}, // digit groups are one number
         {L"\"5\"", L"пятое"},
         {L"0", L""},
         {L"abc", L""},
