@@ -187,7 +187,9 @@ CString NumberInWordsEn(CString value, int mode) {
     PlainNumber plain;
     if ((mode == kEnglishNumber || mode == kEnglishMoney) && ReadPlainNumber(value, plain))
         return PlainNumberWordsEn(plain, mode);
-    const LeadingNumber number = ReadLeadingNumber(value);
+    LeadingNumber number = ReadLeadingNumber(value);
+    // A sum is worded in whole kopecks, rounded as accounting rounds them.
+    if (mode == kEnglishMoney) number.number = RoundToKopecks(number.number);
     if (!number.found) return CString();
     const CString fraction = GetFractionPart(number.number);
     CString integer = GetIntegerPart(number.number);

@@ -79,7 +79,9 @@ TEST(NumberInWordsEnTest, MoneyMode) {
         {L"1.01", L"one rouble and one kopeck"},
         {L"0.01", L"one kopeck"},
         {L"0.02", L"two kopecks"},
-        {L"1.999", L"one rouble"},
+        {L"1.999", L"two roubles"}, // rounded to whole kopecks
+        {L"12.345", L"twelve roubles and thirty-five kopecks"},
+        {L"12.344", L"twelve roubles and thirty-four kopecks"},
         {L"0", L"zero roubles"},
         {L"-2.25", L"minus two roubles and twenty-five kopecks"},
         {L"1 000,50 руб.", L"one thousand roubles and fifty kopecks"},
