@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Bridge.h"
 #include "app/FormattingDialogs.h"
+#include "app/Log.h"
 #include "app/FontList.h"
 #include "app/MainWindow.h"
 #include "app/ProgramFolders.h"
@@ -302,9 +303,14 @@ QString DocumentWindow::OnBridgeCall(WebPane& pane, const QString& json) {
     ++m_callDepth;
     const auto leave = qScopeGuard([this] { --m_callDepth; });
     const int index = pane.Role() == PaneRole::Menu ? 0 : pane.Role() == PaneRole::DataEntry ? 1 : 2;
-    std::optional<BridgeCall> call = ParseBridgeCall(json.toStdString());
-    if (!call) return QString();
+    CString error;
+    std::optional<BridgeCall> call = ParseBridgeCall(json.toStdString(), &error);
+    if (!call) {
+        qCWarning(lcBridge).noquote() << "a call that cannot be read:" << LogPrefix(error, 120);
+        return QString();
+    }
     BridgeReply reply = m_bridges[index]->Handle(*call);
+    for (const CString& line : reply.log) qCWarning(lcBridge).noquote() << LogPrefix(line, 200);
     ScriptReply script;
     ApplyReply(pane, reply, script);
     const CString& method = call->method;
@@ -392,8 +398,10 @@ void DocumentWindow::WriteTempCopy() {
         CArchive ar;
         m_doc->Serialize(ar);
         WriteFileReplacing(TempCopyPath(), ar.GetBuffer());
-    } catch (const CException&) {
+    } catch (const CException& e) {
         // The copy is a safety net; the document itself is written on close.
+        qCWarning(lcSave).noquote() << "the crash copy" << ToQString(TempCopyPath()) << "was not written:"
+                                    << LogPrefix(e.GetErrorMessage(), 200);
     }
     m_doc->m_nCurPage = page;
     m_doc->m_bInteractive = interactive;
@@ -410,7 +418,10 @@ bool DocumentWindow::SaveOnClose() {
     const int page = m_doc->m_nCurPage;
     const BOOL saved = m_doc->OnSaveDocument(m_doc->GetPathName());
     m_doc->m_nCurPage = page;
-    if (!saved) return false;
+    if (!saved) {
+        qCWarning(lcSave).noquote() << "the document" << m_canonicalPath << "was not saved";
+        return false;
+    }
     m_tempCopyWanted = false;
     std::error_code ec;
     std::filesystem::remove(ToFsPath(TempCopyPath()), ec);

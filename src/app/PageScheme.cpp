@@ -1,6 +1,7 @@
 #include "app/PageScheme.h"
 
 #include "app/Bridge.h"
+#include "app/Log.h"
 
 #include <QBuffer>
 #include <QWebEngineProfile>
@@ -33,6 +34,7 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     const int pane = path.section(QLatin1Char('/'), 1, 1).toInt();
     const auto found = m_pages.constFind(pane);
     if (found == m_pages.constEnd() || found->path != path) {
+        qCInfo(lcPage).noquote() << "request refused:" << LogPrefix(path);
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }

@@ -1,6 +1,7 @@
 #include "app/WebPane.h"
 
 #include "app/Bridge.h"
+#include "app/Log.h"
 #include "render/PageCompat.h"
 #include "app/PageScheme.h"
 #include "platform/CString.h"
@@ -55,9 +56,22 @@ bool BridgePage::acceptNavigationRequest(const QUrl& url, NavigationType type, b
     // A link the user followed opens in the desktop's browser; a page script
     // on its own opens nothing.
     if (type == NavigationTypeLinkClicked && IsOutsideAddress(url) && m_pane->UserActedRecently() &&
-        WebPane::s_openExternal)
+        WebPane::s_openExternal) {
         WebPane::s_openExternal(url);
+        return false;
+    }
+    qCInfo(lcPage).noquote() << "navigation refused:" << LogPrefix(url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
     return false;
+}
+
+void BridgePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
+                                          const QString& source) {
+    if (level == InfoMessageLevel) return;
+    const QString where = QStringLiteral("%1:%2").arg(LogPrefix(source.section(QLatin1Char('/'), -1), 30)).arg(line);
+    if (level == ErrorMessageLevel)
+        qCWarning(lcPage).noquote() << "page error at" << where << LogPrefix(message, 200);
+    else
+        qCInfo(lcPage).noquote() << "page warning at" << where << LogPrefix(message, 200);
 }
 
 bool BridgePage::javaScriptPrompt(const QUrl& origin, const QString& msg, const QString& defaultValue,
@@ -82,6 +96,12 @@ QWebEnginePage* BridgePage::createWindow(WebWindowType) { return new ExternalLin
 WebPane::WebPane(PaneRole role, QWidget* parent)
     : QWebEngineView(parent), m_role(role), m_id(++g_nextPaneId), m_page(new BridgePage(this)) {
     setPage(m_page);
+    connect(m_page, &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+                if (status == QWebEnginePage::NormalTerminationStatus) return;
+                qCWarning(lcPage) << "the renderer of pane" << m_id << "died: status" << int(status) << "exit code"
+                                  << exitCode;
+            });
     connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool) {
         if (!m_loading) return;
         m_loading = false;

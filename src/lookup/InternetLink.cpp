@@ -1,6 +1,7 @@
 #include "lookup/InternetLink.h"
 
 #include "lookup/ApiToken.h"
+#include "lookup/LookupLog.h"
 #include "lookup/ServiceRequest.h"
 #include "platform/Convert.h"
 #include "platform/MessageBox.h"
@@ -44,8 +45,12 @@ public:
           m_headersOnly(headersOnly) {
         m_idle.setSingleShot(true);
         m_whole.setSingleShot(true);
-        connect(&m_idle, &QTimer::timeout, this, [this] { Complete(ErrorText("Operation timed out")); });
-        connect(&m_whole, &QTimer::timeout, this, [this] { Complete(ErrorText("Operation timed out")); });
+        const auto timedOut = [this] {
+            qCWarning(lcLookup) << "the exchange with the service timed out";
+            Complete(ErrorText("Operation timed out"));
+        };
+        connect(&m_idle, &QTimer::timeout, this, timedOut);
+        connect(&m_whole, &QTimer::timeout, this, timedOut);
         m_idle.start(m_limits.connectMs);
         m_whole.start(m_limits.totalMs);
 
@@ -79,6 +84,7 @@ private:
         const int status = Status();
         if (status != 0 && status != 200) {
             // Any other status, a redirect included, ends the exchange unread.
+            qCWarning(lcLookup) << "the service answered with HTTP status" << status;
             Complete(ErrorText("HTTP status code: " + std::to_string(status)));
             return;
         }
@@ -97,8 +103,10 @@ private:
         if (m_done) return;
         const int status = Status();
         if (status != 0 && status != 200) {
+            qCWarning(lcLookup) << "the service answered with HTTP status" << status;
             Complete(ErrorText("HTTP status code: " + std::to_string(status)));
         } else if (m_reply->error() != QNetworkReply::NoError) {
+            qCWarning(lcLookup) << "the exchange with the service failed: network error" << int(m_reply->error());
             Complete(ErrorText(m_reply->errorString().toStdString()));
         } else {
             OnData();
@@ -107,6 +115,7 @@ private:
     }
 
     std::string TooLarge() const {
+        qCWarning(lcLookup) << "the service's answer is larger than" << m_limits.maxBodyBytes << "bytes";
         return ErrorText("the answer is larger than " + std::to_string(m_limits.maxBodyBytes) + " bytes");
     }
 

@@ -2,6 +2,7 @@
 
 #include "model/KveldDoc.h"
 #include "print/DocumentPdf.h"
+#include "print/PrintLog.h"
 #include "print/PrintOutput.h"
 #include "print/WordExport.h"
 #include "platform/MessageBox.h"
@@ -11,7 +12,6 @@
 #include <QCursor>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 
 #include <memory>
 
@@ -19,7 +19,10 @@ namespace {
 
 const char kBuildName[] = "ordovellPrintBuild";
 
+// Every message of printing and the export, through the program's one road
+// of message boxes; what failed goes into the log as well.
 void Notify(const QString& text, bool warning) {
+    if (warning) qCWarning(lcPrint).noquote() << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
     AfxMessageBox(CString(text.toStdWString()), MB_OK | (warning ? MB_ICONWARNING : MB_ICONINFORMATION));
 }
 
@@ -91,18 +94,18 @@ bool SaveForWordCommand(CKveldDoc& doc, QWidget* parent) {
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".doc");
     QString error;
     if (SaveForWord(doc, path, &error)) return true;
-    QMessageBox::warning(parent, QStringLiteral("Ordovell"), QStringLiteral("Export failed\n\n") + error);
+    Notify(QStringLiteral("Документ не удалось сохранить для Word.\n\n") + error, true);
     return false;
 }
 
-QString OpenInWordCommand(CKveldDoc& doc, const QString& exportRoot, QWidget* parent) {
+QString OpenInWordCommand(CKveldDoc& doc, const QString& exportRoot, QWidget*) {
     QString error;
     const QString path = WriteExport(doc, exportRoot, &error);
     if (path.isEmpty()) {
-        QMessageBox::warning(parent, QStringLiteral("Ordovell"), error);
+        Notify(error, true);
         return QString();
     }
     if (!OpenExport(path, ExportKindOf(doc.m_nDocKind), &error))
-        QMessageBox::warning(parent, QStringLiteral("Ordovell"), error);
+        Notify(error, true);
     return path;
 }

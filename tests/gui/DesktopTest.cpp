@@ -26,6 +26,7 @@
 #include "platform/FileIo.h"
 #include "platform/Document.h"
 #include "platform/MessageBox.h"
+#include "print/DocumentCommands.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -575,6 +576,32 @@ private slots:
         QCOMPARE(AfxMessageBox(L"Показывать кнопки поиска реквизитов по ИНН?", MB_YESNO | MB_ICONQUESTION), IDNO);
         buttons.sort();
         QCOMPARE(buttons, QStringList({QStringLiteral("Да"), QStringLiteral("Нет")}));
+    }
+
+    // What went wrong reaches the log under the category of its area: a call
+    // refused for its argument, a page's console error, a refused navigation,
+    // a failed export (which is also shown through the program's message box).
+    void failuresReachTheLog() {
+        QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
+        DocumentWindow* w = Main()->ActiveDocument();
+        QVERIFY(WindowReady(w));
+        LogCapture log;
+        WebPane* pane = w->DataEntryPane();
+        QCOMPARE(RunJs(pane, QStringLiteral("window.external.OnChangeControl('один'); 1")).toInt(), 1);
+        QCOMPARE(log.Find("ordovell.bridge", QStringLiteral("OnChangeControl: the argument is a text")).size(), 1);
+        RunJs(pane, QStringLiteral("console.error('ошибка страницы'); 1"));
+        QVERIFY(WaitFor([&] { return !log.Find("ordovell.page", QStringLiteral("ошибка страницы")).isEmpty(); }));
+        RunJs(pane, QStringLiteral("location.href = 'https://example.org/?token=secret'; 1"));
+        QVERIFY(WaitFor([&] { return !log.Find("ordovell.page", QStringLiteral("navigation refused")).isEmpty(); }));
+        QVERIFY(log.Find("ordovell.page", QStringLiteral("secret")).isEmpty());
+        // A file where the export's folder should be.
+        const QString blocked = m_home->Path() + QStringLiteral("/blocked");
+        QFile file(blocked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(OpenInWordCommand(w->Document(), blocked + QStringLiteral("/word"), w).isEmpty());
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(log.Find("ordovell.print", QString()).size(), 1);
     }
 
     void f6MovesTheFocusBetweenThePanes() {

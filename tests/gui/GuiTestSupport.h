@@ -152,4 +152,41 @@ inline void Click(WebPane* pane, const QString& selector) {
     QTest::mouseClick(proxy ? proxy : pane, Qt::LeftButton, Qt::NoModifier, at);
 }
 
+// Keeps what the program writes to its log while it lives: "category: text"
+// per message. Messages still reach the handler that was there before.
+class LogCapture {
+public:
+    LogCapture() {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&LogCapture::Handle);
+    }
+    ~LogCapture() {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    // The messages of a category that contain `text`.
+    QStringList Find(const char* category, const QString& text) const {
+        QStringList found;
+        for (const QString& line : m_lines)
+            if (line.startsWith(QLatin1String(category) + QLatin1String(": ")) && line.contains(text))
+                found.append(line);
+        return found;
+    }
+    QStringList Lines() const { return m_lines; }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (s_current) {
+            s_current->m_lines.append(QString::fromLatin1(context.category ? context.category : "default") +
+                                      QLatin1String(": ") + message);
+            if (s_current->m_previous) s_current->m_previous(type, context, message);
+        }
+    }
+    inline static LogCapture* s_current = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    QStringList m_lines;
+};
+
 } // namespace gui_test

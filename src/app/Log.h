@@ -1,0 +1,23 @@
+// The program's log: one Qt logging category per area, written to stderr by
+// Qt's own handler ("ordovell.bridge: ..."); QT_LOGGING_RULES switches them
+// (for example "ordovell.page.info=false"). Nothing secret goes into it: no
+// API token, no answer or page text beyond a short prefix.
+#pragma once
+
+#include "platform/CString.h"
+
+#include <QLoggingCategory>
+#include <QString>
+
+// Calls of the pages' window.external that were refused or could not be read.
+Q_DECLARE_LOGGING_CATEGORY(lcBridge)
+// The panes' pages: their console errors, refused navigations and requests,
+// renderers that died.
+Q_DECLARE_LOGGING_CATEGORY(lcPage)
+// Saving the document and its crash copy.
+Q_DECLARE_LOGGING_CATEGORY(lcSave)
+
+// The beginning of a text for the log: at most `length` characters, with
+// "…" when there was more, line breaks shown as spaces.
+QString LogPrefix(const QString& text, int length = 60);
+QString LogPrefix(const CString& text, int length = 60);
