@@ -30,7 +30,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPdfView>
+#include "print/PreviewSheets.h"
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -163,6 +163,7 @@ void MeasurePrint(OrdovellApp& app, const QString& path, const char* name) {
     const double before = TreeMemoryMiB(pid);
     std::vector<double> opens;
     double open = 0;
+    double paged84 = 0, paged300 = 0;
     int sheets = 0;
     for (int i = 0; i < 3; ++i) {
         QElapsedTimer timer;
@@ -178,6 +179,18 @@ void MeasurePrint(OrdovellApp& app, const QString& path, const char* name) {
         sheets = preview->SheetCount();
         QTest::qWait(300);
         open = std::max(open, TreeMemoryMiB(pid));
+        if (i == 0) {
+            // Every sheet looked at, at 84 % and at 300 %.
+            for (double zoom : {0.84, 3.0}) {
+                preview->View()->SetZoom(zoom);
+                for (int sheet = 0; sheet < sheets; ++sheet) {
+                    preview->View()->ShowSheet(sheet);
+                    WaitFor([&] { return print_test::ShowsText(preview->View()->viewport()); }, 10000);
+                }
+                const double seen = TreeMemoryMiB(pid);
+                (zoom < 1 ? paged84 : paged300) = seen - before;
+            }
+        }
         preview->reject();
         WaitFor([] { return !QApplication::activeModalWidget(); });
         QTest::qWait(300);
@@ -195,9 +208,10 @@ void MeasurePrint(OrdovellApp& app, const QString& path, const char* name) {
     for (const QString& word : shown) missing += printed.contains(word) ? 0 : 1;
     const auto images = print_test::PdfImages(file);
     QFile::remove(file);
-    std::printf("%-28s preview open: median %6.0f ms (%d sheets); memory %+6.1f MiB while open (%.1f MiB before); "
+    std::printf("%-28s preview open: median %6.0f ms (%d sheets); memory %+6.1f MiB while open (%.1f MiB before), "
+                "%+.1f MiB after every sheet seen at 84 %%, %+.1f MiB at 300 %%; "
                 "PDF %.0f KiB built in %.0f ms, %zu images; words not found by pdftotext: %d of %lld\n",
-                name, Median(opens), sheets, open - before, before, pdf.size() / 1024.0, buildMs,
+                name, Median(opens), sheets, open - before, before, paged84, paged300, pdf.size() / 1024.0, buildMs,
                 images ? images->size() : 0, missing, static_cast<long long>(shown.size()));
     std::fflush(stdout);
     app.Main()->CloseDocument(w);

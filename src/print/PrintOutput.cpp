@@ -1,6 +1,7 @@
 #include "print/PrintOutput.h"
 
 #include "print/PdfTools.h"
+#include "print/PreviewSheets.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -8,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPdfDocument>
-#include <QPdfView>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -219,15 +219,8 @@ PrintPreviewDialog::PrintPreviewDialog(const QByteArray& pdf, int zoomPercent, s
     row->addWidget(closeButton);
     row->addStretch(1);
 
-    m_view = new QPdfView(this);
-    m_view->setDocument(m_pdf);
-    m_view->setPageMode(QPdfView::PageMode::MultiPage);
-    m_view->setZoomMode(QPdfView::ZoomMode::Custom);
-    m_view->setPageSpacing(12);
-    m_view->setDocumentMargins(QMargins(12, 12, 12, 12));
-    QPalette shade = m_view->palette();
-    shade.setColor(QPalette::Dark, QColor(0xF0, 0xF0, 0xF0));
-    m_view->setPalette(shade);
+    m_view = new PreviewSheets(this);
+    m_view->SetDocument(m_pdf);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -252,7 +245,7 @@ PrintPreviewDialog::PrintPreviewDialog(const QByteArray& pdf, int zoomPercent, s
 PrintPreviewDialog::~PrintPreviewDialog() {
     // The view lets go of the document, and the document of its bytes,
     // before the bytes go.
-    m_view->setDocument(nullptr);
+    m_view->SetDocument(nullptr);
     delete m_pdf;
 }
 
@@ -260,7 +253,7 @@ int PrintPreviewDialog::SheetCount() const { return m_pdf->pageCount(); }
 
 void PrintPreviewDialog::ApplyZoom(int percent) {
     m_zoom = percent;
-    m_view->setZoomFactor(percent / 100.0);
+    m_view->SetZoom(percent / 100.0);
     m_zoomBox->setText(QString::number(percent));
 }
 
@@ -275,5 +268,5 @@ void PrintPreviewDialog::ApplyTyped() {
     const std::optional<int> zoom = TypedZoom(m_zoomBox->text());
     if (!zoom) return;
     m_zoom = *zoom;
-    m_view->setZoomFactor(*zoom / 100.0);
+    m_view->SetZoom(*zoom / 100.0);
 }

@@ -18,7 +18,7 @@
 class QBuffer;
 class QLineEdit;
 class QPdfDocument;
-class QPdfView;
+class PreviewSheets;
 class QPrinter;
 class QProcess;
 class QWidget;
@@ -71,7 +71,7 @@ PrintPlan DeliverPrint(const QByteArray& pdf, const PrintChoice& choice, const P
 void OpenPrintDialog(const QByteArray& pdf, QPageLayout layout, QWidget* parent, const PrintNotify& notify);
 
 // The print preview: every sheet of the PDF, one under the other, drawn at
-// the screen's resolution for the zoom shown. Its bar has "Печать...", the
+// the screen's resolution for the zoom shown (PreviewSheets). Its bar has "Печать...", the
 // zoom buttons (one percent a press, kept through `storeZoom`), the zoom
 // box (Enter applies a typed zoom without keeping it) and "Закрыть".
 class PrintPreviewDialog : public QDialog {
@@ -83,7 +83,7 @@ public:
 
     int ZoomPercent() const { return m_zoom; }
     int SheetCount() const;
-    QPdfView* View() const { return m_view; }
+    PreviewSheets* View() const { return m_view; }
 
 private:
     void ApplyZoom(int percent);
@@ -92,7 +92,7 @@ private:
 
     std::unique_ptr<QBuffer> m_buffer;
     QPdfDocument* m_pdf = nullptr;
-    QPdfView* m_view = nullptr;
+    PreviewSheets* m_view = nullptr;
     QLineEdit* m_zoomBox = nullptr;
     int m_zoom = 100;
     std::function<void(int)> m_storeZoom;

@@ -21,8 +21,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QPdfPageNavigator>
-#include <QPdfView>
+#include "print/PreviewSheets.h"
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -175,15 +174,15 @@ private slots:
         QVERIFY(PrintBuildRunning(w));
         auto* preview = WaitForDialog<PrintPreviewDialog>();
         QVERIFY(preview);
-        QCOMPARE(preview->View()->zoomFactor(), 1.3);
+        QCOMPARE(preview->View()->Zoom(), 1.3);
         const int sheets = preview->SheetCount();
         QVERIFY(sheets >= 3);
         QWidget* viewport = preview->View()->viewport();
         for (int sheet = 0; sheet < sheets; ++sheet) {
-            preview->View()->pageNavigator()->jump(sheet, QPointF(), 0);
+            preview->View()->ShowSheet(sheet);
             QVERIFY2(WaitFor([&] { return ShowsText(viewport); }, 10000), qPrintable(QString::number(sheet + 1)));
         }
-        preview->View()->pageNavigator()->jump(0, QPointF(), 0);
+        preview->View()->ShowSheet(0);
         QVERIFY(WaitFor([&] { return ShowsText(viewport); }, 10000));
         preview->grab().save(Shot(QStringLiteral("gui-print-preview.png")));
 

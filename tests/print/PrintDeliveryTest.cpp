@@ -12,8 +12,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPdfPageNavigator>
-#include <QPdfView>
+#include "print/PreviewSheets.h"
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -328,7 +327,7 @@ TEST(PrintPreviewTest, ThePreviewShowsEverySheetAtTheStoredZoomAndKeepsButtonZoo
     preview.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
     EXPECT_EQ(preview.SheetCount(), PdfPageCount(pdf));
-    EXPECT_DOUBLE_EQ(preview.View()->zoomFactor(), 1.5);
+    EXPECT_DOUBLE_EQ(preview.View()->Zoom(), 1.5);
     auto* box = preview.findChild<QLineEdit*>(QStringLiteral("zoomnumber"));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->text(), QStringLiteral("150"));
@@ -336,31 +335,50 @@ TEST(PrintPreviewTest, ThePreviewShowsEverySheetAtTheStoredZoomAndKeepsButtonZoo
     // Every sheet is drawn when it comes into view.
     QWidget* viewport = preview.View()->viewport();
     for (int sheet = 0; sheet < preview.SheetCount(); ++sheet) {
-        preview.View()->pageNavigator()->jump(sheet, QPointF(), 0);
+        preview.View()->ShowSheet(sheet);
         EXPECT_TRUE(QTest::qWaitFor([&] { return ShowsText(viewport); }, 10000)) << "sheet " << sheet + 1;
         if (sheet == 0) preview.grab().save(OutputPath(QStringLiteral("print-preview.png")));
     }
 
     QTest::mouseClick(preview.findChild<QPushButton*>(QStringLiteral("zoomIn")), Qt::LeftButton);
     EXPECT_EQ(stored, QList<int>{151});
-    EXPECT_DOUBLE_EQ(preview.View()->zoomFactor(), 1.51);
+    EXPECT_DOUBLE_EQ(preview.View()->Zoom(), 1.51);
     EXPECT_EQ(box->text(), QStringLiteral("151"));
 
     // A typed zoom applies on Enter and is not kept; a bad one is ignored.
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("50"));
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_DOUBLE_EQ(preview.View()->zoomFactor(), 0.5);
+    EXPECT_DOUBLE_EQ(preview.View()->Zoom(), 0.5);
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("5x"));
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_DOUBLE_EQ(preview.View()->zoomFactor(), 0.5);
+    EXPECT_DOUBLE_EQ(preview.View()->Zoom(), 0.5);
     EXPECT_EQ(stored, QList<int>{151});
 
     QTest::mouseClick(preview.findChild<QPushButton*>(QStringLiteral("zoomOut")), Qt::LeftButton);
     EXPECT_EQ(stored, (QList<int>{151, 49}));
-    EXPECT_DOUBLE_EQ(preview.View()->zoomFactor(), 0.49);
+    EXPECT_DOUBLE_EQ(preview.View()->Zoom(), 0.49);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ShowsText(preview.View()->viewport()); }, 10000));
     preview.grab().save(OutputPath(QStringLiteral("print-preview-49.png")));
+
+    // However far it is zoomed, what is held of the sheets stays about the
+    // size of three views.
+    const QSize view = preview.View()->viewport()->size();
+    const double ratio = preview.View()->devicePixelRatioF();
+    const qint64 bound = static_cast<qint64>(3.5 * view.width() * view.height() * 4 * ratio * ratio);
+    for (const char* zoom : {"1000", "10000", "1"}) {
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(zoom));
+        QTest::keyClick(box, Qt::Key_Return);
+        for (int sheet = 0; sheet < preview.SheetCount(); ++sheet) {
+            preview.View()->ShowSheet(sheet);
+            preview.View()->viewport()->repaint();
+            EXPECT_GT(preview.View()->HeldBytes(), 0) << zoom << " sheet " << sheet + 1;
+            EXPECT_LE(preview.View()->HeldBytes(), bound) << zoom << " sheet " << sheet + 1;
+        }
+    }
+    preview.grab().save(OutputPath(QStringLiteral("print-preview-1.png")));
 
     QTest::mouseClick(preview.findChild<QPushButton*>(QStringLiteral("print")), Qt::LeftButton);
     EXPECT_EQ(printed, 1);
