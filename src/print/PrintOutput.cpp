@@ -237,6 +237,9 @@ PrintPreviewDialog::PrintPreviewDialog(const QByteArray& pdf, int zoomPercent, s
     connect(m_zoomBox, &QLineEdit::returnPressed, this, &PrintPreviewDialog::ApplyTyped);
 
     ApplyZoom(std::clamp(zoomPercent, kMinPreviewZoom, kMaxPreviewZoom));
+    // The keys scroll the sheets from the start.
+    m_view->setFocusPolicy(Qt::StrongFocus);
+    m_view->setFocus();
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     resize(std::min(room.width(), 1000), room.height() * 9 / 10);

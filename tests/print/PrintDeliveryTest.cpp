@@ -15,6 +15,7 @@
 #include "print/PreviewSheets.h"
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -331,6 +332,11 @@ TEST(PrintPreviewTest, ThePreviewShowsEverySheetAtTheStoredZoomAndKeepsButtonZoo
     auto* box = preview.findChild<QLineEdit*>(QStringLiteral("zoomnumber"));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->text(), QStringLiteral("150"));
+
+    // The keys scroll the sheets from the start.
+    EXPECT_EQ(QApplication::focusWidget(), preview.View());
+    QTest::keyClick(preview.View(), Qt::Key_PageDown);
+    EXPECT_GT(preview.View()->verticalScrollBar()->value(), preview.View()->viewport()->height() / 2);
 
     // Every sheet is drawn when it comes into view.
     QWidget* viewport = preview.View()->viewport();
