@@ -4,7 +4,8 @@
 //     pages (median and 90th percentile of 40 keys typed at a clerk's pace);
 //   - the same rebuild shown by loading the whole page anew, for comparison;
 //   - from process start to the library shown in all three panes (median of
-//     five fresh processes);
+//     seven fresh processes), with the steps of the start;
+//   - where one key's rebuild goes (on both contracts);
 //   - memory of all the program's processes (proportional set size, the
 //     program and its web engine processes) with the library and the sample
 //     contract open;
@@ -12,19 +13,23 @@
 //     preview command to its first sheet drawn (median of three), the memory
 //     the open preview adds, the size of the printed PDF and how many words
 //     of the document pdftotext does not find in it (--print: this only).
-// Runs headless on a temporary home: QT_QPA_PLATFORM=offscreen
-// QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu (and QTWEBENGINE_DISABLE_SANDBOX=1
-// as root).
+// Runs on a temporary home, headless (QT_QPA_PLATFORM=offscreen) or on a
+// display, with QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu (and
+// QTWEBENGINE_DISABLE_SANDBOX=1 as root); scripts/desktop-bench.sh runs it
+// either way.
 #include "GuiTestSupport.h"
 
 #include "app/App.h"
 #include "app/DocumentWindow.h"
 #include "app/MainWindow.h"
+#include "app/Bridge.h"
 #include "app/PageScheme.h"
 #include "print/DocumentPdf.h"
 #include "print/PdfTools.h"
 #include "print/PrintOutput.h"
 #include "print/PrintTestSupport.h"
+#include "platform/CString.h"
+#include "render/PageBridge.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -141,6 +146,59 @@ void MeasureTyping(OrdovellApp& app, const QString& path, const char* name) {
     const int chars = RunJs(w->DocumentPane(), QStringLiteral("document.body.innerHTML.length")).toInt();
     std::printf("%-28s key to document pane: median %6.1f ms, p90 %6.1f ms  (whole page load: median %6.1f ms; body %d chars)\n",
                 name, Median(times), Percentile90(times), Median(loads), chars);
+    // Where one key's rebuild goes: the key's bridge calls (the data-entry
+    // page's own script and the program's answer to it), the rebuild of the
+    // document's text and its HTML made ready for the page (the program),
+    // and the patch inside the document pane's page: parsing the new body,
+    // comparing it with the page's and moving the changed nodes in (our
+    // script), then laying the page out (Chromium's own).
+    std::vector<double> calls, rebuilds, texts, trips, parses, patches, layouts;
+    auto original = w->DataEntryPane()->m_onBridgeCall;
+    w->DataEntryPane()->m_onBridgeCall = [&calls, original](WebPane& pane, const QString& json) {
+        QElapsedTimer timer;
+        timer.start();
+        QString reply = original(pane, json);
+        calls.push_back(timer.nsecsElapsed() / 1e6);
+        return reply;
+    };
+    const QString timedPatch = QStringLiteral(
+        "(function(h){var t0=performance.now();var d=document.implementation.createHTMLDocument('');"
+        "d.body.innerHTML=h;var t1=performance.now();window.__ordovellPatchBody(h);var t2=performance.now();"
+        "return [t1-t0,t2-t1];})");
+    for (int i = 0; i < 10; ++i) {
+        KeyToDocumentPane(w, letters[i % letters.size()]);
+        QElapsedTimer timer;
+        timer.start();
+        const CString html = GetDocumentPaneHtml(w->Document());
+        rebuilds.push_back(timer.nsecsElapsed() / 1e6);
+        timer.start();
+        const QString call = PatchBodyCall(WebPane::BodyHtml(html));
+        texts.push_back(timer.nsecsElapsed() / 1e6);
+        // The page already shows this body: the patch parses and compares
+        // but changes nothing; then one text in the middle of the page
+        // changes and the page is laid out anew.
+        timer.start();
+        const QVariantList parts =
+            RunJs(w->DocumentPane(), timedPatch + call.mid(call.indexOf(QLatin1Char('(')))).toList();
+        // What the call costs beyond the script's own work: handing the
+        // text to the page's process and compiling it there.
+        trips.push_back(timer.nsecsElapsed() / 1e6 - parts.value(0).toDouble() - parts.value(1).toDouble());
+        parses.push_back(parts.value(0).toDouble());
+        patches.push_back(parts.value(1).toDouble() - parts.value(0).toDouble());
+        layouts.push_back(RunJs(w->DocumentPane(),
+                                QStringLiteral("(function(){var w=document.createTreeWalker(document.body,4),n,a=[];"
+                                               "while((n=w.nextNode()))if(n.data.trim())a.push(n);var t=a[a.length>>1];"
+                                               "var old=t.data;t.data=old+'ю';var t0=performance.now();"
+                                               "document.body.offsetHeight;var t1=performance.now();t.data=old;"
+                                               "document.body.offsetHeight;return t1-t0;})()"))
+                              .toDouble());
+        QTest::qWait(60);
+    }
+    w->DataEntryPane()->m_onBridgeCall = original;
+    std::printf("%-28s   per key: bridge calls %.1f ms (%zu calls); rebuild %.1f ms, page text %.1f ms; "
+                "handing it to the page %.1f ms; in the page: parse %.1f ms, compare and patch %.1f ms, layout of one changed text %.1f ms\n",
+                "", Median(calls) * static_cast<double>(calls.size()) / 10.0, calls.size(), Median(rebuilds),
+                Median(texts), Median(trips), Median(parses), Median(patches), Median(layouts));
     std::fflush(stdout);
 }
 
@@ -224,14 +282,41 @@ void PrintMachine() {
                 load.readAll().trimmed().constData());
 }
 
-int StartupChild() {
+// The steps of a start, in milliseconds since the process was started: the
+// program's main entered, the application object made (the connection to the
+// display), the program's start-up returned (settings, fonts, library, the
+// window made), and each of the three panes' pages loaded.
+struct StartSteps {
+    static constexpr int kCount = 6;
+    double at[kCount] = {};
+};
+
+const char* const kStepNames[StartSteps::kCount] = {"main", "application", "start-up", "menu pane",
+                                                    "data-entry pane", "document pane"};
+
+int StartupChild(double mainAt, double applicationAt) {
     TempHome home;
     OrdovellApp app;
+    StartSteps steps;
+    steps.at[0] = mainAt;
+    steps.at[1] = applicationAt;
     if (!app.StartUp({})) return 2;
+    steps.at[2] = MillisecondsSinceProcessStart();
     DocumentWindow* w = app.Main()->ActiveDocument();
-    if (!w || !WaitLoaded(w->MenuPane()) || !WaitLoaded(w->DataEntryPane()) || !WaitLoaded(w->DocumentPane()))
-        return 3;
+    if (!w) return 3;
+    WebPane* panes[3] = {w->MenuPane(), w->DataEntryPane(), w->DocumentPane()};
+    for (int i = 0; i < 3; ++i)
+        QObject::connect(panes[i], &WebPane::pageShown, [&steps, i] { steps.at[3 + i] = MillisecondsSinceProcessStart(); });
+    for (WebPane* pane : panes)
+        if (!WaitLoaded(pane)) return 3;
     std::printf("STARTUP %.1f\n", MillisecondsSinceProcessStart());
+    std::printf("STEPS");
+    for (double at : steps.at) std::printf(" %.1f", at);
+    std::vector<qint64> pids;
+    for (WebPane* pane : panes) pids.push_back(pane->page()->renderProcessPid());
+    std::sort(pids.begin(), pids.end());
+    // and the number of web engine processes drawing the three panes
+    std::printf(" %d\n", static_cast<int>(std::unique(pids.begin(), pids.end()) - pids.begin()));
     std::fflush(stdout);
     return 0;
 }
@@ -240,17 +325,17 @@ int StartupChild() {
 
 int main(int argc, char** argv) {
     if (argc > 1 && QByteArray(argv[1]) == "--startup") {
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        RegisterPageScheme();
+        const double mainAt = MillisecondsSinceProcessStart();
+        PrepareWebEngine();
         QApplication application(argc, argv);
-        const int result = StartupChild();
+        const int result = StartupChild(mainAt, MillisecondsSinceProcessStart());
         ReleasePaneProfile();
         return result;
     }
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    RegisterPageScheme();
+    PrepareWebEngine();
     QApplication application(argc, argv);
     PrintMachine();
+    std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
     if (argc > 1 && QByteArray(argv[1]) == "--print") {
         {
             TempHome home;
@@ -266,16 +351,28 @@ int main(int argc, char** argv) {
     }
     {
         std::vector<double> starts;
-        for (int i = 0; i < 5; ++i) {
+        std::vector<double> steps[StartSteps::kCount];
+        std::vector<double> renderers;
+        for (int i = 0; i < 7; ++i) {
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--startup")});
             child.waitForFinished(60000);
             const QByteArray out = child.readAllStandardOutput();
             const int at = out.indexOf("STARTUP ");
             if (at >= 0) starts.push_back(out.mid(at + 8).split('\n').value(0).toDouble());
+            const int stepsAt = out.indexOf("STEPS ");
+            if (stepsAt < 0) continue;
+            const QList<QByteArray> fields = out.mid(stepsAt + 6).split('\n').value(0).split(' ');
+            for (int s = 0; s < StartSteps::kCount; ++s) steps[s].push_back(fields.value(s).toDouble());
+            renderers.push_back(fields.value(StartSteps::kCount).toDouble());
         }
-        std::printf("%-28s median %6.1f ms over %zu starts\n", "process start to library:", Median(starts),
-                    starts.size());
+        std::sort(starts.begin(), starts.end());
+        std::printf("%-28s median %6.1f ms over %zu starts (fastest %.1f, slowest %.1f)\n", "process start to library:",
+                    Median(starts), starts.size(), starts.empty() ? 0 : starts.front(),
+                    starts.empty() ? 0 : starts.back());
+        std::printf("%-28s", "  steps (median ms):");
+        for (int s = 0; s < StartSteps::kCount; ++s) std::printf(" %s %.0f;", kStepNames[s], Median(steps[s]));
+        std::printf(" renderer processes %.0f\n", Median(renderers));
         std::fflush(stdout);
 
         TempHome home;

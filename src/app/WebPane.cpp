@@ -8,12 +8,14 @@
 #include "platform/Convert.h"
 
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QWebEngineContextMenuRequest>
 #include <QWheelEvent>
@@ -256,4 +258,10 @@ void WebPane::contextMenuEvent(QContextMenuEvent* event) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     if (s_showContextMenu) s_showContextMenu(*menu, event->globalPos());
     if (!menu->isVisible()) menu->deleteLater();
+}
+
+void PrepareWebEngine() {
+    RegisterPageScheme();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }

@@ -22,6 +22,16 @@ class QMenu;
 
 enum class PaneRole { Menu, DataEntry, Document };
 
+// Sets the web engine up as the panes need it; must run before the
+// QApplication is made: the program's scheme registered, OpenGL contexts
+// shared, and Qt's scene graph, which puts the pages' frames on the screen,
+// drawing in software (set QT_QUICK_BACKEND to choose another). The pages
+// are drawn by the browser engine in software anyway; an OpenGL scene graph
+// only copies its frames, and under a display with no graphics hardware (a
+// software OpenGL) it doubles the program's start and adds tens of
+// milliseconds to every change shown.
+void PrepareWebEngine();
+
 class WebPane;
 
 class BridgePage : public QWebEnginePage {

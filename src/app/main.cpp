@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "app/PageScheme.h"
 #include "app/RussianTexts.h"
+#include "app/WebPane.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,10 +60,9 @@ int main(int argc, char** argv) {
     // Chromium refuses its sandbox when run as root.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Ordovell"));
-    RegisterPageScheme();
+    PrepareWebEngine();
     QApplication application(argc, argv);
     UseRussianTexts();
 

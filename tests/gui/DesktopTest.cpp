@@ -1053,8 +1053,7 @@ int RunPickersGuiTests(int argc, char** argv);  // PickersGuiTest.cpp
 int RunPrintGuiTests(int argc, char** argv);    // PrintGuiTest.cpp
 
 int main(int argc, char** argv) {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    RegisterPageScheme();
+    PrepareWebEngine();
     QApplication application(argc, argv);
     int result = 0;
     if (argc == 3 && QByteArray(argv[1]) == "--type-and-wait") {
