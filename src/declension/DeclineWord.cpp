@@ -2,6 +2,7 @@
 #include "declension/DeclineWord.h"
 
 #include "declension/CaseCodes.h"
+#include "declension/Compounds.h"
 #include "declension/Paradigms.h"
 #include "declension/Routines.h"
 
@@ -91,12 +92,21 @@ int FoldDeclensionCase(int nCase) {
     return nCase > kCaseAccusative ? nCase - 1 : (nCase < kCaseNominative ? kDeclNominative : nCase);
 }
 
-CString DeclineWord(CString word, int nCase, unsigned* pGender, int* pAnimate, int* /*pSink*/) {
-    nCase = FoldDeclensionCase(nCase);
+CString DeclineWord(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pSink) {
     word.TrimRight();
     word.TrimLeft();
     const int n = word.GetLength();
     if (n < 2 || word[0] == L'[') return word;
+    if (IsHyphenatedCompound(word)) {
+        // Part by part, each through this entry; the outputs are those of the
+        // last part declined.
+        const int animacy = pAnimate ? *pAnimate : 0;
+        return DeclineCompoundParts(word, nCase, [&](const CString& part, int partCase) {
+            if (pAnimate) *pAnimate = animacy;
+            return DeclineWord(part, partCase, pGender, pAnimate, pSink);
+        });
+    }
+    nCase = FoldDeclensionCase(nCase);
 
     const wchar_t last = word[n - 1];
     const int letter = LetterIndex(last);

@@ -11,8 +11,8 @@
 
 namespace {
 
-// Patronymic endings, tested on the last two characters, exact and
-// lower-case: the letters dropped and the text appended for И Р Д В Т П.
+// Patronymics by their ending, the first row that fits deciding: the letters
+// dropped and the text appended for И Р Д В Т П.
 struct PatronymicRow {
     const wchar_t* ending;
     int drop;
@@ -21,13 +21,22 @@ struct PatronymicRow {
 };
 
 const PatronymicRow kPatronymics[] = {
+    // Stressed on the ending: Ильичом, Кузьмичом, Лукичом, Фомичом.
+    {L"ильич", 0, PhraseMasculine, {L"", L"а", L"у", L"а", L"ом", L"е"}},
+    {L"кузьмич", 0, PhraseMasculine, {L"", L"а", L"у", L"а", L"ом", L"е"}},
+    {L"лукич", 0, PhraseMasculine, {L"", L"а", L"у", L"а", L"ом", L"е"}},
+    {L"фомич", 0, PhraseMasculine, {L"", L"а", L"у", L"а", L"ом", L"е"}},
     {L"ич", 0, PhraseMasculine, {L"", L"а", L"у", L"а", L"ем", L"е"}}, // Иванович
     {L"на", 1, PhraseFeminine, {L"а", L"ы", L"е", L"у", L"ой", L"е"}},  // Ивановна
 };
 
+// A row of more than two letters is a whole patronymic, compared in lower
+// case; one of two letters is an ending, compared as written.
 const PatronymicRow* FindPatronymic(const CString& text) {
-    for (const PatronymicRow& row : kPatronymics)
-        if (text.GetLength() >= 2 && text.Right(2) == row.ending) return &row;
+    for (const PatronymicRow& row : kPatronymics) {
+        const std::wstring_view ending(row.ending);
+        if (ending.size() > 2 ? CharLowerW(text).str() == ending : text.str().ends_with(ending)) return &row;
+    }
     return nullptr;
 }
 
@@ -85,7 +94,7 @@ constexpr std::wstring_view kWomenNamesInConsonant[] = {
     L"кармен", L"ирен", L"элен", L"нинон", L"эстер", L"рут", L"мерседес", L"маргарет", L"элизабет",
     L"дженнифер", L"кэтрин", L"мэрилин", L"гульназ", L"гульнур", L"ляйсан", L"наргиз", L"зейнаб",
     L"любовь", L"нинель", L"адель", L"ассоль", L"юдифь", L"рахиль", L"руфь", L"эсфирь", L"жизель",
-    L"изабель", L"айгуль", L"гузель", L"диляфруз",
+    L"изабель", L"айгуль", L"гузель", L"диляфруз", L"асель",
 };
 
 // Men's names in -а and -я (their forms are those of a woman's name in -а).
@@ -227,7 +236,7 @@ CString DeclineNamePhraseOfSex(CString text, int nCase, int nSex) {
         if (const PatronymicRow* row = FindPatronymic(end < 0 ? patronymic : patronymic.Left(end)))
             nSex = row->gender;
         if (!DeclinePatronymicAndSurname(rest, nCase)) {
-            if (const PatronymicRow* row = FindPatronymic(text)) rest = ApplyPatronymic(*row, rest, nCase);
+            if (const PatronymicRow* row = FindPatronymic(patronymic)) rest = ApplyPatronymic(*row, rest, nCase);
         }
     }
     CString result = DeclineGivenName(firstName, nCase, nSex);

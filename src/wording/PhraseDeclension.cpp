@@ -1,6 +1,7 @@
 // The phrase declension front end.
 #include "wording/PhraseDeclension.h"
 
+#include "declension/Compounds.h"
 #include "declension/DeclineWord.h"
 #include "platform/Chars.h"
 #include "platform/TextMemo.h"
@@ -129,10 +130,7 @@ CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimat
 
     if (nMode != PhraseModeSurname) return DeclineEachWord(head, nCase, nMode, nAnimate) + tail;
 
-    const int hyphen = head.Find(L'-');
-    if (hyphen >= 0)
-        return DeclineSurname(head.Left(hyphen), nGender, nCase) + L"-" +
-               DeclineSurname(head.Mid(hyphen + 1), nGender, nCase) + tail;
+    if (head.Find(L'-') >= 0) return DeclineDoubleSurname(head, nGender, nCase) + tail;
     if (initialsBlank < 0) return DeclineSurname(head, nGender, nCase) + tail;
     return DeclineSurname(head.Left(initialsBlank), nGender, nCase) + L" " + head.Mid(initialsBlank + 1) +
            tail;
@@ -196,14 +194,22 @@ namespace {
 
 // A masculine or plural adjective that stands alone names a person
 // (поверенный, уполномоченные): its accusative is that of a person.
+// A participle in -ся counts by the ending before it (нижеподписавшийся:
+// нижеподписавшегося).
 bool IsMasculineOrPluralAdjective(const CString& word) {
     const CString lower = CharLowerW(word);
-    const bool masculine = EndsWith(lower, L"ый") || EndsWith(lower, L"ий") || EndsWith(lower, L"ой");
-    const bool plural = EndsWith(lower, L"ые") || EndsWith(lower, L"ие");
+    const bool reflexive = EndsWith(lower, L"ся");
+    const CString stem = reflexive ? lower.Left(lower.GetLength() - 2) : lower;
+    const bool masculine = EndsWith(stem, L"ый") || EndsWith(stem, L"ий") || EndsWith(stem, L"ой");
+    const bool plural = EndsWith(stem, L"ые") || EndsWith(stem, L"ие");
     if (!masculine && !plural) return false;
     unsigned gender = 0;
     int animate = 0;
-    const CString genitive = DeclineWord(lower, 2, &gender, &animate, &g_nDeclineSink);
+    CString genitive = DeclineWord(lower, 2, &gender, &animate, &g_nDeclineSink);
+    if (reflexive) {
+        if (!EndsWith(genitive, L"ся")) return false;
+        genitive = genitive.Left(genitive.GetLength() - 2);
+    }
     return masculine ? EndsWith(genitive, L"ого") || EndsWith(genitive, L"его")
                      : EndsWith(genitive, L"ых") || EndsWith(genitive, L"их");
 }
@@ -265,81 +271,7 @@ CString DeclineEachWord(CString text, int nCase, int nMode, int nAnimate) {
 
 namespace {
 
-// Hyphenated compounds. Both parts of a compound of two nouns decline
-// (купля-продажа: купли-продажи; счёт-фактура: счёта-фактуры), except:
-// First elements that never change (вице-президент: вице-президента).
-constexpr std::wstring_view kUnchangingFirstParts[] = {
-    L"вице", L"экс", L"лже", L"интернет", L"бизнес", L"генерал", L"обер", L"унтер", L"штаб", L"лейб",
-    L"контр", L"пресс", L"экспресс", L"онлайн", L"офлайн", L"веб", L"блок", L"премьер", L"шеф", L"топ",
-    L"арт", L"поп", L"рок", L"фитнес", L"флеш", L"кое", L"форс", L"прайс", L"чек", L"бэк", L"фронт",
-    L"колл", L"кол", L"дата", L"офис", L"сейлз", L"стоп", L"хит", L"блиц", L"гала", L"дизель", L"кросс",
-    L"тест", L"секонд", L"хеппи", L"кредит", L"дебет", L"мини", L"макси", L"медиа", L"шоу",
-};
-// Particles behind a word (кто-то, какой-либо): only the word declines.
-constexpr std::wstring_view kParticles[] = {L"то", L"либо", L"нибудь", L"таки", L"ка", L"де"};
-// Prepositions and articles inside a name (Ростов-на-Дону): only the part in
-// front of the first of them declines.
-constexpr std::wstring_view kInnerWords[] = {L"на", L"над", L"под", L"при", L"в", L"во", L"у",
-                                             L"де", L"ла", L"ле", L"дю", L"фон", L"ван", L"сюр"};
-
-template <size_t N> bool IsOneOf(const std::wstring& lower, const std::wstring_view (&list)[N]) {
-    for (std::wstring_view item : list)
-        if (lower == item) return true;
-    return false;
-}
-
-// The parts of a compound that decline, as [first, last) over the parts.
-std::pair<size_t, size_t> DecliningParts(const std::vector<std::wstring>& lowerParts) {
-    size_t first = 0;
-    size_t last = lowerParts.size();
-    for (size_t i = 1; i < last; ++i)
-        if (IsOneOf(lowerParts[i], kInnerWords)) last = i;
-    if (last > 1 && IsOneOf(lowerParts[last - 1], kParticles)) --last;
-    // A first element that never changes, or a combining stem in -о or -е
-    // (северо-запад, научно-исследовательский), or a number (5-летний).
-    while (first + 1 < last) {
-        const std::wstring& part = lowerParts[first];
-        const wchar_t end = part.empty() ? 0 : part.back();
-        if (!IsOneOf(part, kUnchangingFirstParts) && end != L'о' && end != L'е' && !IsAsciiDigit(end)) break;
-        ++first;
-    }
-    return {first, last};
-}
-
 CString DeclineSimpleWordKeepCase(const CString& word, int nCase, int nAnimate);
-
-CString DeclineCompound(const CString& word, int nCase, int nAnimate) {
-    std::vector<std::wstring> parts;
-    std::vector<std::wstring> lowerParts;
-    size_t start = 0;
-    const std::wstring& text = word.str();
-    for (;;) {
-        const size_t hyphen = text.find(L'-', start);
-        parts.push_back(text.substr(start, hyphen == std::wstring::npos ? std::wstring::npos : hyphen - start));
-        lowerParts.push_back(CharLowerW(CString(parts.back())).str());
-        if (hyphen == std::wstring::npos) break;
-        start = hyphen + 1;
-    }
-    const auto [first, last] = DecliningParts(lowerParts);
-    // In the accusative the first noun says whether the compound names a
-    // thing: завод-изготовитель, not завод-изготовителя.
-    const bool accusative = nCase == 4 || nCase == 5;
-    bool thing = false;
-    CString result;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) result += L'-';
-        const CString part(parts[i]);
-        if (i < first || i >= last) {
-            result += part;
-            continue;
-        }
-        CString form = DeclineSimpleWordKeepCase(part, nCase, nAnimate);
-        if (accusative && i == first) thing = form == part;
-        else if (accusative && thing && form == DeclineSimpleWordKeepCase(part, 2, nAnimate)) form = part;
-        result += form;
-    }
-    return result;
-}
 
 } // namespace
 
@@ -348,8 +280,10 @@ CString DeclineWordKeepCase(CString word, int nCase, int nAnimate) {
     word.TrimLeft();
     const int n = word.GetLength();
     if (n < 2 || word[n - 1] == L'.' || IsCharUpperW(word[n - 1])) return word;
-    const int hyphen = word.Find(L'-');
-    if (hyphen > 0 && hyphen < n - 1) return DeclineCompound(word, nCase, nAnimate);
+    if (IsHyphenatedCompound(word))
+        return DeclineCompoundParts(word, nCase, [nAnimate](const CString& part, int partCase) {
+            return DeclineSimpleWordKeepCase(part, partCase, nAnimate);
+        });
     return DeclineSimpleWordKeepCase(word, nCase, nAnimate);
 }
 

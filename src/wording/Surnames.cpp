@@ -61,6 +61,7 @@ const SurnameRule kMasculineRules[] = {
     // Soft sign and й.
     {L"ь", nullptr, 0, nullptr, 3},
     {L"й", nullptr, 0, nullptr, 3, 3}, // Цой: Цоя, Цою, Цоем
+    {L"й", L"прибой", 0, nullptr, 3},   // a noun: Новикова-Прибоя, Прибоем
     {L"й", L"ый ой", 3, kBack, 15},
     {L"й", L"ый ой", 3, L"н", 16},
     {L"й", L"ой", 3, kHushing, 15}, // Большой
@@ -86,6 +87,10 @@ const SurnameRule kFeminineRules[] = {
     {L"а", L"ица", 0, nullptr, 24},
     {L"а", nullptr, 0, nullptr, 11},
 };
+
+// First parts of double surnames that are no surnames of their own and do
+// not decline (Бонч-Бруевича, Тер-Петросяна, Мелик-Пашаева).
+const wchar_t* const kUnchangingSurnameParts[] = {L"бонч", L"тер", L"мелик", L"сен", L"сент", L"хаджи"};
 
 // How a class declines: the number of final letters dropped and the endings
 // appended for Р Д В Т П.
@@ -175,6 +180,16 @@ int ClassifySurname(const CString& surname, int nGender) {
     for (const wchar_t* word : kIndeclinableSurnames)
         if (lower == word) return 0;
     return nGender == 1 ? FirstApplyingClass(kMasculineRules, lower) : FirstApplyingClass(kFeminineRules, lower);
+}
+
+CString DeclineDoubleSurname(const CString& surname, int nGender, int nCase) {
+    const int hyphen = surname.Find(L'-');
+    if (hyphen < 0) return DeclineSurname(surname, nGender, nCase);
+    const CString first = surname.Left(hyphen);
+    bool unchanging = false;
+    for (const wchar_t* part : kUnchangingSurnameParts) unchanging = unchanging || CharLowerW(first) == part;
+    return (unchanging ? first : DeclineSurname(first, nGender, nCase)) + L"-" +
+           DeclineSurname(surname.Mid(hyphen + 1), nGender, nCase);
 }
 
 CString DeclineSurname(CString surname, int nGender, int nCase) {

@@ -18,3 +18,8 @@ CString DeclineSurname(CString surname, int nGender, int nCase);
 // The class number that the surname falls into (0: not declined); for tests
 // and for callers that only need to know whether a surname declines.
 int ClassifySurname(const CString& surname, int nGender);
+
+// A surname that may be double (Новиков-Прибой: Новикова-Прибоя): both parts
+// decline by DeclineSurname, but for a first part that is no surname of its
+// own (Бонч-Бруевич: Бонч-Бруевича).
+CString DeclineDoubleSurname(const CString& surname, int nGender, int nCase);

@@ -462,7 +462,7 @@ TEST(FourLetterDictionaries, EachWordOnceAndTheWholeTable) {
         {"н", FourLetterDictionaryN, L"н", 43},     {"о", FourLetterDictionaryO, L"о", 37},
         {"п", FourLetterDictionaryP, L"п", 20},     {"р", FourLetterDictionaryR, L"р", 42},
         {"с", FourLetterDictionaryS, L"с", 70},     {"т", FourLetterDictionaryT, L"т", 91},
-        {"ы", FourLetterDictionaryY, L"ы", 233},    {"ь", FourLetterDictionarySoft, L"ь", 92},
+        {"ы", FourLetterDictionaryY, L"ы", 235},    {"ь", FourLetterDictionarySoft, L"ь", 92},
         {"я", FourLetterDictionaryYa, L"я", 68 + 1},    {"other", FourLetterDictionaryWord, L"жфхцчшщё", 76},
     };
     for (const Count& c : counts) {

@@ -451,9 +451,9 @@ struct RuleCount {
 TEST(LongPluralWordsTest, TablesHoldEveryRuleAndReadCleanly) {
     const RuleCount counts[] = {
         // Corrections: ours + the endings mended since.
-        {"и", LongRulesI, 264, 7 + 7},
-        {"ки", LongRulesKi, 257, 15 + 2},
-        {"ы", LongRulesY, 550, 29 + 1},
+        {"и", LongRulesI, 264, 7 + 7 + 3},
+        {"ки", LongRulesKi, 257, 15 + 2 + 2},
+        {"ы", LongRulesY, 550, 29 + 1 + 8},
     };
     for (const RuleCount& c : counts) {
         SCOPED_TRACE(c.routine);

@@ -197,6 +197,60 @@ inline constexpr Forms6 kEndingRows[] = {
 };
 inline constexpr FormTable kEndings{kEndingRows, true};
 
+// Plurals handed in as they stand: the genitive plural of their own noun
+// (файлов, таможен, тар, вин), the feminine ones and the pluralia tantum
+// without an ending (казн, рент, охран, техник, каникул, хлопот).
+inline constexpr Forms6 kPluralRows[] = {
+    {L"файлы", {L"файлы", L"файлов", L"файлам", L"файлы", L"файлами", L"файлах"}},
+    {L"таможни", {L"таможни", L"таможен", L"таможням", L"таможни", L"таможнями", L"таможнях"}},
+    {L"вины", {L"вины", L"вин", L"винам", L"вины", L"винами", L"винах"}},
+    {L"техники", {L"техники", L"техник", L"техникам", L"техники", L"техниками", L"техниках"}},
+    {L"каникулы", {L"каникулы", L"каникул", L"каникулам", L"каникулы", L"каникулами", L"каникулах"}},
+    {L"хлопоты", {L"хлопоты", L"хлопот", L"хлопотам", L"хлопоты", L"хлопотами", L"хлопотах"}},
+    // Sheets of paper and purses are things: листы, кошельки in the accusative.
+    {L"листы", {L"листы", L"листов", L"листам", L"листы", L"листами", L"листах"}},
+    {L"кошельки", {L"кошельки", L"кошельков", L"кошелькам", L"кошельки", L"кошельками", L"кошельках"}},
+    {L"кошелёк", {L"кошелёк", L"кошелька", L"кошельку", L"кошелёк", L"кошельком", L"кошельке"}},
+};
+inline constexpr FormTable kPlurals{kPluralRows, true};
+// Plurals that the word list lacks (its entries of тара, казна, рента and
+// охрана have no plural), with the same endings.
+inline constexpr Forms6 kRarePluralRows[] = {
+    {L"тары", {L"тары", L"тар", L"тарам", L"тары", L"тарами", L"тарах"}},
+    {L"казны", {L"казны", L"казн", L"казнам", L"казны", L"казнами", L"казнах"}},
+    {L"ренты", {L"ренты", L"рент", L"рентам", L"ренты", L"рентами", L"рентах"}},
+    {L"охраны", {L"охраны", L"охран", L"охранам", L"охраны", L"охранами", L"охранах"}},
+};
+inline constexpr FormTable kRarePlurals{kRarePluralRows, false};
+// Persons in the plural, and a participle standing for a person: the
+// accusative is the genitive.
+inline constexpr Forms6 kPersonPluralRows[] = {
+    {L"матери", {L"матери", L"матерей", L"матерям", L"матерей", L"матерями", L"матерях"}},
+    {L"консультанты",
+     {L"консультанты", L"консультантов", L"консультантам", L"консультантов", L"консультантами", L"консультантах"}},
+    {L"лейтенанты", {L"лейтенанты", L"лейтенантов", L"лейтенантам", L"лейтенантов", L"лейтенантами", L"лейтенантах"}},
+    {L"госпожи", {L"госпожи", L"госпож", L"госпожам", L"госпож", L"госпожами", L"госпожах"}},
+    {L"нижеподписавшийся",
+     {L"нижеподписавшийся", L"нижеподписавшегося", L"нижеподписавшемуся", L"нижеподписавшегося",
+      L"нижеподписавшимся", L"нижеподписавшемся"}},
+    {L"нижеподписавшиеся",
+     {L"нижеподписавшиеся", L"нижеподписавшихся", L"нижеподписавшимся", L"нижеподписавшихся",
+      L"нижеподписавшимися", L"нижеподписавшихся"}},
+};
+inline constexpr FormTable kPersonPlurals{kPersonPluralRows, true};
+
+// Patronymics stressed on their ending: the instrumental in -ом.
+inline constexpr Forms6 kStressedPatronymicRows[] = {
+    {L"Ильич", {L"Ильич", L"Ильича", L"Ильичу", L"Ильича", L"Ильичом", L"Ильиче"}},
+    {L"Кузьмич", {L"Кузьмич", L"Кузьмича", L"Кузьмичу", L"Кузьмича", L"Кузьмичом", L"Кузьмиче"}},
+    {L"Лукич", {L"Лукич", L"Лукича", L"Лукичу", L"Лукича", L"Лукичом", L"Лукиче"}},
+    {L"Фомич", {L"Фомич", L"Фомича", L"Фомичу", L"Фомича", L"Фомичом", L"Фомиче"}},
+    // ...and the others in -ем.
+    {L"Никитич", {L"Никитич", L"Никитича", L"Никитичу", L"Никитича", L"Никитичем", L"Никитиче"}},
+    {L"Саввич", {L"Саввич", L"Саввича", L"Саввичу", L"Саввича", L"Саввичем", L"Саввиче"}},
+};
+inline constexpr FormTable kStressedPatronymics{kStressedPatronymicRows, false};
+
 // Surnames of men, through the phrase front end in the surname mode.
 inline constexpr Forms6 kMenSurnameRows[] = {
     {L"Цой", {L"Цой", L"Цоя", L"Цою", L"Цоя", L"Цоем", L"Цое"}},
@@ -210,6 +264,10 @@ inline constexpr Forms6 kMenSurnameRows[] = {
     {L"ван дер Варт", {L"ван дер Варт", L"ван дер Варта", L"ван дер Варту", L"ван дер Варта", L"ван дер Вартом", L"ван дер Варте"}},
     {L"Толстой", {L"Толстой", L"Толстого", L"Толстому", L"Толстого", L"Толстым", L"Толстом"}},
     {L"Тихий", {L"Тихий", L"Тихого", L"Тихому", L"Тихого", L"Тихим", L"Тихом"}},
+    {L"Новиков-Прибой", {L"Новиков-Прибой", L"Новикова-Прибоя", L"Новикову-Прибою", L"Новикова-Прибоя", L"Новиковым-Прибоем", L"Новикове-Прибое"}},
+    {L"Салтыков-Щедрин", {L"Салтыков-Щедрин", L"Салтыкова-Щедрина", L"Салтыкову-Щедрину", L"Салтыкова-Щедрина", L"Салтыковым-Щедриным", L"Салтыкове-Щедрине"}},
+    {L"Бонч-Бруевич", {L"Бонч-Бруевич", L"Бонч-Бруевича", L"Бонч-Бруевичу", L"Бонч-Бруевича", L"Бонч-Бруевичем", L"Бонч-Бруевиче"}},
+    {L"Тер-Петросян", {L"Тер-Петросян", L"Тер-Петросяна", L"Тер-Петросяну", L"Тер-Петросяна", L"Тер-Петросяном", L"Тер-Петросяне"}},
 };
 inline constexpr FormTable kMenSurnames{kMenSurnameRows, false};
 // ...and of women: those in a consonant do not decline.
@@ -249,6 +307,7 @@ inline constexpr Forms6 kWomenNameRows[] = {
     {L"Нинель", {L"Нинель", L"Нинели", L"Нинели", L"Нинель", L"Нинелью", L"Нинели"}},
     {L"Ольга", {L"Ольга", L"Ольги", L"Ольге", L"Ольгу", L"Ольгой", L"Ольге"}},
     {L"Дарья", {L"Дарья", L"Дарьи", L"Дарье", L"Дарью", L"Дарьей", L"Дарье"}},
+    {L"Асель", {L"Асель", L"Асели", L"Асели", L"Асель", L"Аселью", L"Асели"}},
     {L"Кармен Ивановна", {L"Кармен Ивановна", L"Кармен Ивановны", L"Кармен Ивановне", L"Кармен Ивановну", L"Кармен Ивановной", L"Кармен Ивановне"}},
 };
 inline constexpr FormTable kWomenNames{kWomenNameRows, false};
@@ -261,6 +320,8 @@ inline constexpr const FormTable* kAllTables[] = {
     &kNoNouns,
     &kPersons,
     &kEndings,
+    &kPlurals,
+    &kPersonPlurals,
 };
 
 // Words of contracts that the word list lacks, by the stem every form of them

@@ -5,6 +5,8 @@
 // hold a form that no dictionary gives.
 #include "RussianFormsTables.h"
 
+#include "declension/DeclineWord.h"
+#include "platform/Chars.h"
 #include "platform/Convert.h"
 #include "wording/GivenNames.h"
 #include "wording/PhraseDeclension.h"
@@ -37,6 +39,33 @@ TEST(RussianForms, PluralsWrittenWithYo) { ExpectSixCases(kPluralsWithYo, AsPhra
 TEST(RussianForms, HyphenatedCompounds) {
     ExpectSixCases(kCompounds, AsPhrase);
     ExpectSixCases(kParticles, AsPhrase);
+}
+// The word entry declines a compound as the phrase front end does.
+TEST(RussianForms, HyphenatedCompoundsThroughTheWordEntry) {
+    for (const Forms6& row : kCompoundRows) {
+        const std::wstring word(row.word);
+        if (word.find(L' ') != std::wstring::npos || word != CharLowerW(CString(row.word)).str()) continue;
+        const Forms6* one = &row;
+        ExpectSixCases(FormTable{std::span<const Forms6>(one, 1), true}, [](const Forms6& r, int nCase) {
+            unsigned gender = 0;
+            int animate = 0;
+            return DeclineWord(r.word, nCase, &gender, &animate, &g_nDeclineSink);
+        });
+    }
+}
+TEST(RussianForms, PluralsHandedIn) {
+    ExpectSixCases(kPlurals, AsPhrase);
+    ExpectSixCases(kRarePlurals, AsPhrase);
+}
+TEST(RussianForms, PersonsInThePluralAndParticiplesForPersons) { ExpectSixCases(kPersonPlurals, AsPhrase); }
+TEST(RussianForms, StressedPatronymics) {
+    ExpectSixCases(kStressedPatronymics, [](const Forms6& row, int nCase) { return DeclineNameWord(row.word, nCase); });
+    // ...also behind a first name and before a surname.
+    const Forms6 full{L"Илья Ильич Ильин",
+                      {L"Илья Ильич Ильин", L"Ильи Ильича Ильина", L"Илье Ильичу Ильину", L"Илью Ильича Ильина",
+                       L"Ильей Ильичом Ильиным", L"Илье Ильиче Ильине"}};
+    ExpectSixCases(FormTable{std::span<const Forms6>(&full, 1), false},
+                   [](const Forms6& row, int nCase) { return DeclineNamePhrase(row.word, nCase); });
 }
 TEST(RussianForms, NounsInAConsonantThatNoRuleNamed) { ExpectSixCases(kConsonantNouns, AsPhrase); }
 TEST(RussianForms, PersonsTakeTheAccusativeOfAPerson) { ExpectSixCases(kPersons, AsPhrase); }

@@ -26,10 +26,13 @@ const LongRuleGroup kRules[] = {
      L"-дек, -мек, -пек, -сек, -тек, -кок, -блок, -ойлок, -ерлок, -елнок, -еснок, -оброк, -корок, "
      L"-морок, -порок, -поток, -осток, -отток, -гшток, -мёк, -пёк"},
     {O::Paradigm(P::ParadigmEk_SoftKa_Anim).Gender(1).Animacy(1), // 20
-     L"-зек, -малек, -тылек, -манек, -жинек, -ринек, -царек, -верек, -хорек, -зятек, -зёк, -малёк, "
-     L"-тылёк, -манёк, -жинёк, -ринёк, -царёк, -верёк, -хорёк, -зятёк"},
+     L"-зек, -малек, -тылек, -манек, -жинек, -ринек, -царек, -верек, -хорек, -зятек"},
+    // Written with ё, the nominative keeps it (зятёк, кошелёк).
+    {O::Inline(2, L"ёк / ька / ьку / ька / ьком / ьке").Gender(1).Animacy(1),
+     L"-зёк, -малёк, -тылёк, -манёк, -жинёк, -ринёк, -царёк, -верёк, -хорёк, -зятёк"},
     {O::Paradigm(P::ParadigmEk_Ka_Anim).Gender(1).Animacy(1), L"-вечек, -ничек, -ночек, -нучек, -рашек, -бушек"},
-    {O::Paradigm(P::ParadigmEk_SoftKa_Inan).Gender(1).Animacy(0), L"-лек, -нек, -рек, -лёк, -нёк, -рёк"},
+    {O::Paradigm(P::ParadigmEk_SoftKa_Inan).Gender(1).Animacy(0), L"-лек, -нек, -рек"},
+    {O::Inline(2, L"ёк / ька / ьку / ёк / ьком / ьке").Gender(1).Animacy(0), L"-лёк, -нёк, -рёк"},
     {O::Paradigm(P::ParadigmEk_Ka_Inan).Gender(1).Animacy(0), L"-жек, -чек, -шек"},
     {O::Paradigm(P::ParadigmEk_Jka).Gender(1).Animacy(0), L"-еек, -ёёк"},
     // The numeral: сорок, сорока; gender 4 (plural).

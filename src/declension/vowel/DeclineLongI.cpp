@@ -165,6 +165,11 @@ const LongRuleGroup kCorrections[] = {
     {O::Paradigm(P::ParadigmI_Ej_Inan_DatAm).Gender(4), L"-транши"},
     // третьи лица: третьих, третьим; the accusative of persons when the noun is one.
     {O::Paradigm(P::ParadigmZero_Kh).FlagFromInput().Gender(4), L"третьи"},
+    // таможни: таможен.
+    {O::Paradigm(P::ParadigmNi_En_Inan).Gender(4), L"-таможни"},
+    // госпожи: госпож, persons; матери: матерей, persons.
+    {O::Paradigm(P::ParadigmI_Zero_Anim).Gender(4).Animacy(1), L"госпожи"},
+    {O::Paradigm(P::ParadigmI_Ej_Anim_DatYam).Gender(4).Animacy(1), L"матери"},
 };
 
 } // namespace

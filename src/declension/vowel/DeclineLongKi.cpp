@@ -146,6 +146,10 @@ const LongRuleGroup kCorrections[] = {
     {O::Paradigm(P::ParadigmI_Ov_Inan).Gender(4), L"списки, -обыски"},
     // взятки, уступки: взяток, уступок (поступки stays поступков).
     {O::Paradigm(P::ParadigmKi_Ok_Inan).Gender(4), L"взятки, уступки"},
+    // техники (the plural of техника): техник.
+    {O::Paradigm(P::ParadigmI_Zero_Inan).Gender(4), L"техники"},
+    // кошельки: кошельков.
+    {O::Paradigm(P::ParadigmI_Ov_Inan).Gender(4), L"-кошельки"},
 };
 
 } // namespace

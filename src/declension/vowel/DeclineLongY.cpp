@@ -257,6 +257,13 @@ const LongRuleGroup kCorrections[] = {
     {O::Paradigm(P::ParadigmY_Zero_Inan).Gender(4), L"оковы"},
     // франшизы: франшиз (the probe takes франшиз for a masculine noun).
     {O::Paradigm(P::ParadigmY_Zero_Inan).Gender(4), L"-франшизы"},
+    // файлы, листы (of paper) are things: файлов, and листы in the accusative.
+    {O::Paradigm(P::ParadigmY_Ov_Inan).Gender(4), L"-файлы, листы"},
+    // Feminine nouns and pluralia tantum without an ending in the genitive:
+    // казн, рент, охран, каникул, хлопот.
+    {O::Paradigm(P::ParadigmY_Zero_Inan).Gender(4), L"казны, ренты, -охраны, каникулы, хлопоты"},
+    // консультанты, мутанты, дебютанты, лейтенанты are persons: консультантов.
+    {O::Paradigm(P::ParadigmY_Ov_Anim).Gender(4).Animacy(1), L"-танты"},
 };
 
 } // namespace

@@ -42,11 +42,14 @@ const LongRuleGroup kRules[] = {
     {O::Inline(1, L"я / ей / ям / ей / ями / ях").Gender(4).Animacy(1), L"-ителя"},
     {O::Inline(2, L"ья / ей / ьям / ья / ьями / ьях").Gender(4), L"-ружья"},
     {O::Inline(2, L"яя / ей / ей / юю / ей / ей").Gender(2), L"-няя"},
-    // The reflexive participles, their accusative as the nominative.
-    {O::Inline(4, L"ийся / егося / емуся / ийся / имся / емся").Gender(1), L"-[шщ]ийся"},
+    // The reflexive participles, their accusative as the nominative, or for
+    // a person as the genitive (нижеподписавшегося, нижеподписавшихся).
+    {O::Inline(4, L"ийся / егося / емуся / ийся / имся / емся").AnimateAccusative(L"егося").Gender(1),
+     L"-[шщ]ийся"},
     {O::Inline(4, L"аяся / ейся / ейся / аяся / ейся / ейся").Gender(2), L"-[шщ]аяся"},
     {O::Inline(4, L"ееся / егося / емуся / ееся / имся / емся").Gender(3), L"-[шщ]ееся"},
-    {O::Inline(4, L"иеся / ихся / имся / иеся / имися / ихся").Gender(4), L"-[шщ]иеся"},
+    {O::Inline(4, L"иеся / ихся / имся / иеся / имися / ихся").AnimateAccusative(L"ихся").Gender(4),
+     L"-[шщ]иеся"},
     // -ня after б к л н ф ц ч щ ъ э ю я ё, or after anything but a lower-case Cyrillic letter.
     {O::Unchanged(), L"-бня, -кня, -лня, -ння, -фня, -цня, -чня, -щня, -ъня, -эня, -юня, -яня, -ёня, -[^а-яё]ня"},
 };
