@@ -22,7 +22,10 @@ PreviewSheets::PreviewSheets(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 void PreviewSheets::SetDocument(QPdfDocument* pdf) {
+    if (m_pdf) disconnect(m_pdf, nullptr, this, nullptr);
     m_pdf = pdf;
+    // A document still loading is laid out once it has loaded.
+    if (m_pdf) connect(m_pdf, &QPdfDocument::statusChanged, this, &PreviewSheets::Layout);
     Layout();
 }
 
