@@ -1,148 +1,12 @@
 #include "app/Bridge.h"
 
+#include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 
-namespace {
-
-// Runs before any page script. Only pages of the program's own scheme get
-// window.external; the prompt is taken before a page can replace it.
-const char kBridgeSource[] = R"JS(
-(function () {
-  'use strict';
-  if (location.protocol !== 'ordovell:') return;
-  var nativePrompt = window.prompt.bind(window);
-  var MARK = '@MARK@', FOCUS = '@FOCUS@';
-
-  // The calling page as the bridge reads it: every field and every element
-  // with an id, in document order.
-  function snapshot() {
-    var list = document.querySelectorAll('input,textarea,[id]');
-    var elements = new Array(list.length), active = -1, focused = document.activeElement;
-    for (var i = 0; i < list.length; ++i) {
-      var e = list[i], tag = e.tagName;
-      if (e === focused) active = i;
-      var field = tag === 'INPUT' || tag === 'TEXTAREA';
-      elements[i] = {tag: tag, type: e.getAttribute('type') || '', id: e.getAttribute('id') || '',
-                     name: e.getAttribute('name') || '', 'class': String(e.getAttribute('class') || ''),
-                     checked: !!e.checked, value: field && e.value != null ? String(e.value) : ''};
-    }
-    return {list: list, page: {elements: elements, active: active}};
-  }
-
-  function sameAttributes(a, b) {
-    var x = a.attributes, y = b.attributes;
-    if (x.length !== y.length) return false;
-    for (var i = 0; i < x.length; ++i)
-      if (b.getAttribute(x[i].name) !== x[i].value) return false;
-    return true;
-  }
-
-  // Makes the children of oldParent those of newParent, keeping every node
-  // that is already equal: the common run at the start and at the end stay;
-  // in between, when both sides hold as many nodes, each pair with the same
-  // tag and attributes is patched inside and any other is replaced;
-  // otherwise the middle is replaced.
-  function patchNode(parent, a, b) {
-    if (a.isEqualNode(b)) return;
-    if (a.nodeType === 1 && b.nodeType === 1 && a.tagName === b.tagName &&
-        a.tagName !== 'SCRIPT' && a.tagName !== 'STYLE' && sameAttributes(a, b)) {
-      patchChildren(a, b);
-      return;
-    }
-    if (a.nodeType === 3 && b.nodeType === 3) { a.data = b.data; return; }
-    parent.replaceChild(document.adoptNode(b), a);
-  }
-
-  function patchChildren(oldParent, newParent) {
-    var o = oldParent.childNodes, n = newParent.childNodes;
-    var ol = o.length, nl = n.length, p = 0, s = 0;
-    while (p < ol && p < nl && o[p].isEqualNode(n[p])) ++p;
-    while (s < ol - p && s < nl - p && o[ol - 1 - s].isEqualNode(n[nl - 1 - s])) ++s;
-    var om = ol - p - s, nm = nl - p - s;
-    var olds = Array.prototype.slice.call(o, p, p + om);
-    var news = Array.prototype.slice.call(n, p, p + nm);
-    if (om === nm) {
-      for (var k = 0; k < om; ++k) patchNode(oldParent, olds[k], news[k]);
-      return;
-    }
-    var before = p + om < ol ? o[p + om] : null;
-    for (var i = 0; i < olds.length; ++i) oldParent.removeChild(olds[i]);
-    for (var j = 0; j < news.length; ++j) oldParent.insertBefore(document.adoptNode(news[j]), before);
-  }
-
-  function patchBody(html) {
-    var scratch = document.implementation.createHTMLDocument('');
-    scratch.body.innerHTML = html;
-    patchChildren(document.body, scratch.body);
-    return document.body.offsetHeight;  // lays the page out before returning
-  }
-  Object.defineProperty(window, '__ordovellPatchBody', {value: patchBody});
-
-  function apply(edits, list) {
-    if (!edits) return;
-    for (var i = 0; i < edits.length; ++i) {
-      var ed = edits[i];
-      if (ed.body !== undefined) { patchBody(ed.body); continue; }
-      var e = list[ed.element];
-      if (!e) continue;
-      if (ed.html !== undefined) e.innerHTML = ed.html;
-      if (ed.display !== undefined) e.style.display = ed.display;
-    }
-  }
-
-  function plain(a) {
-    if (a === null || a === undefined) return null;
-    var t = typeof a;
-    return t === 'number' || t === 'string' || t === 'boolean' ? a : String(a);
-  }
-
-  function call(method, args) {
-    var shot = snapshot();
-    var request = {method: method, args: Array.prototype.map.call(args, plain), page: shot.page};
-    var text = nativePrompt(MARK, JSON.stringify(request));
-    if (text === null || text === undefined || text === '') return undefined;
-    var reply = JSON.parse(text);
-    apply(reply.edits, shot.list);
-    return reply.result;
-  }
-
-  var external = new Proxy({}, {
-    get: function (target, name) {
-      if (typeof name !== 'string' || name === 'then' || name === 'toJSON') return undefined;
-      return function () { return call(name, arguments); };
-    }
-  });
-  try {
-    Object.defineProperty(window, 'external', {value: external, configurable: false, writable: false});
-  } catch (e) {
-    window.external = external;
-  }
-
-  // A typed character fires what the old browser fired as a property change.
-  document.addEventListener('input', function (event) {
-    var target = event.target;
-    var handler = target && target.getAttribute && target.getAttribute('onpropertychange');
-    if (handler) (new Function('event', handler)).call(target, event);
-  }, true);
-
-  function reportFocus() {
-    var a = document.activeElement, editable = false;
-    if (a) {
-      var type = (a.getAttribute('type') || 'text').toLowerCase();
-      editable = a.tagName === 'TEXTAREA' || a.isContentEditable ||
-                 (a.tagName === 'INPUT' && ['text', 'search', 'password', 'email', 'url', 'tel', 'number'].indexOf(type) >= 0);
-    }
-    try { nativePrompt(FOCUS, JSON.stringify({editable: editable, id: (a && a.id) || ''})); } catch (e) {}
-  }
-  document.addEventListener('focusin', reportFocus, true);
-  document.addEventListener('focusout', function () { setTimeout(reportFocus, 0); }, true);
-})();
-)JS";
-
-} // namespace
-
 QWebEngineScript BridgeScript() {
-    QString source = QString::fromUtf8(kBridgeSource);
+    QFile file(QStringLiteral(":/ordovell/bridge.js"));
+    QString source = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     source.replace(QStringLiteral("@MARK@"), QString::fromLatin1(kBridgeMarker));
     source.replace(QStringLiteral("@FOCUS@"), QString::fromLatin1(kFocusMarker));
     QWebEngineScript script;
@@ -152,23 +16,6 @@ QWebEngineScript BridgeScript() {
     script.setWorldId(QWebEngineScript::MainWorld);
     script.setRunsOnSubFrames(true);
     return script;
-}
-
-void ScriptReply::SetInnerHtml(int element, const QString& html) {
-    m_edits.append(QJsonObject{{QStringLiteral("element"), element}, {QStringLiteral("html"), html}});
-}
-
-void ScriptReply::SetDisplay(int element, const QString& display) {
-    m_edits.append(QJsonObject{{QStringLiteral("element"), element}, {QStringLiteral("display"), display}});
-}
-
-void ScriptReply::SetBody(const QString& html) { m_edits.append(QJsonObject{{QStringLiteral("body"), html}}); }
-
-QString ScriptReply::ToJson() const {
-    QJsonObject o;
-    if (!m_result.isUndefined()) o.insert(QStringLiteral("result"), m_result);
-    if (!m_edits.isEmpty()) o.insert(QStringLiteral("edits"), m_edits);
-    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
 }
 
 QString PatchBodyCall(const QString& html) {

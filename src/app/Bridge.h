@@ -10,14 +10,10 @@
 // scripts use the result on their next line and modal dialogs may open inside
 // a call.
 //
-// The call is the JSON text of render/PageBridge.h: {"method", "args",
-// "page": {"elements": [...], "active": n}}, the elements being
-// document.querySelectorAll('input,textarea,[id]') of the calling page.
-// The reply to the script (ScriptReply) carries what the call returns and
-// the edits of the calling page, elements named by their index in that list:
-//   {"result": value or absent,
-//    "edits": [{"element": i, "html": inner HTML} | {"element": i, "display": style}
-//              | {"body": HTML put into the body}]}
+// The script is src/app/bridge.js, built into the program as a resource;
+// the call it sends and the reply it applies are the JSON texts of
+// render/PageBridge.h (ParseBridgeCall, ScriptReplyJson), which BridgeHost
+// answers.
 //
 // The script also mends what the pages expect of the old browser: a typed
 // character fires the field's onpropertychange handler (an "input" listener),
@@ -25,8 +21,6 @@
 // context menu and Ctrl+X).
 #pragma once
 
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QString>
 #include <QWebEngineScript>
 
@@ -36,20 +30,6 @@ inline constexpr char kBridgeMarker[] = "ordovell-bridge:1";
 inline constexpr char kFocusMarker[] = "ordovell-focus:1";
 
 QWebEngineScript BridgeScript();
-
-// The reply to one call, as the script applies it.
-class ScriptReply {
-public:
-    void SetResult(const QJsonValue& value) { m_result = value; }
-    void SetInnerHtml(int element, const QString& html);
-    void SetDisplay(int element, const QString& display);
-    void SetBody(const QString& html);
-    QString ToJson() const;
-
-private:
-    QJsonValue m_result = QJsonValue::Undefined;
-    QJsonArray m_edits;
-};
 
 // The script that puts new body HTML into a page, replacing only the parts
 // whose HTML changed; the page then looks exactly as after a full

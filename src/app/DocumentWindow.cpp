@@ -1,7 +1,7 @@
 #include "app/DocumentWindow.h"
 
 #include "app/App.h"
-#include "app/Bridge.h"
+#include "app/BridgeHost.h"
 #include "app/FormattingDialogs.h"
 #include "app/Log.h"
 #include "app/FontList.h"
@@ -19,11 +19,9 @@
 #include "render/PageBridge.h"
 
 #include <QApplication>
-#include <QScopeGuard>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QJsonValue>
 #include <QSplitter>
 
 #include <filesystem>
@@ -35,19 +33,6 @@ namespace {
 constexpr int kRefreshDelayMs = 10;
 // The crash copy is written once the changes have paused this long.
 constexpr int kTempCopyDelayMs = 1500;
-
-QJsonValue ToJson(const BridgeValue& value) {
-    if (std::holds_alternative<bool>(value)) return std::get<bool>(value);
-    if (std::holds_alternative<int>(value)) return std::get<int>(value);
-    if (std::holds_alternative<double>(value)) return std::get<double>(value);
-    if (std::holds_alternative<CString>(value)) return ToQString(std::get<CString>(value));
-    return QJsonValue(QJsonValue::Undefined);
-}
-
-// Requests whose text goes back to the script in place of the result.
-bool RequestReturnsText(HostRequest::Kind kind) {
-    return kind != HostRequest::Kind::Print && kind != HostRequest::Kind::OpenTemplate;
-}
 
 bool IsInFolder(const QString& path, const QString& folder) {
     if (folder.isEmpty()) return false;
@@ -94,9 +79,7 @@ DocumentWindow::DocumentWindow(MainWindow& main, std::unique_ptr<CKveldDoc> doc,
         s.showFindByINN = OrdovellApp::Instance() && OrdovellApp::Instance()->m_bShowFindByINN;
         return s;
     };
-    m_bridges[0] = std::make_unique<CPageBridge>(*m_doc, PaneKind::Menu, switches);
-    m_bridges[1] = std::make_unique<CPageBridge>(*m_doc, PaneKind::DataEntry, switches);
-    m_bridges[2] = std::make_unique<CPageBridge>(*m_doc, PaneKind::Document, switches);
+    m_bridgeHost = std::make_unique<BridgeHost>(*this, *m_doc, switches);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -106,8 +89,12 @@ DocumentWindow::DocumentWindow(MainWindow& main, std::unique_ptr<CKveldDoc> doc,
     const PaneRole roles[3] = {PaneRole::Menu, PaneRole::DataEntry, PaneRole::Document};
     for (int i = 0; i < 3; ++i) {
         m_panes[i] = new WebPane(roles[i], m_splitter);
-        m_panes[i]->m_onBridgeCall = [this](WebPane& pane, const QString& json) { return OnBridgeCall(pane, json); };
+        m_panes[i]->m_onBridgeCall = [this](WebPane& pane, const QString& json) {
+            return m_bridgeHost->OnCall(pane, json);
+        };
         m_panes[i]->m_onPaneKey = [this](WebPane& pane, int key) { OnPaneKey(pane, key); };
+        if (roles[i] == PaneRole::DataEntry)
+            m_panes[i]->m_onFocusReport = [this](WebPane&, const QString& json) { m_bridgeHost->OnDataEntryReport(json); };
         m_splitter->addWidget(m_panes[i]);
     }
     m_columnWidths[0] = m_main.m_layout.widthMenu;
@@ -152,7 +139,7 @@ int DocumentWindow::DataEntryZoom() const {
 
 void DocumentWindow::LoadFirstPages() {
     CKveldDoc& doc = *m_doc;
-    const PageSwitches switches = m_bridges[1]->Switches();
+    const PageSwitches switches = m_bridgeHost->Switches();
     const int pages = doc.m_body.m_shellInterview.GetRazCount();
     if (!switches.panesSeparated)
         m_panes[1]->LoadHtmlText(GetPageHtml(doc, doc.m_nCurPage, switches));
@@ -176,7 +163,7 @@ void DocumentWindow::ApplyZoom() {
 void DocumentWindow::ShowPage(int n) {
     // Every change of a field has reached the document through its own call
     // already, so the page shown needs no reading back here.
-    m_panes[1]->LoadHtmlText(GetPageHtml(*m_doc, n, m_bridges[1]->Switches()));
+    m_panes[1]->LoadHtmlText(GetPageHtml(*m_doc, n, m_bridgeHost->Switches()));
     m_doc->m_nCurPage = n;
     m_panes[1]->SetZoomPercent(DataEntryZoom());
 }
@@ -297,75 +284,19 @@ void DocumentWindow::OnDocumentPaneRefreshed() {
 
 void DocumentWindow::ReloadDocumentPane() { m_panes[2]->LoadHtmlText(GetDocumentPaneHtml(*m_doc)); }
 
-QString DocumentWindow::OnBridgeCall(WebPane& pane, const QString& json) {
-    // A dialog opened by the call may run the event loop meanwhile: the
-    // window must outlive the call (see MainWindow::CloseDocument).
-    ++m_callDepth;
-    const auto leave = qScopeGuard([this] { --m_callDepth; });
-    const int index = pane.Role() == PaneRole::Menu ? 0 : pane.Role() == PaneRole::DataEntry ? 1 : 2;
-    CString error;
-    std::optional<BridgeCall> call = ParseBridgeCall(json.toStdString(), &error);
-    if (!call) {
-        qCWarning(lcBridge).noquote() << "a call that cannot be read:" << LogPrefix(error, 120);
-        return QString();
-    }
-    BridgeReply reply = m_bridges[index]->Handle(*call);
-    for (const CString& line : reply.log) qCWarning(lcBridge).noquote() << LogPrefix(line, 200);
-    ScriptReply script;
-    ApplyReply(pane, reply, script);
-    const CString& method = call->method;
-    if (method == L"OnChangeEditControl" || method == L"OnChangeControl" || reply.request) {
-        if (!m_readOnly) {
-            m_tempCopyWanted = true;
-            m_tempCopyTimer.start();
-        }
-    }
-    return script.ToJson();
+void DocumentWindow::NoteDocumentChanged() {
+    if (m_readOnly) return;
+    m_tempCopyWanted = true;
+    m_tempCopyTimer.start();
 }
 
-void DocumentWindow::ApplyReply(WebPane& caller, BridgeReply& reply, ScriptReply& script) {
-    if (reply.request) {
-        const CString text = OrdovellApp::Instance() ? OrdovellApp::Instance()->HandleRequest(*this, *reply.request)
-                                                     : CString();
-        if (RequestReturnsText(reply.request->kind)) reply.result = text;
-    }
-    script.SetResult(ToJson(reply.result));
-    for (PageEdit& edit : reply.edits) {
-        WebPane* target = edit.target == EditTarget::Caller          ? &caller
-                          : edit.target == EditTarget::DataEntryPane ? m_panes[1]
-                          : edit.target == EditTarget::DocumentPane  ? m_panes[2]
-                                                                     : m_panes[0];
-        switch (edit.kind) {
-        case PageEdit::Kind::InnerHtml:
-            if (target == &caller) script.SetInnerHtml(edit.element, WebPane::BodyHtml(edit.text));
-            break;
-        case PageEdit::Kind::Display:
-            if (target == &caller) script.SetDisplay(edit.element, ToQString(edit.text));
-            break;
-        case PageEdit::Kind::Body:
-            if (target == &caller)
-                script.SetBody(WebPane::BodyHtml(edit.text));
-            else
-                target->RefreshBody(edit.text);
-            break;
-        case PageEdit::Kind::Page: {
-            // A whole new page waits until the calling script has returned.
-            const int zoom = edit.zoom == PaneZoom::Interview  ? m_main.m_layout.zoomInterview
-                             : edit.zoom == PaneZoom::Document ? m_main.m_layout.zoomDocument
-                                                               : m_main.m_layout.zoomMenu;
-            QTimer::singleShot(0, target, [target, zoom, html = edit.text] {
-                target->LoadHtmlText(html);
-                target->SetZoomPercent(zoom);
-            });
-            break;
-        }
-        }
-    }
-    if (reply.reloadDocumentPane)
-        QTimer::singleShot(0, this, &DocumentWindow::ReloadDocumentPane);
-    else if (reply.refreshDocument)
-        RequestDocumentRefresh();
+int DocumentWindow::ZoomOf(PaneZoom zoom) const {
+    return zoom == PaneZoom::Interview  ? m_main.m_layout.zoomInterview
+           : zoom == PaneZoom::Document ? m_main.m_layout.zoomDocument
+                                        : m_main.m_layout.zoomMenu;
 }
+
+bool DocumentWindow::InCall() const { return m_bridgeHost->InCall(); }
 
 void DocumentWindow::OnPaneKey(WebPane&, int key) {
     switch (key) {

@@ -26,10 +26,10 @@
 #include <memory>
 
 class CKveldDoc;
-class CPageBridge;
+class BridgeHost;
 class MainWindow;
 class QSplitter;
-struct BridgeReply;
+enum class PaneZoom;
 
 class DocumentWindow : public QWidget {
     Q_OBJECT
@@ -79,7 +79,12 @@ public:
     void FlushTempCopy();
 
     // A page's call is running (a dialog it opened may be showing).
-    bool InCall() const { return m_callDepth > 0; }
+    bool InCall() const;
+    // A page's call changed the answers: the crash copy is written once the
+    // changes pause.
+    void NoteDocumentChanged();
+    // The zoom of the main window's layout a pane takes with a new page.
+    int ZoomOf(PaneZoom zoom) const;
 
     // Document rebuilds shown in the document pane since the window opened.
     int RefreshCount() const { return m_refreshCount; }
@@ -106,8 +111,6 @@ signals:
 private:
     DocumentWindow(MainWindow& main, std::unique_ptr<CKveldDoc> doc, const QString& canonicalPath, bool readOnly);
     void LoadFirstPages();
-    QString OnBridgeCall(WebPane& pane, const QString& json);
-    void ApplyReply(WebPane& caller, BridgeReply& reply, class ScriptReply& script);
     void OnPaneKey(WebPane& pane, int key);
     void RefreshDocumentNow();
     void OnDocumentPaneRefreshed();
@@ -117,7 +120,7 @@ private:
 
     MainWindow& m_main;
     std::unique_ptr<CKveldDoc> m_doc;
-    std::unique_ptr<CPageBridge> m_bridges[3];
+    std::unique_ptr<BridgeHost> m_bridgeHost;
     QString m_canonicalPath;
     bool m_readOnly;
     QSplitter* m_splitter;
@@ -130,7 +133,6 @@ private:
     bool m_tempCopyWanted = false;
     int m_refreshCount = 0;
     bool m_refreshInFlight = false;
-    int m_callDepth = 0;
     int m_changeSerial = 0;
     int m_builtChangeSerial = 0;
     int m_shownChangeSerial = 0;

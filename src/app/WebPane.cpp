@@ -83,6 +83,7 @@ bool BridgePage::javaScriptPrompt(const QUrl& origin, const QString& msg, const 
         const QJsonObject o = QJsonDocument::fromJson(defaultValue.toUtf8()).object();
         m_pane->m_editableFocus = o.value(QStringLiteral("editable")).toBool();
         m_pane->m_focusId = o.value(QStringLiteral("id")).toString();
+        if (m_pane->m_onFocusReport) m_pane->m_onFocusReport(*m_pane, defaultValue);
         *result = QString();
         return true;
     }
@@ -120,6 +121,7 @@ WebPane::~WebPane() {
     // The page goes before the profile it uses.
     m_onBridgeCall = nullptr;
     m_onPaneKey = nullptr;
+    m_onFocusReport = nullptr;
     if (PanePageHandler()) PanePageHandler()->Drop(m_id);
     setPage(nullptr);
     delete m_page;
@@ -130,6 +132,7 @@ void WebPane::LoadHtmlText(const CString& html) {
     m_hasPending = false;
     m_pendingBody.clear();
     m_loading = true;
+    ++m_loadSerial;
     m_editableFocus = false;
     m_page->m_expected = PanePageHandler()->Store(m_id, QByteArray::fromStdString(page));
     m_page->load(m_page->m_expected);

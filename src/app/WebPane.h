@@ -82,6 +82,11 @@ public:
     std::function<QString(WebPane&, const QString& json)> m_onBridgeCall;
     // A key of the pane's own (see PaneKeyOf); true when it acted.
     std::function<void(WebPane&, int key)> m_onPaneKey;
+    // The page reported where its focus went (on every focus change), with
+    // its snapshot: {"editable", "id", "page"}.
+    std::function<void(WebPane&, const QString& json)> m_onFocusReport;
+    // Counts the pages loaded: a page's snapshot belongs to one load.
+    int LoadSerial() const { return m_loadSerial; }
 
     // Opens an address outside the program (the desktop's browser); tests
     // replace it.
@@ -112,6 +117,7 @@ private:
     PaneRole m_role;
     int m_id;
     bool m_loading = false;
+    int m_loadSerial = 0;
     bool m_hasPending = false;
     QString m_pendingBody;
     bool m_editableFocus = false;

@@ -1,7 +1,8 @@
-// The bridge's call and reply as the JSON texts that pass through the page's
-// window.prompt (see PageBridge.h for their shape).
+// The bridge's call and the script's reply: the JSON texts that pass through
+// the page's window.prompt (see PageBridge.h for their shape).
 #include "platform/Convert.h"
 #include "render/PageBridge.h"
+#include "render/PageCompat.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,12 @@ namespace {
 
 CString Text(const json& value) { return CString(Utf8ToWide(value.get<std::string>())); }
 std::string Utf8(const CString& text) { return WideToUtf8(text.str()); }
+// HTML put into a page already shown, mended as every page the panes show.
+std::string MendedUtf8(const CString& html) {
+    std::string text = Utf8(html);
+    MendBodyForChromium(text);
+    return text;
+}
 
 // A member that may be missing; of the wrong type it throws.
 CString TextMember(const json& object, const char* key) {
@@ -71,50 +78,18 @@ json JsonOf(const BridgeValue& value) {
         value);
 }
 
-const char* TargetName(EditTarget target) {
-    switch (target) {
-    case EditTarget::Caller: return "caller";
-    case EditTarget::DataEntryPane: return "dataEntry";
-    case EditTarget::DocumentPane: return "document";
-    case EditTarget::MenuPane: return "menu";
-    }
-    return "caller";
-}
-
-const char* ZoomName(PaneZoom zoom) {
-    switch (zoom) {
-    case PaneZoom::Interview: return "interview";
-    case PaneZoom::Document: return "document";
-    case PaneZoom::Menu: return "menu";
-    }
-    return "interview";
-}
-
-const char* RequestName(HostRequest::Kind kind) {
-    switch (kind) {
-    case HostRequest::Kind::SnippetList: return "snippetList";
-    case HostRequest::Kind::Calendar: return "calendar";
-    case HostRequest::Kind::Calculator: return "calculator";
-    case HostRequest::Kind::FindData: return "findData";
-    case HostRequest::Kind::OpenTemplate: return "openTemplate";
-    case HostRequest::Kind::Print: return "print";
-    case HostRequest::Kind::Header: return "header";
-    case HostRequest::Kind::Footer: return "footer";
-    case HostRequest::Kind::PageParam: return "pageParam";
-    }
-    return "print";
-}
-
-json EditJson(const PageEdit& edit) {
+// An edit of the calling page as the script applies it; nothing for edits
+// of other panes.
+std::optional<json> ScriptEditJson(const PageEdit& edit) {
+    if (edit.target != EditTarget::Caller) return std::nullopt;
     switch (edit.kind) {
-    case PageEdit::Kind::InnerHtml: return {{"op", "innerHtml"}, {"element", edit.element}, {"html", Utf8(edit.text)}};
-    case PageEdit::Kind::Display: return {{"op", "display"}, {"element", edit.element}, {"value", Utf8(edit.text)}};
-    case PageEdit::Kind::Body: return {{"op", "body"}, {"target", TargetName(edit.target)}, {"html", Utf8(edit.text)}};
-    case PageEdit::Kind::Page:
-        return {{"op", "page"}, {"target", TargetName(edit.target)}, {"html", Utf8(edit.text)},
-                {"zoom", ZoomName(edit.zoom)}};
+    case PageEdit::Kind::InnerHtml:
+        return json{{"element", edit.element}, {"html", MendedUtf8(edit.text)}};
+    case PageEdit::Kind::Display: return json{{"element", edit.element}, {"display", Utf8(edit.text)}};
+    case PageEdit::Kind::Body: return json{{"body", MendedUtf8(edit.text)}};
+    case PageEdit::Kind::Page: return std::nullopt;
     }
-    return json::object();
+    return std::nullopt;
 }
 
 } // namespace
@@ -141,31 +116,63 @@ std::optional<BridgeCall> ParseBridgeCall(std::string_view text, CString* error)
     }
 }
 
-std::string BridgeReplyToJson(const BridgeReply& reply) {
+std::optional<PageSnapshot> ParsePageSnapshot(std::string_view text) {
+    try {
+        const json object = json::parse(text);
+        const auto page = object.is_object() ? object.find("page") : object.end();
+        if (page == object.end() || !page->is_object()) return std::nullopt;
+        return SnapshotOf(*page);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string ScriptReplyJson(const BridgeReply& reply) {
     json out = json::object();
-    out["result"] = JsonOf(reply.result);
+    if (!std::holds_alternative<std::monostate>(reply.result)) out["result"] = JsonOf(reply.result);
     json edits = json::array();
-    for (const PageEdit& edit : reply.edits) edits.push_back(EditJson(edit));
-    out["edits"] = std::move(edits);
-    out["refreshDocument"] = reply.refreshDocument;
-    out["reloadDocumentPane"] = reply.reloadDocumentPane;
-    if (reply.request)
-        out["request"] = {{"kind", RequestName(reply.request->kind)},
-                          {"text", Utf8(reply.request->text)},
-                          {"number", reply.request->number}};
-    json log = json::array();
-    for (const CString& line : reply.log) log.push_back(Utf8(line));
-    out["log"] = std::move(log);
+    for (const PageEdit& edit : reply.edits)
+        if (std::optional<json> e = ScriptEditJson(edit)) edits.push_back(std::move(*e));
+    if (!edits.empty()) out["edits"] = std::move(edits);
     return out.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-std::string CPageBridge::HandleJson(std::string_view callJson) {
+std::optional<ScriptReply> ParseScriptReply(std::string_view text) {
+    try {
+        const json reply = json::parse(text);
+        if (!reply.is_object()) return std::nullopt;
+        ScriptReply result;
+        const auto value = reply.find("result");
+        if (value != reply.end()) result.result = ValueOf(*value);
+        const auto edits = reply.find("edits");
+        if (edits != reply.end()) {
+            for (const json& e : edits->get_ref<const json::array_t&>()) {
+                PageEdit edit;
+                if (e.contains("body")) {
+                    edit.kind = PageEdit::Kind::Body;
+                    edit.text = Text(e.at("body"));
+                } else {
+                    edit.element = e.at("element").get<int>();
+                    edit.kind = e.contains("html") ? PageEdit::Kind::InnerHtml : PageEdit::Kind::Display;
+                    edit.text = Text(e.at(edit.kind == PageEdit::Kind::InnerHtml ? "html" : "display"));
+                }
+                result.edits.push_back(std::move(edit));
+            }
+        }
+        return result;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string CPageBridge::HandleJson(std::string_view callJson, std::vector<CString>* log) {
     CString error;
     const std::optional<BridgeCall> call = ParseBridgeCall(callJson, &error);
     if (!call) {
-        BridgeReply reply;
-        reply.log.push_back(L"window.external: a call that cannot be read (" + error + L"); nothing done");
-        return BridgeReplyToJson(reply);
+        if (log) log->push_back(L"window.external: a call that cannot be read (" + error + L"); nothing done");
+        return std::string();
     }
-    return BridgeReplyToJson(Handle(*call));
+    const BridgeReply reply = Handle(*call);
+    if (log) log->insert(log->end(), reply.log.begin(), reply.log.end());
+    return ScriptReplyJson(reply);
 }

@@ -8,6 +8,7 @@
 #include "platform/Settings.h"
 #include "render/DocumentRenderer.h"
 #include "render/InterviewPage.h"
+#include "render/PrintedPage.h"
 
 #include <array>
 
@@ -24,8 +25,8 @@ struct MethodRow {
     Argument argument;
 };
 
-// The methods of the data-entry, document and print template pages; the id
-// is the row's position plus one.
+// The methods of the data-entry and document pages; the id is the row's
+// position plus one.
 constexpr std::array<MethodRow, 25> kPageMethods = {{
     {L"Bing", PropertyRead::True, Argument::None},
     {L"CardKontr", PropertyRead::Untouched, Argument::None},
@@ -81,27 +82,11 @@ const MethodRow* PageMethod(int id) {
                                                                    : nullptr;
 }
 
-PropertyRead MenuProperty(int id) {
-    if (id == kLoadInterviewPageFromLeft || id == kLoadInterviewPage) return PropertyRead::True;
-    if (id >= 1 && id <= 18 && id != 8) return PropertyRead::Untouched;
-    return PropertyRead::True;
-}
-
 void ReadProperty(BridgeReply& reply, PropertyRead read) {
     if (read == PropertyRead::True)
         reply.result = true;
     else if (read == PropertyRead::Empty)
         reply.result = std::monostate();
-}
-
-CString MethodName(PaneKind pane, int id, const BridgeCall& call) {
-    if (pane == PaneKind::Menu) {
-        if (id == kLoadInterviewPage) return kLoadInterviewPageName;
-        if (id == kLoadInterviewPageFromLeft) return kLoadInterviewPageFromLeftName;
-    } else if (const MethodRow* row = PageMethod(id)) {
-        return row->name;
-    }
-    return call.method;
 }
 
 const wchar_t* TypeName(const BridgeValue& value) {
@@ -160,18 +145,17 @@ PageSwitches CPageBridge::Switches() const {
 }
 
 BridgeReply CPageBridge::Handle(const BridgeCall& call) {
-    const unsigned flags = call.propertyRead ? kInvokePropertyGet : kInvokeMethod | kInvokePropertyGet;
-    return Invoke(GetMethodId(m_pane, call.method), flags, call);
+    const int id = GetMethodId(m_pane, call.method);
+    const bool run = !call.propertyRead;
+    return m_pane == PaneKind::Menu ? InvokeMenu(id, run, call) : InvokeDataEntry(id, run, call);
 }
 
-BridgeReply CPageBridge::Invoke(int id, unsigned flags, const BridgeCall& call) {
-    return m_pane == PaneKind::Menu ? InvokeMenu(id, flags, call) : InvokeDataEntry(id, flags, call);
-}
-
-BridgeReply CPageBridge::InvokeMenu(int id, unsigned flags, const BridgeCall& call) {
+BridgeReply CPageBridge::InvokeMenu(int id, bool run, const BridgeCall& call) {
     BridgeReply reply;
-    if (flags & kInvokePropertyGet) ReadProperty(reply, MenuProperty(id));
-    if (!(flags & kInvokeMethod) || id != kLoadInterviewPage) return reply;
+    // Every name a menu page can name (its two methods and the unknown id)
+    // reads as true.
+    ReadProperty(reply, PropertyRead::True);
+    if (!run || id != kLoadInterviewPage) return reply;
 
     const BridgeValue* argument = CheckedArgument(reply, kLoadInterviewPageName, Argument::Integer, call);
     if (!argument) return reply;
@@ -186,7 +170,10 @@ BridgeReply CPageBridge::InvokeMenu(int id, unsigned flags, const BridgeCall& ca
     }
     const PageSwitches switches = Switches();
     // The data-entry pane reads its page back, shows page n and makes it current.
-    if (call.dataEntryPage) CollectAnswers(m_doc, m_doc.m_nCurPage, *call.dataEntryPage);
+    if (call.dataEntryPage) {
+        CollectAnswers(m_doc, m_doc.m_nCurPage, *call.dataEntryPage);
+        reply.documentChanged = true;
+    }
     reply.edits.push_back({PageEdit::Kind::Page, EditTarget::DataEntryPane, -1, GetPageHtml(m_doc, n, switches),
                            n != 0 ? PaneZoom::Interview : PaneZoom::Document});
     m_doc.m_nCurPage = n;
@@ -197,41 +184,43 @@ BridgeReply CPageBridge::InvokeMenu(int id, unsigned flags, const BridgeCall& ca
     return reply;
 }
 
-BridgeReply CPageBridge::InvokeDataEntry(int id, unsigned flags, const BridgeCall& call) {
+BridgeReply CPageBridge::InvokeDataEntry(int id, bool run, const BridgeCall& call) {
     BridgeReply reply;
     const MethodRow* row = PageMethod(id);
-    if (flags & kInvokePropertyGet) ReadProperty(reply, row ? row->property : PropertyRead::True);
-    if (!(flags & kInvokeMethod) || !row) return reply;
+    ReadProperty(reply, row ? row->property : PropertyRead::True);
+    if (!run || !row) return reply;
 
     const BridgeValue* argument = nullptr;
     if (row->argument != Argument::None) {
-        argument = CheckedArgument(reply, MethodName(m_pane, id, call), row->argument, call);
+        argument = CheckedArgument(reply, call.method, row->argument, call);
         if (!argument) return reply;
     }
     const auto number = [&] { return std::get<int>(*argument); };
     const auto text = [&] { return std::get<CString>(*argument); };
     // A request whose text the desktop returns to the script; until it does,
     // the script gets an empty text.
-    const auto ask = [&](HostRequest::Kind kind, const CString& question, int page) {
-        reply.request = HostRequest{kind, question, page};
+    const auto ask = [&](HostRequest::Kind kind, const CString& question) {
+        reply.request = HostRequest{kind, question};
         reply.result = CString();
     };
 
     switch (id) {
     case kNewPrintMy:
-        reply.request = HostRequest{HostRequest::Kind::Print, CString(), 0};
+        reply.request = HostRequest{HostRequest::Kind::Print, CString()};
         break;
     case kPutZoomNumber:
         SetSettingInt(L"ZoomNumber", number());
         break;
-    case kGetMyHeader: ask(HostRequest::Kind::Header, CString(), number()); break;
-    case kGetMyFooter: ask(HostRequest::Kind::Footer, CString(), number()); break;
-    case kGetPageParam: ask(HostRequest::Kind::PageParam, CString(), number()); break;
+    // The printed sheet's parts, from the same builders as the print page.
+    case kGetMyHeader: reply.result = GetMyHeader(m_doc, number()); break;
+    case kGetMyFooter: reply.result = GetMyFooter(m_doc, number()); break;
+    case kGetPageParam: reply.result = GetPageParam(m_doc, number()); break;
     case kOnChangeControl: {
         // The click road: every field read back, the conditions, the page rebuilt.
         const int page = number();
         const PageSwitches switches = Switches();
         CollectAnswers(m_doc, page, call.page);
+        reply.documentChanged = true;
         EvaluateConditions(m_doc, page);
         if (page >= 1 && page <= m_doc.m_body.m_shellInterview.GetRazCount())
             reply.edits.push_back({PageEdit::Kind::Body, EditTarget::Caller, -1,
@@ -248,6 +237,7 @@ BridgeReply CPageBridge::InvokeDataEntry(int id, unsigned flags, const BridgeCal
         // The edit road: the focused field stored, captions and rows updated in place.
         const int page = number();
         StoreActiveValue(m_doc, page, call.page);
+        reply.documentChanged = true;
         reply.edits = RefreshCaptions(m_doc, page, call.page);
         EvaluateConditions(m_doc, page);
         std::vector<PageEdit> rows = RefreshRowVisibility(m_doc, page, call.page);
@@ -256,12 +246,16 @@ BridgeReply CPageBridge::InvokeDataEntry(int id, unsigned flags, const BridgeCal
         break;
     }
     case kOnClickListDb:
-    case kOnClickList: ask(HostRequest::Kind::SnippetList, text(), 0); break;
-    case kOnClickCalendar: ask(HostRequest::Kind::Calendar, text(), 0); break;
-    case kOnClickCalculator: ask(HostRequest::Kind::Calculator, text(), 0); break;
-    case kOnClickFindData: ask(HostRequest::Kind::FindData, text(), 0); break;
+    case kOnClickList: ask(HostRequest::Kind::SnippetList, text()); break;
+    case kOnClickCalendar: ask(HostRequest::Kind::Calendar, text()); break;
+    case kOnClickCalculator: ask(HostRequest::Kind::Calculator, text()); break;
+    // The search writes the answers it finds.
+    case kOnClickFindData:
+        ask(HostRequest::Kind::FindData, text());
+        reply.documentChanged = true;
+        break;
     case kOnOpenTemplateFile:
-        reply.request = HostRequest{HostRequest::Kind::OpenTemplate, text(), 0};
+        reply.request = HostRequest{HostRequest::Kind::OpenTemplate, text()};
         break;
     default:
         break;

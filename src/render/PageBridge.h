@@ -3,19 +3,24 @@
 // HOW THE DESKTOP USES IT
 //
 // Make one CPageBridge per pane, bound to that pane's document and kind
-// (data-entry, document, menu, print template), and destroy it with the pane.
-// A call never reaches another document or pane than the one its bridge was
-// made for. The bridge holds a reference to the document: the document must
-// outlive its panes' bridges.
+// (data-entry, document, menu), and destroy it with the pane. A call never
+// reaches another document or pane than the one its bridge was made for. The
+// bridge holds a reference to the document: the document must outlive its
+// panes' bridges.
 //
 //     CPageBridge bridge(doc, PaneKind::DataEntry, [this] { return PageSwitches{panesShown, findByInn}; });
 //
 // Each script call `window.external.Name(args...)` arrives as the JSON text
-// that the injected script hands to window.prompt; the reply is JSON as well:
+// that the page's script (src/app/bridge.js) hands to window.prompt:
 //
-//     std::string reply = bridge.HandleJson(jsonFromPrompt);
+//     std::optional<BridgeCall> call = ParseBridgeCall(jsonFromPrompt, &error);
+//     BridgeReply reply = bridge.Handle(*call);
+//     ... the desktop does reply.request, the edits of its other panes, the
+//         refresh, and keeps the crash copy when reply.documentChanged ...
+//     std::string answer = ScriptReplyJson(reply);   // back to the script
 //
-// or, when the desktop decodes the call itself, bridge.Handle(BridgeCall).
+// HandleJson does the same in one step for a caller with no desktop (the
+// tests, the fuzz target, the benchmark): requests stay unanswered.
 //
 // The call (UTF-8 JSON object):
 //     {"method": "OnChangeEditControl",        name as the script wrote it
@@ -34,38 +39,33 @@
 // name elements by their index in it. A call that needs no page may send
 // "page": null or leave it out.
 //
-// The reply (UTF-8 JSON object):
-//     {"result": true | 12 | "text" | null,    what the call returns to the script
-//      "edits": [...],                         apply in order
-//      "refreshDocument": false,               see below
-//      "reloadDocumentPane": false,
-//      "request": {"kind": "calendar", "text": "Дата", "number": 0},   optional
-//      "log": ["..."]}                         lines for the program's log
-// An edit is one of
-//     {"op": "innerHtml", "element": 5, "html": "..."}   element of the snapshot
-//     {"op": "display", "element": 2, "value": "none"}   its style.display ("" shows it)
-//     {"op": "body", "target": "caller", "html": "..."}  body.innerHTML of a pane
-//     {"op": "page", "target": "dataEntry", "html": "...", "zoom": "interview"}
-//                                                        a whole new page in a pane
-// with "target" one of "caller", "dataEntry", "document", "menu" (the panes
-// of the caller's own document window) and "zoom" one of "interview",
-// "document", "menu" (the zoom setting the pane takes with the page).
+// The reply to the script (UTF-8 JSON object, ScriptReplyJson):
+//     {"result": true | 12 | "text",           left out: the call returns undefined
+//      "edits": [...]}                         left out when there are none
+// an edit of the calling page being one of
+//     {"element": 5, "html": "..."}            inner HTML of element 5 of the snapshot
+//     {"element": 2, "display": "none"}        its style.display ("" shows it)
+//     {"body": "..."}                          the body's new HTML, patched in
+// HTML mended for Chromium as every page the panes show (PageCompat.h).
 //
-// "refreshDocument": the document pane of this window should show the
-// document rebuilt from the new answers (GetDocumentPaneHtml). It is a
-// request, not an order to rebuild now: coalesce a burst of them into one
-// rebuild after the typing stops. "reloadDocumentPane": the library
-// document's pane is rebuilt in full at once, whether shown or not.
+// BridgeReply, what the desktop does besides: edits of type Page, and Body
+// edits of another pane than the caller, go to the panes of the caller's own
+// window ("zoom": the zoom setting the pane takes with a new page).
+// refreshDocument: the document pane of this window should show the document
+// rebuilt from the new answers (GetDocumentPaneHtml); a request, not an order
+// to rebuild now: coalesce a burst of them into one rebuild after the typing
+// stops. reloadDocumentPane: the library document's pane is rebuilt in full
+// at once, whether shown or not. documentChanged: the call changed the
+// document's answers (the crash copy is due). log: lines for the program's
+// log (a call refused for its arguments).
 //
 // "request": the call asks the desktop for something only it can do. Do it
 // inside the call (modal dialogs may open), then return to the script the
-// text it gives instead of "result": the pickers ("snippetList",
-// "calendar", "calculator", "findData") get the question name in "text" and
-// give the chosen text or "" when cancelled; "header", "footer" and
-// "pageParam" get the printed page or parameter number in "number" and give
-// their text; "print" (print the document through the print template) and
-// "openTemplate" (open or activate the library template whose link is in
-// "text") give nothing, and "result" stands.
+// text it gives instead of "result": the pickers (SnippetList, Calendar,
+// Calculator, FindData) get the question name in "text" and give the chosen
+// text or "" when cancelled; Print (print the document) and OpenTemplate
+// (open or activate the library template whose link is in "text") give
+// nothing, and "result" stands.
 //
 // The pages themselves come from InterviewPage.h and DocumentRenderer.h:
 //     data-entry pane: GetPageHtml(doc, doc.m_nCurPage, switches)
@@ -86,12 +86,15 @@
 // refreshDocument, or reloadDocumentPane in the library), the menu's
 // LoadInterviewPage(n) (a new page for the data-entry pane and a new menu
 // for the caller; doc.m_nCurPage becomes n), PutZoomNumber(percent) (stored
-// in the settings), and the requests above. Every other name does nothing.
+// in the settings), GetMyHeader(n), GetMyFooter(n) and GetPageParam(n) (the
+// printed sheet's header, footer and page parameter, PrintedPage.h), and the
+// requests above. Every other name does nothing.
 //
 // A call whose arguments are missing or of the wrong type does nothing: the
 // reply says so in "log" and returns what a call of that name returns when
-// it does nothing. Unknown names are harmless (they resolve to id 68). A
-// malformed JSON text gives an empty reply with a log line.
+// it does nothing. Unknown names are harmless. A property read (the script
+// reads a name without calling it) runs nothing and gives what the table
+// gives.
 #pragma once
 
 #include "platform/CString.h"
@@ -126,9 +129,9 @@ struct PageSnapshot {
     int active = -1;                    // index of the focused element in `elements`, -1 none
 };
 
-// The pane a bridge serves. The data-entry, document and print template pages
-// share one method table, the menu page has its own.
-enum class PaneKind { DataEntry, Document, Menu, PrintTemplate };
+// The pane a bridge serves. The data-entry and document pages share one
+// method table, the menu page has its own.
+enum class PaneKind { DataEntry, Document, Menu };
 
 // The window's switches that decide what a page holds.
 struct PageSwitches {
@@ -157,10 +160,9 @@ struct PageEdit {
 
 // What only the desktop can do for a call (see the top of this file).
 struct HostRequest {
-    enum class Kind { SnippetList, Calendar, Calculator, FindData, OpenTemplate, Print, Header, Footer, PageParam };
+    enum class Kind { SnippetList, Calendar, Calculator, FindData, OpenTemplate, Print };
     Kind kind = Kind::Print;
-    CString text;    // question name or library link
-    int number = 0;  // printed page or page parameter
+    CString text;  // question name or library link
 };
 
 struct BridgeReply {
@@ -168,6 +170,7 @@ struct BridgeReply {
     std::vector<PageEdit> edits;
     bool refreshDocument = false;     // deferred: coalesce into one rebuild
     bool reloadDocumentPane = false;  // at once, in full
+    bool documentChanged = false;     // the answers changed
     std::optional<HostRequest> request;
     std::vector<CString> log;
 };
@@ -189,10 +192,6 @@ constexpr int kUnknownMethodId = 68;
 // the table, or kUnknownMethodId.
 int GetMethodId(PaneKind pane, const CString& name);
 
-// Invoke flags, as a script engine sets them: a call sets both.
-constexpr unsigned kInvokeMethod = 1;
-constexpr unsigned kInvokePropertyGet = 2;
-
 class CPageBridge {
 public:
     using SwitchesSource = std::function<PageSwitches()>;
@@ -202,20 +201,21 @@ public:
     CPageBridge(CKveldDoc& doc, PaneKind pane, SwitchesSource switches = {});
 
     BridgeReply Handle(const BridgeCall& call);
-    // The same over the JSON texts described at the top of this file.
-    std::string HandleJson(std::string_view callJson);
-
-    // The id-level entry: the property part and the method part of one
-    // invocation, as the flags ask.
-    BridgeReply Invoke(int id, unsigned flags, const BridgeCall& call);
+    // The call's JSON text to the script's reply, as the desktop answers
+    // when it has nothing to do for the call (see the top of this file); an
+    // unreadable call gets "" (undefined in the script) and a line in `log`,
+    // as do refused ones.
+    std::string HandleJson(std::string_view callJson, std::vector<CString>* log = nullptr);
 
     CKveldDoc& Document() const { return m_doc; }
     PaneKind Pane() const { return m_pane; }
     PageSwitches Switches() const;
 
 private:
-    BridgeReply InvokeDataEntry(int id, unsigned flags, const BridgeCall& call);
-    BridgeReply InvokeMenu(int id, unsigned flags, const BridgeCall& call);
+    // `run`: the method runs after the property part (a call); without it
+    // only the property part is done (a read).
+    BridgeReply InvokeDataEntry(int id, bool run, const BridgeCall& call);
+    BridgeReply InvokeMenu(int id, bool run, const BridgeCall& call);
 
     CKveldDoc& m_doc;
     PaneKind m_pane;
@@ -225,7 +225,19 @@ private:
 // The text the document pane of a window shows: the document for the screen.
 CString GetDocumentPaneHtml(CKveldDoc& doc);
 
-// JSON codec of the call and the reply (UTF-8). ParseBridgeCall returns
-// nothing for a text that is not a JSON object of that shape.
+// The wire between the page's script and the program (UTF-8 JSON, see the
+// top of this file). ParseBridgeCall returns nothing for a text that is not
+// a JSON object of the call's shape.
 std::optional<BridgeCall> ParseBridgeCall(std::string_view json, CString* error = nullptr);
-std::string BridgeReplyToJson(const BridgeReply& reply);
+// The reply as the script applies it: the result and the edits of the
+// calling page (InnerHtml, Display, and Body with the target Caller).
+std::string ScriptReplyJson(const BridgeReply& reply);
+// The snapshot in the "page" member of a JSON object (the focus report of
+// the page's script); nothing when there is none or it cannot be read.
+std::optional<PageSnapshot> ParsePageSnapshot(std::string_view json);
+// What the script reads out of such a text; nothing for any other text.
+struct ScriptReply {
+    BridgeValue result;            // monostate: undefined
+    std::vector<PageEdit> edits;   // of the caller: InnerHtml, Display, Body
+};
+std::optional<ScriptReply> ParseScriptReply(std::string_view json);

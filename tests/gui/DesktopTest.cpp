@@ -491,6 +491,31 @@ private slots:
         QCOMPARE(RunJs(pane, QStringLiteral("typeof window.external.Anything")).toString(), QStringLiteral("function"));
     }
 
+    // A value that reached the field without any event of its own (so no
+    // call stored it) is read back from the page's last report when the menu
+    // changes the page; a report from a page already replaced is not.
+    void theMenusPageChangeReadsThePageBack() {
+        QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
+        DocumentWindow* w = Main()->ActiveDocument();
+        QVERIFY(WindowReady(w));
+        QVERIFY(w->Document().m_nCurPage >= 1);
+        FocusField(w->DataEntryPane(), QStringLiteral("1"));
+        RunJs(w->DataEntryPane(), QStringLiteral("document.getElementById('1').value = 'Тверь'; 1"));
+        // The page reports where its focus went, with its fields.
+        FocusField(w->DataEntryPane(), QStringLiteral("2"));
+        QTest::qWait(100);
+        QVERIFY(Q(AnswerOf(w, L"Город")) != QStringLiteral("Тверь"));
+        Click(w->MenuPane(), QStringLiteral("[id=\"3\"]"));
+        QVERIFY(WaitFor([&] { return w->Document().m_nCurPage == 3; }));
+        QCOMPARE(Q(AnswerOf(w, L"Город")), QStringLiteral("Тверь"));
+        // The old page's last word, after the page change, goes nowhere.
+        QVERIFY(WaitLoaded(w->DataEntryPane()));
+        const QString payment = Q(AnswerOf(w, L"Порядок оплаты"));
+        RunJs(w->MenuPane(), QStringLiteral("window.external.LoadInterviewPage(2); 1"));
+        QVERIFY(WaitFor([&] { return w->Document().m_nCurPage == 2; }));
+        QCOMPARE(Q(AnswerOf(w, L"Порядок оплаты")), payment);
+    }
+
     void answersOutliveCloseAndReopen() {
         const QString path = m_home->Document(QStringLiteral("Договор.ordv"));
         QVERIFY(Start({path}));
@@ -602,6 +627,27 @@ private slots:
         QVERIFY(OpenInWordCommand(w->Document(), blocked + QStringLiteral("/word"), w).isEmpty());
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(log.Find("ordovell.print", QString()).size(), 1);
+    }
+
+    // A page reading a name of window.external (without calling it) gets a
+    // true value, and nothing runs: no print, no picker, no page change.
+    void readingANameGivesATrueValueAndRunsNothing() {
+        QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
+        DocumentWindow* w = Main()->ActiveDocument();
+        QVERIFY(WindowReady(w));
+        const int page = w->Document().m_nCurPage;
+        for (WebPane* pane : {w->DataEntryPane(), w->MenuPane()}) {
+            QCOMPARE(RunJs(pane, QStringLiteral("['NewPrintMy', 'OnClickCalendar', 'OnChangeControl', 'LoadInterviewPage',"
+                                                " 'GetMyHeader', 'NoSuchName'].every(function (n) {"
+                                                " return !!window.external[n]; })"))
+                         .toBool(),
+                     true);
+        }
+        QTest::qWait(100);
+        QVERIFY(!PrintBuildRunning(w));
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(w->Document().m_nCurPage, page);
+        QVERIFY(m_messages.isEmpty());
     }
 
     void f6MovesTheFocusBetweenThePanes() {

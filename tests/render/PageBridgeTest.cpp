@@ -1,6 +1,7 @@
 // The window.external dispatcher: the name tables and their ids, property
-// reads, argument checking, the requests to the desktop, and the JSON texts
-// the page's prompt carries.
+// reads, argument checking, the requests to the desktop, the printed sheet's
+// parts, and the JSON texts the page's prompt carries (the call, and the reply
+// as the script applies it).
 #include "InterviewTestSupport.h"
 #include "PageReader.h"
 
@@ -20,7 +21,7 @@ const wchar_t* const kPageMethodNames[] = {
 };
 
 TEST(PageBridgeNames, FixedIdsCaseSensitiveAndUnknownAs68) {
-    for (PaneKind pane : {PaneKind::DataEntry, PaneKind::Document, PaneKind::PrintTemplate}) {
+    for (PaneKind pane : {PaneKind::DataEntry, PaneKind::Document}) {
         for (int id = 1; id <= 25; ++id) EXPECT_EQ(GetMethodId(pane, kPageMethodNames[id - 1]), id);
         EXPECT_EQ(GetMethodId(pane, L"LoadInterviewPage"), 68);
         EXPECT_EQ(GetMethodId(pane, L"onChangeControl"), 68);
@@ -80,8 +81,6 @@ TEST_F(PageBridgeTest, PropertyReadsFollowTheTable) {
     EXPECT_TRUE(IsTrue(menu.Handle(Read(L"LoadInterviewPage")).result));
     EXPECT_TRUE(IsTrue(menu.Handle(Read(L"LoadInterviewPageFromLeft")).result));
     EXPECT_TRUE(IsTrue(menu.Handle(Read(L"Whatever")).result));
-    for (int id : {1, 7, 9, 18}) EXPECT_TRUE(IsNothing(menu.Invoke(id, kInvokePropertyGet, BridgeCall()).result)) << id;
-    for (int id : {8, 21, 0, -3}) EXPECT_TRUE(IsTrue(menu.Invoke(id, kInvokePropertyGet, BridgeCall()).result)) << id;
 }
 
 TEST_F(PageBridgeTest, UnknownAndForeignNamesDoNothing) {
@@ -161,44 +160,36 @@ TEST_F(PageBridgeTest, PickersAndPrintingAreRequestsToTheDesktop) {
         {L"OnClickCalculator", CString(L"Сумма"), HostRequest::Kind::Calculator, true},
         {L"OnClickFindData", CString(L"ИНН"), HostRequest::Kind::FindData, true},
         {L"OnOpenTemplateFile", CString(L"Договоры&slash;Поставка"), HostRequest::Kind::OpenTemplate, false},
-        {L"GetMyHeader", 2, HostRequest::Kind::Header, true},
-        {L"GetMyFooter", 3, HostRequest::Kind::Footer, true},
-        {L"GetPageParam", 4, HostRequest::Kind::PageParam, true},
     };
     for (const Case& c : cases) {
         const BridgeReply reply = bridge.Handle(Call(c.method, {c.argument}));
         ASSERT_TRUE(reply.request) << WideToUtf8(c.method);
         EXPECT_EQ(reply.request->kind, c.kind);
-        if (std::holds_alternative<CString>(c.argument))
-            EXPECT_EQ(reply.request->text, std::get<CString>(c.argument));
-        else
-            EXPECT_EQ(reply.request->number, std::get<int>(c.argument));
+        EXPECT_EQ(reply.request->text, std::get<CString>(c.argument));
         EXPECT_EQ(std::holds_alternative<CString>(reply.result), c.textResult);
     }
 }
 
 TEST_F(PageBridgeTest, JsonCallAndReply) {
     CPageBridge bridge = Bridge(PaneKind::DataEntry);
-    const std::string reply = bridge.HandleJson(
-        R"({"method":"OnClickCalendar","args":["Дата \"начала\" </script>"],"page":null})");
-    const nlohmann::json json = nlohmann::json::parse(reply);
-    EXPECT_EQ(json["result"], "");
-    EXPECT_EQ(json["request"]["kind"], "calendar");
-    EXPECT_EQ(json["request"]["text"], "Дата \"начала\" </script>");
-    EXPECT_TRUE(json["edits"].empty());
-    EXPECT_EQ(json["refreshDocument"], false);
+    std::vector<CString> log;
+    // An unanswered picker returns an empty text.
+    const std::optional<ScriptReply> calendar = ParseScriptReply(bridge.HandleJson(
+        R"({"method":"OnClickCalendar","args":["Дата \"начала\" </script>"],"page":null})", &log));
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(std::get<CString>(calendar->result), CString());
+    EXPECT_TRUE(calendar->edits.empty());
 
-    const nlohmann::json bing = nlohmann::json::parse(bridge.HandleJson(R"({"method":"Bing","args":[1,2,3]})"));
-    EXPECT_EQ(bing["result"], true);
-    const nlohmann::json read = nlohmann::json::parse(bridge.HandleJson(R"({"method":"GetMyHeader","get":true})"));
-    EXPECT_TRUE(read["result"].is_null());
-    EXPECT_FALSE(read.contains("request"));
+    EXPECT_EQ(bridge.HandleJson(R"({"method":"Bing","args":[1,2,3]})"), R"({"result":true})");
+    // A read that leaves the result empty returns undefined.
+    EXPECT_EQ(bridge.HandleJson(R"({"method":"GetMyHeader","get":true})"), "{}");
+    EXPECT_TRUE(log.empty());
 
     for (const char* bad : {"", "[1]", "{\"args\":[1]}", "{\"method\":5}", "{\"method\":\"OnChangeControl\",",
                             "{\"method\":\"OnChangeControl\",\"page\":{\"elements\":[{\"tag\":3}]}}"}) {
-        const nlohmann::json out = nlohmann::json::parse(bridge.HandleJson(bad));
-        EXPECT_EQ(out["log"].size(), 1u) << bad;
-        EXPECT_TRUE(out["edits"].empty());
+        log.clear();
+        EXPECT_EQ(bridge.HandleJson(bad, &log), "") << bad;
+        EXPECT_EQ(log.size(), 1u) << bad;
     }
 }
 
@@ -224,8 +215,8 @@ TEST_F(PageBridgeTest, DamagedCallsGiveAReplyAndNothingElse) {
             if (text.empty()) text = "{";
         }
         m_doc.m_nCurPage = 1;
-        const nlohmann::json reply = nlohmann::json::parse(bridge.HandleJson(text));
-        ASSERT_TRUE(reply.contains("edits")) << text;
+        const std::string reply = bridge.HandleJson(text);
+        ASSERT_TRUE(reply.empty() || ParseScriptReply(reply)) << text;
     }
 }
 
@@ -243,22 +234,33 @@ TEST_F(PageBridgeTest, JsonSnapshotAndEdits) {
     EXPECT_EQ(call->page.elements[1].value, CString(L"Пётр 'Великий'"));
     EXPECT_EQ(call->page.elements[0].id, CString(L"tr0"));
 
+    // The calling page's edits go to the script, HTML mended as the panes
+    // show it; the other panes' edits and the flags stay with the desktop.
     BridgeReply reply;
+    reply.result = CString(L"ответ");
     reply.edits.push_back({PageEdit::Kind::InnerHtml, EditTarget::Caller, 3, L"<b>x</b>"});
     reply.edits.push_back({PageEdit::Kind::Display, EditTarget::Caller, 0, L"none"});
     reply.edits.push_back({PageEdit::Kind::Body, EditTarget::Caller, -1, L"тело"});
     reply.edits.push_back({PageEdit::Kind::Page, EditTarget::DataEntryPane, -1, L"стр", PaneZoom::Document});
+    reply.edits.push_back({PageEdit::Kind::Body, EditTarget::DocumentPane, -1, L"документ"});
     reply.refreshDocument = true;
     reply.log.push_back(L"строка");
-    const nlohmann::json json = nlohmann::json::parse(BridgeReplyToJson(reply));
-    EXPECT_EQ(json["edits"][0], nlohmann::json({{"op", "innerHtml"}, {"element", 3}, {"html", "<b>x</b>"}}));
-    EXPECT_EQ(json["edits"][1], nlohmann::json({{"op", "display"}, {"element", 0}, {"value", "none"}}));
-    EXPECT_EQ(json["edits"][2], nlohmann::json({{"op", "body"}, {"target", "caller"}, {"html", "тело"}}));
-    EXPECT_EQ(json["edits"][3],
-              nlohmann::json({{"op", "page"}, {"target", "dataEntry"}, {"html", "стр"}, {"zoom", "document"}}));
-    EXPECT_EQ(json["refreshDocument"], true);
-    EXPECT_EQ(json["log"][0], "строка");
-    EXPECT_TRUE(json["result"].is_null());
+    const std::string text = ScriptReplyJson(reply);
+    const nlohmann::json json = nlohmann::json::parse(text);
+    EXPECT_EQ(json, nlohmann::json::parse(R"({"result":"ответ","edits":[{"element":3,"html":"<b>x</b>"},)"
+                                          R"({"element":0,"display":"none"},{"body":"тело"}]})"));
+    const std::optional<ScriptReply> read = ParseScriptReply(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(std::get<CString>(read->result), CString(L"ответ"));
+    ASSERT_EQ(read->edits.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(read->edits[i].kind, reply.edits[i].kind);
+        EXPECT_EQ(read->edits[i].text, reply.edits[i].text);
+    }
+    EXPECT_EQ(read->edits[0].element, 3);
+    EXPECT_EQ(ScriptReplyJson(BridgeReply()), "{}");
+    for (const char* bad : {"", "[]", "{\"edits\":[{\"html\":\"x\"}]}", "{\"edits\":5}"})
+        EXPECT_FALSE(ParseScriptReply(bad)) << bad;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "render/PrintedPage.h"
 
+#include "render/PageBridge.h"
+
 #include "RenderTestSupport.h"
 
 namespace {
@@ -66,6 +68,30 @@ TEST_F(PrintedPageTest, AHeaderIsADivWithAOneRowTable) {
                       L"<TABLE STYLE='font-size:9.0pt;' WIDTH=100%><TR><TD STYLE='width:1%;'></TD>"
                       L"<TD STYLE='width:98%;text-align:center;'>Страница 3 из <SPAN CLASS=hfPageTotal></SPAN></TD>"
                       L"<TD STYLE='width:1%;'></TD></TR></TABLE></DIV>"));
+}
+
+// The print page's calls of window.external get the sheet's header and
+// footer and the page parameters from these builders.
+TEST_F(PrintedPageTest, ThePrintPagesCallsAnswerWithTheSheetsParts) {
+    Texts(Entry(0), L"ООО «Ромашка»", L"", L"Договор № 5");
+    Texts(Entry(3), L"", L"Страница {НОМЕРСТРАНИЦЫ}", L"");
+    CPageBridge bridge(m_doc, PaneKind::Document, [] { return PageSwitches(); });
+    const auto call = [&](const wchar_t* method, int n) {
+        BridgeCall c;
+        c.method = method;
+        c.args = {n};
+        const BridgeReply reply = bridge.Handle(c);
+        EXPECT_FALSE(reply.request) << n;
+        return std::get<CString>(reply.result);
+    };
+    for (int page : {1, 2}) {
+        EXPECT_EQ(call(L"GetMyHeader", page), GetMyHeader(m_doc, page));
+        EXPECT_EQ(call(L"GetMyFooter", page), GetMyFooter(m_doc, page));
+    }
+    EXPECT_NE(call(L"GetMyHeader", 1).Find(L"ООО «Ромашка»"), -1);
+    EXPECT_NE(call(L"GetMyFooter", 2).Find(L"Страница 2"), -1);
+    for (int n = 0; n <= 7; ++n) EXPECT_EQ(call(L"GetPageParam", n), GetPageParam(m_doc, n)) << n;
+    EXPECT_EQ(call(L"GetPageParam", 1), CString(L"8.267700in"));
 }
 
 TEST_F(PrintedPageTest, CellsFollowWhichTextsAreSet) {
