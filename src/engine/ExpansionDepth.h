@@ -3,6 +3,8 @@
 // expansion and command evaluation takes one level, and a text that goes
 // deeper than CParser::kMaxExpansionDepth is given up with
 // CExpansionDepthException, which CParser::Parse turns into its red form.
+// The texts an expansion builds are bounded the same way by
+// CParser::kMaxExpansionOutput.
 #pragma once
 
 #include "engine/Parser.h"
@@ -17,3 +19,10 @@ public:
     // The current nesting level (0 outside any expansion).
     static int Depth();
 };
+
+// Appends to a text that an expansion builds; a text that would grow past
+// CParser::kMaxExpansionOutput throws CExpansionSizeException instead.
+void AppendWithinBound(CString& out, const wchar_t* text, size_t count);
+inline void AppendWithinBound(CString& out, const CString& text) {
+    AppendWithinBound(out, text.GetString(), text.str().size());
+}

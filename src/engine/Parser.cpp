@@ -6,6 +6,7 @@
 
 #include "engine/ExpansionDepth.h"
 #include "model/KveldDoc.h"
+#include "platform/BuildInterrupt.h"
 #include "platform/Chars.h"
 #include "platform/TextReplacement.h"
 
@@ -149,6 +150,8 @@ inline CString Traced(const CString&, CString result) { return result; }
 
 } // namespace
 
+CString ExpansionErrorForm(const CString& text) { return kErrorOpen + text + kErrorClose; }
+
 CString CParser::Parse(const CString& text) {
     m_strSource = text;
     try {
@@ -156,7 +159,7 @@ CString CParser::Parse(const CString& text) {
     } catch (const CBuildInterrupted&) {
         throw;
     } catch (const CException&) {
-        return kErrorOpen + text + kErrorClose;
+        return ExpansionErrorForm(text);
     }
 }
 
@@ -167,7 +170,7 @@ CString CParser::ParseWithPage(const CString& text, int nPage) {
     } catch (const CBuildInterrupted&) {
         throw;
     } catch (const CException&) {
-        return kErrorOpen + text + kErrorClose;
+        return ExpansionErrorForm(text);
     }
 }
 
@@ -176,7 +179,7 @@ CString CParser::ExpandBraces(const CString& text) {
     CString out;
     out.str().reserve(static_cast<size_t>(text.GetLength()) * 2);
     ScanBraceGroups(
-        text, [&](const wchar_t* run, size_t count) { out.str().append(run, count); },
+        text, [&](const wchar_t* run, size_t count) { AppendWithinBound(out, run, count); },
         [&](const CString& inner, bool, int nesting) {
             RefuseDeeperThanTheBound(nesting);
             CString value = EvalExpression(EvalNested(inner));
@@ -186,7 +189,7 @@ CString CParser::ExpandBraces(const CString& text) {
                 if (!value.IsEmpty() && value != L"&nbsp;" && value.Find(L'<') < 0)
                     value = kHighlightOpen + value + kHighlightClose;
             }
-            out += value;
+            AppendWithinBound(out, value);
         });
     return out;
 }
@@ -197,11 +200,14 @@ CString CParser::EvalNested(const CString& expression) {
     ExpansionDepthGuard guard;
     CString out;
     ScanBraceGroups(
-        expression, [&](const wchar_t* run, size_t count) { out.str().append(run, count); },
+        expression, [&](const wchar_t* run, size_t count) { AppendWithinBound(out, run, count); },
         [&](const CString& inner, bool inQuotes, int nesting) {
             RefuseDeeperThanTheBound(nesting);
             const CString value = EvalExpression(EvalNested(inner));
-            if (!value.IsEmpty()) out += inQuotes ? Quoted(value) : value;
+            if (value.IsEmpty()) return;
+            if (inQuotes) AppendWithinBound(out, L"\"", 1);
+            AppendWithinBound(out, value);
+            if (inQuotes) AppendWithinBound(out, L"\"", 1);
         });
     return out;
 }

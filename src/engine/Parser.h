@@ -27,14 +27,31 @@ class CKveldDoc;
 class CPar;
 class CShell;
 
-// Raised when expansions nest deeper than kMaxExpansionDepth (an answer or a
-// variable that refers back to itself); Parse turns it into the red form of
-// the whole text. An evaluator that catches errors to show one statement in
-// red lets this one pass: a self-referring text has no part worth showing.
-class CExpansionDepthException : public CException {
+// Raised when an expansion passes one of its bounds; Parse turns it into the
+// red form of the whole text. An evaluator that catches errors to show one
+// statement in red lets this one pass: such a text has no part worth showing.
+class CExpansionBoundException : public CException {
 public:
     using CException::CException;
 };
+
+// Expansions nest deeper than kMaxExpansionDepth (an answer or a variable
+// that refers back to itself).
+class CExpansionDepthException : public CExpansionBoundException {
+public:
+    using CExpansionBoundException::CExpansionBoundException;
+};
+
+// An expansion's text grows past kMaxExpansionOutput, or it takes more than
+// kMaxExpansionSteps steps (answers that name other answers many times over
+// grow exponentially with their nesting).
+class CExpansionSizeException : public CExpansionBoundException {
+public:
+    using CExpansionBoundException::CExpansionBoundException;
+};
+
+// The red form in which an expansion shows a text it could not expand.
+CString ExpansionErrorForm(const CString& text);
 
 class CParser {
 public:
@@ -44,6 +61,18 @@ public:
     // in another takes a level, so a text whose braces nest more than about
     // 45 deep comes back in red.
     static constexpr int kMaxExpansionDepth = 48;
+    // How long the text of one expansion, and the text of a document build,
+    // may grow: 64 MiB of text (16 Mi characters), a hundred times the
+    // largest real document. Every text an expansion builds is checked before
+    // it grows, so a text that would pass the bound is never allocated.
+    static constexpr size_t kMaxExpansionOutput = size_t{16} << 20;
+    // How many expansions and command evaluations one top-level expansion
+    // (a paragraph, a caption) may take: 262,144, some 87,000 names, far
+    // beyond a real paragraph (the longest text of the tests takes 15,000
+    // steps). Answers whose expansions are short, each
+    // naming others many times, would take millions before their text
+    // reached kMaxExpansionOutput.
+    static constexpr size_t kMaxExpansionSteps = size_t{1} << 18;
 
     explicit CParser(CKveldDoc* pDoc = nullptr) : m_pDoc(pDoc) {}
     virtual ~CParser() = default;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Arithmetic.h"
+#include "engine/ExpansionDepth.h"
 #include "engine/Parser.h"
 #include "platform/BuildInterrupt.h"
 #include "platform/Chars.h"
@@ -211,12 +212,12 @@ CString EvalNames(CParser& parser, const NamePlan& names) {
     CString output;
     for (const NamePiece& piece : names.pieces) {
         if (piece.command < 0) {
-            output += piece.text;
+            AppendWithinBound(output, piece.text);
             continue;
         }
         CMyCommand command(parser.m_pDoc);
         command.CopyParsed(names.commands[static_cast<size_t>(piece.command)]);
-        output += parser.EvalCommandInPlace(command);
+        AppendWithinBound(output, parser.EvalCommandInPlace(command));
     }
     return L"\"" + output + L"\"";
 }
@@ -227,7 +228,7 @@ CString EvalStatement(CParser& parser, const StatementPlan& plan) {
     CString value;
     try {
         value = EvalNames(parser, plan.names);
-    } catch (const CExpansionDepthException&) {
+    } catch (const CExpansionBoundException&) {
         throw;
     } catch (const CBuildInterrupted&) {
         throw;
@@ -248,7 +249,7 @@ CString CParser::ExecAssignments(const CString& text) {
     const std::shared_ptr<const StatementsPlan> plan = t_statementPlans.Get(
         text.str(), {}, [&] { return std::make_shared<const StatementsPlan>(PlanStatements(text)); });
     CString output;
-    for (const StatementPlan& statement : *plan) output += EvalStatement(*this, statement);
+    for (const StatementPlan& statement : *plan) AppendWithinBound(output, EvalStatement(*this, statement));
     return output;
 }
 

@@ -3,6 +3,7 @@
 // sheet.
 #include "render/DocumentRenderer.h"
 
+#include "engine/Parser.h"
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
 #include "platform/LargeBuffers.h"
@@ -30,6 +31,11 @@ const wchar_t kSearchPage[] =
 const wchar_t kScreenStyle[] =
     L"<STYLE type=\"text/css\"> BODY {vertical-align:top; background-color: #B0B7C9;unselectable:on;} "
     L"TD { vertical-align:top; empty-cells: show;} </STYLE> <!--ARCHIVE=none--></HEAD>\n\n";
+
+// What a document whose text grows past the expansion's bound shows instead.
+const wchar_t kDocumentTooLarge[] =
+    L"Документ не построен: его текст превысил 64 МБ. Вероятно, ответы шаблона ссылаются друг на друга "
+    L"многократно.";
 
 const wchar_t kPrintStyle[] = L"<STYLE type=\"text/css\"> TD { vertical-align:top; empty-cells: show;} </STYLE>";
 
@@ -135,13 +141,27 @@ CString CDocumentRenderer::GetDocumentHtml(BOOL bPrint) {
 
 void CDocumentRenderer::AppendSections(CString& out) {
     const CShell& text = m_doc.m_body.m_shellText;
-    for (int i = 0; i < text.GetRazCount(); ++i) {
-        const CPun& header = text.GetRaz(i)->m_header;
-        if (header.m_nType == 1)
-            AppendTextSection(out, static_cast<WORD>(i));
-        else if (header.m_nSelected != 0)
-            AppendOtherSection(out, static_cast<WORD>(i));
+    m_sectionsStart = out.str().size();
+    try {
+        for (int i = 0; i < text.GetRazCount(); ++i) {
+            const CPun& header = text.GetRaz(i)->m_header;
+            if (header.m_nType == 1)
+                AppendTextSection(out, static_cast<WORD>(i));
+            else if (header.m_nSelected != 0)
+                AppendOtherSection(out, static_cast<WORD>(i));
+            CheckSectionsBound(out, 0);
+        }
+    } catch (const CExpansionSizeException&) {
+        out.str().resize(m_sectionsStart);
+        out.str().shrink_to_fit();
+        out += ExpansionErrorForm(kDocumentTooLarge);
     }
+}
+
+void CDocumentRenderer::CheckSectionsBound(const CString& out, size_t count) const {
+    const size_t built = out.str().size() - m_sectionsStart;
+    if (count > CParser::kMaxExpansionOutput || built > CParser::kMaxExpansionOutput - count)
+        throw CExpansionSizeException(L"The document grows past its bound.");
 }
 
 void CDocumentRenderer::WritePageStateVariables() {

@@ -166,10 +166,18 @@ private:
                      int nClause, bool linked, class CParser& parser);
     void AppendTextSection(CString& out, WORD nSection);
     void AppendOtherSection(CString& out, WORD nSection);
+    // The sections of the document; a text that grows past the expansion's
+    // bound (CParser::kMaxExpansionOutput) is dropped and only the red error
+    // of its size stands in its place.
     void AppendSections(CString& out);
+    // Throws CExpansionSizeException when adding `count` characters to the
+    // sections being built would pass the bound.
+    void CheckSectionsBound(const CString& out, size_t count) const;
 
     CKveldDoc& m_doc;
     RenderOptions m_options;
+    // Where the sections being built begin in their text.
+    size_t m_sectionsStart = 0;
 };
 
 // Table fragments of one expanded block made self-contained.

@@ -199,6 +199,7 @@ void CDocumentRenderer::AppendBlock(CString& out, BlockBuffers& buffers, const C
                 AppendPiece(out, L",1)';>");
             }
         }
+        CheckSectionsBound(out, text.str().size());
         out += number;
         if (MayNeedTableRepair(text.str()))
             AppendRepairedTableHtml(out, text.str());
@@ -260,6 +261,7 @@ void CDocumentRenderer::AppendOtherSection(CString& out, WORD nSection) {
     } else if (standLink) {
         AppendPiece(out, L"<A onClick='window.external.Stand(1)';>");
     }
+    CheckSectionsBound(out, text.str().size());
     if (kind == 3 && MayNeedTableRepair(text.str()))
         AppendRepairedTableHtml(out, text.str());
     else

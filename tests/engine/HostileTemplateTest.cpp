@@ -70,7 +70,17 @@ TEST(ReduceConditionGroupsTest, DeepGroupsAreReducedInOnePass) {
     EXPECT_EQ(calls, kDepth);
 }
 
-class HostileTemplateTest : public ExpanderFixture {};
+class HostileTemplateTest : public ExpanderFixture {
+protected:
+    // Levels of answers, each naming the next level's answer ten times, the
+    // last holding the leaf text.
+    void AnswerLevels(int levels, const std::wstring& leaf) {
+        for (int level = 0; level < levels; ++level)
+            Answer((L"Уровень" + std::to_wstring(level)).c_str(),
+                   Repeat(L"{Уровень" + std::to_wstring(level + 1) + L"}", 10).c_str());
+        Answer((L"Уровень" + std::to_wstring(levels)).c_str(), leaf.c_str());
+    }
+};
 
 TEST_F(HostileTemplateTest, NulInsideParenthesesOfAConditionEnds) {
     Answer(L"Икс", L"1");
@@ -120,6 +130,30 @@ TEST_F(HostileTemplateTest, BracesNestedBeyondTheBoundAreRefused) {
     EXPECT_EQ(Expand(L"{Глубже}").Find(kRed), 0);
     // The document is usable afterwards.
     EXPECT_EQ(Expand(L"{Икс}"), CString(L"1"));
+}
+
+// Twelve levels with a leaf of one letter: a template of a few kilobytes
+// whose expansion would be 10^12 characters. It once grew past 700 MB without
+// end; the expansion now stops at its bound of steps.
+TEST_F(HostileTemplateTest, AnswersGrowingExponentiallyEndAtTheBound) {
+    AnswerLevels(12, L"x");
+    EXPECT_EQ(Expand(L"Текст {Уровень0}"), ExpansionErrorForm(L"Текст {Уровень0}"));
+    // The same through a statement and inside a condition.
+    EXPECT_EQ(Expand(L"{А = Уровень0}{А}").Find(kRed), 0);
+    EXPECT_EQ(Expand(L"{ЕСЛИ Уровень0 = 1 ТО \"да\" ИНАЧЕ \"нет\"}").Find(kRed), 0);
+    // Lower levels stay under the bounds and expand in full.
+    EXPECT_EQ(Expand(L"{Уровень8}").Find(kRed), -1);
+    EXPECT_EQ(Expand(L"{Уровень8}").GetLength(), 10000);
+    EXPECT_EQ(Expand(L"{Икс}"), CString(L""));
+}
+
+// Five levels with a leaf of a thousand letters: few steps, but the text
+// would be 10^8 characters. It stops at the bound of its length, a text of a
+// million characters still expanding.
+TEST_F(HostileTemplateTest, AnExpansionStopsAtTheBoundOfItsText) {
+    AnswerLevels(5, Repeat(L"x", 1000));
+    EXPECT_EQ(Expand(L"{Уровень0}"), ExpansionErrorForm(L"{Уровень0}"));
+    EXPECT_EQ(Expand(L"{Уровень2}").GetLength(), 1000000);
 }
 
 } // namespace

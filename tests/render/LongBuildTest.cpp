@@ -1,6 +1,8 @@
 // Long builds. A build gives up when the thread's interrupt check asks it to:
 // the caller gets CBuildInterrupted instead of a page, and the document is
-// left as it was, so that the next build gives what a fresh one gives.
+// left as it was, so that the next build gives what a fresh one gives. A
+// document whose text grows past the expansion's bound shows only the red
+// error of its size.
 #include "InterviewTestSupport.h"
 
 #include "platform/BuildInterrupt.h"
@@ -102,6 +104,37 @@ TEST_F(BuildInterruptPageTest, AnInterruptedPassOverTheConditionsChangesNoState)
     // Without a check the pass ends and sets them.
     EvaluateConditions(m_doc, 1);
     EXPECT_EQ(Question(1, 40).m_nState, 1);
+}
+
+// Answers that name the next level's answer ten times over a leaf of a
+// thousand letters: each paragraph expands to ten million characters, under
+// the bound of one expansion; two of them pass the bound of the document.
+class DocumentBoundTest : public InterviewFixture {};
+
+TEST_F(DocumentBoundTest, ADocumentPastTheBoundShowsOnlyItsRedError) {
+    CRaz* page = AddPage(L"Стороны");
+    const int kLevels = 4;
+    for (int level = 0; level < kLevels; ++level) {
+        const std::wstring name = L"Уровень" + std::to_wstring(level);
+        const std::wstring answer = Repeat(L"{Уровень" + std::to_wstring(level + 1) + L"}", 10);
+        AddQuestion(page, 1, name.c_str(), L"", answer.c_str());
+    }
+    AddQuestion(page, 1, (L"Уровень" + std::to_wstring(kLevels)).c_str(), L"", Repeat(L"x", 1000).c_str());
+    CRaz* section = AddSection();
+    AddParagraph(section, L"Начало");
+    AddParagraph(section, L"{Уровень0}");
+    AddParagraph(section, L"{Уровень0}");
+    for (const CString& html : {Screen(), Print(), GetWordHtml(m_doc), GetPrintHtml(m_doc)}) {
+        EXPECT_LT(html.GetLength(), 20000);
+        EXPECT_NE(html.Find(L"<FONT COLOR=red>Документ не построен"), -1);
+        EXPECT_EQ(html.Find(L"Начало"), -1);
+        EXPECT_EQ(html.Find(L"xxx"), -1);
+    }
+    // One such paragraph is a document of its own.
+    section->GetPar(2)->m_header.m_nSelected = 0;
+    const CString one = Screen();
+    EXPECT_GT(one.GetLength(), 10000000);
+    EXPECT_NE(one.Find(L"Начало"), -1);
 }
 
 } // namespace
