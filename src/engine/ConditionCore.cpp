@@ -434,6 +434,8 @@ CString ReduceConditionGroups(CString text, ConditionStep<int(const CString&)> e
             continue;
         }
         if (ch == L'(') {
+            if (opens.size() == kMaxConditionNesting)
+                throw CConditionNestingException();
             opens.push_back(out.size());
             out += ch;
             continue;

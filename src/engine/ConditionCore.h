@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/CString.h"
+#include "platform/Exceptions.h"
 
 // A step that a condition evaluator supplies (reduce a group, decide an
 // atom): a reference to a callable that lives at least as long as the call
@@ -78,10 +79,20 @@ inline std::wstring_view After(std::wstring_view text, int count) {
 int EvaluateConditionText(const CString& condition, ConditionStep<CString(const CString&)> reduce,
                           ConditionStep<int(CString)> evalAtom);
 
+// How deep the parentheses of a condition may nest; a condition whose "("
+// nest deeper is refused with CConditionNestingException.
+inline constexpr size_t kMaxConditionNesting = 256;
+
+class CConditionNestingException : public CException {
+public:
+    CConditionNestingException() : CException(L"Parentheses nest too deep in a condition.") {}
+};
+
 // Replaces every parenthesised group outside double quotes, innermost first,
 // by the truth literal of its inner text as `evalCondition` decides it; a ")"
 // that closes nothing closes the whole text before it. Quoted text is left as
-// it stands. Linear in the text, however deep the groups nest.
+// it stands. Linear in the text. More than kMaxConditionNesting groups open at
+// once throw CConditionNestingException.
 CString ReduceConditionGroups(CString text, ConditionStep<int(const CString&)> evalCondition);
 
 // True when the atom holds a logical operator and must be decided as a

@@ -40,9 +40,14 @@ int FindConditionKeyword(const CString& text, const wchar_t* keyword) { return F
 
 int EvalInterviewCondition(InterviewConditionEvaluator* evaluator, const CString& condition) {
     evaluator->m_strCondition = condition;
-    return EvaluateConditionText(
-        condition, [evaluator](const CString& text) { return ReduceInterviewParentheses(evaluator, text); },
-        [evaluator](CString atom) { return EvalInterviewAtom(evaluator, std::move(atom)); });
+    try {
+        return EvaluateConditionText(
+            condition, [evaluator](const CString& text) { return ReduceInterviewParentheses(evaluator, text); },
+            [evaluator](CString atom) { return EvalInterviewAtom(evaluator, std::move(atom)); });
+    } catch (const CConditionNestingException&) {
+        // A condition nested too deep does not hold: its question stays shown.
+        return 0;
+    }
 }
 
 CString ReduceInterviewParentheses(InterviewConditionEvaluator* evaluator, const CString& condition) {

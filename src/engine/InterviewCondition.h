@@ -16,7 +16,8 @@ struct InterviewConditionEvaluator {
     CShell* m_pInterview = nullptr;
 };
 
-// 1 when the condition holds over the interview's answers, else 0.
+// 1 when the condition holds over the interview's answers, else 0 (also for a
+// condition whose parentheses nest deeper than kMaxConditionNesting).
 int EvalInterviewCondition(InterviewConditionEvaluator* evaluator, const CString& condition);
 
 CString ReduceInterviewParentheses(InterviewConditionEvaluator* evaluator, const CString& condition);

@@ -57,17 +57,27 @@ TEST(ReduceConditionGroupsTest, GroupsAreDecidedWhereTheyStand) {
 }
 
 // 10,000 nested groups took seconds and 100,000 minutes: every group copied
-// and searched the whole text again.
-TEST(ReduceConditionGroupsTest, DeepGroupsAreReducedInOnePass) {
-    const int kDepth = 100000;
+// and searched the whole text again. Groups are reduced in one pass up to
+// the bound of their nesting; deeper ones are refused before any is decided.
+TEST(ReduceConditionGroupsTest, DeepGroupsAreReducedInOnePassUpToTheBound) {
     int calls = 0;
     const auto count = [&](const CString& inner) {
         ++calls;
         return inner == L"a" || inner == kTrueLiteral ? 1 : 0;
     };
-    const CString text(Repeat(L"(", kDepth) + L"a" + Repeat(L")", kDepth));
-    EXPECT_EQ(ReduceConditionGroups(text, count), CString(kTrueLiteral));
-    EXPECT_EQ(calls, kDepth);
+    const auto nested = [](size_t depth) {
+        const int n = static_cast<int>(depth);
+        return CString(Repeat(L"(", n) + L"a" + Repeat(L")", n));
+    };
+    EXPECT_EQ(ReduceConditionGroups(nested(kMaxConditionNesting), count), CString(kTrueLiteral));
+    EXPECT_EQ(calls, static_cast<int>(kMaxConditionNesting));
+    calls = 0;
+    EXPECT_THROW(ReduceConditionGroups(nested(kMaxConditionNesting + 1), count), CConditionNestingException);
+    EXPECT_THROW(ReduceConditionGroups(nested(100000), count), CConditionNestingException);
+    EXPECT_EQ(calls, 0);
+    // Many groups one after another are no nesting.
+    EXPECT_EQ(ReduceConditionGroups(CString(Repeat(L"(a) И ", 10000) + L"(a)"), count),
+              CString(Repeat(std::wstring(kTrueLiteral) + L" И ", 10000) + kTrueLiteral));
 }
 
 class HostileTemplateTest : public ExpanderFixture {
@@ -88,12 +98,22 @@ TEST_F(HostileTemplateTest, NulInsideParenthesesOfAConditionEnds) {
     EXPECT_EQ(Expand(WithNul(L"{ЕСЛИ (Икс = 1) И (Икс\0) ТО \"да\" ИНАЧЕ \"нет\"}")), CString(L"нет"));
 }
 
-TEST_F(HostileTemplateTest, DeepParenthesesInAConditionAreDecided) {
+// Parentheses up to the bound are decided; deeper ones, which once gave 0
+// whatever the condition, are refused in red.
+TEST_F(HostileTemplateTest, DeepParenthesesInAConditionAreDecidedUpToTheBound) {
     Answer(L"Икс", L"1");
-    const std::wstring open = Repeat(L"(", 10000);
-    const std::wstring close = Repeat(L")", 10000);
-    EXPECT_EQ(Expand(CString(L"{ЕСЛИ " + open + L"Икс = 1" + close + L" ТО \"да\" ИНАЧЕ \"нет\"}")), CString(L"да"));
-    EXPECT_EQ(Expand(CString(L"{ЕСЛИ " + open + L"Икс = 2" + close + L" ТО \"да\" ИНАЧЕ \"нет\"}")), CString(L"нет"));
+    const auto condition = [](size_t depth, const wchar_t* inner) {
+        const int n = static_cast<int>(depth);
+        return CString(L"{ЕСЛИ " + Repeat(L"(", n) + inner + Repeat(L")", n) + L" ТО \"да\" ИНАЧЕ \"нет\"}");
+    };
+    EXPECT_EQ(Expand(condition(kMaxConditionNesting, L"Икс = 1")), CString(L"да"));
+    EXPECT_EQ(Expand(condition(kMaxConditionNesting, L"Икс = 2")), CString(L"нет"));
+    for (const size_t depth : {kMaxConditionNesting + 1, size_t{100000}}) {
+        const CString text = condition(depth, L"Икс = 1");
+        EXPECT_TRUE(Expand(text) == ExpansionErrorForm(text));
+    }
+    // The document goes on after the red text.
+    EXPECT_EQ(Expand(L"{Икс}"), CString(L"1"));
 }
 
 // A long chain of one logical operator once searched the whole rest of the

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/ConditionCore.h"
 #include "engine/InterviewCondition.h"
 #include "model/Trees.h"
 
@@ -185,6 +186,21 @@ TEST(InterviewConditionSweep, MalformedConditions) {
         int result = EvalInterviewCondition(&evaluator, CString(condition));
         EXPECT_TRUE(result == 0 || result == 1) << testing::PrintToString(condition);
     }
+}
+
+// A condition nested up to the bound is decided; one nested deeper does not
+// hold, so that its question stays shown.
+TEST_F(InterviewConditionTest, ParenthesesNestedTooDeepDoNotHold) {
+    Answer({{L"В1", L"1"}});
+    const auto nested = [](size_t depth, const std::wstring& inner) {
+        const int n = static_cast<int>(depth);
+        return std::wstring(static_cast<size_t>(n), L'(') + inner + std::wstring(static_cast<size_t>(n), L')');
+    };
+    EXPECT_EQ(Eval(nested(kMaxConditionNesting, L"В1 = 1").c_str()), 1);
+    EXPECT_EQ(Eval(nested(kMaxConditionNesting, L"В1 = 2").c_str()), 0);
+    EXPECT_EQ(Eval(nested(kMaxConditionNesting + 1, L"В1 = 1").c_str()), 0);
+    EXPECT_EQ(Eval(nested(100000, L"В1 = 1").c_str()), 0);
+    EXPECT_EQ(Eval((L"НЕ " + nested(100000, L"В1 = 2")).c_str()), 0);
 }
 
 } // namespace
