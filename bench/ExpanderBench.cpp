@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -36,8 +37,9 @@ std::wstring Repeated(const wchar_t* piece, int count) {
     return out;
 }
 
-// A condition inside as many nested parentheses as the argument: the cost
-// must grow in proportion to the depth.
+// A condition inside as many nested parentheses as the argument: up to the
+// bound of their nesting they are decided, deeper ones refused, the cost
+// growing in proportion to the depth.
 void BM_DeepParentheses(benchmark::State& state) {
     const int depth = static_cast<int>(state.range(0));
     CKveldDoc doc;
@@ -79,5 +81,29 @@ void BM_LongOrChain(benchmark::State& state) {
     state.SetComplexityN(atoms);
 }
 BENCHMARK(BM_LongOrChain)->RangeMultiplier(10)->Range(10, 10000)->Complexity();
+
+// A condition of the argument's length in characters: atoms joined by one
+// operator and, at its end, one atom joined by the other. The cost must grow
+// in proportion to the length (64 KB, 256 KB and 1 MB).
+void MixedChain(benchmark::State& state, const wchar_t* chained, const wchar_t* far) {
+    const int length = static_cast<int>(state.range(0));
+    CKveldDoc doc;
+    CPar* x = doc.m_body.m_shellInterview.AddRaz()->AddPar();
+    x->m_header.m_strName = L"Икс";
+    x->m_header.m_strValue = L"1";
+    const int atoms = length / static_cast<int>(std::wcslen(chained));
+    const CString text(L"{ЕСЛИ " + Repeated(chained, atoms) + far + L" ТО \"да\"}");
+    for (auto _ : state) {
+        CParser parser(&doc);
+        benchmark::DoNotOptimize(parser.Parse(text));
+    }
+    state.SetComplexityN(length);
+}
+
+void BM_AndChainWithFarOr(benchmark::State& state) { MixedChain(state, L"Икс = 1 И ", L"Икс = 2 ИЛИ Икс = 1"); }
+BENCHMARK(BM_AndChainWithFarOr)->RangeMultiplier(4)->Range(64 << 10, 1 << 20)->Complexity()->Unit(benchmark::kMillisecond);
+
+void BM_OrChainWithFarAnd(benchmark::State& state) { MixedChain(state, L"Икс = 2 ИЛИ ", L"Икс = 1 И Икс = 1"); }
+BENCHMARK(BM_OrChainWithFarAnd)->RangeMultiplier(4)->Range(64 << 10, 1 << 20)->Complexity()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -272,12 +272,10 @@ size_t SkipToQuoteOr(const wchar_t* chars, size_t i, size_t length, wchar_t a, w
 
 // positions[k] is what FindKeyword answers for queries[k], all found in one
 // pass over the text. A keyword is searched for until its first match (which
-// answers -1 for a keyword with a leading blank found at the start). When
-// `absent` is given, absent[k] tells that queries[k] was searched and never
-// matched anywhere in the text.
+// answers -1 for a keyword with a leading blank found at the start).
 template <size_t N>
 void FindKeywordQueries(std::wstring_view text, const std::array<KeywordQuery, N>& queries,
-                        std::array<int, N>& positions, std::array<bool, N>* absent = nullptr) {
+                        std::array<int, N>& positions) {
     constexpr int count = static_cast<int>(N);
     int open = 0;
     std::array<bool, N> searching{};
@@ -313,14 +311,6 @@ void FindKeywordQueries(std::wstring_view text, const std::array<KeywordQuery, N
     const wchar_t b = letterCount == 2 ? letters[1] : letters[0];
     const wchar_t* const chars = text.data();
     const size_t length = text.size();
-    // Whatever is still searched for when the scan stops was never matched.
-    struct Report {
-        const std::array<bool, N>& searching;
-        std::array<bool, N>* absent;
-        ~Report() {
-            if (absent) *absent = searching;
-        }
-    } report{searching, absent};
     for (size_t i = 0; i < length && open > 0; ++i) {
         if (twoLetters)
             i = SkipToQuoteOr(chars, i, length, a, b);
@@ -371,26 +361,9 @@ const std::array<KeywordQuery, kLogicalCount>& LogicalQueries() {
 
 // The first of the logical operators, in the order they are searched, that
 // the text holds: its index in kLogicalSearches and its position, or -1.
-// `present` (optional) holds a bit for each operator that may still occur:
-// the others are not searched for, and an operator never matched in the text
-// loses its bit. An operator absent from a condition is absent from every
-// rest of it after an operator, so a chain of one operator is searched only
-// up to its next one instead of to its end each time.
-int FindLogicalOperator(std::wstring_view text, int& position, unsigned* present = nullptr) {
+int FindLogicalOperator(std::wstring_view text, int& position) {
     std::array<int, kLogicalCount> positions;
-    if (present == nullptr) {
-        FindKeywordQueries(text, LogicalQueries(), positions);
-    } else {
-        std::array<KeywordQuery, kLogicalCount> queries = LogicalQueries();
-        for (int k = 0; k < kLogicalCount; ++k)
-            if ((*present & (1u << k)) == 0)
-                queries[k].code = kKeywordNone;
-        std::array<bool, kLogicalCount> absent{};
-        FindKeywordQueries(text, queries, positions, &absent);
-        for (int k = 0; k < kLogicalCount; ++k)
-            if (absent[k])
-                *present &= ~(1u << k);
-    }
+    FindKeywordQueries(text, LogicalQueries(), positions);
     for (int k = 0; k < kLogicalCount; ++k)
         if (positions[k] != -1) {
             position = positions[k];
@@ -398,6 +371,77 @@ int FindLogicalOperator(std::wstring_view text, int& position, unsigned* present
         }
     return -1;
 }
+
+// FindLogicalOperator on the rests of one condition, each a part of it that
+// begins where an operator found in the part before it ends, in linear time
+// for the whole condition. Every match of the operators in the condition is
+// listed once; the search in a rest then takes, for each operator, its first
+// listed match past the rest's start. This is what a search of the rest on
+// its own finds: every rest begins outside double quotes (an operator is
+// found outside them and holds none), so the rest's quotes pair as the
+// condition's do; a rest's first character alone is read as the start of a
+// text of its own, where a keyword may begin whatever stands before it, and
+// an operator found there answers -1 as it does at the start of any text.
+class LogicalOperatorSearch {
+public:
+    explicit LogicalOperatorSearch(std::wstring_view condition) : m_condition(condition) {
+        const wchar_t* const chars = condition.data();
+        const size_t length = condition.size();
+        for (size_t i = 0; i < length; ++i) {
+            i = SkipToQuoteOr(chars, i, length, kFirst, kFirstLower);
+            if (i == length)
+                break;
+            if (chars[i] == L'"') {
+                const wchar_t* close = std::wmemchr(chars + i + 1, L'"', length - i - 1);
+                if (close == nullptr)
+                    break;
+                i = static_cast<size_t>(close - chars);
+                continue;
+            }
+            const int k = OperatorOf(MatchCyrillicConditionKeywordInPart(condition, static_cast<int>(i)));
+            if (k != -1)
+                m_matches[k].push_back(i);
+        }
+    }
+
+    // FindLogicalOperator(rest, position), the rest being a suffix of the
+    // condition; the rests must be asked for in the order they begin.
+    int Find(std::wstring_view rest, int& position) {
+        const size_t start = m_condition.size() - rest.size();
+        const int atStart = OperatorOf(MatchCyrillicConditionKeywordInPart(rest, 0));
+        for (int k = 0; k < kLogicalCount; ++k) {
+            if (k == atStart)
+                continue;
+            const std::vector<size_t>& matches = m_matches[k];
+            size_t& next = m_next[k];
+            while (next < matches.size() && matches[next] <= start)
+                ++next;
+            if (next < matches.size()) {
+                // The position of the blank before the keyword.
+                position = static_cast<int>(matches[next] - start) - 1;
+                return k;
+            }
+        }
+        return -1;
+    }
+
+private:
+    // All the logical operators begin with this letter.
+    static constexpr wchar_t kFirst = L'И';
+    static constexpr wchar_t kFirstLower = L'и';
+
+    // The index in kLogicalSearches of the operator of a keyword code, or -1.
+    static int OperatorOf(int code) {
+        for (int k = 0; k < kLogicalCount; ++k)
+            if (LogicalQueries()[k].code != kKeywordNone && LogicalQueries()[k].code == code)
+                return k;
+        return -1;
+    }
+
+    std::wstring_view m_condition;
+    std::array<std::vector<size_t>, kLogicalCount> m_matches;
+    std::array<size_t, kLogicalCount> m_next{};
+};
 
 } // namespace
 
@@ -475,10 +519,10 @@ int EvaluateConditionText(const CString& condition, ConditionStep<CString(const 
     LogicalOperator previous = kNoOperator;
     bool first = true;
     std::wstring_view rest(text.str());
-    unsigned present = (1u << kLogicalCount) - 1;
+    LogicalOperatorSearch search(rest);
     for (;;) {
         int position = -1;
-        const int index = FindLogicalOperator(rest, position, &present);
+        const int index = search.Find(rest, position);
         LogicalOperator found = index == -1 ? kNoOperator : kLogicalSearches[index].op;
         const int skip = index == -1 ? 0 : kLogicalSearches[index].skip;
         CString atom(found == kNoOperator ? rest : rest.substr(0, static_cast<size_t>(position)));

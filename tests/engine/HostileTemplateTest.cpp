@@ -3,6 +3,7 @@
 #include "ExpanderTestSupport.h"
 
 #include "engine/ConditionCore.h"
+#include "engine/InterviewCondition.h"
 
 #include <string>
 #include <vector>
@@ -130,6 +131,33 @@ TEST_F(HostileTemplateTest, LongChainsOfOneOperatorAreDecided) {
     EXPECT_EQ(Expand(CString(L"{ЕСЛИ " + andChain + L"Икс = 2 ТО \"да\" ИНАЧЕ \"нет\"}")), CString(L"нет"));
     // Mixed operators keep their order of search: И first, then ИЛИ.
     EXPECT_EQ(Expand(L"{ЕСЛИ Икс = 2 ИЛИ Икс = 1 И Икс = 1 ИЛИ НЕ Икс ТО \"да\" ИНАЧЕ \"нет\"}"), CString(L"да"));
+}
+
+// Many atoms of one operator and one far atom of the other: each rest of
+// the condition once searched to its end for the far operator, so 256 KB took
+// seconds. The value is that of the operators' order of search (И, then ИЛИ).
+TEST_F(HostileTemplateTest, ChainsOfOneOperatorWithAFarOtherAreDecided) {
+    Answer(L"Икс", L"1");
+    const std::wstring ands = Repeat(L"Икс = 1 И ", 20000);
+    const std::wstring ors = Repeat(L"Икс = 2 ИЛИ ", 20000);
+    const auto decide = [&](const std::wstring& condition) {
+        return Expand(CString(L"{ЕСЛИ " + condition + L" ТО \"да\" ИНАЧЕ \"нет\"}"));
+    };
+    EXPECT_EQ(decide(ands + L"Икс = 1 ИЛИ Икс = 2"), CString(L"да"));
+    EXPECT_EQ(decide(ands + L"Икс = 2 ИЛИ Икс = 1"), CString(L"да"));
+    EXPECT_EQ(decide(ands + L"Икс = 2 ИЛИ Икс = 2"), CString(L"нет"));
+    EXPECT_EQ(decide(L"Икс = 2 И " + ands + L"Икс = 1 ИЛИ Икс = 2"), CString(L"нет"));
+    EXPECT_EQ(decide(ors + L"Икс = 1 И Икс = 1"), CString(L"да"));
+    EXPECT_EQ(decide(ors + L"Икс = 2 И Икс = 1"), CString(L"нет"));
+    EXPECT_EQ(decide(ors + L"Икс = 1 И НЕ Икс = 1"), CString(L"нет"));
+    EXPECT_EQ(decide(L"Икс = 1 ИЛИ " + ors + L"Икс = 2 И Икс = 1"), CString(L"да"));
+    // The same in the interview's conditions.
+    InterviewConditionEvaluator evaluator;
+    evaluator.m_pInterview = &m_doc.m_body.m_shellInterview;
+    EXPECT_EQ(EvalInterviewCondition(&evaluator, CString(ands + L"Икс = 2 ИЛИ Икс = 1")), 1);
+    EXPECT_EQ(EvalInterviewCondition(&evaluator, CString(ands + L"Икс = 2 ИЛИ Икс = 2")), 0);
+    EXPECT_EQ(EvalInterviewCondition(&evaluator, CString(ors + L"Икс = 1 И Икс = 1")), 1);
+    EXPECT_EQ(EvalInterviewCondition(&evaluator, CString(ors + L"Икс = 2 И Икс = 1")), 0);
 }
 
 // Nested brace groups take a level of the expansion each: up to the bound
