@@ -1,5 +1,6 @@
 #include "engine/Parser.h"
 #include "model/KveldDoc.h"
+#include "platform/TextMemo.h"
 
 #include <benchmark/benchmark.h>
 
@@ -105,5 +106,42 @@ BENCHMARK(BM_AndChainWithFarOr)->RangeMultiplier(4)->Range(64 << 10, 1 << 20)->C
 
 void BM_OrChainWithFarAnd(benchmark::State& state) { MixedChain(state, L"Икс = 2 ИЛИ ", L"Икс = 1 И Икс = 1"); }
 BENCHMARK(BM_OrChainWithFarAnd)->RangeMultiplier(4)->Range(64 << 10, 1 << 20)->Complexity()->Unit(benchmark::kMillisecond);
+
+// Full names and their parts in all six cases with the wording memos off, so
+// that every name is declined afresh: a man's and a woman's name with a
+// patronymic, a woman's without one, a first name that does not tell the
+// sex. The counter gives the names declined per second.
+void BM_NamePartsAllCasesMemosOff(benchmark::State& state) {
+    CKveldDoc doc;
+    CRaz* page = doc.m_body.m_shellInterview.AddRaz();
+    const wchar_t* const names[][2] = {
+        {L"ФИО директора", L"Иванов Пётр Сергеевич"},
+        {L"ФИО бухгалтера", L"Цой Кармен Ивановна"},
+        {L"ФИО юриста", L"Петрова Анна"},
+        {L"ФИО стажёра", L"Ким Марат"},
+    };
+    std::wstring text;
+    int declined = 0;
+    for (const auto& name : names) {
+        CPar* question = page->AddPar();
+        question->m_header.m_strName = name[0];
+        question->m_header.m_strValue = name[1];
+        for (const wchar_t* grammaticalCase : {L"И", L"Р", L"Д", L"В", L"Т", L"П"})
+            for (const wchar_t* part : {L"", L"ФАМИЛИЯ:", L"ИМЯ:", L"ОТЧЕСТВО:"}) {
+                text += std::wstring(L"{") + grammaticalCase + L":" + part + name[0] + L"} ";
+                ++declined;
+            }
+    }
+    const CString paragraph(text);
+    SetWordingMemosOn(false);
+    for (auto _ : state) {
+        CParser parser(&doc);
+        benchmark::DoNotOptimize(parser.Parse(paragraph));
+    }
+    SetWordingMemosOn(true);
+    state.counters["names"] = benchmark::Counter(static_cast<double>(declined) * static_cast<double>(state.iterations()),
+                                                 benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_NamePartsAllCasesMemosOff);
 
 } // namespace
