@@ -163,8 +163,8 @@ void MeasureTyping(OrdovellApp& app, const QString& path, const char* name) {
     };
     const QString timedPatch = QStringLiteral(
         "(function(h){var t0=performance.now();var d=document.implementation.createHTMLDocument('');"
-        "d.body.innerHTML=h;var t1=performance.now();window.__ordovellPatchBody(h);var t2=performance.now();"
-        "return [t1-t0,t2-t1];})");
+        "d.body.innerHTML=h;var t1=performance.now();window.__ordovellPatchBody(h+' ');var t2=performance.now();"
+        "window.__ordovellPatchBody(h);return [t1-t0,t2-t1];})");
     for (int i = 0; i < 10; ++i) {
         KeyToDocumentPane(w, letters[i % letters.size()]);
         QElapsedTimer timer;
@@ -174,8 +174,9 @@ void MeasureTyping(OrdovellApp& app, const QString& path, const char* name) {
         timer.start();
         const QString call = PatchBodyCall(WebPane::BodyHtml(html));
         texts.push_back(timer.nsecsElapsed() / 1e6);
-        // The page already shows this body: the patch parses and compares
-        // but changes nothing; then one text in the middle of the page
+        // The page already shows this body: the patch of that body with one
+        // blank added at its end parses the whole, compares, adds the blank
+        // and lays the page out; then one text in the middle of the page
         // changes and the page is laid out anew.
         timer.start();
         const QVariantList parts =

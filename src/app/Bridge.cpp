@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+
 QWebEngineScript BridgeScript() {
     QFile file(QStringLiteral(":/ordovell/bridge.js"));
     QString source = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -18,7 +20,31 @@ QWebEngineScript BridgeScript() {
     return script;
 }
 
+namespace {
+QString Quoted(const QString& text) {
+    return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
+}
+} // namespace
+
 QString PatchBodyCall(const QString& html) {
-    const QByteArray quoted = QJsonDocument(QJsonArray{html}).toJson(QJsonDocument::Compact);
-    return QStringLiteral("window.__ordovellPatchBody(%1[0])").arg(QString::fromUtf8(quoted));
+    return QStringLiteral("window.__ordovellPatchBody(%1[0])").arg(Quoted(html));
+}
+
+QString PutBodyCall(int number, const QString& html) {
+    return QStringLiteral("window.__ordovellPutBody(%1,%2[0])").arg(number).arg(Quoted(html));
+}
+
+QString ChangeBodyCall(int number, int from, const QString& base, const QString& html) {
+    const qsizetype shorter = std::min(base.size(), html.size());
+    const QChar* a = base.constData();
+    const QChar* b = html.constData();
+    const qsizetype head = std::mismatch(a, a + shorter, b).first - a;
+    qsizetype tail = 0;
+    while (tail < shorter - head && a[base.size() - 1 - tail] == b[html.size() - 1 - tail]) ++tail;
+    return QStringLiteral("window.__ordovellChangeBody(%1,%2,%3,%4,%5[0])")
+        .arg(number)
+        .arg(from)
+        .arg(head)
+        .arg(tail)
+        .arg(Quoted(html.mid(head, html.size() - head - tail)));
 }

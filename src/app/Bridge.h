@@ -35,3 +35,10 @@ QWebEngineScript BridgeScript();
 // whose HTML changed; the page then looks exactly as after a full
 // replacement. Defined by the bridge script as window.__ordovellPatchBody.
 QString PatchBodyCall(const QString& html);
+// The same for the program's own rebuilds of a pane, numbered by the pane:
+// the whole text, or only what changed from the text of an earlier call
+// (the page answers false when it holds that text no longer). The page
+// keeps the text it was given and parses nothing when the same text comes
+// again and nothing in the page changed meanwhile.
+QString PutBodyCall(int number, const QString& html);
+QString ChangeBodyCall(int number, int from, const QString& base, const QString& html);

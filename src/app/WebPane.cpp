@@ -119,6 +119,7 @@ WebPane::WebPane(PaneRole role, QWidget* parent)
 
 WebPane::~WebPane() {
     // The page goes before the profile it uses.
+    m_closing = true;
     m_onBridgeCall = nullptr;
     m_onPaneKey = nullptr;
     m_onFocusReport = nullptr;
@@ -131,6 +132,7 @@ void WebPane::LoadHtmlText(const CString& html) {
     const std::string page = MendPageForChromium(WideToUtf8(html.str()));
     m_hasPending = false;
     m_pendingBody.clear();
+    m_sentNumber = 0;
     m_loading = true;
     ++m_loadSerial;
     m_editableFocus = false;
@@ -155,7 +157,25 @@ void WebPane::RefreshBody(const CString& html) {
 }
 
 void WebPane::RunPatch(const QString& html) {
-    m_page->runJavaScript(PatchBodyCall(html), [this](const QVariant&) { emit bodyRefreshed(); });
+    // Only what changed from the text the page was given last goes to it.
+    const int number = ++m_lastNumber;
+    const bool change = m_sentNumber > 0;
+    const QString call = change ? ChangeBodyCall(number, m_sentNumber, m_sentBody, html) : PutBodyCall(number, html);
+    m_sentBody = html;
+    m_sentNumber = number;
+    m_page->runJavaScript(call, [this, number, change](const QVariant& applied) {
+        if (m_closing) return;
+        if (change && !applied.toBool()) {
+            // The page holds another text (a page call put a body in): the
+            // whole text, unless a later rebuild is on its way and does it.
+            if (number == m_sentNumber) {
+                m_sentNumber = 0;
+                RunPatch(m_sentBody);
+            }
+            return;
+        }
+        emit bodyRefreshed();
+    });
 }
 
 void WebPane::SetZoomPercent(int percent) {

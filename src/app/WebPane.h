@@ -120,6 +120,12 @@ private:
     int m_loadSerial = 0;
     bool m_hasPending = false;
     QString m_pendingBody;
+    // The body text last sent to the page and its number (0: none since the
+    // page was loaded, the next goes whole).
+    QString m_sentBody;
+    int m_sentNumber = 0;
+    int m_lastNumber = 0;
+    bool m_closing = false;
     bool m_editableFocus = false;
     QString m_focusId;
     QPointer<QWidget> m_watched;

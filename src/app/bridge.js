@@ -66,13 +66,47 @@
     for (var j = 0; j < news.length; ++j) oldParent.insertBefore(document.adoptNode(news[j]), before);
   }
 
-  function patchBody(html) {
-    var scratch = document.implementation.createHTMLDocument('');
-    scratch.body.innerHTML = html;
-    patchChildren(document.body, scratch.body);
+  // The body text last put in, the number the program gave it (-1 when the
+  // body came some other way) and whether anything in the page changed
+  // since: the same text again then changes nothing and is not parsed anew.
+  var lastHtml = null, lastNumber = -1, changedSince = true, watcher = null;
+
+  function putBody(html) {
+    if (html !== lastHtml || changedSince) {
+      var scratch = document.implementation.createHTMLDocument('');
+      scratch.body.innerHTML = html;
+      patchChildren(document.body, scratch.body);
+      lastHtml = html;
+      if (!watcher) {
+        watcher = new MutationObserver(function () { changedSince = true; });
+        watcher.observe(document, {childList: true, subtree: true, attributes: true, characterData: true});
+      }
+      watcher.takeRecords();
+      changedSince = false;
+    }
     return document.body.offsetHeight;  // lays the page out before returning
   }
+
+  function patchBody(html) {
+    lastNumber = -1;
+    return putBody(html);
+  }
   Object.defineProperty(window, '__ordovellPatchBody', {value: patchBody});
+
+  // The program's own rebuilds: a whole text, or the change from the text
+  // numbered "from" (its first "head" and last "tail" characters kept, the
+  // middle replaced); false when the page no longer holds that text.
+  Object.defineProperty(window, '__ordovellPutBody', {value: function (number, html) {
+    putBody(html);
+    lastNumber = number;
+    return true;
+  }});
+  Object.defineProperty(window, '__ordovellChangeBody', {value: function (number, from, head, tail, middle) {
+    if (from !== lastNumber || lastHtml === null || head + tail > lastHtml.length) return false;
+    putBody(lastHtml.slice(0, head) + middle + lastHtml.slice(lastHtml.length - tail));
+    lastNumber = number;
+    return true;
+  }});
 
   function apply(edits, list) {
     if (!edits) return;

@@ -8,6 +8,7 @@
 #include "app/LinkButton.h"
 #include "app/MainWindow.h"
 #include "app/QtText.h"
+#include "app/WebPane.h"
 #include "app/WindowsDialog.h"
 #include "desk/SettingsTable.h"
 #include "lookup/ApiToken.h"
@@ -388,6 +389,57 @@ private slots:
         QVERIFY(WaitFor([&] { return !Text(w->DocumentPane()).contains(QStringLiteral("предоплату")); }));
         QVERIFY(WaitFor([&] { return w->ShownChangeSerial() == w->ChangeSerial(); }));
         QVERIFY(DocumentPaneIsWholeRebuild(w));
+    }
+
+    // A pane's body refreshes carry only what changed from the text sent
+    // before; whatever else changed the page meanwhile (a page call putting
+    // a body in, a page script, a new page), the pane shows exactly the
+    // body last given.
+    void bodyRefreshesShowTheTextLastGivenWhateverChangedThePage() {
+        WebPane pane(PaneRole::Document);
+        pane.resize(400, 300);
+        pane.LoadHtmlText(CString(L"<html><body><p>начало</p></body></html>"));
+        QVERIFY(WaitLoaded(&pane));
+        int refreshed = 0;
+        connect(&pane, &WebPane::bodyRefreshed, [&] { ++refreshed; });
+        const auto give = [&](const wchar_t* html) {
+            const int before = refreshed;
+            pane.RefreshBody(CString(html));
+            return WaitFor([&] { return refreshed == before + 1; });
+        };
+        const auto body = [&] { return RunJs(&pane, QStringLiteral("document.body.innerHTML")).toString(); };
+        const auto parsed = [&](const wchar_t* html) {
+            const QString quoted = QString::fromUtf8(QJsonDocument(QJsonArray{WebPane::BodyHtml(CString(html))})
+                                                         .toJson(QJsonDocument::Compact));
+            return RunJs(&pane, QStringLiteral("(function(){var d=document.implementation.createHTMLDocument('');"
+                                               "d.body.innerHTML=%1[0];return d.body.innerHTML;})()")
+                                    .arg(quoted))
+                .toString();
+        };
+        const wchar_t* const texts[] = {
+            L"<p>Поставщик: ООО «Ёлка»</p><p>Сумма: 1 250 000 руб.</p>",
+            L"<p>Поставщик: ООО «Ёлка-2»</p><p>Сумма: 1 250 000 руб.</p>",
+            L"<p>Поставщик: ООО «Ёлка-2»</p><table><tr><td>Сумма</td></tr></table>",
+            L"<div>Сумма</div>",
+        };
+        for (const wchar_t* text : texts) {
+            QVERIFY(give(text));
+            QCOMPARE(body(), parsed(text));
+        }
+        // A page call put a body of its own in; the next change is made
+        // from a text the page no longer holds.
+        RunJs(&pane, QStringLiteral("window.__ordovellPatchBody('<p>чужой</p>'); 1"));
+        QVERIFY(give(texts[0]));
+        QCOMPARE(body(), parsed(texts[0]));
+        // A page script changed the page; the same text again puts it back.
+        RunJs(&pane, QStringLiteral("document.body.firstChild.textContent = 'изменено'; 1"));
+        QVERIFY(give(texts[0]));
+        QCOMPARE(body(), parsed(texts[0]));
+        // A new page, then a change: the whole text goes.
+        pane.LoadHtmlText(CString(L"<html><body><p>другая</p></body></html>"));
+        QVERIFY(WaitLoaded(&pane));
+        QVERIFY(give(texts[1]));
+        QCOMPARE(body(), parsed(texts[1]));
     }
 
     void theDocumentColumnHidesAndComesBackAtItsWidth() {
