@@ -318,17 +318,23 @@ CString GetOrgNamePart(CString value, int code) {
 int CParser::GetAnswerGender(const CShell& shell, CString name) {
     const int dot = name.Find(L'.');
     const CString head = dot < 0 ? name : name.Left(dot);
-    for (int r = 0; r < shell.GetRazCount(); ++r) {
-        const CRaz* section = shell.GetRaz(r);
-        if (!section) continue;
-        for (int p = 0; p < section->GetParCount(); ++p) {
-            const CPar* entry = section->GetPar(p);
-            if (!entry || NameKey(entry->m_header.m_strName) != head) continue;
-            if (dot < 0) return ReferentKind(entry->m_header.m_dParam2);
-            return GetAnswerGender(entry->m_shell, name.Mid(dot + 1));
+    // The interview's own questions by its index, a question's sub-questions
+    // in order; the names are compared in place.
+    const CPar* entry = nullptr;
+    if (m_pDoc && &shell == &m_pDoc->m_body.m_shellInterview) {
+        entry = FindInterviewQuestion(head);
+    } else {
+        for (int r = 0; r < shell.GetRazCount() && !entry; ++r) {
+            const CRaz* section = shell.GetRaz(r);
+            for (int p = 0; section && p < section->GetParCount() && !entry; ++p) {
+                const CPar* candidate = section->GetPar(p);
+                if (candidate && MatchesNameKey(candidate->m_header.m_strName, head)) entry = candidate;
+            }
         }
     }
-    return 0;
+    if (!entry) return 0;
+    if (dot < 0) return ReferentKind(entry->m_header.m_dParam2);
+    return GetAnswerGender(entry->m_shell, name.Mid(dot + 1));
 }
 
 int CParser::GetVariableGender(CString name) {
@@ -338,9 +344,7 @@ int CParser::GetVariableGender(CString name) {
     for (int i = 0; i < variables.GetPunCount(); ++i) {
         const CPun* variable = variables.GetPun(static_cast<WORD>(i));
         if (!variable) continue;
-        CString key = Upper(variable->m_strName);
-        key.Remove(L'|');
-        if (key == name) return ReferentKind(variable->m_dParam2);
+        if (MatchesKey(variable->m_strName, name, L'|')) return ReferentKind(variable->m_dParam2);
     }
     return 0;
 }
