@@ -58,11 +58,22 @@ void CDocument::SetPathName(const CString& path, BOOL addToMru) {
 }
 
 void CRecentFileList::Add(const CString& path) {
+    std::lock_guard<std::mutex> hold(m_lock);
     auto same = std::find_if(m_files.begin(), m_files.end(),
                              [&](const CString& file) { return file == path; });
     if (same != m_files.end()) m_files.erase(same);
     m_files.insert(m_files.begin(), path);
     if (m_files.size() > static_cast<size_t>(kSize)) m_files.resize(kSize);
+}
+
+std::vector<CString> CRecentFileList::GetFiles() const {
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_files;
+}
+
+void CRecentFileList::RemoveAll() {
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_files.clear();
 }
 
 CRecentFileList& AfxGetRecentFileList() {

@@ -7,6 +7,7 @@
 #include "platform/FileResult.h"
 #include "platform/WinTypes.h"
 
+#include <mutex>
 #include <vector>
 
 class CArchive;
@@ -48,14 +49,17 @@ private:
 };
 
 // The application's list of recently opened files, newest first, at most 16.
+// Documents may be opened on several threads at once, so the list is used
+// under its own lock and handed out as a copy.
 class CRecentFileList {
 public:
     static constexpr int kSize = 16;
     void Add(const CString& path);
-    const std::vector<CString>& GetFiles() const { return m_files; }
-    void RemoveAll() { m_files.clear(); }
+    std::vector<CString> GetFiles() const;
+    void RemoveAll();
 
 private:
+    mutable std::mutex m_lock;
     std::vector<CString> m_files;
 };
 
