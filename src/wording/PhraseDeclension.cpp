@@ -194,10 +194,19 @@ namespace {
 
 // A masculine or plural adjective that stands alone names a person
 // (поверенный, уполномоченные): its accusative is that of a person.
+// Plural adjectives that stand alone for things, not persons (передать
+// накладные, выплатить суточные).
+constexpr std::wstring_view kThingsNamedByAdjectives[] = {
+    L"накладные", L"суточные", L"командировочные", L"подъёмные", L"подъемные", L"отпускные",
+    L"сверхурочные", L"наличные", L"чаевые", L"проездные", L"выходные",
+};
+
 // A participle in -ся counts by the ending before it (нижеподписавшийся:
 // нижеподписавшегося).
 bool IsMasculineOrPluralAdjective(const CString& word) {
     const CString lower = CharLowerW(word);
+    for (const std::wstring_view thing : kThingsNamedByAdjectives)
+        if (lower.str() == thing) return false;
     const bool reflexive = EndsWith(lower, L"ся");
     const CString stem = reflexive ? lower.Left(lower.GetLength() - 2) : lower;
     const bool masculine = EndsWith(stem, L"ый") || EndsWith(stem, L"ий") || EndsWith(stem, L"ой");

@@ -238,6 +238,19 @@ inline constexpr Forms6 kPersonPluralRows[] = {
       L"нижеподписавшимися", L"нижеподписавшихся"}},
 };
 inline constexpr FormTable kPersonPlurals{kPersonPluralRows, true};
+// Plural adjectives standing alone for things: the accusative is the nominative.
+inline constexpr Forms6 kThingAdjectiveRows[] = {
+    {L"накладные", {L"накладные", L"накладных", L"накладным", L"накладные", L"накладными", L"накладных"}},
+    {L"суточные", {L"суточные", L"суточных", L"суточным", L"суточные", L"суточными", L"суточных"}},
+    {L"командировочные",
+     {L"командировочные", L"командировочных", L"командировочным", L"командировочные", L"командировочными",
+      L"командировочных"}},
+    // ...and those for persons the genitive.
+    {L"уполномоченные",
+     {L"уполномоченные", L"уполномоченных", L"уполномоченным", L"уполномоченных", L"уполномоченными",
+      L"уполномоченных"}},
+};
+inline constexpr FormTable kThingAdjectives{kThingAdjectiveRows, true};
 
 // Patronymics stressed on their ending: the instrumental in -ом.
 inline constexpr Forms6 kStressedPatronymicRows[] = {
@@ -322,6 +335,7 @@ inline constexpr const FormTable* kAllTables[] = {
     &kEndings,
     &kPlurals,
     &kPersonPlurals,
+    &kThingAdjectives,
 };
 
 // Words of contracts that the word list lacks, by the stem every form of them

@@ -58,6 +58,7 @@ TEST(RussianForms, PluralsHandedIn) {
     ExpectSixCases(kRarePlurals, AsPhrase);
 }
 TEST(RussianForms, PersonsInThePluralAndParticiplesForPersons) { ExpectSixCases(kPersonPlurals, AsPhrase); }
+TEST(RussianForms, AdjectivesStandingAloneForThings) { ExpectSixCases(kThingAdjectives, AsPhrase); }
 TEST(RussianForms, StressedPatronymics) {
     ExpectSixCases(kStressedPatronymics, [](const Forms6& row, int nCase) { return DeclineNameWord(row.word, nCase); });
     // ...also behind a first name and before a surname.
