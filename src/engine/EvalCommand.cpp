@@ -115,10 +115,25 @@ int AnswerSex(CParser& parser, const CMyCommand& cmd) {
 }
 
 // The sex of a person by what the caller knows, then the patronymic, then the
-// first name.
+// first name. What the names tell is decided once for a person: a template
+// names the same person in several cases and parts one after another, so
+// the last person's answer is kept (on each thread) and compared in place.
 int PersonSex(int nSex, const CString& given, const CString& patronymic) {
-    if (nSex == kSexUnknown) nSex = SexOfPatronymic(patronymic);
+    if (nSex != kSexUnknown) return nSex;
+    struct LastPerson {
+        CString given;
+        CString patronymic;
+        int sex = kSexUnknown;
+        bool known = false;
+    };
+    thread_local LastPerson last;
+    if (last.known && last.given == given && last.patronymic == patronymic) return last.sex;
+    nSex = SexOfPatronymic(patronymic);
     if (nSex == kSexUnknown && !given.IsEmpty() && !EndsWith(given, L'.')) nSex = SexOfGivenName(given);
+    last.given = given;
+    last.patronymic = patronymic;
+    last.sex = nSex;
+    last.known = true;
     return nSex;
 }
 

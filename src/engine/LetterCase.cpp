@@ -315,7 +315,7 @@ CString GetOrgNamePart(CString value, int code) {
     return middle;
 }
 
-int CParser::GetAnswerGender(const CShell& shell, CString name) {
+int CParser::GetAnswerGender(const CShell& shell, const CString& name) {
     const int dot = name.Find(L'.');
     const CString head = dot < 0 ? name : name.Left(dot);
     // The interview's own questions by its index, a question's sub-questions
@@ -337,8 +337,9 @@ int CParser::GetAnswerGender(const CShell& shell, CString name) {
     return GetAnswerGender(entry->m_shell, name.Mid(dot + 1));
 }
 
-int CParser::GetVariableGender(CString name) {
-    if (!m_pDoc) return 0;
+int CParser::GetVariableGender(const CString& variableName) {
+    if (!m_pDoc || m_pDoc->m_body.m_parVariables.GetPunCount() == 0) return 0;
+    CString name = variableName;
     name.MakeUpper();
     const CPar& variables = m_pDoc->m_body.m_parVariables;
     for (int i = 0; i < variables.GetPunCount(); ++i) {

@@ -137,8 +137,8 @@ public:
     CString ApplyLetterCase(CString value, int nLetterCase, const CMyCommand& cmd);
     CString MakeInitials(const CString& text, int mode, const CString& name);
     CString GetStateCode(const CString& name, const CString& value);
-    int GetAnswerGender(const CShell& shell, CString name);
-    int GetVariableGender(CString name);
+    int GetAnswerGender(const CShell& shell, const CString& name);
+    int GetVariableGender(const CString& name);
 
     // --- Layout commands ------------------------------------------------------
     CString FormatBlock(CString text);
