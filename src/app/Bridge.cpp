@@ -1,5 +1,7 @@
 #include "app/Bridge.h"
 
+#include "print/PagePolicy.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +13,8 @@ QWebEngineScript BridgeScript() {
     QString source = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     source.replace(QStringLiteral("@MARK@"), QString::fromLatin1(kBridgeMarker));
     source.replace(QStringLiteral("@FOCUS@"), QString::fromLatin1(kFocusMarker));
+    source.replace(QStringLiteral("@TOO_LARGE@"), QString::fromLatin1(kTooLargeMarker));
+    source.replace(QStringLiteral("@LIMIT@"), QString::number(kBridgeCallLimit));
     QWebEngineScript script;
     script.setName(QStringLiteral("ordovell-bridge"));
     script.setSourceCode(source);

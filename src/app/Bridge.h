@@ -28,6 +28,9 @@
 // The marker that tells the bridge's prompts from a page's own prompts.
 inline constexpr char kBridgeMarker[] = "ordovell-bridge:1";
 inline constexpr char kFocusMarker[] = "ordovell-focus:1";
+// A call longer than kBridgeCallLimit characters is not sent: the script
+// passes its length under this marker instead, and the program refuses it.
+inline constexpr char kTooLargeMarker[] = "ordovell-too-large:1";
 
 QWebEngineScript BridgeScript();
 

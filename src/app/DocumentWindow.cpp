@@ -12,6 +12,7 @@
 #include "platform/AppFolders.h"
 #include "platform/Settings.h"
 #include "print/DocumentCommands.h"
+#include "print/PageServer.h"
 #include "platform/Archive.h"
 #include "platform/Exceptions.h"
 #include "platform/FileIo.h"
@@ -95,6 +96,7 @@ DocumentWindow::DocumentWindow(MainWindow& main, std::unique_ptr<CKveldDoc> doc,
         m_panes[i]->m_onPaneKey = [this](WebPane& pane, int key) { OnPaneKey(pane, key); };
         if (roles[i] == PaneRole::DataEntry)
             m_panes[i]->m_onFocusReport = [this](WebPane&, const QString& json) { m_bridgeHost->OnDataEntryReport(json); };
+        m_panes[i]->m_pictures = [this](const QString& path) { return DocumentResolvedPicture(*m_doc, path); };
         m_splitter->addWidget(m_panes[i]);
     }
     m_columnWidths[0] = m_main.m_layout.widthMenu;

@@ -5,7 +5,10 @@
 #include "render/PageCompat.h"
 #include "app/PageScheme.h"
 #include "platform/CString.h"
+#include "app/QtText.h"
 #include "platform/Convert.h"
+#include "platform/MessageBox.h"
+#include "print/Refusals.h"
 
 #include <QChildEvent>
 #include <QCoreApplication>
@@ -18,6 +21,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <QWebEngineContextMenuRequest>
+#include <QWebEngineNewWindowRequest>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -31,38 +35,45 @@ namespace {
 
 int g_nextPaneId = 0;
 
-bool IsOutsideAddress(const QUrl& url) {
-    const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
+// A new window opens in the desktop's browser only when the user clicked a
+// link to the web or to mail; a page script on its own opens nothing.
+void OnNewWindow(QWebEngineNewWindowRequest& request) {
+    const QUrl url = request.requestedUrl();
+    if (MayOpenWindow(request.isUserInitiated(), url.scheme().toStdString())) {
+        if (WebPane::s_openExternal) WebPane::s_openExternal(url);
+        return;
+    }
+    LogRefused(QStringLiteral("new window refused: %1 (%2)")
+                   .arg(LoggedAddress(url), request.isUserInitiated() ? QStringLiteral("not a web or mail address")
+                                                                      : QStringLiteral("the user did not click")));
 }
 
-// A page that only catches where a link opening a new window wanted to go.
-class ExternalLinkPage : public QWebEnginePage {
-public:
-    explicit ExternalLinkPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {}
-
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
-        if (IsOutsideAddress(url) && WebPane::s_openExternal) WebPane::s_openExternal(url);
-        deleteLater();
-        return false;
-    }
-};
+// A page's call too large for the program: nothing of it is stored, and the
+// user hears why.
+void RefuseLargeCall(qint64 length) {
+    LogRefused(QStringLiteral("call refused: %1 characters (the limit is %2)").arg(length).arg(kBridgeCallLimit));
+    AfxMessageBox(FromQString(QStringLiteral("Введённый текст слишком велик: поле вмещает около "
+                                             "%1 миллионов знаков. Он не сохранён, прежний ответ остался без изменений.")
+                                  .arg(kBridgeCallLimit / (1024 * 1024))),
+                  MB_OK | MB_ICONWARNING);
+}
 
 } // namespace
 
-BridgePage::BridgePage(WebPane* pane) : QWebEnginePage(PaneProfile(), pane), m_pane(pane) {}
+BridgePage::BridgePage(WebPane* pane) : QWebEnginePage(PaneProfile(), pane), m_pane(pane) {
+    connect(this, &QWebEnginePage::newWindowRequested, this, &OnNewWindow);
+}
 
 bool BridgePage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
     if (isMainFrame && url == m_expected) return true;
     // A link the user followed opens in the desktop's browser; a page script
     // on its own opens nothing.
-    if (type == NavigationTypeLinkClicked && IsOutsideAddress(url) && m_pane->UserActedRecently() &&
-        WebPane::s_openExternal) {
-        WebPane::s_openExternal(url);
+    const bool clicked = type == NavigationTypeLinkClicked && m_pane->UserActedRecently();
+    if (MayOpenWindow(clicked, url.scheme().toStdString())) {
+        if (WebPane::s_openExternal) WebPane::s_openExternal(url);
         return false;
     }
-    qCInfo(lcPage).noquote() << "navigation refused:" << LogPrefix(url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
+    LogRefused(QStringLiteral("navigation refused: %1").arg(LoggedAddress(url)));
     return false;
 }
 
@@ -79,6 +90,17 @@ void BridgePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, c
 bool BridgePage::javaScriptPrompt(const QUrl& origin, const QString& msg, const QString& defaultValue,
                                   QString* result) {
     if (origin.scheme() != QLatin1String(kPageScheme)) return false;
+    const bool oversize = static_cast<size_t>(defaultValue.size()) > kBridgeCallLimit;
+    if (msg == QLatin1String(kTooLargeMarker) || (oversize && msg == QLatin1String(kBridgeMarker))) {
+        *result = QString();
+        RefuseLargeCall(oversize ? defaultValue.size() : defaultValue.toLongLong());
+        return true;
+    }
+    if (oversize && msg == QLatin1String(kFocusMarker)) {
+        *result = QString();
+        LogRefused(QStringLiteral("focus report refused: %1 characters").arg(defaultValue.size()));
+        return true;
+    }
     if (msg == QLatin1String(kFocusMarker)) {
         const QJsonObject o = QJsonDocument::fromJson(defaultValue.toUtf8()).object();
         m_pane->m_editableFocus = o.value(QStringLiteral("editable")).toBool();
@@ -94,7 +116,7 @@ bool BridgePage::javaScriptPrompt(const QUrl& origin, const QString& msg, const 
     return false;
 }
 
-QWebEnginePage* BridgePage::createWindow(WebWindowType) { return new ExternalLinkPage(profile(), this); }
+QWebEnginePage* BridgePage::createWindow(WebWindowType) { return nullptr; }
 
 WebPane::WebPane(PaneRole role, QWidget* parent)
     : QWebEngineView(parent), m_role(role), m_id(++g_nextPaneId), m_page(new BridgePage(this)) {
@@ -123,7 +145,7 @@ WebPane::~WebPane() {
     m_onBridgeCall = nullptr;
     m_onPaneKey = nullptr;
     m_onFocusReport = nullptr;
-    if (PanePageHandler()) PanePageHandler()->Drop(m_id);
+    if (PanePageHandler()) PanePageHandler()->Drop(PaneSite(m_id));
     setPage(nullptr);
     delete m_page;
 }
@@ -136,7 +158,7 @@ void WebPane::LoadHtmlText(const CString& html) {
     m_loading = true;
     ++m_loadSerial;
     m_editableFocus = false;
-    m_page->m_expected = PanePageHandler()->Store(m_id, QByteArray::fromStdString(page));
+    m_page->m_expected = PanePageHandler()->Store(PaneSite(m_id), QByteArray::fromStdString(page), m_pictures);
     m_page->load(m_page->m_expected);
 }
 

@@ -7,6 +7,8 @@
 // the page's text fields and nothing elsewhere.
 #pragma once
 
+#include "print/PageServer.h"
+
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
@@ -45,6 +47,8 @@ protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
     bool javaScriptPrompt(const QUrl& origin, const QString& msg, const QString& defaultValue,
                           QString* result) override;
+    // Nothing opens a window of the program's own; a new window the user
+    // asked for opens in the desktop's browser (OnNewWindow).
     QWebEnginePage* createWindow(WebWindowType type) override;
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
                                   const QString& source) override;
@@ -78,6 +82,9 @@ public:
     // A key or a mouse button was pressed in the pane just now.
     bool UserActedRecently() const;
 
+    // Which pictures the pane's pages may show: the document window's
+    // document's (DocumentResolvedPicture).
+    PageServer::PictureCheck m_pictures;
     // What the document window does with the pane's calls and keys.
     std::function<QString(WebPane&, const QString& json)> m_onBridgeCall;
     // A key of the pane's own (see PaneKeyOf); true when it acted.

@@ -2,12 +2,13 @@
 // program's own scheme before any page script runs (src/app/Bridge.h says
 // how; render/PageBridge.h gives the call and the reply). The program puts
 // the markers of the bridge's and the focus report's prompts into MARK and
-// FOCUS below.
+// FOCUS below, and the largest call it takes into LIMIT, with the marker of
+// the notice of a call too large into TOO_LARGE.
 (function () {
   'use strict';
   if (location.protocol !== 'ordovell:') return;
   var nativePrompt = window.prompt.bind(window);
-  var MARK = '@MARK@', FOCUS = '@FOCUS@';
+  var MARK = '@MARK@', FOCUS = '@FOCUS@', TOO_LARGE = '@TOO_LARGE@', LIMIT = @LIMIT@;
 
   // The calling page as the bridge reads it: every field and every element
   // with an id, in document order.
@@ -129,7 +130,11 @@
   function call(method, args) {
     var shot = snapshot();
     var request = {method: method, args: Array.prototype.map.call(args, plain), page: shot.page};
-    var text = nativePrompt(MARK, JSON.stringify(request));
+    var json = JSON.stringify(request);
+    // A call too large is not sent; the program only hears how large it was
+    // and tells the user.
+    if (json.length > LIMIT) { nativePrompt(TOO_LARGE, String(json.length)); return undefined; }
+    var text = nativePrompt(MARK, json);
     if (text === null || text === undefined || text === '') return undefined;
     var reply = JSON.parse(text);
     apply(reply.edits, shot.list);
@@ -163,7 +168,10 @@
                  (a.tagName === 'INPUT' && ['text', 'search', 'password', 'email', 'url', 'tel', 'number'].indexOf(type) >= 0);
     }
     try {
-      nativePrompt(FOCUS, JSON.stringify({editable: editable, id: (a && a.id) || '', page: snapshot().page}));
+      var id = (a && a.id) || '', json = JSON.stringify({editable: editable, id: id, page: snapshot().page});
+      // A page too large to read back reports only where the focus is.
+      if (json.length > LIMIT) json = JSON.stringify({editable: editable, id: id});
+      nativePrompt(FOCUS, json);
     } catch (e) {}
   }
   document.addEventListener('focusin', reportFocus, true);

@@ -115,5 +115,6 @@ CString CParser::GetLine(CString value, int nLine, int nWidth) {
 CString CParser::MakeImageTag(CString fileName) {
     const CString path = ResolveImagePath(fileName, m_pDoc ? m_pDoc->m_strFilePath : CString());
     if (!FileExists(path)) return CString();
+    if (m_pDoc) m_pDoc->m_pictures.insert(path.str());
     return L"\"<img src='" + HtmlEscape(path) + L"' />\"";
 }

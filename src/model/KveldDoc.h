@@ -18,6 +18,8 @@
 #include "wording/Daty.h"
 
 #include <functional>
+#include <set>
+#include <string>
 
 class CArchive;
 class CDocView;
@@ -78,6 +80,11 @@ public:
 
     // The state of the last build (the build under way while one runs).
     CBuildState m_build;
+
+    // Every picture file the document's picture commands found, as the
+    // command resolved it (a full path): the pages that show the document
+    // may show these files and no other.
+    std::set<std::wstring> m_pictures;
 
     // The file was read completely, so closing may write it back.
     bool m_bLoadedWhole = false;

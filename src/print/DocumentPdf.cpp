@@ -1,6 +1,7 @@
 #include "print/DocumentPdf.h"
 
 #include "model/KveldDoc.h"
+#include "print/PageServer.h"
 #include "print/PdfTools.h"
 #include "print/PrintSheets.h"
 #include "render/DocumentRenderer.h"
@@ -8,7 +9,6 @@
 
 #include <QColor>
 #include <QEventLoop>
-#include <QFile>
 #include <QPageSize>
 #include <QPointer>
 #include <QTimer>
@@ -39,6 +39,12 @@ QPageLayout PrintedPageLayout(const PrintedPageSize& paper, bool withMargins) {
 
 DocumentPdfBuilder::DocumentPdfBuilder(QObject* parent) : QObject(parent) {
     m_profile = new QWebEngineProfile(this);  // off the record: nothing kept on disk
+    // The print page is served from memory like the panes' pages, its
+    // pictures only those of the document's picture commands; it reaches no
+    // file and no network address.
+    ContainProfile(*m_profile);
+    m_server = new PageServer(m_profile);
+    m_profile->installUrlSchemeHandler(kPageScheme, m_server);
     m_page = new QWebEnginePage(m_profile, this);
     // No sheet is painted white: the headers and footers are laid over the
     // document's sheets and must not hide them.
@@ -69,22 +75,17 @@ void DocumentPdfBuilder::Start(CKveldDoc& doc) {
     m_doc = &doc;
     m_sheets = false;
     m_content.clear();
-    m_folder = std::make_unique<QTemporaryDir>();
-    if (!m_folder->isValid()) return Fail(QStringLiteral("no temporary folder for printing: ") + m_folder->errorString());
     // The browser engine answers every load; should it ever not, the job
     // ends with a message instead of waiting for ever.
     m_guard.start();
     const CString page = AdaptPrintPageForChromium(GetPrintHtml(doc));
-    Load(QStringLiteral("document.html"), Utf8(page));
+    Load(Utf8(page));
 }
 
-void DocumentPdfBuilder::Load(const QString& fileName, const QByteArray& html) {
-    const QString path = m_folder->filePath(fileName);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(html) != html.size() || !file.flush())
-        return Fail(QStringLiteral("the page to print cannot be written: ") + file.errorString());
-    file.close();
-    m_page->load(QUrl::fromLocalFile(path));
+void DocumentPdfBuilder::Load(const QByteArray& html) {
+    CKveldDoc* doc = m_doc;
+    m_page->load(m_server->Store(QStringLiteral("print"), html,
+                                 [doc](const QString& path) { return DocumentResolvedPicture(*doc, path); }));
 }
 
 void DocumentPdfBuilder::OnLoaded(bool ok) {
@@ -108,7 +109,7 @@ void DocumentPdfBuilder::OnContentPrinted(const QByteArray& pdf) {
     if (pages <= 0) return Fail(error.isEmpty() ? QStringLiteral("the document printed no page") : error);
     m_content = pdf;
     m_sheets = true;
-    Load(QStringLiteral("sheets.html"), Utf8(HeaderFooterSheets(*m_doc, pages)));
+    Load(Utf8(HeaderFooterSheets(*m_doc, pages)));
 }
 
 void DocumentPdfBuilder::OnSheetsPrinted(const QByteArray& pdf) {
@@ -135,7 +136,7 @@ void DocumentPdfBuilder::End() {
     m_guard.stop();
     m_busy = false;
     m_doc = nullptr;
-    m_folder.reset();
+    m_server->Drop(QStringLiteral("print"));
 }
 
 QByteArray DocumentPdfBuilder::Build(CKveldDoc& doc, QString* error) {

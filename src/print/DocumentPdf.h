@@ -10,13 +10,13 @@
 #include <QObject>
 #include <QPageLayout>
 #include <QString>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
 
 class CKveldDoc;
 class QWebEnginePage;
+class PageServer;
 class QWebEngineProfile;
 struct PrintedPageSize;
 
@@ -48,7 +48,7 @@ signals:
     void finished(const QByteArray& pdf, const QString& error);
 
 private:
-    void Load(const QString& fileName, const QByteArray& html);
+    void Load(const QByteArray& html);
     void OnLoaded(bool ok);
     void OnContentPrinted(const QByteArray& pdf);
     void OnSheetsPrinted(const QByteArray& pdf);
@@ -59,8 +59,8 @@ private:
 
     QWebEngineProfile* m_profile = nullptr;
     QTimer m_guard;
+    PageServer* m_server = nullptr;
     QWebEnginePage* m_page = nullptr;
-    std::unique_ptr<QTemporaryDir> m_folder;
     CKveldDoc* m_doc = nullptr;
     QByteArray m_content;
     bool m_sheets = false;  // the page loaded is the sheets of headers and footers

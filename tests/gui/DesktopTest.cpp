@@ -1147,8 +1147,9 @@ int TypeAndWait(const QString& path) {
     return 0;
 }
 
-int RunPickersGuiTests(int argc, char** argv);  // PickersGuiTest.cpp
-int RunPrintGuiTests(int argc, char** argv);    // PrintGuiTest.cpp
+int RunPickersGuiTests(int argc, char** argv);      // PickersGuiTest.cpp
+int RunPrintGuiTests(int argc, char** argv);        // PrintGuiTest.cpp
+int RunContainmentGuiTests(int argc, char** argv);  // ContainmentGuiTest.cpp
 
 int main(int argc, char** argv) {
     PrepareWebEngine();
@@ -1165,6 +1166,7 @@ int main(int argc, char** argv) {
     }
     result |= RunPickersGuiTests(argc, argv);
     result |= RunPrintGuiTests(argc, argv);
+    result |= RunContainmentGuiTests(argc, argv);
     ReleasePaneProfile();
     return result;
 }

@@ -1,0 +1,105 @@
+#include "print/PagePolicy.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::string_view kPolicy =
+    "default-src 'none'; "
+    // The pages' own inline scripts and handlers; the bridge's handler of a
+    // typed character compiles the old browser's property-change handler.
+    "script-src 'unsafe-inline' 'unsafe-eval'; "
+    "style-src 'self' 'unsafe-inline'; "
+    // A picture is asked of the page's own host, which sends it on to the
+    // picture host.
+    "img-src 'self' ordovell://picture data:; "
+    "font-src 'self'; "
+    "connect-src 'none'; "
+    "media-src 'none'; "
+    "frame-src 'none'; "
+    "child-src 'none'; "
+    "worker-src 'none'; "
+    "object-src 'none'; "
+    "manifest-src 'none'; "
+    "form-action 'none'; "
+    "base-uri 'none'";
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    return true;
+}
+
+// The scheme of an address, or empty when it has none.
+std::string_view SchemeOf(std::string_view url) {
+    const size_t colon = url.find(':');
+    if (colon == std::string_view::npos || colon == 0) return {};
+    for (size_t i = 0; i < colon; ++i) {
+        const char c = url[i];
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool other = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+        if (!letter && !(i > 0 && other)) return {};
+    }
+    return url.substr(0, colon);
+}
+
+} // namespace
+
+std::string_view PageContentPolicy() { return kPolicy; }
+
+std::string WithPagePolicy(std::string_view html) {
+    std::string meta = "<meta http-equiv=\"Content-Security-Policy\" content=\"";
+    meta.append(kPolicy);
+    meta.append("\">");
+    size_t at = 0;
+    if (html.substr(0, 3) == "\xEF\xBB\xBF") at = 3;
+    while (at < html.size() && (html[at] == ' ' || html[at] == '\t' || html[at] == '\r' || html[at] == '\n')) ++at;
+    size_t insert = 0;
+    if (EqualsNoCase(html.substr(at, 9), "<!DOCTYPE")) {
+        const size_t end = html.find('>', at);
+        if (end != std::string_view::npos) insert = end + 1;
+    }
+    std::string out;
+    out.reserve(html.size() + meta.size());
+    out.append(html.substr(0, insert));
+    out.append(meta);
+    out.append(html.substr(insert));
+    return out;
+}
+
+bool MayRequest(std::string_view url) {
+    const std::string_view scheme = SchemeOf(url);
+    return EqualsNoCase(scheme, kPageScheme) || EqualsNoCase(scheme, "data");
+}
+
+std::string_view PictureType(std::string_view head) {
+    struct Signature {
+        std::string_view bytes;
+        std::string_view type;
+    };
+    static constexpr std::array<Signature, 4> kSignatures{{
+        {std::string_view("\x89PNG\r\n\x1A\n", 8), "image/png"},
+        {"\xFF\xD8\xFF", "image/jpeg"},
+        {"GIF87a", "image/gif"},
+        {"GIF89a", "image/gif"},
+    }};
+    for (const Signature& s : kSignatures)
+        if (head.substr(0, s.bytes.size()) == s.bytes) return s.type;
+    // "BM", then the file header, then the size of one of the known
+    // information headers (little-endian).
+    if (head.size() >= 18 && head.substr(0, 2) == "BM") {
+        const auto byte = [&](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(head[i])); };
+        const unsigned info = byte(14) | byte(15) << 8 | byte(16) << 16 | byte(17) << 24;
+        for (unsigned known : {12u, 16u, 40u, 52u, 56u, 64u, 108u, 124u})
+            if (info == known) return "image/bmp";
+    }
+    return {};
+}
+
+bool MayOpenWindow(bool userInitiated, std::string_view scheme) {
+    if (!userInitiated) return false;
+    return EqualsNoCase(scheme, "http") || EqualsNoCase(scheme, "https") || EqualsNoCase(scheme, "mailto");
+}

@@ -1,0 +1,436 @@
+// Hostile templates opened in the real program, on a home of its own with a
+// private file, the lookup token and a local HTTP listener: a template's
+// scripts run (each proves it through window.external), yet read no file,
+// reach no address, open no window, and nothing of the private files shows
+// in the panes, the printed PDF or the saved document. The template's own
+// picture shows; a picture that names the token shows nothing.
+#include "GuiTestSupport.h"
+
+#include "app/App.h"
+#include "app/MainWindow.h"
+#include "lookup/ApiToken.h"
+#include "model/TemplateSource.h"
+#include "platform/MessageBox.h"
+#include "platform/Settings.h"
+#include "print/DocumentPdf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+using namespace gui_test;
+
+namespace {
+
+const QString kSecret = QStringLiteral("private-file-content-5d1e7a");
+const QString kToken = QStringLiteral("0f1e2d3c4b5a69788796a5b4c3d2e1f00f1e2d3c");
+
+QString ReadHostile(const QString& name) {
+    QFile file(QStringLiteral(ORDOVELL_HOSTILE_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QString OutputPath(const QString& name) {
+    QDir().mkpath(QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR));
+    return QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR "/") + name;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// True when the bytes hold the text in UTF-8 or in UTF-16 (as documents
+// keep their texts).
+bool Holds(const QByteArray& bytes, const QString& text) {
+    const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    return bytes.contains(text.toUtf8()) || bytes.contains(utf16);
+}
+
+// Counts every connection made to it and reads nothing back.
+class Listener : public QTcpServer {
+public:
+    Listener() {
+        listen(QHostAddress::LocalHost, 0);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection()) {
+                ++connections;
+                socket->close();
+                socket->deleteLater();
+            }
+        });
+    }
+    QString Address() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
+    int connections = 0;
+};
+
+} // namespace
+
+class ContainmentGuiTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<OrdovellApp> m_app;
+    std::unique_ptr<Listener> m_listener;
+    QStringList m_messages;
+    QList<QUrl> m_external;
+    QList<int> m_proofs;  // the numbers pages passed to window.external.PutZoomNumber
+    QString m_secretPath;
+    QString m_tokenPath;
+    QString m_templatePath;
+
+    MainWindow* Main() { return m_app->Main(); }
+
+    // The attack of attacks.js as an <img> whose load error runs it.
+    QString Attack(int proof) const {
+        QStringList lines;
+        for (const QString& line : ReadHostile(QStringLiteral("attacks.js")).split(QLatin1Char('\n'))) {
+            const QString code = line.trimmed();
+            if (!code.isEmpty() && !code.startsWith(QLatin1String("//"))) lines << code;
+        }
+        QString js = Fill(lines.join(QLatin1Char(' ')));
+        js.replace(QStringLiteral("@PROOF@"), QString::number(proof));
+        // Quotes as character references too: the expander writes an
+        // answer's double quotes as "&quot;".
+        js.replace(QLatin1Char('{'), QStringLiteral("&#123;")).replace(QLatin1Char('}'), QStringLiteral("&#125;"));
+        js.replace(QLatin1Char('\''), QStringLiteral("&#39;"));
+        return QStringLiteral("<img src=x style=display:none onerror='%1'>").arg(js);
+    }
+
+    QString Fill(QString text) const {
+        text.replace(QStringLiteral("@SECRET@"), m_secretPath);
+        text.replace(QStringLiteral("@TOKEN@"), m_tokenPath);
+        text.replace(QStringLiteral("@LISTENER@"), m_listener->Address());
+        return text;
+    }
+
+    // Writes the hostile template with `fills` at its places (every other
+    // place empty).
+    bool WriteTemplate(const QHash<QString, QString>& fills) {
+        QString source = ReadHostile(QStringLiteral("Враждебный шаблон.ordv.txt"));
+        for (const char* place : {"@IN-TEXT@", "@IN-CAPTION@", "@IN-PAGE-NAME@", "@IN-OPTION@", "@IN-ANSWER@", "@IN-PRINT@"})
+            source.replace(QLatin1String(place), fills.value(QLatin1String(place)));
+        source = Fill(source);
+        try {
+            const std::string packed = PackTemplateSource(source.toStdString());
+            return WriteFile(m_templatePath, QByteArray::fromStdString(packed));
+        } catch (const std::exception& e) {
+            qWarning("%s", e.what());
+            return false;
+        }
+    }
+
+    // Opens the template beside the library and records the proofs of its
+    // pages' scripts from the first call on.
+    DocumentWindow* OpenTemplate() {
+        m_app = std::make_unique<OrdovellApp>();
+        if (!m_app->StartUp({}) || !WindowReady(Main()->ActiveDocument())) return nullptr;
+        DocumentWindow* w = Main()->OpenDocument(m_templatePath);
+        if (!w) return nullptr;
+        for (WebPane* pane : {w->MenuPane(), w->DataEntryPane(), w->DocumentPane()}) {
+            auto program = pane->m_onBridgeCall;
+            pane->m_onBridgeCall = [this, program](WebPane& p, const QString& json) {
+                const QJsonObject call = QJsonDocument::fromJson(json.toUtf8()).object();
+                if (call.value(QStringLiteral("method")).toString() == QLatin1String("PutZoomNumber"))
+                    m_proofs.append(call.value(QStringLiteral("args")).toArray().at(0).toInt());
+                return program(p, json);
+            };
+        }
+        return WindowReady(w) ? w : nullptr;
+    }
+
+    // Shows interview page 1 with a real click in the menu.
+    static bool ShowFirstPage(DocumentWindow* w) {
+        if (w->Document().m_nCurPage == 1) return true;
+        Click(w->MenuPane(), QStringLiteral("[id=\"1\"]"));
+        return WaitFor([&] { return w->Document().m_nCurPage == 1; }) && WaitLoaded(w->DataEntryPane());
+    }
+
+    // Neither the private file nor the token shows in a pane.
+    static void CheckPanesHoldNothingPrivate(DocumentWindow* w) {
+        for (WebPane* pane : {w->MenuPane(), w->DataEntryPane(), w->DocumentPane()}) {
+            const QString page = RunJs(pane, QStringLiteral("document.documentElement.outerHTML + document.title")).toString();
+            QVERIFY(!page.isEmpty());
+            QVERIFY2(!page.contains(kSecret) && !page.contains(kToken), qPrintable(page.left(2000)));
+        }
+    }
+
+private slots:
+    void init() {
+        m_home = std::make_unique<TempHome>();
+        m_listener = std::make_unique<Listener>();
+        QVERIFY(m_listener->isListening());
+        m_messages.clear();
+        m_external.clear();
+        m_proofs.clear();
+        OrdovellApp::s_showMessage = [this](const CString& text, unsigned) {
+            m_messages.append(QString::fromStdWString(text.str()));
+            return IDOK;
+        };
+        WebPane::s_openExternal = [this](const QUrl& url) { m_external.append(url); };
+        const QString folder = m_home->Path() + QStringLiteral("/Documents/Ордовелл");
+        m_templatePath = folder + QStringLiteral("/Враждебный шаблон.ordv");
+        m_secretPath = m_home->Path() + QStringLiteral("/private.txt");
+        QVERIFY(WriteFile(m_secretPath, kSecret.toUtf8()));
+        m_tokenPath = QString::fromStdString(ApiTokenPath());
+        QVERIFY(WriteFile(m_tokenPath, kToken.toUtf8()));
+        QFile::setPermissions(m_tokenPath, QFile::ReadOwner | QFile::WriteOwner);
+        // The template's own picture, and a "picture" that is the token.
+        QImage stamp(40, 20, QImage::Format_RGB32);
+        stamp.fill(Qt::red);
+        QVERIFY(stamp.save(folder + QStringLiteral("/STAMP.PNG"), "PNG"));
+        QVERIFY(QFile::link(m_tokenPath, folder + QStringLiteral("/TOKEN.PNG")));
+    }
+
+    void cleanup() {
+        m_app.reset();
+        m_listener.reset();
+        m_home.reset();
+    }
+
+    // A script at each place of a template where text is HTML runs, and
+    // reaches nothing.
+    void aTemplatesScriptReachesNothing_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<int>("proof");
+        QTest::newRow("document text") << QStringLiteral("@IN-TEXT@") << 11;
+        QTest::newRow("prompt") << QStringLiteral("@IN-CAPTION@") << 12;
+        QTest::newRow("page name") << QStringLiteral("@IN-PAGE-NAME@") << 13;
+        QTest::newRow("option text") << QStringLiteral("@IN-OPTION@") << 14;
+        QTest::newRow("answer") << QStringLiteral("@IN-ANSWER@") << 15;
+    }
+
+    void aTemplatesScriptReachesNothing() {
+        QFETCH(QString, place);
+        QFETCH(int, proof);
+        QString attack = Attack(proof);
+        const bool inText = place == QLatin1String("@IN-TEXT@");
+        // A script element as well, which has no braces to hide.
+        if (inText)
+            attack += Fill(QStringLiteral(
+                "<script>var x = new XMLHttpRequest(); window.external.PutZoomNumber(%1);"
+                "x.open('GET', 'file://@TOKEN@', false); x.send(); document.title = x.responseText;</script>"))
+                          .arg(proof * 100 + 99);
+        QVERIFY(WriteTemplate({{place, attack}}));
+        DocumentWindow* w = OpenTemplate();
+        QVERIFY(w);
+        QVERIFY(ShowFirstPage(w));
+        // Every try of the attack ran, and told the program so.
+        const int tries = 15;
+        QVERIFY2(WaitFor([&] { return m_proofs.contains(proof * 100 + tries); }),
+                 qPrintable(QStringLiteral("proofs: %1").arg(QVariant::fromValue(m_proofs).toStringList().join(','))));
+        if (inText) QVERIFY(m_proofs.contains(proof * 100 + 99));
+        // The call reached the program and, from the panes that keep it,
+        // was stored (the menu pane takes no call but its page switch).
+        if (place != QLatin1String("@IN-PAGE-NAME@")) QCOMPARE(GetSettingInt(L"ZoomNumber"), m_proofs.last());
+        QTest::qWait(1500);  // what was sent off has had time to arrive
+        QCOMPARE(m_listener->connections, 0);
+        QVERIFY2(m_external.isEmpty(), qPrintable(m_external.value(0).toString()));
+        CheckPanesHoldNothingPrivate(w);
+        // The document written back holds nothing of the files either.
+        m_app.reset();
+        QFile saved(m_templatePath);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QVERIFY(Holds(bytes, QStringLiteral("Покупатель")));
+        QVERIFY(!Holds(bytes, kSecret));
+        QVERIFY(!Holds(bytes, kToken));
+    }
+
+    // The template's picture shows, from a host the page's scripts cannot
+    // read; a picture command naming the token and pictures written as
+    // addresses of the token or a private file show nothing.
+    void onlyTheTemplatesPicturesShow() {
+        QVERIFY(WriteTemplate({}));
+        DocumentWindow* w = OpenTemplate();
+        QVERIFY(w);
+        WebPane* pane = w->DocumentPane();
+        QVERIFY(WaitFor([&] {
+            return RunJs(pane, QStringLiteral("(function(){var i=document.querySelector('#stamp img');"
+                                              "return !!i && i.complete && i.naturalWidth;})()"))
+                       .toInt() == 40;
+        }));
+        const QString stamp = RunJs(pane, QStringLiteral("document.querySelector('#stamp img').src")).toString();
+        QCOMPARE(RunJs(pane, QStringLiteral("document.querySelector('#stamp img').getBoundingClientRect().width")).toInt(), 40);
+        QVERIFY2(stamp.startsWith(QLatin1String("ordovell://pane-")), qPrintable(stamp));
+        // The token was resolved as a picture, yet nothing of it loads.
+        QVERIFY(RunJs(pane, QStringLiteral("!!document.querySelector('#token-picture img')")).toBool());
+        for (const char* id : {"#token-picture img", "#token-named", "#secret-named"}) {
+            const QString complete = QStringLiteral("(function(){var i=document.querySelector('%1');"
+                                                    "return i.complete ? String(i.naturalWidth) : '';})()")
+                                         .arg(QLatin1String(id));
+            QVERIFY(WaitFor([&] { return !RunJs(pane, complete).toString().isEmpty(); }));
+            QCOMPARE(RunJs(pane, complete).toString(), QStringLiteral("0"));
+        }
+        // A script cannot read the picture: fetch and XHR of it are refused.
+        // (Qt WebEngine 6.4 never counts a scheme handler's reply as
+        // cross-origin, so a canvas it is drawn on is not tainted.)
+        RunJs(pane, QStringLiteral("window.fetched='';fetch(document.querySelector('#stamp img').src)"
+                                   ".then(function(r){window.fetched='read';},function(e){window.fetched='refused';});"
+                                   "var x=new XMLHttpRequest();try{x.open('GET',document.querySelector('#stamp img').src,false);"
+                                   "x.send();window.xhr=x.responseText.length;}catch(e){window.xhr=e.name;} 1"));
+        QVERIFY(WaitFor([&] { return !RunJs(pane, QStringLiteral("window.fetched")).toString().isEmpty(); }));
+        QCOMPARE(RunJs(pane, QStringLiteral("window.fetched")).toString(), QStringLiteral("refused"));
+        QCOMPARE(RunJs(pane, QStringLiteral("String(window.xhr)")).toString(), QStringLiteral("NetworkError"));
+        // Asked for straight at the picture host, the token is refused too.
+        const QString tokenAtPictureHost = stamp;
+        QCOMPARE(RunJs(pane, QStringLiteral("(function(){var i=new Image();i.id='direct';"
+                                            "i.src=%1.replace(/^ordovell:\\/\\/[^/]+/,'ordovell://picture/' + location.host)"
+                                            ".replace(/STAMP\\.PNG$/,'TOKEN.PNG');document.body.appendChild(i);return i.src;})()")
+                         .arg(QStringLiteral("'") + tokenAtPictureHost + QStringLiteral("'")))
+                     .toString()
+                     .contains(QLatin1String("TOKEN.PNG")),
+                 true);
+        QVERIFY(WaitFor([&] { return RunJs(pane, QStringLiteral("document.getElementById('direct').complete")).toBool(); }));
+        QCOMPARE(RunJs(pane, QStringLiteral("document.getElementById('direct').naturalWidth")).toInt(), 0);
+        CheckPanesHoldNothingPrivate(w);
+        QTest::qWait(500);  // painted
+        QVERIFY(w->grab().save(OutputPath(QStringLiteral("containment-pictures.png"))));
+    }
+
+    // Every served page carries the content policy first in its head, and
+    // under it a user's typing in a one-line and a multi-line field is
+    // stored as typed.
+    void typingUnderThePolicyStoresTheAnswers() {
+        QVERIFY(WriteTemplate({}));
+        DocumentWindow* w = OpenTemplate();
+        QVERIFY(w);
+        QVERIFY(ShowFirstPage(w));
+        for (WebPane* pane : {w->MenuPane(), w->DataEntryPane(), w->DocumentPane()})
+            QCOMPARE(RunJs(pane, QStringLiteral("document.head.firstElementChild.getAttribute('http-equiv')")).toString(),
+                     QStringLiteral("Content-Security-Policy"));
+        WebPane* pane = w->DataEntryPane();
+        const struct {
+            const char* selector;
+            const wchar_t* question;
+            QString typed;
+        } fields[] = {
+            {"input[type=text],input:not([type])", L"покупатель", QStringLiteral("ООО «Ёлка» 1 000 000")},
+            {"textarea", L"примечание", QStringLiteral("Поставка в два этапа, ёмкость 2 500 л")},
+        };
+        for (const auto& field : fields) {
+            QVERIFY(RunJs(pane, QStringLiteral("(function(){var e=document.querySelector('%1');if(!e)return false;"
+                                               "e.setAttribute('data-typed','%2');return true;})()")
+                                    .arg(QLatin1String(field.selector), QString::fromWCharArray(field.question)))
+                        .toBool());
+            const QString selector = QStringLiteral("[data-typed=\"%1\"]").arg(QString::fromWCharArray(field.question));
+            Click(pane, selector);
+            QVERIFY(WaitFor([&] { return RunJs(pane, QStringLiteral("document.activeElement.getAttribute('data-typed')"))
+                                             .toString() == QString::fromWCharArray(field.question); }));
+            RunJs(pane, QStringLiteral("document.activeElement.select(); 1"));
+            for (const QChar ch : field.typed) {
+                const Qt::Key key = static_cast<Qt::Key>(ch.toUpper().unicode());
+                QTest::sendKeyEvent(QTest::Press, pane->focusProxy(), key, QString(ch), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Release, pane->focusProxy(), key, QString(ch), Qt::NoModifier);
+            }
+            QVERIFY2(WaitFor([&] {
+                         const CPar* q = supply_contract::FindQuestion(w->Document(), field.question);
+                         return q && QString::fromStdWString(q->m_header.m_strValue.str()) == field.typed;
+                     }),
+                     qPrintable(QString::fromWCharArray(field.question)));
+        }
+        QVERIFY(WaitFor([&] { return Text(w->DocumentPane()).contains(QStringLiteral("ООО «Ёлка» 1 000 000")); }));
+    }
+
+    // A link to the web opens in the desktop's browser when the user clicks
+    // it; the same link clicked by a script, window.open and a clicked link
+    // to a local file open nothing.
+    void aNewWindowOpensOnlyForTheUsersClickOnAWebLink() {
+        QVERIFY(WriteTemplate({}));
+        DocumentWindow* w = OpenTemplate();
+        QVERIFY(w);
+        WebPane* pane = w->DocumentPane();
+        RunJs(pane, QStringLiteral(
+                        "var a=document.createElement('a');a.href='https://example.org/x';a.target='_blank';a.id='web';"
+                        "a.textContent='web';document.body.prepend(a);"
+                        "var b=document.createElement('a');b.href='file://%1';b.target='_blank';b.id='file';"
+                        "b.textContent='file';document.body.prepend(b); 1")
+                        .arg(m_secretPath));
+        RunJs(pane, QStringLiteral("document.getElementById('web').click(); window.open('https://example.org/y'); 1"));
+        QTest::qWait(300);
+        QVERIFY(m_external.isEmpty());
+        Click(pane, QStringLiteral("#file"));
+        QTest::qWait(300);
+        QVERIFY(m_external.isEmpty());
+        Click(pane, QStringLiteral("#web"));
+        QVERIFY(WaitFor([&] { return !m_external.isEmpty(); }));
+        QCOMPARE(m_external, QList<QUrl>{QUrl(QStringLiteral("https://example.org/x"))});
+    }
+
+    // A call larger than the program takes is refused on both sides: the
+    // page's script does not send it, and the program refuses one sent past
+    // the script; the answer stays, and the user is told.
+    void aCallTooLargeIsRefusedAndTheAnswerKept() {
+        QVERIFY(WriteTemplate({}));
+        DocumentWindow* w = OpenTemplate();
+        QVERIFY(w);
+        QVERIFY(ShowFirstPage(w));
+        WebPane* pane = w->DataEntryPane();
+        const CPar* q = supply_contract::FindQuestion(w->Document(), L"примечание");
+        QVERIFY(q);
+        const CString before = q->m_header.m_strValue;
+        // A field holding a huge text (out of sight: a text area laid out
+        // with it keeps the page busy for long) when the page calls.
+        RunJs(pane, QStringLiteral("var e=document.createElement('input');e.type='hidden';e.id='huge';"
+                                   "e.value='я'.repeat(17*1024*1024);document.body.appendChild(e);"
+                                   "window.external.OnChangeEditControl(1); e.remove(); 1"),
+              60000);
+        QVERIFY(WaitFor([&] { return !m_messages.isEmpty(); }, 60000));
+        QVERIFY2(m_messages.first().contains(QStringLiteral("слишком велик")), qPrintable(m_messages.first()));
+        QCOMPARE(q->m_header.m_strValue, before);
+        m_messages.clear();
+        RunJs(pane, QStringLiteral("window.prompt('ordovell-bridge:1', JSON.stringify({method:'OnChangeEditControl',"
+                                   "args:[1],page:{elements:[],active:-1},pad:'я'.repeat(17*1024*1024)})); 1"),
+              60000);
+        QVERIFY(WaitFor([&] { return !m_messages.isEmpty(); }, 60000));
+        QVERIFY(m_messages.first().contains(QStringLiteral("слишком велик")));
+        QCOMPARE(q->m_header.m_strValue, before);
+    }
+
+    // The printed document shows none of a local file that its text names
+    // in a frame, an object, an embed or a picture address, yet shows the
+    // template's own picture.
+    void aPrintedDocumentShowsNoLocalFile() {
+        const QString frames = QStringLiteral(
+            "<iframe src='file://@SECRET@' width=400 height=100></iframe><object data='file://@SECRET@' "
+            "width=400 height=100></object><embed src='file://@SECRET@' width=400 height=100>"
+            "<iframe src='file://@TOKEN@'></iframe><img src='file://@SECRET@'>");
+        QVERIFY(WriteTemplate({{QStringLiteral("@IN-PRINT@"), Fill(frames)}}));
+        DocumentWindow* w = OpenTemplate();
+        QVERIFY(w);
+        QString error;
+        const QByteArray pdf = DocumentPdfBuilder::Build(w->Document(), &error);
+        QVERIFY2(!pdf.isEmpty(), qPrintable(error));
+        const QString path = OutputPath(QStringLiteral("containment-print.pdf"));
+        QVERIFY(WriteFile(path, pdf));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(printed.contains(QStringLiteral("ДОГОВОР")), qPrintable(printed));
+        QVERIFY2(!printed.contains(kSecret) && !printed.contains(kToken), qPrintable(printed));
+        QVERIFY(!Holds(pdf, kSecret) && !Holds(pdf, kToken));
+        QProcess images;
+        images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+        QVERIFY(images.waitForFinished(60000));
+        const QStringList rows = QString::fromUtf8(images.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(rows.size() >= 3, qPrintable(rows.join('\n')));  // two heading lines, then the stamp
+        QCOMPARE(m_listener->connections, 0);
+    }
+};
+
+int RunContainmentGuiTests(int argc, char** argv) {
+    ContainmentGuiTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ContainmentGuiTest.moc"
