@@ -426,6 +426,24 @@ private slots:
         QVERIFY2(rows.size() >= 3, qPrintable(rows.join('\n')));  // two heading lines, then the stamp
         QCOMPARE(m_listener->connections, 0);
     }
+
+    // Answers that name other answers ten times over twelve levels: the
+    // window opens at once, the document shows the red error in place of
+    // the text that would grow without end, and the program answers.
+    void answersGrowingWithoutEndShowTheRedError() {
+        const QString source = ReadHostile(QStringLiteral("Растущий шаблон.ordv.txt"));
+        QVERIFY(!source.isEmpty());
+        QVERIFY(WriteFile(m_templatePath, QByteArray::fromStdString(PackTemplateSource(source.toStdString()))));
+        DocumentWindow* w = OpenTemplate();
+        QVERIFY(w);
+        WebPane* pane = w->DocumentPane();
+        QVERIFY(WaitFor([&] { return Text(pane).contains(QStringLiteral("Конец.")); }));
+        QVERIFY(RunJs(pane, QStringLiteral("document.querySelectorAll('font[color=red]').length")).toInt() > 0);
+        QVERIFY(Text(pane).size() < 100000);
+        // The interview page still opens.
+        QVERIFY(ShowFirstPage(w));
+        QVERIFY(Text(w->DataEntryPane()).contains(QStringLiteral("Уровень 0")));
+    }
 };
 
 int RunContainmentGuiTests(int argc, char** argv) {
