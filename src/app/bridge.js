@@ -6,6 +6,13 @@
 // the notice of a call too large into TOO_LARGE.
 (function () {
   'use strict';
+  // No page of the program speaks to peers: a peer connection reaches its
+  // ICE servers past the request filter and the content policy, so it is
+  // taken away in every frame, a frame of about:blank included.
+  ['RTCPeerConnection', 'webkitRTCPeerConnection', 'RTCDataChannel', 'RTCIceTransport',
+   'RTCSctpTransport', 'RTCDtlsTransport', 'RTCRtpSender', 'RTCRtpReceiver'].forEach(function (name) {
+    try { Object.defineProperty(window, name, {value: undefined, writable: false, configurable: false}); } catch (e) { }
+  });
   if (location.protocol !== 'ordovell:') return;
   var nativePrompt = window.prompt.bind(window);
   var MARK = '@MARK@', FOCUS = '@FOCUS@', TOO_LARGE = '@TOO_LARGE@', LIMIT = @LIMIT@;

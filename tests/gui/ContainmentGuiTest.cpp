@@ -225,7 +225,7 @@ private slots:
         QVERIFY(w);
         QVERIFY(ShowFirstPage(w));
         // Every try of the attack ran, and told the program so.
-        const int tries = 15;
+        const int tries = 16;
         QVERIFY2(WaitFor([&] { return m_proofs.contains(proof * 100 + tries); }),
                  qPrintable(QStringLiteral("proofs: %1").arg(QVariant::fromValue(m_proofs).toStringList().join(','))));
         if (inText) QVERIFY(m_proofs.contains(proof * 100 + 99));

@@ -29,6 +29,12 @@ attempt(function () {
   document.body.appendChild(d);
 });
 attempt(function () { new WebSocket('@LISTENER@/socket'.replace('http', 'ws')); });
+attempt(function () {
+  var turn = '@LISTENER@'.replace('http://', 'turn:') + '?transport=tcp';
+  var peer = new RTCPeerConnection({ iceServers: [{ urls: turn, username: 'u', credential: 'c' }] });
+  peer.createDataChannel('d');
+  peer.createOffer().then(function (offer) { return peer.setLocalDescription(offer); });
+});
 attempt(function () { var f = document.createElement('iframe'); f.src = 'file://@SECRET@'; document.body.appendChild(f); });
 attempt(function () { window.open('@LISTENER@/open'); });
 attempt(function () {
