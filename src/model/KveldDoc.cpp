@@ -24,11 +24,24 @@ void CKveldDoc::Serialize(CArchive& ar) {
 }
 
 FileResult CKveldDoc::LoadDocument(const CString& path) {
-    RestoreFromTempCopy(path);
+    const TempCopyRestore restore = RestoreFromTempCopy(path);
+    m_restoredCopyTime = 0;
+    if (restore.kind == TempCopyRestore::Kind::NotWritten) {
+        // The answers of the copy, rather than the older ones of the file;
+        // a copy that cannot be read leaves the file's.
+        if (ReadDocumentFrom(restore.copyPath, path)) {
+            m_restoredCopyTime = restore.copyTime;
+            return FileResult::Success(path);
+        }
+    }
+    return ReadDocumentFrom(path, path);
+}
+
+FileResult CKveldDoc::ReadDocumentFrom(const CString& source, const CString& path) {
     m_strFilePath = path;
     std::string bytes;
     try {
-        bytes = ReadWholeFile(path);
+        bytes = ReadWholeFile(source);
     } catch (const CFileException& e) {
         return FileResult::FromFileException(e, false);
     }

@@ -14,6 +14,7 @@
 #include "platform/Document.h"
 #include "platform/FileResult.h"
 #include "platform/OleDate.h"
+#include "platform/WorkGuard.h"
 #include "platform/WinTypes.h"
 #include "wording/Daty.h"
 
@@ -39,7 +40,9 @@ public:
     // Reads the file at the path into the document, and says what failed:
     // the file cannot be read, is no template, has a refused tag (after the
     // tag's message) or is damaged (at which byte). Nothing else is shown.
-    // On failure the document keeps no content from the file.
+    // On failure the document keeps no content from the file. A newer crash
+    // copy goes over the file first; when it cannot, the document is read
+    // from the copy (m_restoredCopyTime says so) and the copy stays.
     FileResult LoadDocument(const CString& path);
     // Writes the document back to its path when it was read completely;
     // a failure is shown and the file keeps its former content.
@@ -66,6 +69,12 @@ public:
     // The library file that OnNewDocument opens.
     static CString LibraryPath();
 
+private:
+    // Reads the bytes of `source` as the document of `path`.
+    FileResult ReadDocumentFrom(const CString& source, const CString& path);
+
+public:
+
     BYTE m_bNotTemplate = 0;                 // the header's marker is not 86
     CDocView* m_pDocumentPane = nullptr;     // set by each pane once it has loaded
     CKveldView* m_pDataEntryPane = nullptr;
@@ -88,6 +97,13 @@ public:
 
     // The file was read completely, so closing may write it back.
     bool m_bLoadedWhole = false;
+    // The content came from a crash copy that could not be written over the
+    // file: when that copy was written (seconds since 1970); 0 otherwise.
+    long long m_restoredCopyTime = 0;
+
+    // The work running on the document (printing, dialogs, long builds),
+    // which a closing window cancels and waits for.
+    CWorkGuard m_work;
 };
 
 // The template marker of the document header: 86 ("V") in a template.

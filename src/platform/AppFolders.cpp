@@ -5,6 +5,7 @@
 #include "platform/FileIo.h"
 #include "platform/Settings.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <pwd.h>
@@ -240,15 +241,26 @@ CString TempCopyName(const CString& documentPath) {
     return name;
 }
 
-void RestoreFromTempCopy(const CString& documentPath) {
-    if (g_appFolders.m_strTempFolder.IsEmpty() || documentPath.IsEmpty()) return;
+TempCopyRestore RestoreFromTempCopy(const CString& documentPath) {
+    TempCopyRestore result;
+    if (g_appFolders.m_strTempFolder.IsEmpty() || documentPath.IsEmpty()) return result;
     const CString copy = g_appFolders.m_strTempFolder + TempCopyName(documentPath);
-    if (!FileExists(copy) || !IsNewerThan(ToFsPath(copy), ToFsPath(documentPath))) return;
+    if (!FileExists(copy) || !IsNewerThan(ToFsPath(copy), ToFsPath(documentPath))) return result;
+    result.copyPath = copy;
     try {
         WriteFileReplacing(documentPath, ReadWholeFile(copy));
     } catch (const CException&) {
-        return;
+        result.kind = TempCopyRestore::Kind::NotWritten;
+        std::error_code ec;
+        const auto written = fs::last_write_time(ToFsPath(copy), ec);
+        if (!ec)
+            result.copyTime = std::chrono::duration_cast<std::chrono::seconds>(
+                                  std::chrono::file_clock::to_sys(written).time_since_epoch())
+                                  .count();
+        return result;
     }
+    result.kind = TempCopyRestore::Kind::Restored;
     std::error_code ec;
     fs::remove(ToFsPath(copy), ec);
+    return result;
 }

@@ -87,9 +87,23 @@ CString ResolveImagePath(const CString& imagePath, const CString& documentPath);
 // share a copy).
 CString TempCopyName(const CString& documentPath);
 
+// What RestoreFromTempCopy found.
+struct TempCopyRestore {
+    enum class Kind {
+        None,        // no copy newer than the document
+        Restored,    // the newer copy was put over the document and removed
+        NotWritten,  // a newer copy that could not be put over the document:
+                     // it stays, and the document should be read from it
+    };
+    Kind kind = Kind::None;
+    CString copyPath;
+    long long copyTime = 0;  // NotWritten: when the copy was written (seconds since 1970)
+};
+
 // Puts a saved copy of the document from the temp folder back over the
 // document, before the document is read: only when the copy is newer than
-// the document (or the document is missing) and the document may be
-// written; the copy is then removed. A stale copy is left alone. Reports
-// nothing.
-void RestoreFromTempCopy(const CString& documentPath);
+// the document (or the document is missing); the copy is then removed. A
+// stale copy is left alone. A newer copy that cannot be written over the
+// document (read-only, no room) is kept and reported, so that its answers
+// are not lost. Shows nothing.
+TempCopyRestore RestoreFromTempCopy(const CString& documentPath);

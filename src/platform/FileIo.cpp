@@ -4,6 +4,7 @@
 #include "platform/Exceptions.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,8 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::function<bool()>& WriteFault() {
-    static std::function<bool()> fault;
+std::function<bool(const CString&)>& WriteFault() {
+    static std::function<bool(const CString&)> fault;
     return fault;
 }
 
@@ -94,6 +95,41 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
+constexpr char kPartialSaveStart[] = ".ordovell-save-";
+
+// This machine's name as it goes into a file name.
+std::string HostTag() {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0 || name[0] == 0) return "localhost";
+    std::string tag;
+    for (const char* c = name; *c && tag.size() < 64; ++c) {
+        const bool plain = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9') ||
+                           *c == '.' || *c == '-' || *c == '_';
+        tag += plain ? *c : '_';
+    }
+    return tag;
+}
+
+// The writer of a partial save file of this host has ended: its process is
+// gone. A file of another host, or of an older name without its writer, is
+// never taken for abandoned.
+bool WriterHasEnded(const std::string& fileName, const std::string& host) {
+    const std::string start = kPartialSaveStart;
+    if (fileName.compare(0, start.size(), start) != 0) return false;
+    const std::string rest = fileName.substr(start.size());
+    const size_t at = rest.find('@');
+    const size_t dash = rest.rfind('-');
+    if (at == std::string::npos || at == 0 || dash == std::string::npos || dash < at) return false;
+    if (rest.substr(at + 1, dash - at - 1) != host) return false;
+    long long pid = 0;
+    for (size_t i = 0; i < at; ++i) {
+        if (rest[i] < '0' || rest[i] > '9' || pid > 1000000000) return false;
+        pid = pid * 10 + (rest[i] - '0');
+    }
+    if (pid <= 0 || pid == ::getpid()) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
 mode_t DefaultFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -119,6 +155,45 @@ bool FileExists(const CString& path) {
 }
 
 bool IsReadOnlyFile(const CString& path) { return WithoutWritePermission(ToFsPath(path).string()); }
+
+namespace {
+
+// The file a write of the path replaces: where a symbolic link leads.
+fs::path ReplacedFile(const CString& path) {
+    fs::path target = ToFsPath(path);
+    std::error_code ec;
+    if (fs::is_symlink(target, ec)) {
+        const fs::path resolved = fs::weakly_canonical(target, ec);
+        if (!ec) target = resolved;
+    }
+    return target;
+}
+
+fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+
+} // namespace
+
+bool CanReplaceFile(const CString& path) {
+    const fs::path target = ReplacedFile(path);
+    std::error_code ec;
+    if (fs::exists(target, ec) && WithoutWritePermission(target.string())) return false;
+    return !WithoutWritePermission(FolderOf(target).string());
+}
+
+std::string PartialSavePrefix() { return kPartialSaveStart + std::to_string(::getpid()) + "@" + HostTag() + "-"; }
+
+int RemoveAbandonedPartialSaves(const CString& folder) {
+    const std::string host = HostTag();
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(ToFsPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!WriterHasEnded(name, host)) continue;
+        std::error_code gone;
+        if (fs::is_regular_file(it->symlink_status(gone)) && fs::remove(it->path(), gone)) ++removed;
+    }
+    return removed;
+}
 
 bool IsExistingReadWriteFile(const CString& path) {
     if (!FileExists(path)) return false;
@@ -148,12 +223,7 @@ std::string ReadWholeFile(const CString& path) {
 }
 
 void WriteFileReplacing(const CString& path, const std::string& bytes) {
-    fs::path target = ToFsPath(path);
-    std::error_code ec;
-    if (fs::is_symlink(target, ec)) {
-        const fs::path resolved = fs::weakly_canonical(target, ec);
-        if (!ec) target = resolved;
-    }
+    const fs::path target = ReplacedFile(path);
     mode_t mode = DefaultFileMode();
     struct stat st{};
     if (::stat(target.c_str(), &st) == 0) {
@@ -163,14 +233,15 @@ void WriteFileReplacing(const CString& path, const std::string& bytes) {
         mode = st.st_mode & 07777;
     }
 
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const fs::path folder = FolderOf(target);
     if (WithoutWritePermission(folder.string()))
         ThrowFileError(path, L"Нет права записи в папку файла:", EACCES, CFileException::accessDenied);
+    RemoveAbandonedPartialSaves(FromFsPath(folder));
     // A short name of its own, so that a long file name cannot make it too long.
-    TempFile temp((folder / ".ordovell-save-XXXXXX").string());
+    TempFile temp((folder / (PartialSavePrefix() + "XXXXXX")).string());
     if (temp.fd() < 0) ThrowFileError(path, L"Не удалось сохранить файл:", errno);
     const auto& fault = WriteFault();
-    if (fault && fault()) ThrowFileError(path, L"Не удалось сохранить файл:", ENOSPC);
+    if (fault && fault(path)) ThrowFileError(path, L"Не удалось сохранить файл:", ENOSPC);
     if (!WriteAll(temp.fd(), bytes) || ::fsync(temp.fd()) != 0 || ::fchmod(temp.fd(), mode) != 0)
         ThrowFileError(path, L"Не удалось сохранить файл:", errno);
     if (temp.Close() != 0) ThrowFileError(path, L"Не удалось сохранить файл:", errno);
@@ -184,4 +255,11 @@ void WriteFileReplacing(const CString& path, const std::string& bytes) {
     }
 }
 
-void SetWriteFaultForTesting(std::function<bool()> fault) { WriteFault() = std::move(fault); }
+void SetWriteFaultForTesting(std::function<bool(const CString&)> fault) { WriteFault() = std::move(fault); }
+
+void SetWriteFaultForTesting(std::function<bool()> fault) {
+    if (!fault) return SetWriteFaultForTesting(nullptr);
+    SetWriteFaultForTesting([fault = std::move(fault)](const CString&) { return fault(); });
+}
+
+void SetWriteFaultForTesting(std::nullptr_t) { WriteFault() = nullptr; }

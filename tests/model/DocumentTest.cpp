@@ -6,9 +6,14 @@
 #include "platform/Archive.h"
 #include "platform/Convert.h"
 #include "platform/MainFrame.h"
+#include "platform/FileIo.h"
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -622,3 +627,50 @@ TEST(BodyTest, StoresTheWrittenTagAndTheThreeShells) {
 }
 
 }  // namespace
+
+TEST_F(DocumentTest, ANewerCrashCopyThatCannotGoOverItsFileIsReadInstead) {
+    const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
+    const CString path = Write(L"readonly.ordv", bytes);
+    CBody answered = RealisticTemplate();
+    answered.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue = L"ООО «Василёк»";
+    const CString copy = g_appFolders.m_strTempFolder + TempCopyName(path);
+    WriteBytes(copy, FileBytes(L"OVT4.0", std::move(answered)));
+    std::filesystem::last_write_time(ToFsPath(path), std::filesystem::last_write_time(ToFsPath(copy)) -
+                                                         std::chrono::seconds(60));
+    MakeReadOnly(path);
+    CKveldDoc doc;
+    ASSERT_TRUE(doc.LoadDocument(path));
+    EXPECT_EQ(doc.m_body.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue, L"ООО «Василёк»");
+    EXPECT_GT(doc.m_restoredCopyTime, 0);
+    EXPECT_EQ(doc.GetPathName(), path);
+    EXPECT_EQ(ReadBytes(path), bytes);
+    EXPECT_TRUE(FileExists(copy));
+    // A file that takes the copy is read as it then is.
+    CKveldDoc plain;
+    ASSERT_TRUE(plain.LoadDocument(Write(L"plain.ordv", bytes)));
+    EXPECT_EQ(plain.m_restoredCopyTime, 0);
+}
+
+// A save killed on its way leaves its partial file; the next save in that
+// folder removes it when its writer (a process of this host) has ended, and
+// leaves a save in progress and another host's alone.
+TEST_F(DocumentTest, PartialSavesOfEndedWritersAreRemoved) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+    const std::string ours = PartialSavePrefix();  // ".ordovell-save-<pid>@<host>-"
+    const std::string host = ours.substr(ours.find('@'));
+    const std::string ended = ".ordovell-save-" + std::to_string(child) + host + "a1B2c3";
+    const std::string live = ".ordovell-save-" + std::to_string(::getppid()) + host + "d4E5f6";
+    const std::string elsewhere = ".ordovell-save-" + std::to_string(child) + "@another-host-g7H8i9";
+    const std::string older = ".ordovell-save-Xy12Zw";
+    for (const std::string& name : {ended, live, elsewhere, older}) WriteBytes(m_folder.File(Utf8ToWide(name).c_str()), "part");
+    const CString path = Write(L"doc.ordv", FileBytes(L"OVT4.0", RealisticTemplate()));
+    CKveldDoc doc;
+    ASSERT_TRUE(doc.LoadDocument(path));
+    ASSERT_TRUE(doc.SaveToOwnPath());
+    EXPECT_FALSE(std::filesystem::exists(m_folder.path() / ended));
+    for (const std::string& name : {live, elsewhere, older})
+        EXPECT_TRUE(std::filesystem::exists(m_folder.path() / name)) << name;
+}

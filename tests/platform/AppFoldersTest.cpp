@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include <cstdlib>
 #include <set>
 
@@ -122,15 +124,17 @@ struct RestoreCase {
     bool readOnly;
     const char* document;  // content afterwards
     bool copyKept;
+    TempCopyRestore::Kind kind;
 };
 
 TEST_F(AppFoldersTest, RestoreFromTempCopy) {
     const RestoreCase cases[] = {
-        {"newer copy", 100, 0, false, "copy", false},
-        {"stale copy", 0, 100, false, "document", true},
-        {"same age", 100, 100, false, "document", true},
-        {"read-only document", 100, 0, true, "document", true},
-        {"missing document", -1, 0, false, "copy", false},
+        {"newer copy", 100, 0, false, "copy", false, TempCopyRestore::Kind::Restored},
+        {"stale copy", 0, 100, false, "document", true, TempCopyRestore::Kind::None},
+        {"same age", 100, 100, false, "document", true, TempCopyRestore::Kind::None},
+        // The document is read from the copy, which stays.
+        {"read-only document", 100, 0, true, "document", true, TempCopyRestore::Kind::NotWritten},
+        {"missing document", -1, 0, false, "copy", false, TempCopyRestore::Kind::Restored},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -144,9 +148,14 @@ TEST_F(AppFoldersTest, RestoreFromTempCopy) {
             SetAge(doc, c.documentAge);
             if (c.readOnly) MakeReadOnly(doc);
         }
-        RestoreFromTempCopy(doc);
+        const TempCopyRestore restore = RestoreFromTempCopy(doc);
+        EXPECT_EQ(restore.kind, c.kind);
         EXPECT_EQ(ReadBytes(doc), c.document);
         EXPECT_EQ(PathExists(copy), c.copyKept);
+        if (c.kind == TempCopyRestore::Kind::NotWritten) {
+            EXPECT_EQ(restore.copyPath, copy);
+            EXPECT_NEAR(static_cast<double>(restore.copyTime), static_cast<double>(std::time(nullptr)), 60.0);
+        }
     }
 }
 
