@@ -18,6 +18,9 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QScreen>
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
@@ -44,7 +47,7 @@ CString FindRequisites(DocumentWindow& window, const CString& question) {
         RunFindDataDialog(question, &window.Document(), AppInternetLink(), &window, [target](int page) {
             QTimer::singleShot(0, target, [target, page] {
                 if (!target) return;
-                target->ShowPage(page);
+                target->ShowStoredPage(page);
                 target->ReloadDocumentPane();
             });
         });
@@ -80,6 +83,8 @@ int ShowMessageBox(const CString& text, unsigned type) {
 // brings the running program to the front. The running program answers
 // "OK" once it has taken them.
 constexpr int kHandOffTimeoutMs = 5000;
+// How long shutting down waits for the documents' closes to end.
+constexpr int kShutDownWaitMs = 30000;
 
 } // namespace
 
@@ -198,15 +203,22 @@ bool OrdovellApp::StartUp(const QStringList& files, bool* handedOff) {
     AppInternetLink().Open();
     SetRequestHandler(static_cast<int>(HostRequest::Kind::FindData),
                       [](DocumentWindow& window, const HostRequest& request) { return FindRequisites(window, request.text); });
-    // The print template page's own print call prints the window's document.
+    // A page's print call prints the window's document as the print command
+    // does, once the call has returned: the print page is laid out by the
+    // browser engine, which waits while a page's call runs.
     SetRequestHandler(static_cast<int>(HostRequest::Kind::Print), [](DocumentWindow& window, const HostRequest&) {
-        window.OnFilePrint();
+        QPointer<DocumentWindow> target(&window);
+        QTimer::singleShot(0, &window, [target] {
+            if (target) target->OnFilePrint();
+        });
         return CString();
     });
     if (!services.unmadeFolders.empty()) AfxMessageBox(UnmadeFoldersMessage(services.unmadeFolders), MB_OK);
 
     m_bShowFindByINN = ReadShowFindByInn();
     m_main = std::make_unique<MainWindow>();
+    // The program ends with its main window (after every document closed).
+    connect(m_main.get(), &MainWindow::exited, this, [] { QCoreApplication::quit(); });
     m_main->show();
     bool opened = false;
     if (!files.isEmpty()) {
@@ -221,8 +233,29 @@ bool OrdovellApp::StartUp(const QStringList& files, bool* handedOff) {
     return opened;
 }
 
+void OrdovellApp::EndProgram(bool canAsk) {
+    if (!m_main) {
+        QCoreApplication::quit();
+        return;
+    }
+    m_main->EndProgram(canAsk);
+}
+
+bool OrdovellApp::CanAskUser() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal") &&
+           QGuiApplication::primaryScreen() != nullptr;
+}
+
 void OrdovellApp::ShutDown() {
     if (m_main) {
+        // Every document closes on its own road, with nobody asked; a close
+        // that never ends (a page that hangs its call) leaves its answers in
+        // the crash copy when the window goes.
+        m_main->EndProgram(false);
+        QDeadlineTimer deadline(kShutDownWaitMs);
+        while (!m_main->Documents().isEmpty() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
         m_main->close();
         m_main.reset();
     }

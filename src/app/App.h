@@ -31,8 +31,17 @@ public:
     // when the program must end (a running program took the files, or the
     // first document could not be opened). *handedOff tells the first case.
     bool StartUp(const QStringList& files, bool* handedOff = nullptr);
-    // Closes every document (written back) and the main window.
+    // Closes every document (written back, nobody asked: a file that cannot
+    // be written keeps the answers in its crash copy) and the main window,
+    // and waits until they are closed.
     void ShutDown();
+    // The program is told to end (SIGTERM, SIGINT): every document closes
+    // as on the Exit command, asking about a file that cannot be written
+    // when someone can answer; the event loop ends once all are closed.
+    // MainWindow::exitStopped when the user kept a document open.
+    void EndProgram(bool canAsk);
+    // A user can answer questions: the program runs on a display.
+    static bool CanAskUser();
 
     MainWindow* Main() const { return m_main.get(); }
 

@@ -52,3 +52,7 @@ QString ChangeBodyCall(int number, int from, const QString& base, const QString&
         .arg(tail)
         .arg(Quoted(html.mid(head, html.size() - head - tail)));
 }
+
+QString ReadPageCall() {
+    return QStringLiteral("window.__ordovellSnapshot ? window.__ordovellSnapshot() : ''");
+}

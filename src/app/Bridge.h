@@ -15,10 +15,12 @@
 // render/PageBridge.h (ParseBridgeCall, ScriptReplyJson), which BridgeHost
 // answers.
 //
-// The script also mends what the pages expect of the old browser: a typed
-// character fires the field's onpropertychange handler (an "input" listener),
-// and it tells the pane whether the focus is in a text field (for the
-// context menu and Ctrl+X).
+// The script also mends what the pages expect of the old browser: every
+// change of a field's text (typing, a paste or a cut from the menu, a drop,
+// an input method) fires the field's onpropertychange handler (an "input"
+// listener), and a multi-line field, which has none, its key-up handler, so
+// that every edit reaches the answer at once; and it tells the pane whether
+// the focus is in a text field (for the context menu and Ctrl+X).
 #pragma once
 
 #include <QString>
@@ -45,3 +47,7 @@ QString PatchBodyCall(const QString& html);
 // again and nothing in the page changed meanwhile.
 QString PutBodyCall(int number, const QString& html);
 QString ChangeBodyCall(int number, int from, const QString& base, const QString& html);
+
+// The script whose value is the page's snapshot as the bridge reads it (the
+// "page" of a call, JSON text), for reading a page back between calls.
+QString ReadPageCall();

@@ -4,8 +4,9 @@
 #include "app/DocumentWindow.h"
 #include "app/Log.h"
 #include "model/KveldDoc.h"
+#include "platform/BuildInterrupt.h"
+#include "platform/WorkGuard.h"
 
-#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -30,9 +31,8 @@ PageSwitches BridgeHost::Switches() const { return m_bridges[1]->Switches(); }
 
 QString BridgeHost::OnCall(WebPane& pane, const QString& json) {
     // A dialog opened by the call may run the event loop meanwhile: the
-    // window must outlive the call (see MainWindow::CloseDocument).
-    ++m_callDepth;
-    const auto leave = qScopeGuard([this] { --m_callDepth; });
+    // window must outlive the call (a close waits for it).
+    CWorkInProgress work(m_doc.m_work);
     const int index = pane.Role() == PaneRole::Menu ? 0 : pane.Role() == PaneRole::DataEntry ? 1 : 2;
     CString error;
     std::optional<BridgeCall> call = ParseBridgeCall(json.toStdString(), &error);
@@ -43,7 +43,12 @@ QString BridgeHost::OnCall(WebPane& pane, const QString& json) {
     BridgeCall& c = *call;
     if (index == 1) KeepDataEntryPage(c.page);
     if (index == 0) c.dataEntryPage = DataEntryPageToReadBack();
-    BridgeReply reply = m_bridges[index]->Handle(c);
+    BridgeReply reply;
+    try {
+        reply = m_bridges[index]->Handle(c);
+    } catch (const CBuildInterrupted&) {
+        return QString();  // the program is ending
+    }
     for (const PageEdit& edit : reply.edits) {
         const bool dataEntry = edit.target == EditTarget::DataEntryPane || (index == 1 && edit.target == EditTarget::Caller);
         if (edit.kind == PageEdit::Kind::Page && dataEntry) {
@@ -90,6 +95,10 @@ void BridgeHost::ApplyReply(WebPane& caller, BridgeReply& reply) {
                                                                      : m_window.MenuPane();
         if (edit.kind == PageEdit::Kind::Body && target != &caller) {
             target->RefreshBody(edit.text);
+        } else if (edit.kind == PageEdit::Kind::Page && target == m_window.DataEntryPane()) {
+            // The data-entry pane reads its page back first and shows the
+            // page the call made current, built then.
+            m_window.ShowPage(m_doc.m_nCurPage);
         } else if (edit.kind == PageEdit::Kind::Page) {
             // A whole new page waits until the calling script has returned.
             const int zoom = m_window.ZoomOf(edit.zoom);

@@ -27,8 +27,6 @@ public:
     QString OnCall(WebPane& pane, const QString& json);
     // The window's switches, as the pages are built with them.
     PageSwitches Switches() const;
-    // A page's call is running (a dialog it opened may be showing).
-    bool InCall() const { return m_callDepth > 0; }
     // The data-entry pane's page reported its snapshot (its focus moved).
     void OnDataEntryReport(const QString& json);
 
@@ -52,5 +50,4 @@ private:
     // reports no longer count.
     int m_replacedLoad = -1;
     std::unique_ptr<CPageBridge> m_bridges[3];  // menu, data-entry, document pane
-    int m_callDepth = 0;
 };

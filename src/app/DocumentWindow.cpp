@@ -1,6 +1,7 @@
 #include "app/DocumentWindow.h"
 
 #include "app/App.h"
+#include "app/Bridge.h"
 #include "app/BridgeHost.h"
 #include "app/FormattingDialogs.h"
 #include "app/Log.h"
@@ -16,16 +17,28 @@
 #include "platform/Archive.h"
 #include "platform/Exceptions.h"
 #include "platform/FileIo.h"
+#include "platform/FileResult.h"
+#include "platform/MessageBox.h"
+#include "platform/WorkGuard.h"
 #include "render/InterviewPage.h"
 #include "render/PageBridge.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSplitter>
+#include <QStandardPaths>
 
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -34,6 +47,44 @@ namespace {
 constexpr int kRefreshDelayMs = 10;
 // The crash copy is written once the changes have paused this long.
 constexpr int kTempCopyDelayMs = 1500;
+// A page that does not answer its read-back within this long (its renderer
+// hangs or died) is taken as it stands.
+constexpr int kReadBackTimeoutMs = 3000;
+
+DocumentWindow::UnsavedChoice AskUnsavedByMessageBox(DocumentWindow& window, const QString& message) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Ordovell"), message, QMessageBox::NoButton, &window);
+    QPushButton* copy = box.addButton(QStringLiteral("Сохранить копию как…"), QMessageBox::AcceptRole);
+    QPushButton* lose = box.addButton(QStringLiteral("Закрыть без сохранения"), QMessageBox::DestructiveRole);
+    QPushButton* keep = box.addButton(QStringLiteral("Не закрывать"), QMessageBox::RejectRole);
+    box.setDefaultButton(copy);
+    box.setEscapeButton(keep);
+    box.exec();
+    if (box.clickedButton() == copy) return DocumentWindow::UnsavedChoice::SaveCopy;
+    if (box.clickedButton() == lose) return DocumentWindow::UnsavedChoice::CloseLosingAnswers;
+    return DocumentWindow::UnsavedChoice::KeepOpen;
+}
+
+QString ChooseCopyPathByDialog(DocumentWindow& window, const QString& offered) {
+    return QFileDialog::getSaveFileName(&window, QStringLiteral("Сохранить копию как…"), offered,
+                                        QStringLiteral("Документы Ordovell (*.ordv)"));
+}
+
+// The answers and option choices of an interview page, to tell whether
+// reading the page back changed any.
+std::vector<CString> PageAnswers(CKveldDoc& doc, int page) {
+    std::vector<CString> answers;
+    CRaz* raz = doc.m_body.m_shellInterview.GetRaz(page - 1);
+    if (!raz) return answers;
+    for (int q = 0; q < raz->GetParCount(); ++q) {
+        const CPar* question = raz->GetPar(q);
+        answers.push_back(question->m_header.m_strValue);
+        CString chosen;
+        for (int j = 0; j < question->GetPunCount(); ++j)
+            chosen += question->GetPun(static_cast<WORD>(j))->m_nSelected ? L"1" : L"0";
+        answers.push_back(chosen);
+    }
+    return answers;
+}
 
 bool IsInFolder(const QString& path, const QString& folder) {
     if (folder.isEmpty()) return false;
@@ -43,22 +94,22 @@ bool IsInFolder(const QString& path, const QString& folder) {
 
 } // namespace
 
+std::function<DocumentWindow::UnsavedChoice(DocumentWindow&, const QString&)> DocumentWindow::s_askUnsaved =
+    AskUnsavedByMessageBox;
+std::function<QString(DocumentWindow&, const QString&)> DocumentWindow::s_chooseCopyPath = ChooseCopyPathByDialog;
+
 DocumentWindow* DocumentWindow::Open(MainWindow& main, const QString& path, QString* error) {
     if (error) error->clear();
     const QFileInfo info(path);
     auto doc = std::make_unique<CKveldDoc>();
     const CString cpath(path.toStdWString().c_str());
-    const int messagesBefore = OrdovellApp::MessagesShown();
-    // OnOpenDocument reports a missing file and a refused format itself.
-    if (!doc->OnOpenDocument(cpath)) {
-        if (error && OrdovellApp::MessagesShown() == messagesBefore) {
-            if (!info.isFile())
-                *error = QStringLiteral("Это не файл документа.");
-            else if (!info.isReadable())
-                *error = QStringLiteral("Нет права на чтение файла.");
-            else
-                *error = QStringLiteral("Файл повреждён или не является документом Ordovell.");
-        }
+    // The document reports a missing file and a refused format itself; for
+    // the rest its reason is shown (a folder is no document at all).
+    const FileResult opened = doc->OpenDocumentFile(cpath);
+    if (!opened) {
+        if (error && !opened.shown)
+            *error = info.isDir() ? QStringLiteral("Не удалось открыть файл:\n\n%1\n\nЭто не файл документа.").arg(path)
+                                  : ToQString(opened.Message());
         return nullptr;
     }
     // The states a file stores may not be those of its conditions (a file
@@ -66,14 +117,25 @@ DocumentWindow* DocumentWindow::Open(MainWindow& main, const QString& path, QStr
     // page, the document and a print made before any answer agree with them.
     EvaluateConditionsAll(*doc);
     const QString canonical = info.canonicalFilePath();
-    const bool readOnly = IsInFolder(canonical, ToQString(GetProgramFolder())) ||
-                          IsReadOnlyFile(cpath);
-    return new DocumentWindow(main, std::move(doc), canonical, readOnly);
+    const bool programDocument = IsInFolder(canonical, ToQString(GetProgramFolder()));
+    const bool cannotWriteBack = !programDocument && !CanReplaceFile(FromQString(canonical));
+    auto* window = new DocumentWindow(main, std::move(doc), canonical, programDocument, cannotWriteBack);
+    if (const long long copyTime = window->m_doc->m_restoredCopyTime) {
+        const QString time = QDateTime::fromSecsSinceEpoch(copyTime).toString(QStringLiteral("HH:mm"));
+        AfxMessageBox(FromQString(
+                          QStringLiteral("Ответы восстановлены из копии от %1; проверьте введённое после неё").arg(time)),
+                      MB_OK | MB_ICONWARNING);
+    }
+    return window;
 }
 
 DocumentWindow::DocumentWindow(MainWindow& main, std::unique_ptr<CKveldDoc> doc, const QString& canonicalPath,
-                               bool readOnly)
-    : m_main(main), m_doc(std::move(doc)), m_canonicalPath(canonicalPath), m_readOnly(readOnly) {
+                               bool programDocument, bool cannotWriteBack)
+    : m_main(main),
+      m_doc(std::move(doc)),
+      m_canonicalPath(canonicalPath),
+      m_programDocument(programDocument),
+      m_cannotWriteBack(cannotWriteBack) {
     auto switches = [this] {
         PageSwitches s;
         s.panesSeparated = m_main.PanesSeparated();
@@ -97,6 +159,7 @@ DocumentWindow::DocumentWindow(MainWindow& main, std::unique_ptr<CKveldDoc> doc,
         if (roles[i] == PaneRole::DataEntry)
             m_panes[i]->m_onFocusReport = [this](WebPane&, const QString& json) { m_bridgeHost->OnDataEntryReport(json); };
         m_panes[i]->m_pictures = [this](const QString& path) { return DocumentResolvedPicture(*m_doc, path); };
+        connect(m_panes[i], &WebPane::rendererDied, this, [this, pane = m_panes[i]] { OnRendererDied(*pane); });
         m_splitter->addWidget(m_panes[i]);
     }
     m_columnWidths[0] = m_main.m_layout.widthMenu;
@@ -121,6 +184,9 @@ DocumentWindow::DocumentWindow(MainWindow& main, std::unique_ptr<CKveldDoc> doc,
 DocumentWindow::~DocumentWindow() {
     m_refreshTimer.stop();
     m_tempCopyTimer.stop();
+    // Closed without the close's own road (the program torn down): the
+    // answers not yet in the file stay in the crash copy.
+    if (m_closeState != CloseState::Done) FlushTempCopy();
     // The panes and their pages go first: nothing of the page may reach the
     // document or the bridges once they are gone.
     for (WebPane*& pane : m_panes) {
@@ -135,6 +201,10 @@ QString DocumentWindow::Title() const {
     return name;
 }
 
+QString DocumentWindow::ShownTitle() const {
+    return m_cannotWriteBack ? Title() + QStringLiteral(" [только чтение]") : Title();
+}
+
 int DocumentWindow::DataEntryZoom() const {
     return m_doc->m_nCurPage != 0 ? m_main.m_layout.zoomInterview : m_main.m_layout.zoomDocument;
 }
@@ -144,12 +214,12 @@ void DocumentWindow::LoadFirstPages() {
     const PageSwitches switches = m_bridgeHost->Switches();
     const int pages = doc.m_body.m_shellInterview.GetRazCount();
     if (!switches.panesSeparated)
-        m_panes[1]->LoadHtmlText(GetPageHtml(doc, doc.m_nCurPage, switches));
+        LoadDataEntryPage(GetPageHtml(doc, doc.m_nCurPage, switches), doc.m_nCurPage);
     else if (pages == 0)
-        m_panes[1]->LoadHtmlText(CString());
+        LoadDataEntryPage(CString(), 0);
     else {
         doc.m_nCurPage = 1;
-        m_panes[1]->LoadHtmlText(GetPageHtml(doc, 1, switches));
+        LoadDataEntryPage(GetPageHtml(doc, 1, switches), 1);
     }
     m_panes[0]->LoadHtmlText(GetMenuHtml(doc, doc.m_nCurPage, switches.panesSeparated));
     m_panes[2]->LoadHtmlText(GetDocumentPaneHtml(doc));
@@ -162,21 +232,76 @@ void DocumentWindow::ApplyZoom() {
     m_panes[2]->SetZoomPercent(m_main.m_layout.zoomDocument);
 }
 
+void DocumentWindow::LoadDataEntryPage(const CString& html, int page) {
+    m_dataEntryPage = page;
+    m_panes[1]->LoadHtmlText(html);
+}
+
 void DocumentWindow::ShowPage(int n) {
-    // Every change of a field has reached the document through its own call
-    // already, so the page shown needs no reading back here.
-    m_panes[1]->LoadHtmlText(GetPageHtml(*m_doc, n, m_bridgeHost->Switches()));
+    m_panes[1]->MarkPageChangePending();
+    ReadBackDataEntry([this, n] { ShowStoredPage(n); });
+}
+
+void DocumentWindow::ShowStoredPage(int n) {
+    LoadDataEntryPage(GetPageHtml(*m_doc, n, m_bridgeHost->Switches()), n);
     m_doc->m_nCurPage = n;
     m_panes[1]->SetZoomPercent(DataEntryZoom());
 }
 
+void DocumentWindow::ReadBackDataEntry(std::function<void()> then) {
+    WebPane* pane = m_panes[1];
+    const int page = m_dataEntryPage;
+    QPointer<DocumentWindow> self(this);
+    auto finished = std::make_shared<bool>(false);
+    auto finish = [self, finished, page, then = std::move(then)](const QVariant& value) {
+        if (*finished || !self) return;
+        *finished = true;
+        const QString json = value.toString();
+        if (!json.isEmpty() && self->m_dataEntryPage == page) {
+            const std::string call = "{\"method\":\"\",\"page\":" + json.toStdString() + "}";
+            if (std::optional<BridgeCall> read = ParseBridgeCall(call)) {
+                // The page shown, whichever page the document calls current
+                // by now (a menu click has changed it already).
+                CKveldDoc& doc = *self->m_doc;
+                const std::vector<CString> before = PageAnswers(doc, page);
+                const int current = doc.m_nCurPage;
+                doc.m_nCurPage = page;
+                CollectAnswers(doc, page, read->page);
+                doc.m_nCurPage = current;
+                if (PageAnswers(doc, page) != before) {
+                    self->WantTempCopy();
+                    self->RequestDocumentRefresh();
+                }
+            }
+        }
+        // What follows may open dialogs: not inside the page's answer.
+        QTimer::singleShot(0, self.data(), then);
+    };
+    if (page < 1 || pane->IsLoadingPage()) {
+        finish(QVariant());
+        return;
+    }
+    pane->page()->runJavaScript(ReadPageCall(), finish);
+    QTimer::singleShot(kReadBackTimeoutMs, this, [finish] { finish(QVariant()); });
+}
+
 void DocumentWindow::LoadInterviewPage(int n) {
-    ShowPage(n);
-    if (IsLibraryDocument(*m_doc)) ReloadDocumentPane();
-    m_panes[0]->LoadHtmlText(GetMenuHtml(*m_doc, n, m_main.PanesSeparated()));
+    m_panes[1]->MarkPageChangePending();
+    ReadBackDataEntry([this, n] {
+        ShowStoredPage(n);
+        if (IsLibraryDocument(*m_doc)) ReloadDocumentPane();
+        m_panes[0]->LoadHtmlText(GetMenuHtml(*m_doc, n, m_main.PanesSeparated()));
+    });
 }
 
 void DocumentWindow::ApplyPanesSeparated(bool separated) {
+    // The columns change at once; the pages once the page shown is read back.
+    SetPaneColumns(separated ? 3 : 2);
+    m_panes[1]->MarkPageChangePending();
+    ReadBackDataEntry([this, separated] { ApplyPanesSeparatedNow(separated); });
+}
+
+void DocumentWindow::ApplyPanesSeparatedNow(bool separated) {
     CKveldDoc& doc = *m_doc;
     const bool hasPages = doc.m_body.m_shellInterview.GetRazCount() > 0;
     if (separated) {
@@ -184,11 +309,11 @@ void DocumentWindow::ApplyPanesSeparated(bool separated) {
         if (doc.m_nCurPage == 0) {
             doc.m_nCurPage = 1;
             if (!hasPages)
-                m_panes[1]->LoadHtmlText(CString(L"empty"));
+                LoadDataEntryPage(CString(L"empty"), 0);
             else
-                ShowPage(1);
+                ShowStoredPage(1);
         } else {
-            ShowPage(doc.m_nCurPage);
+            ShowStoredPage(doc.m_nCurPage);
         }
         m_panes[0]->LoadHtmlText(GetMenuHtml(doc, doc.m_nCurPage, true));
         RefreshDocumentNow();
@@ -196,7 +321,7 @@ void DocumentWindow::ApplyPanesSeparated(bool separated) {
         SetPaneColumns(2);
         if (!hasPages) doc.m_nCurPage = 0;
         m_panes[0]->LoadHtmlText(GetMenuHtml(doc, doc.m_nCurPage, false));
-        ShowPage(doc.m_nCurPage);
+        ShowStoredPage(doc.m_nCurPage);
     }
 }
 
@@ -286,19 +411,13 @@ void DocumentWindow::OnDocumentPaneRefreshed() {
 
 void DocumentWindow::ReloadDocumentPane() { m_panes[2]->LoadHtmlText(GetDocumentPaneHtml(*m_doc)); }
 
-void DocumentWindow::NoteDocumentChanged() {
-    if (m_readOnly) return;
-    m_tempCopyWanted = true;
-    m_tempCopyTimer.start();
-}
+void DocumentWindow::NoteDocumentChanged() { WantTempCopy(); }
 
 int DocumentWindow::ZoomOf(PaneZoom zoom) const {
     return zoom == PaneZoom::Interview  ? m_main.m_layout.zoomInterview
            : zoom == PaneZoom::Document ? m_main.m_layout.zoomDocument
                                         : m_main.m_layout.zoomMenu;
 }
-
-bool DocumentWindow::InCall() const { return m_bridgeHost->InCall(); }
 
 void DocumentWindow::OnPaneKey(WebPane&, int key) {
     switch (key) {
@@ -319,9 +438,28 @@ CString DocumentWindow::TempCopyPath() const {
     return g_appFolders.m_strTempFolder + TempCopyName(m_doc->GetPathName());
 }
 
+void DocumentWindow::WantTempCopy() {
+    if (m_programDocument) return;
+    m_tempCopyWanted = true;
+    m_tempCopyTimer.start();
+}
+
+void DocumentWindow::RemoveTempCopy() {
+    m_tempCopyWanted = false;
+    m_tempCopyTimer.stop();
+    std::error_code ec;
+    std::filesystem::remove(ToFsPath(TempCopyPath()), ec);
+}
+
+void DocumentWindow::WriteTempCopyNow() {
+    m_tempCopyWanted = true;
+    WriteTempCopy();
+}
+
 void DocumentWindow::WriteTempCopy() {
     m_tempCopyTimer.stop();
-    if (!m_tempCopyWanted || m_readOnly || g_appFolders.m_strTempFolder.IsEmpty() || !m_doc->m_bLoadedWhole) return;
+    if (!m_tempCopyWanted || m_programDocument || g_appFolders.m_strTempFolder.IsEmpty() || !m_doc->m_bLoadedWhole)
+        return;
     m_tempCopyWanted = false;
     // Storing resets the run-time state that loading derives from the file.
     const int page = m_doc->m_nCurPage;
@@ -344,35 +482,181 @@ void DocumentWindow::FlushTempCopy() {
     if (m_tempCopyWanted) WriteTempCopy();
 }
 
-bool DocumentWindow::SaveOnClose() {
+void DocumentWindow::RequestClose(CloseMode mode) {
+    if (m_closeState == CloseState::Done) return;
+    if (m_closeState != CloseState::Open) {
+        // The program ending without a display overrides a close that asks.
+        if (mode == CloseMode::NoAsk && m_closeMode == CloseMode::Ask) {
+            m_closeMode = CloseMode::NoAsk;
+            CloseEveryDialog();
+        }
+        return;
+    }
+    m_closeMode = mode;
+    m_closeState = CloseState::Waiting;
+    m_doc->m_work.RequestCancel();
+    CancelPrintBuild(this);
+    // With nobody to answer, every dialog goes, as if cancelled.
+    if (mode == CloseMode::NoAsk)
+        CloseEveryDialog();
+    else
+        CloseOwnDialogs();
+    ContinueClose();
+}
+
+int DocumentWindow::s_asking = 0;
+
+void DocumentWindow::CloseEveryDialog() {
+    for (int i = 0; i < 16; ++i) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) break;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+}
+
+void DocumentWindow::CloseOwnDialogs() {
+    // Every dialog of this window, however deep (a message over a picker).
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(top);
+        if (!dialog || !dialog->isVisible()) continue;
+        for (QWidget* up = dialog->parentWidget(); up; up = up->parentWidget())
+            if (up == this) {
+                dialog->reject();
+                break;
+            }
+    }
+}
+
+void DocumentWindow::ContinueClose() {
+    if (m_closeState != CloseState::Waiting) return;
+    // One question at a time: another window's close may be asking.
+    if (s_asking > 0) {
+        QTimer::singleShot(50, this, &DocumentWindow::ContinueClose);
+        return;
+    }
+    if (m_doc->m_work.Busy()) {
+        QPointer<DocumentWindow> self(this);
+        m_doc->m_work.WhenIdle([self] {
+            // Still inside the end of the last work: go on from the event loop.
+            if (self) QTimer::singleShot(0, self.data(), [self] {
+                if (self) self->ContinueClose();
+            });
+        });
+        return;
+    }
+    m_closeState = CloseState::Reading;
+    ReadBackDataEntry([this] { FinishClose(); });
+}
+
+void DocumentWindow::FinishClose() {
+    if (m_closeState != CloseState::Reading) return;
+    // A page's call that came meanwhile ends first.
+    if (m_doc->m_work.Busy()) {
+        m_closeState = CloseState::Waiting;
+        ContinueClose();
+        return;
+    }
     m_tempCopyTimer.stop();
     m_refreshTimer.stop();
-    if (m_readOnly || !m_doc->m_bLoadedWhole) return true;
+    if (m_programDocument || !m_doc->m_bLoadedWhole) return EndClose(true);
     const int page = m_doc->m_nCurPage;
-    const BOOL saved = m_doc->OnSaveDocument(m_doc->GetPathName());
+    const FileResult written = m_doc->SaveDocumentFile(m_doc->GetPathName());
     m_doc->m_nCurPage = page;
-    if (!saved) {
-        qCWarning(lcSave).noquote() << "the document" << m_canonicalPath << "was not saved";
-        return false;
+    if (written) {
+        RemoveTempCopy();
+        return EndClose(true);
     }
-    m_tempCopyWanted = false;
-    std::error_code ec;
-    std::filesystem::remove(ToFsPath(TempCopyPath()), ec);
-    return true;
+    qCWarning(lcSave).noquote() << "the document" << m_canonicalPath << "was not saved";
+    // The answers not in the file are kept in the crash copy at least.
+    WriteTempCopyNow();
+    if (m_closeMode == CloseMode::NoAsk) return EndClose(true);
+    m_closeState = CloseState::Asking;
+    EndClose(AskAboutUnsavedAnswers(written));
+}
+
+bool DocumentWindow::AskAboutUnsavedAnswers(const FileResult& failure) {
+    CWorkInProgress asking(m_doc->m_work);
+    ++s_asking;
+    const auto done = qScopeGuard([] { --s_asking; });
+    QString message = ToQString(failure.Message()) +
+                      QStringLiteral("\n\nВведённые ответы не попали в файл. Сохраните копию документа в другом месте, "
+                                     "иначе ответы будут потеряны.");
+    for (;;) {
+        const UnsavedChoice choice = s_askUnsaved ? s_askUnsaved(*this, message) : UnsavedChoice::KeepOpen;
+        // Told to end meanwhile with nobody to answer: the crash copy stays.
+        if (m_closeMode == CloseMode::NoAsk) return true;
+        if (choice == UnsavedChoice::CloseLosingAnswers) {
+            RemoveTempCopy();
+            return true;
+        }
+        if (choice == UnsavedChoice::KeepOpen) return false;
+        const QString offered =
+            QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QFileInfo(m_canonicalPath).fileName());
+        QString path = s_chooseCopyPath ? s_chooseCopyPath(*this, offered) : QString();
+        if (m_closeMode == CloseMode::NoAsk) return true;
+        if (path.isEmpty()) continue;
+        if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".ordv");
+        const int page = m_doc->m_nCurPage;
+        const FileResult copy = m_doc->SaveDocumentFile(FromQString(path));
+        m_doc->m_nCurPage = page;
+        if (copy) {
+            RemoveTempCopy();
+            return true;
+        }
+        message = ToQString(copy.Message()) + QStringLiteral("\n\nВыберите другое место для копии.");
+    }
+}
+
+void DocumentWindow::EndClose(bool closed) {
+    if (closed) {
+        m_closeState = CloseState::Done;
+        // Whatever opened while closing (a print dialog) goes with the window.
+        CloseOwnDialogs();
+    } else {
+        m_closeState = CloseState::Open;
+        m_doc->m_work.Resume();
+        if (ProgramEndRequested()) CancelProgramEnd();
+    }
+    emit closeFinished(closed);
 }
 
 // Printing and the word-processor commands act on this window's document.
-void DocumentWindow::OnSaveForWord() { SaveForWordCommand(*m_doc, this); }
-
-void DocumentWindow::OnOpenInWord() {
-    OpenInWordCommand(*m_doc, ToQString(g_appFolders.m_strTempFolder) + QStringLiteral("word"), this);
+void DocumentWindow::OnSaveForWord() {
+    if (!IsClosing()) SaveForWordCommand(*m_doc, this);
 }
 
-void DocumentWindow::OnFilePrint() { PrintDocumentCommand(*m_doc, this); }
+void DocumentWindow::OnOpenInWord() {
+    if (!IsClosing()) OpenInWordCommand(*m_doc, ToQString(g_appFolders.m_strTempFolder) + QStringLiteral("word"), this);
+}
+
+void DocumentWindow::OnFilePrint() {
+    if (IsClosing()) return;
+    ReadBackDataEntry([this] {
+        if (!IsClosing()) PrintDocumentCommand(*m_doc, this);
+    });
+}
 
 void DocumentWindow::OnFilePrintPreview() {
-    PreviewDocumentCommand(*m_doc, this, ReadPreviewZoom(g_fTextScale),
-                           [](int zoom) { SetSettingInt(settings::kPreviewZoom, zoom); });
+    if (IsClosing()) return;
+    ReadBackDataEntry([this] {
+        if (IsClosing()) return;
+        PreviewDocumentCommand(*m_doc, this, ReadPreviewZoom(g_fTextScale),
+                               [](int zoom) { SetSettingInt(settings::kPreviewZoom, zoom); });
+    });
+}
+
+void DocumentWindow::OnRendererDied(WebPane& pane) {
+    if (m_closeState == CloseState::Done) return;
+    // The pane comes back with the answers the document holds.
+    if (&pane == m_panes[1])
+        ShowStoredPage(m_doc->m_nCurPage);
+    else if (&pane == m_panes[0])
+        m_panes[0]->LoadHtmlText(GetMenuHtml(*m_doc, m_doc->m_nCurPage, m_main.PanesSeparated()));
+    else
+        ReloadDocumentPane();
 }
 
 void DocumentWindow::OnDocumentFormat() {
@@ -383,11 +667,12 @@ void DocumentWindow::OnDocumentFormat() {
     };
     QStringList fonts;
     for (const CString& name : g_astrFontNames) fonts.append(ToQString(name));
+    if (IsClosing()) return;
+    CWorkInProgress work(m_doc->m_work);
     FormattingDialog dialog(*m_doc, fonts, refresh, this);
-    if (dialog.exec() == QDialog::Accepted) {
+    if (dialog.exec() == QDialog::Accepted && !IsClosing()) {
         refresh();
-        m_tempCopyWanted = !m_readOnly;
-        m_tempCopyTimer.start();
+        WantTempCopy();
     }
 }
 

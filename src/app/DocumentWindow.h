@@ -11,9 +11,20 @@
 // pane follows through one coalescing timer (a burst of typing gives one
 // rebuild showing the latest answers); after a burst of changes a copy of
 // the document is written into the temp folder, where the next load finds it
-// after a crash; closing writes the document back to its own file and
-// removes the copy. A document in the program's installed folder (the help)
-// is never written.
+// after a crash. Before the data-entry pane replaces its page (another page,
+// printing, the panel switch) and before closing, the page shown is read
+// back into the answers.
+//
+// Closing (RequestClose) cancels the work running on the document (a print,
+// a preview, a page's call and the dialogs they opened) and waits for it,
+// reads the page back and writes the document back to its own file, then
+// removes the crash copy. When the file cannot be written the window stays
+// with its answers and asks: save a copy elsewhere, close with the answers
+// lost, or keep the window; with no way to ask (the program told to end
+// without a display) the crash copy is written and kept. A document whose
+// file cannot be written is marked read-only in its title and keeps writing
+// crash copies. A document in the program's installed folder (the help) is
+// never written and keeps no crash copy.
 #pragma once
 
 #include "app/WebPane.h"
@@ -23,9 +34,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class CKveldDoc;
+struct FileResult;
 class BridgeHost;
 class MainWindow;
 class QSplitter;
@@ -44,14 +57,25 @@ public:
     const QString& CanonicalPath() const { return m_canonicalPath; }
     // The file name without ".ordv".
     QString Title() const;
-    bool IsReadOnly() const { return m_readOnly; }
+    // The title as the tab and the main window show it: marked when the
+    // file cannot be written back.
+    QString ShownTitle() const;
+    // Closing never writes the file: the help, or a file that cannot be
+    // written (which keeps its crash copies).
+    bool IsReadOnly() const { return m_programDocument || m_cannotWriteBack; }
+    bool IsProgramDocument() const { return m_programDocument; }
+    bool CannotWriteBack() const { return m_cannotWriteBack; }
 
     WebPane* MenuPane() const { return m_panes[0]; }
     WebPane* DataEntryPane() const { return m_panes[1]; }
     WebPane* DocumentPane() const { return m_panes[2]; }
 
-    // The data-entry pane shows page n (0 the document) at its zoom.
+    // The data-entry pane reads its page back, then shows page n (0 the
+    // document) at its zoom.
     void ShowPage(int n);
+    // The same without reading the page shown back: the answers were just
+    // written into the document by other means (the requisites search).
+    void ShowStoredPage(int n);
     // The menu pane's page change: page n in the data-entry pane, the
     // library's document pane rebuilt, the menu rebuilt with n highlighted.
     void LoadInterviewPage(int n);
@@ -72,14 +96,24 @@ public:
     void RequestDocumentRefresh();
     // Rebuilds the document pane's page in full at once.
     void ReloadDocumentPane();
-    // Writes the document back to its file (not a read-only one) and
-    // removes its temp copy; false when writing failed (the copy stays).
-    bool SaveOnClose();
+    // How a close goes when the file cannot be written back.
+    enum class CloseMode {
+        Ask,     // the window stays and asks what to do
+        NoAsk,   // nobody can answer: the crash copy is written and kept
+    };
+    // Starts closing: see the top of this file. closeFinished tells how it
+    // ended. Asked again while closing, a NoAsk close overrides an Ask one.
+    void RequestClose(CloseMode mode);
+    bool IsClosing() const { return m_closeState != CloseState::Open; }
     // Writes the crash copy now if changes are waiting for it.
     void FlushTempCopy();
+    // Reads the page shown in the data-entry pane back into the answers,
+    // then runs `then` (later, from the event loop, also when the page
+    // cannot be read).
+    void ReadBackDataEntry(std::function<void()> then);
 
-    // A page's call is running (a dialog it opened may be showing).
-    bool InCall() const;
+    // The interview page the data-entry pane shows, 0 for none.
+    int DataEntryPageShown() const { return m_dataEntryPage; }
     // A page's call changed the answers: the crash copy is written once the
     // changes pause.
     void NoteDocumentChanged();
@@ -104,17 +138,38 @@ public:
     void PreviewLayout(const struct LayoutPreview& preview);
     void SetColumnWidths(int widthMenu, int widthRight);
 
+    // The question asked when the file cannot be written back on close, and
+    // the file chosen for a copy; tests replace them.
+    enum class UnsavedChoice { SaveCopy, CloseLosingAnswers, KeepOpen };
+    static std::function<UnsavedChoice(DocumentWindow&, const QString& message)> s_askUnsaved;
+    static std::function<QString(DocumentWindow&, const QString& offered)> s_chooseCopyPath;
+
 signals:
     // The document pane shows a rebuilt document.
     void documentRefreshed();
+    // A close ended: closed (the window may go) or kept open.
+    void closeFinished(bool closed);
 
 private:
-    DocumentWindow(MainWindow& main, std::unique_ptr<CKveldDoc> doc, const QString& canonicalPath, bool readOnly);
+    DocumentWindow(MainWindow& main, std::unique_ptr<CKveldDoc> doc, const QString& canonicalPath,
+                   bool programDocument, bool cannotWriteBack);
     void LoadFirstPages();
+    void LoadDataEntryPage(const CString& html, int page);
+    void ApplyPanesSeparatedNow(bool separated);
+    void OnRendererDied(WebPane& pane);
+    void CloseOwnDialogs();
+    static void CloseEveryDialog();
+    void ContinueClose();
+    void FinishClose();
+    bool AskAboutUnsavedAnswers(const FileResult& failure);
+    void EndClose(bool closed);
+    void RemoveTempCopy();
+    void WantTempCopy();
     void OnPaneKey(WebPane& pane, int key);
     void RefreshDocumentNow();
     void OnDocumentPaneRefreshed();
     void WriteTempCopy();
+    void WriteTempCopyNow();
     CString TempCopyPath() const;
     int DataEntryZoom() const;
 
@@ -122,7 +177,13 @@ private:
     std::unique_ptr<CKveldDoc> m_doc;
     std::unique_ptr<BridgeHost> m_bridgeHost;
     QString m_canonicalPath;
-    bool m_readOnly;
+    bool m_programDocument;
+    bool m_cannotWriteBack;
+    int m_dataEntryPage = 0;
+    enum class CloseState { Open, Waiting, Reading, Asking, Done };
+    CloseState m_closeState = CloseState::Open;
+    CloseMode m_closeMode = CloseMode::Ask;
+    static int s_asking;  // windows whose close is asking now
     QSplitter* m_splitter;
     WebPane* m_panes[3];
     void ApplyColumnWidths();

@@ -13,6 +13,7 @@
 #include "platform/Document.h"
 #include "platform/MessageBox.h"
 #include "platform/Settings.h"
+#include "platform/WorkGuard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
@@ -152,10 +154,10 @@ void MainWindow::CreateActions() {
     m_windows = make(QStringLiteral("&Windows..."), QKeySequence(), &MainWindow::OnWindowManager);
     m_feedback = make(QStringLiteral("&Предложить изменение документа"), QKeySequence(), &MainWindow::OnFeedback);
     m_addDocument = make(QStringLiteral("&Добавить документ"), QKeySequence(), &MainWindow::OnAddDocument);
-    m_exit = make(QStringLiteral("&Выход"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] { close(); });
+    m_exit = make(QStringLiteral("&Выход"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] { EndProgram(true); });
     // Ctrl+X closes the program from every window (m_exit's shortcut); the
     // menu without a document names no key.
-    m_exitNoDocument = make(QStringLiteral("В&ыход"), QKeySequence(), [this] { close(); });
+    m_exitNoDocument = make(QStringLiteral("В&ыход"), QKeySequence(), [this] { EndProgram(true); });
     m_help = make(QStringLiteral("Справка"), QKeySequence(Qt::Key_F1), &MainWindow::OnHelp);
     m_nextPane = make(QStringLiteral("Следующая панель"), QKeySequence(Qt::Key_F6), [this] {
         if (DocumentWindow* w = ActiveDocument()) w->FocusNextPane(false);
@@ -184,7 +186,7 @@ void MainWindow::CreateActions() {
 void MainWindow::UpdateMenus() {
     const bool hasDocument = ActiveDocument() != nullptr;
     // The title names the document of the active window.
-    setWindowTitle(hasDocument ? QStringLiteral("Ordovell - ") + ActiveDocument()->Title() : QStringLiteral("Ordovell"));
+    setWindowTitle(hasDocument ? QStringLiteral("Ordovell - ") + ActiveDocument()->ShownTitle() : QStringLiteral("Ordovell"));
     for (QAction* action : {m_saveForWord, m_openInWord, m_print, m_preview, m_format, m_zoomPanels, m_togglePanels})
         action->setEnabled(hasDocument);
     m_togglePanels->setText(PanesSeparated() ? QStringLiteral("Совместить панели") : QStringLiteral("Разделить панели"));
@@ -267,6 +269,16 @@ void MainWindow::ActivateDocument(DocumentWindow* window) {
 
 DocumentWindow* MainWindow::OpenDocument(const QString& path) {
     if (DocumentWindow* open = FindDocument(path)) {
+        if (open->IsClosing()) {
+            // Read again once its close has written it back.
+            connect(
+                open, &DocumentWindow::closeFinished, this,
+                [this, path](bool closed) {
+                    if (closed) QTimer::singleShot(0, this, [this, path] { OpenDocument(path); });
+                },
+                Qt::SingleShotConnection);
+            return nullptr;
+        }
         ActivateDocument(open);
         return open;
     }
@@ -278,7 +290,8 @@ DocumentWindow* MainWindow::OpenDocument(const QString& path) {
                           MB_OK | MB_ICONERROR);
         return nullptr;
     }
-    m_tabs->addTab(window, window->Title());
+    m_tabs->addTab(window, window->ShownTitle());
+    connect(window, &DocumentWindow::closeFinished, this, [this, window](bool closed) { OnCloseFinished(window, closed); });
     m_tabs->setTabToolTip(m_tabs->indexOf(window), window->CanonicalPath());
     ActivateDocument(window);
     UpdateMenus();
@@ -296,16 +309,53 @@ bool MainWindow::ActivateDocumentByTitle(const QString& title) {
 }
 
 void MainWindow::CloseDocument(DocumentWindow* window) {
-    if (!window) return;
-    // Closed once the page's call under way (and its dialog) has returned.
-    if (window->InCall()) {
-        QTimer::singleShot(50, window, [this, window] { CloseDocument(window); });
+    if (window) window->RequestClose(DocumentWindow::CloseMode::Ask);
+}
+
+void MainWindow::OnCloseFinished(DocumentWindow* window, bool closed) {
+    if (closed) {
+        m_tabs->removeTab(m_tabs->indexOf(window));
+        window->hide();
+        DeleteClosedWindow(window);
+        UpdateMenus();
+        if (m_exiting && Documents().isEmpty()) QTimer::singleShot(0, this, &QWidget::close);
         return;
     }
-    window->SaveOnClose();
-    m_tabs->removeTab(m_tabs->indexOf(window));
-    delete window;
-    UpdateMenus();
+    ActivateDocument(window);
+    if (m_exiting) {
+        m_exiting = false;
+        emit exitStopped();
+    }
+}
+
+void MainWindow::DeleteClosedWindow(QPointer<DocumentWindow> window) {
+    // A dialog still running (a message opened by the window's own code)
+    // returns into the window: it goes once no dialog runs.
+    if (!window) return;
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(100, this, [this, window] { DeleteClosedWindow(window); });
+        return;
+    }
+    window->deleteLater();
+}
+
+void MainWindow::EndProgram(bool canAsk) {
+    if (m_exiting) {
+        // Told to end without a display while an exit asks: nobody answers.
+        if (!canAsk && m_exitCanAsk) {
+            m_exitCanAsk = false;
+            for (DocumentWindow* w : Documents()) w->RequestClose(DocumentWindow::CloseMode::NoAsk);
+        }
+        return;
+    }
+    m_exiting = true;
+    m_exitCanAsk = canAsk;
+    if (Documents().isEmpty()) {
+        close();
+        return;
+    }
+    const auto mode = canAsk ? DocumentWindow::CloseMode::Ask : DocumentWindow::CloseMode::NoAsk;
+    for (DocumentWindow* w : Documents()) w->RequestClose(mode);
 }
 
 void MainWindow::OpenNamedDocument(const QString& path, const QString& title) {
@@ -348,11 +398,12 @@ void MainWindow::OnTogglePanels() {
 
 void MainWindow::OnZoomAndPanels() {
     DocumentWindow* window = ActiveDocument();
-    if (!window) return;
+    if (!window || window->IsClosing()) return;
+    CWorkInProgress work(window->Document().m_work);
     PaneLayoutDialog dialog(
         m_layout, window->Document().m_nCurPage != 0,
-        [window](const LayoutPreview& preview) { window->PreviewLayout(preview); }, this);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
+        [window](const LayoutPreview& preview) { window->PreviewLayout(preview); }, window);
+    const bool accepted = dialog.exec() == QDialog::Accepted && !window->IsClosing();
     if (accepted) {
         const LayoutSettings result = dialog.Result();
         m_layout.zoomDocument = result.zoomDocument;
@@ -434,23 +485,18 @@ void MainWindow::OnAbout() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    for (DocumentWindow* w : Documents()) {
-        if (w->InCall()) {
-            // Closed once the page's call under way (and its dialog) has returned.
-            event->ignore();
-            QTimer::singleShot(50, this, &QWidget::close);
-            return;
-        }
+    // The documents close first, each on its own road; the window follows.
+    if (!Documents().isEmpty()) {
+        event->ignore();
+        EndProgram(true);
+        return;
     }
     if (!m_closing) {
         m_closing = true;
-        for (DocumentWindow* w : Documents()) {
-            w->SaveOnClose();
-            m_tabs->removeTab(m_tabs->indexOf(w));
-            delete w;
-        }
         WriteLayoutSettings();
         WriteRecentFiles();
     }
     event->accept();
+    m_exiting = false;
+    emit exited();
 }

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 class DocumentWindow;
 class QAction;
@@ -40,7 +41,8 @@ public:
 
     // Opens the file in a new document window, or brings the window that
     // already shows that file (by its canonical path) to the front. A file
-    // that cannot be opened says why; null then.
+    // that cannot be opened says why; null then. A file whose window is
+    // closing opens again once the close has written it back (null now).
     DocumentWindow* OpenDocument(const QString& path);
     // Brings the window of an open document whose file name without
     // ".ordv" is the title (letter case ignored) to the front.
@@ -48,8 +50,13 @@ public:
     DocumentWindow* FindDocument(const QString& path) const;
     DocumentWindow* ActiveDocument() const;
     QList<DocumentWindow*> Documents() const;
-    // Closes one document window, writing the document back.
+    // Closes one document window, writing the document back (see
+    // DocumentWindow::RequestClose); the tab goes once the close has ended.
     void CloseDocument(DocumentWindow* window);
+    // Closes every document window and then the main window (the Exit
+    // command, the program told to end). A document that the user keeps
+    // open stops it: exitStopped then.
+    void EndProgram(bool canAsk);
     void ActivateDocument(DocumentWindow* window);
 
     // Commands.
@@ -72,6 +79,12 @@ public:
     // documents (the one shown checked) and ends with "&Windows...".
     QToolButton* DocumentMenuButton() const { return m_documentMenuButton; }
 
+signals:
+    // Every document was closed and the main window closed: the program ends.
+    void exited();
+    // A document was kept open: the program goes on.
+    void exitStopped();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -84,6 +97,8 @@ private:
     void UpdateMenus();
     void FillDocumentMenu();
     void OpenNamedDocument(const QString& path, const QString& title);
+    void OnCloseFinished(DocumentWindow* window, bool closed);
+    void DeleteClosedWindow(QPointer<DocumentWindow> window);
 
     CMainFrame m_frame;  // the switches the engine reads through g_pMainFrame
     CMainFrame* m_previousFrame;
@@ -113,4 +128,6 @@ private:
     QAction* m_nextPane;
     QAction* m_previousPane;
     bool m_closing = false;
+    bool m_exiting = false;
+    bool m_exitCanAsk = true;
 };

@@ -137,6 +137,15 @@ WebPane::WebPane(PaneRole role, QWidget* parent)
             RunPatch(std::exchange(m_pendingBody, QString()));
         }
     });
+    connect(m_page, &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus, int) {
+                m_loading = false;
+                m_hasPending = false;
+                m_pendingBody.clear();
+                m_editableFocus = false;
+                // Loaded again from the event loop, not inside the signal.
+                QTimer::singleShot(0, this, [this] { emit rendererDied(); });
+            });
 }
 
 WebPane::~WebPane() {
@@ -157,6 +166,7 @@ void WebPane::LoadHtmlText(const CString& html) {
     m_sentNumber = 0;
     m_loading = true;
     ++m_loadSerial;
+    m_changePending = false;
     m_editableFocus = false;
     m_page->m_expected = PanePageHandler()->Store(PaneSite(m_id), QByteArray::fromStdString(page), m_pictures);
     m_page->load(m_page->m_expected);

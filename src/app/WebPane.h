@@ -76,7 +76,13 @@ public:
     // The zoom in percent, within what Chromium allows (25 to 500); 0 or
     // less changes nothing.
     void SetZoomPercent(int percent);
-    bool IsLoading() const { return m_loading; }
+    // A page is on its way: loading, or a page change asked for that first
+    // reads the page shown back.
+    bool IsLoading() const { return m_loading || m_changePending; }
+    // The page shown is being replaced by a load now.
+    bool IsLoadingPage() const { return m_loading; }
+    // A page change was asked for; the next LoadHtmlText ends the wait.
+    void MarkPageChangePending() { m_changePending = true; }
     // The focus is in a text field of the page (the page reports it).
     bool EditableFocus() const { return m_editableFocus; }
     // A key or a mouse button was pressed in the pane just now.
@@ -110,6 +116,9 @@ signals:
     // A page load or a body refresh has reached the page.
     void pageShown();
     void bodyRefreshed();
+    // The renderer process of the page ended (crashed or was killed): the
+    // pane is blank until it loads a page again.
+    void rendererDied();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -125,6 +134,7 @@ private:
     int m_id;
     bool m_loading = false;
     int m_loadSerial = 0;
+    bool m_changePending = false;
     bool m_hasPending = false;
     QString m_pendingBody;
     // The body text last sent to the page and its number (0: none since the

@@ -55,6 +55,7 @@ void WindowsDialog::Fill() {
     m_list->clear();
     DocumentWindow* active = m_main.ActiveDocument();
     for (DocumentWindow* window : m_main.Documents()) {
+        if (window->IsClosing()) continue;
         auto* item = new QListWidgetItem(window->Title(), m_list);
         item->setToolTip(window->CanonicalPath());
         item->setData(kWindowRole, QVariant::fromValue<QObject*>(window));

@@ -160,11 +160,20 @@
     window.external = external;
   }
 
-  // A typed character fires what the old browser fired as a property change.
+  Object.defineProperty(window, '__ordovellSnapshot', {value: function () { return JSON.stringify(snapshot().page); }});
+
+  // Every change of a field's text fires what the old browser fired as a
+  // property change; a multi-line field, which has no such handler, reports
+  // it as its key-up. The field takes the focus first: the call stores the
+  // focused field (a drop does not always move the focus).
   document.addEventListener('input', function (event) {
     var target = event.target;
-    var handler = target && target.getAttribute && target.getAttribute('onpropertychange');
-    if (handler) (new Function('event', handler)).call(target, event);
+    if (!target || !target.getAttribute) return;
+    var handler = target.getAttribute('onpropertychange');
+    if (!handler && target.tagName === 'TEXTAREA') handler = target.getAttribute('onkeyup');
+    if (!handler) return;
+    if (document.activeElement !== target && target.focus) target.focus();
+    (new Function('event', handler)).call(target, event);
   }, true);
 
   function reportFocus() {

@@ -1,14 +1,14 @@
 // The desktop program: ordovell [file.ordv ...]
 #include "app/App.h"
+#include "app/MainWindow.h"
 #include "app/PageScheme.h"
 #include "app/RussianTexts.h"
 #include "app/WebPane.h"
+#include "platform/WorkGuard.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QSocketNotifier>
-#include <QTimer>
-#include <QWidget>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -17,24 +17,16 @@
 namespace {
 
 // SIGTERM and SIGINT (the session ending, Ctrl+C in a terminal) close the
-// program as its Exit command does, every document written back.
+// program as its Exit command does, every document written back. The
+// handler raises the program-end request at once, which stops long work
+// (a print being built, a long document build) even before the event loop
+// takes the signal.
 int g_signalPipe[2] = {-1, -1};
 
 void OnTerminateSignal(int) {
+    RequestProgramEnd();
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[0], &byte, 1);
-}
-
-// A dialog open inside a page's call is closed first; the windows close once
-// that call has returned.
-void CloseWhenNoDialogIsOpen() {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-        modal->close();
-        QTimer::singleShot(50, qApp, &CloseWhenNoDialogIsOpen);
-        return;
-    }
-    if (OrdovellApp* app = OrdovellApp::Instance()) app->ShutDown();
-    QCoreApplication::quit();
 }
 
 void CloseOnTerminateSignals() {
@@ -44,7 +36,18 @@ void CloseOnTerminateSignals() {
         notifier->setEnabled(false);
         char byte = 0;
         [[maybe_unused]] const ssize_t read = ::read(g_signalPipe[1], &byte, 1);
-        CloseWhenNoDialogIsOpen();
+        OrdovellApp* app = OrdovellApp::Instance();
+        if (!app || !app->Main()) {
+            QCoreApplication::quit();
+            return;
+        }
+        // A document the user keeps open (its file could not be written)
+        // keeps the program running; the next signal asks again.
+        static QMetaObject::Connection stopped;
+        if (!stopped)
+            stopped = QObject::connect(app->Main(), &MainWindow::exitStopped, notifier,
+                                       [notifier] { notifier->setEnabled(true); });
+        app->EndProgram(OrdovellApp::CanAskUser());
     });
     struct sigaction action {};
     action.sa_handler = OnTerminateSignal;

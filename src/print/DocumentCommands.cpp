@@ -71,6 +71,12 @@ bool PrintBuildRunning(const QWidget* window) {
     return window && window->findChild<DocumentPdfBuilder*>(QString::fromLatin1(kBuildName), Qt::FindDirectChildrenOnly);
 }
 
+void CancelPrintBuild(QWidget* window) {
+    if (!window) return;
+    // Its cursor and its pending answer go with it.
+    delete window->findChild<DocumentPdfBuilder*>(QString::fromLatin1(kBuildName), Qt::FindDirectChildrenOnly);
+}
+
 void PrintDocumentCommand(CKveldDoc& doc, QWidget* window) {
     const QPageLayout layout = PrintedPageLayout(PrintedPageSizeOf(doc), false);
     BuildThen(doc, window, [window, layout](const QByteArray& pdf) { OpenPrintDialog(pdf, layout, window, Notify); });
@@ -87,10 +93,11 @@ void PreviewDocumentCommand(CKveldDoc& doc, QWidget* window, int zoomPercent, st
 }
 
 bool SaveForWordCommand(CKveldDoc& doc, QWidget* parent) {
+    CWorkInProgress work(doc.m_work);
     const QString offered = DefaultWordFileName(QString::fromStdWString(doc.GetPathName().str()));
     QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить как..."), offered,
                                                 QStringLiteral("Документ Microsoft Word (*.doc)"));
-    if (path.isEmpty()) return false;
+    if (path.isEmpty() || work.CancelRequested()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".doc");
     QString error;
     if (SaveForWord(doc, path, &error)) return true;
@@ -99,6 +106,7 @@ bool SaveForWordCommand(CKveldDoc& doc, QWidget* parent) {
 }
 
 QString OpenInWordCommand(CKveldDoc& doc, const QString& exportRoot, QWidget*) {
+    CWorkInProgress work(doc.m_work);
     QString error;
     const QString path = WriteExport(doc, exportRoot, &error);
     if (path.isEmpty()) {

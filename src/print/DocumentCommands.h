@@ -1,6 +1,9 @@
 // The document commands of a window that print or export: each runs its
 // dialog, does the work on the given document and shows what failed. The
 // window passes its own document, so a command never acts on another one.
+// The word-processor commands hold the document's work guard while their
+// modal dialogs run (platform/WorkGuard.h): a window that closes meanwhile
+// closes those dialogs and waits for them.
 #pragma once
 
 #include <QString>
@@ -27,6 +30,8 @@ void PreviewDocumentCommand(CKveldDoc& doc, QWidget* window, int zoomPercent, st
 
 // Whether a print or preview of `window` is still building its PDF.
 bool PrintBuildRunning(const QWidget* window);
+// Drops the PDF build of `window`, if one runs (its window closes).
+void CancelPrintBuild(QWidget* window);
 
 // "Сохранить для MS Word": the save dialog offering the document's name with
 // ".doc", then the file. False when cancelled or failed (a failure is shown).

@@ -61,21 +61,6 @@ using namespace gui_test;
 
 namespace {
 
-// Focuses a field of the page with a real click.
-void FocusField(WebPane* pane, const QString& id) {
-    Click(pane, QStringLiteral("[id=\"%1\"]").arg(id));
-    WaitFor([&] { return RunJs(pane, QStringLiteral("document.activeElement.id")).toString() == id; });
-}
-
-// Types the text key by key (any letters: QTest::keyClicks takes Latin-1).
-void Type(WebPane* pane, const QString& text) {
-    for (const QChar ch : text) {
-        const Qt::Key key = static_cast<Qt::Key>(ch.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Press, pane->focusProxy(), key, QString(ch), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, pane->focusProxy(), key, QString(ch), Qt::NoModifier);
-    }
-}
-
 // The document pane shows exactly what putting the whole new document into
 // its body would show.
 bool DocumentPaneIsWholeRebuild(DocumentWindow* w) {
@@ -101,13 +86,6 @@ QString OutputPath(const QString& name) {
     QDir().mkpath(QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR));
     return QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR "/") + name;
 }
-
-CString AnswerOf(DocumentWindow* w, const wchar_t* name) {
-    CPar* q = supply_contract::FindQuestion(w->Document(), name);
-    return q ? q->m_header.m_strValue : CString(L"<none>");
-}
-
-QString Q(const CString& text) { return QString::fromStdWString(text.str()); }
 
 // The sample contract with its supplier's questions named as the company
 // lookup names them ("юрлицо" with the caption that gets the search link,
@@ -578,7 +556,7 @@ private slots:
         Type(w->DataEntryPane(), QStringLiteral("Тверь"));
         QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == QStringLiteral("Тверь"); }));
         Main()->CloseDocument(w);
-        QCOMPARE(Main()->Documents().size(), 0);
+        QVERIFY(WaitFor([&] { return Main()->Documents().isEmpty(); }));
         // The crash copy went with the clean close.
         QVERIFY(!FileExists(g_appFolders.m_strTempFolder + TempCopyName(ToCString(QFileInfo(path).canonicalFilePath()))));
         w = Main()->OpenDocument(path);
@@ -764,6 +742,7 @@ private slots:
         }
         w->FlushTempCopy();
         Main()->CloseDocument(w);
+        QVERIFY(WaitFor([&] { return Main()->Documents().size() == 1; }));
         QVERIFY(help.open(QIODevice::ReadOnly));
         QCOMPARE(help.readAll(), before);
         QVERIFY(QDir(Q(g_appFolders.m_strTempFolder)).isEmpty());
@@ -965,7 +944,7 @@ private slots:
         });
         Main()->OnWindowManager();
         QCOMPARE(afterClosing, QStringList({QStringLiteral("Договор")}));
-        QCOMPARE(Main()->Documents().size(), 1);
+        QVERIFY(WaitFor([&] { return Main()->Documents().size() == 1; }));
         QCOMPARE(Main()->ActiveDocument()->Title(), QStringLiteral("Договор"));
     }
 
@@ -984,7 +963,7 @@ private slots:
         QVERIFY(texts().contains(QStringLiteral("&Выход")));
         QVERIFY(texts().contains(QStringLiteral("&О программе Ordovell")));
         Main()->CloseDocument(Main()->ActiveDocument());
-        QVERIFY(Main()->Documents().isEmpty());
+        QVERIFY(WaitFor([&] { return Main()->Documents().isEmpty(); }));
         QCOMPARE(texts(), QStringList({QStringLiteral("&Библиотека документов"), QStringLiteral("&Открыть с диска..."),
                                        QStringLiteral("Недавние файлы"), QStringLiteral("В&ыход"),
                                        QStringLiteral("&Предложить изменение документа"),
@@ -1150,6 +1129,7 @@ int TypeAndWait(const QString& path) {
 int RunPickersGuiTests(int argc, char** argv);      // PickersGuiTest.cpp
 int RunPrintGuiTests(int argc, char** argv);        // PrintGuiTest.cpp
 int RunContainmentGuiTests(int argc, char** argv);  // ContainmentGuiTest.cpp
+int RunClosingGuiTests(int argc, char** argv);      // ClosingGuiTest.cpp
 
 int main(int argc, char** argv) {
     PrepareWebEngine();
@@ -1167,6 +1147,7 @@ int main(int argc, char** argv) {
     result |= RunPickersGuiTests(argc, argv);
     result |= RunPrintGuiTests(argc, argv);
     result |= RunContainmentGuiTests(argc, argv);
+    result |= RunClosingGuiTests(argc, argv);
     ReleasePaneProfile();
     return result;
 }

@@ -26,6 +26,7 @@
 namespace gui_test {
 
 inline CString ToCString(const QString& text) { return CString(text.toStdWString().c_str()); }
+inline QString Q(const CString& text) { return QString::fromStdWString(text.str()); }
 
 // Writes the sample supply contract, its text repeated `copies` times, with
 // every answer filled.
@@ -188,5 +189,26 @@ private:
     QtMessageHandler m_previous = nullptr;
     QStringList m_lines;
 };
+
+// Focuses a field of the page with a real click.
+inline void FocusField(WebPane* pane, const QString& id) {
+    Click(pane, QStringLiteral("[id=\"%1\"]").arg(id));
+    WaitFor([&] { return RunJs(pane, QStringLiteral("document.activeElement.id")).toString() == id; });
+}
+
+// Types the text key by key (any letters: QTest::keyClicks takes Latin-1).
+inline void Type(WebPane* pane, const QString& text) {
+    for (const QChar ch : text) {
+        const Qt::Key key = static_cast<Qt::Key>(ch.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Press, pane->focusProxy(), key, QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, pane->focusProxy(), key, QString(ch), Qt::NoModifier);
+    }
+}
+
+// The answer of the question of that name, "<none>" when there is none.
+inline CString AnswerOf(DocumentWindow* w, const wchar_t* name) {
+    CPar* q = supply_contract::FindQuestion(w->Document(), name);
+    return q ? q->m_header.m_strValue : CString(L"<none>");
+}
 
 } // namespace gui_test

@@ -27,13 +27,6 @@ using namespace gui_test;
 
 namespace {
 
-QString Q(const CString& text) { return QString::fromStdWString(text.str()); }
-
-CString AnswerOf(DocumentWindow* w, const wchar_t* name) {
-    CPar* q = supply_contract::FindQuestion(w->Document(), name);
-    return q ? q->m_header.m_strValue : CString(L"<none>");
-}
-
 // What the document shows for a template text with the answers it has now.
 QString Worded(DocumentWindow* w, const wchar_t* text) {
     CParser parser(&w->Document());

@@ -35,8 +35,6 @@ using print_test::ShowsText;
 
 namespace {
 
-QString Q(const CString& text) { return QString::fromStdWString(text.str()); }
-
 QString Shot(const QString& name) {
     QDir().mkpath(QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR));
     return QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR "/") + name;
@@ -126,7 +124,7 @@ private slots:
         DocumentWindow* w = OpenContract();
         QVERIFY(w);
         QTest::keyClick(Main(), Qt::Key_P, Qt::ControlModifier);
-        QVERIFY(PrintBuildRunning(w));
+        QVERIFY(WaitFor([&] { return PrintBuildRunning(w); }));
         bool answeredWhileBuilding = false;
         QTimer::singleShot(0, w, [&] { answeredWhileBuilding = PrintBuildRunning(w); });
         // A second command while the first builds starts nothing more.
@@ -171,7 +169,7 @@ private slots:
         QVERIFY(w);
         SetSettingInt(settings::kPreviewZoom, 130);
         QTest::keyClick(Main(), Qt::Key_R, Qt::ControlModifier);
-        QVERIFY(PrintBuildRunning(w));
+        QVERIFY(WaitFor([&] { return PrintBuildRunning(w); }));
         auto* preview = WaitForDialog<PrintPreviewDialog>();
         QVERIFY(preview);
         QCOMPARE(preview->View()->Zoom(), 1.3);
@@ -227,7 +225,7 @@ private slots:
         DocumentWindow* w = OpenContract();
         QVERIFY(w);
         w->OnFilePrintPreview();
-        QVERIFY(PrintBuildRunning(w));
+        QVERIFY(WaitFor([&] { return PrintBuildRunning(w); }));
         Main()->CloseDocument(w);
         QTest::qWait(3000);
         QVERIFY(!QApplication::activeModalWidget());
@@ -238,7 +236,7 @@ private slots:
         DocumentWindow* again = Main()->OpenDocument(m_home->Path() + QStringLiteral("/Documents/Договор.ordv"));
         QVERIFY(WindowReady(again));
         QCOMPARE(RunJs(again->DataEntryPane(), QStringLiteral("window.external.NewPrintMy(); 7")).toInt(), 7);
-        QVERIFY(PrintBuildRunning(again));
+        QVERIFY(WaitFor([&] { return PrintBuildRunning(again); }));
         QPrintDialog* dialog = WaitForDialog<QPrintDialog>();
         QVERIFY(dialog);
         dialog->reject();
