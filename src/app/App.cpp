@@ -12,6 +12,8 @@
 #include "lookup/InternetLink.h"
 #include "model/KveldDoc.h"
 #include "platform/AppFolders.h"
+#include "platform/BuildInterrupt.h"
+#include "platform/WorkGuard.h"
 #include "platform/MessageBox.h"
 #include "platform/Settings.h"
 #include "render/PageBridge.h"
@@ -199,6 +201,9 @@ bool OrdovellApp::StartUp(const QStringList& files, bool* handedOff) {
     case HandOffResult::NoProgram: break;
     }
     Listen();
+    // A long build on this thread gives up once the program is told to end,
+    // so that the documents are written back without waiting for it.
+    SetBuildInterruptCheck([] { return ProgramEndRequested(); });
     // The one network session of the company lookup, and its search dialog.
     AppInternetLink().Open();
     SetRequestHandler(static_cast<int>(HostRequest::Kind::FindData),

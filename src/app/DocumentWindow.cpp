@@ -11,6 +11,7 @@
 #include "app/QtText.h"
 #include "model/KveldDoc.h"
 #include "platform/AppFolders.h"
+#include "platform/BuildInterrupt.h"
 #include "platform/Settings.h"
 #include "print/DocumentCommands.h"
 #include "print/PageServer.h"
@@ -67,6 +68,17 @@ DocumentWindow::UnsavedChoice AskUnsavedByMessageBox(DocumentWindow& window, con
 QString ChooseCopyPathByDialog(DocumentWindow& window, const QString& offered) {
     return QFileDialog::getSaveFileName(&window, QStringLiteral("Сохранить копию как…"), offered,
                                         QStringLiteral("Документы Ordovell (*.ordv)"));
+}
+
+// A page built for a pane, or an empty one when the build was given up (the
+// program is ending: see StartUp).
+template <typename Build>
+CString Built(Build build) {
+    try {
+        return build();
+    } catch (const CBuildInterrupted&) {
+        return CString();
+    }
 }
 
 // The answers and option choices of an interview page, to tell whether
@@ -214,15 +226,15 @@ void DocumentWindow::LoadFirstPages() {
     const PageSwitches switches = m_bridgeHost->Switches();
     const int pages = doc.m_body.m_shellInterview.GetRazCount();
     if (!switches.panesSeparated)
-        LoadDataEntryPage(GetPageHtml(doc, doc.m_nCurPage, switches), doc.m_nCurPage);
+        LoadDataEntryPage(Built([&] { return GetPageHtml(doc, doc.m_nCurPage, switches); }), doc.m_nCurPage);
     else if (pages == 0)
         LoadDataEntryPage(CString(), 0);
     else {
         doc.m_nCurPage = 1;
-        LoadDataEntryPage(GetPageHtml(doc, 1, switches), 1);
+        LoadDataEntryPage(Built([&] { return GetPageHtml(doc, 1, switches); }), 1);
     }
-    m_panes[0]->LoadHtmlText(GetMenuHtml(doc, doc.m_nCurPage, switches.panesSeparated));
-    m_panes[2]->LoadHtmlText(GetDocumentPaneHtml(doc));
+    m_panes[0]->LoadHtmlText(Built([&] { return GetMenuHtml(doc, doc.m_nCurPage, switches.panesSeparated); }));
+    m_panes[2]->LoadHtmlText(Built([&] { return GetDocumentPaneHtml(doc); }));
     ApplyZoom();
 }
 
@@ -243,7 +255,7 @@ void DocumentWindow::ShowPage(int n) {
 }
 
 void DocumentWindow::ShowStoredPage(int n) {
-    LoadDataEntryPage(GetPageHtml(*m_doc, n, m_bridgeHost->Switches()), n);
+    LoadDataEntryPage(Built([&] { return GetPageHtml(*m_doc, n, m_bridgeHost->Switches()); }), n);
     m_doc->m_nCurPage = n;
     m_panes[1]->SetZoomPercent(DataEntryZoom());
 }
@@ -290,7 +302,7 @@ void DocumentWindow::LoadInterviewPage(int n) {
     ReadBackDataEntry([this, n] {
         ShowStoredPage(n);
         if (IsLibraryDocument(*m_doc)) ReloadDocumentPane();
-        m_panes[0]->LoadHtmlText(GetMenuHtml(*m_doc, n, m_main.PanesSeparated()));
+        m_panes[0]->LoadHtmlText(Built([&] { return GetMenuHtml(*m_doc, n, m_main.PanesSeparated()); }));
     });
 }
 
@@ -315,12 +327,12 @@ void DocumentWindow::ApplyPanesSeparatedNow(bool separated) {
         } else {
             ShowStoredPage(doc.m_nCurPage);
         }
-        m_panes[0]->LoadHtmlText(GetMenuHtml(doc, doc.m_nCurPage, true));
+        m_panes[0]->LoadHtmlText(Built([&] { return GetMenuHtml(doc, doc.m_nCurPage, true); }));
         RefreshDocumentNow();
     } else {
         SetPaneColumns(2);
         if (!hasPages) doc.m_nCurPage = 0;
-        m_panes[0]->LoadHtmlText(GetMenuHtml(doc, doc.m_nCurPage, false));
+        m_panes[0]->LoadHtmlText(Built([&] { return GetMenuHtml(doc, doc.m_nCurPage, false); }));
         ShowStoredPage(doc.m_nCurPage);
     }
 }
@@ -396,7 +408,7 @@ void DocumentWindow::RefreshDocumentNow() {
     m_refreshInFlight = true;
     m_builtChangeSerial = m_changeSerial;
     ++m_refreshCount;
-    m_panes[2]->RefreshBody(GetDocumentPaneHtml(*m_doc));
+    m_panes[2]->RefreshBody(Built([&] { return GetDocumentPaneHtml(*m_doc); }));
 }
 
 void DocumentWindow::OnDocumentPaneRefreshed() {
@@ -409,7 +421,9 @@ void DocumentWindow::OnDocumentPaneRefreshed() {
     emit documentRefreshed();
 }
 
-void DocumentWindow::ReloadDocumentPane() { m_panes[2]->LoadHtmlText(GetDocumentPaneHtml(*m_doc)); }
+void DocumentWindow::ReloadDocumentPane() {
+    m_panes[2]->LoadHtmlText(Built([&] { return GetDocumentPaneHtml(*m_doc); }));
+}
 
 void DocumentWindow::NoteDocumentChanged() { WantTempCopy(); }
 
@@ -593,8 +607,8 @@ bool DocumentWindow::AskAboutUnsavedAnswers(const FileResult& failure) {
             return true;
         }
         if (choice == UnsavedChoice::KeepOpen) return false;
-        const QString offered =
-            QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QFileInfo(m_canonicalPath).fileName());
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString offered = QDir(documents).filePath(QFileInfo(m_canonicalPath).fileName());
         QString path = s_chooseCopyPath ? s_chooseCopyPath(*this, offered) : QString();
         if (m_closeMode == CloseMode::NoAsk) return true;
         if (path.isEmpty()) continue;
@@ -654,7 +668,7 @@ void DocumentWindow::OnRendererDied(WebPane& pane) {
     if (&pane == m_panes[1])
         ShowStoredPage(m_doc->m_nCurPage);
     else if (&pane == m_panes[0])
-        m_panes[0]->LoadHtmlText(GetMenuHtml(*m_doc, m_doc->m_nCurPage, m_main.PanesSeparated()));
+        m_panes[0]->LoadHtmlText(Built([&] { return GetMenuHtml(*m_doc, m_doc->m_nCurPage, m_main.PanesSeparated()); }));
     else
         ReloadDocumentPane();
 }
@@ -662,7 +676,7 @@ void DocumentWindow::OnRendererDied(WebPane& pane) {
 void DocumentWindow::OnDocumentFormat() {
     // The panes showing the document follow every change at once.
     auto refresh = [this] {
-        if (m_doc->m_nCurPage == 0) m_panes[1]->RefreshBody(GetDocumentPaneHtml(*m_doc));
+        if (m_doc->m_nCurPage == 0) m_panes[1]->RefreshBody(Built([&] { return GetDocumentPaneHtml(*m_doc); }));
         RefreshDocumentNow();
     };
     QStringList fonts;

@@ -6,6 +6,7 @@
 #include "print/PrintOutput.h"
 #include "print/WordExport.h"
 #include "platform/MessageBox.h"
+#include "platform/WorkGuard.h"
 #include "render/PrintedPage.h"
 
 #include <QApplication>
@@ -56,10 +57,13 @@ void BuildThen(CKveldDoc& doc, QWidget* window, std::function<void(const QByteAr
             cursor->Release();
             builder->setObjectName(QString());
             builder->deleteLater();
-            if (pdf.isEmpty())
-                Notify(QStringLiteral("Документ не удалось подготовить к печати: ") + error, true);
-            else
+            if (pdf.isEmpty()) {
+                // Ending, the program has nobody to tell.
+                if (!ProgramEndRequested())
+                    Notify(QStringLiteral("Документ не удалось подготовить к печати: ") + error, true);
+            } else if (!ProgramEndRequested()) {
                 then(pdf);
+            }
         },
         Qt::QueuedConnection);
     builder->Start(doc);

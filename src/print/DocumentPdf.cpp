@@ -2,6 +2,7 @@
 
 #include "model/KveldDoc.h"
 #include "print/PageServer.h"
+#include "platform/BuildInterrupt.h"
 #include "print/PdfTools.h"
 #include "print/PrintSheets.h"
 #include "render/DocumentRenderer.h"
@@ -78,7 +79,12 @@ void DocumentPdfBuilder::Start(CKveldDoc& doc) {
     // The browser engine answers every load; should it ever not, the job
     // ends with a message instead of waiting for ever.
     m_guard.start();
-    const CString page = AdaptPrintPageForChromium(GetPrintHtml(doc));
+    CString page;
+    try {
+        page = AdaptPrintPageForChromium(GetPrintHtml(doc));
+    } catch (const CBuildInterrupted&) {
+        return Fail(QStringLiteral("the build was given up"));
+    }
     Load(Utf8(page));
 }
 
@@ -109,7 +115,13 @@ void DocumentPdfBuilder::OnContentPrinted(const QByteArray& pdf) {
     if (pages <= 0) return Fail(error.isEmpty() ? QStringLiteral("the document printed no page") : error);
     m_content = pdf;
     m_sheets = true;
-    Load(Utf8(HeaderFooterSheets(*m_doc, pages)));
+    CString sheets;
+    try {
+        sheets = HeaderFooterSheets(*m_doc, pages);
+    } catch (const CBuildInterrupted&) {
+        return Fail(QStringLiteral("the build was given up"));
+    }
+    Load(Utf8(sheets));
 }
 
 void DocumentPdfBuilder::OnSheetsPrinted(const QByteArray& pdf) {

@@ -186,21 +186,33 @@ private:
     QTimer m_timer;
 };
 
-// Triggers the pane's context menu action whose text starts so, on the
-// element the selector finds, with a real right click; `select` runs in the
-// page once the menu shows (the click moved the caret).
-void UseContextMenu(WebPane* pane, const QString& selector, const QString& action, const QString& select = QString()) {
+// A point on the first characters of a text field, in the pane's widget
+// coordinates.
+QPoint StartOfText(WebPane* pane, const QString& id) {
+    const QVariantList box =
+        RunJs(pane, QStringLiteral("(function(){var r=document.getElementById('%1').getBoundingClientRect();"
+                                   "return [r.left+12, r.top+12];})()")
+                        .arg(id))
+            .toList();
+    const double zoom = pane->zoomFactor();
+    return box.size() == 2 ? QPoint(qRound(box[0].toDouble() * zoom), qRound(box[1].toDouble() * zoom)) : QPoint();
+}
+
+// Triggers the action of the pane's context menu, with a real right click at
+// the point.
+void UseContextMenu(WebPane* pane, const QPoint& at, QWebEnginePage::WebAction action) {
+    // The browser engine shows menus in the active window only.
+    QApplication::setActiveWindow(pane->window());
     bool used = false;
     WebPane::s_showContextMenu = [&](QMenu& menu, const QPoint&) {
-        if (!select.isEmpty()) RunJs(pane, select);
         for (QAction* a : menu.actions())
-            if (a->text().startsWith(action)) {
+            if (a == pane->pageAction(action)) {
                 a->trigger();
                 used = true;
             }
     };
-    QTest::mouseClick(pane->focusProxy(), Qt::RightButton, Qt::NoModifier, CentreOf(pane, selector));
-    WaitFor([&] { return used; }, 5000);
+    QTest::mouseClick(pane->focusProxy(), Qt::RightButton, Qt::NoModifier, at);
+    if (!WaitFor([&] { return used; }, 5000)) qWarning("the context menu did not show");
     WebPane::s_showContextMenu = [](QMenu& menu, const QPoint& at) { menu.exec(at); };
 }
 
@@ -390,11 +402,13 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("Великий Новгород"));
         FocusField(pane, QStringLiteral("1"));
         RunJs(pane, QStringLiteral("document.activeElement.select(); 1"));
-        UseContextMenu(pane, field, QStringLiteral("&Paste"));
-        QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == QStringLiteral("Великий Новгород"); }));
+        UseContextMenu(pane, CentreOf(pane, field), QWebEnginePage::Paste);
+        QVERIFY2(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == QStringLiteral("Великий Новгород"); }),
+                 qPrintable(FieldValue(pane, QStringLiteral("1")) + QStringLiteral(" | ") + Q(AnswerOf(w, L"Город"))));
 
-        UseContextMenu(pane, field, QStringLiteral("Cu&t"),
-                       QStringLiteral("document.getElementById('1').setSelectionRange(0, 8); 1"));
+        // The first word selected; the right click lands on it.
+        RunJs(pane, QStringLiteral("document.getElementById('1').setSelectionRange(0, 8); 1"));
+        UseContextMenu(pane, StartOfText(pane, QStringLiteral("1")), QWebEnginePage::Cut);
         QVERIFY2(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == QStringLiteral("Новгород"); }),
                  qPrintable(FieldValue(pane, QStringLiteral("1"))));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Великий "));
