@@ -361,8 +361,12 @@ private slots:
         later.Serialize(ar);
         const CString crashCopy = CrashCopyOf(path);
         WriteFileReplacing(crashCopy, ar.GetBuffer());
-        const QDateTime written = QDateTime::currentDateTime();
-        QFile(path).setFileTime(written.addSecs(-600), QFileDevice::FileModificationTime);
+        // The file older than its copy.
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime));
+        }
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
 
         DocumentWindow* w = OpenReady(path);
@@ -515,7 +519,11 @@ private slots:
             QVERIFY(doc.OnSaveDocument(ToCString(path)));
         }
         const QByteArray before = ReadFile(path);
-        QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
         const QDateTime stamped = QFileInfo(path).lastModified();
         g_appFolders.Init();  // the running program's socket is named from its data folder
         QProcess program;
