@@ -8,7 +8,7 @@ packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmar
           # The desktop program: Qt 6 Widgets, WebEngine, WebChannel, PDF and
           # PDF editing, the company lookup's JSON, headless checks of
           # printed pages, and fuzzing.
-          qt6-base-dev qt6-declarative-dev qt6-webengine-dev qt6-webchannel-dev qt6-pdf-dev libqpdf-dev qpdf
+          qt6-base-dev qt6-declarative-dev qt6-webengine-dev qt6-pdf-dev libqpdf-dev qpdf
           # Print jobs go to CUPS through its lp command.
           cups-client
           nlohmann-json3-dev pkgconf poppler-utils xvfb clang libclang-rt-14-dev llvm-14

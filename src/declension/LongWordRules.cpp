@@ -50,10 +50,6 @@ std::wstring_view Trimmed(std::wstring_view s) {
     return s;
 }
 
-bool StartsWith(std::wstring_view s, std::wstring_view prefix) {
-    return s.size() >= prefix.size() && s.substr(0, prefix.size()) == prefix;
-}
-
 // Splits at the separators that stand outside brackets and quotes.
 std::vector<std::wstring_view> SplitTopLevel(std::wstring_view s, std::wstring_view separators) {
     std::vector<std::wstring_view> parts;

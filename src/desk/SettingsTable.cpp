@@ -1,6 +1,7 @@
 #include "desk/SettingsTable.h"
 
 #include "platform/Settings.h"
+#include "render/PrintedPage.h"
 
 #include <algorithm>
 
@@ -53,11 +54,7 @@ void WriteShowFindByInn(bool shown) { SetSettingInt(settings::kShowFindByInn, sh
 
 int ReadLargeDialog(float textScale) { return textScale <= 1.0f ? GetSettingInt(settings::kLargeDialog) : 0; }
 
-int ReadPreviewZoom(float textScale) {
-    const int zoom = GetSettingInt(settings::kPreviewZoom);
-    if (zoom >= 5) return zoom;
-    return textScale > 1.0f ? 74 : 84;
-}
+int ReadPreviewZoom(float textScale) { return PreviewZoomPercent(GetSettingInt(settings::kPreviewZoom), textScale); }
 
 DialogSize ReadDialogSize(const SizeSetting& width, const SizeSetting& height) {
     return {ReadSetting(width), ReadSetting(height)};

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "render/PrintedPage.h"
 
 #include <vector>
 
@@ -47,7 +48,7 @@ inline constexpr const wchar_t* kLargeDialog = L"LargeDialog";
 // shows them; written 0 or 1 by the show/hide question.
 inline constexpr const wchar_t* kShowFindByInn = L"showFindByINN";
 // The zoom of the print preview, stored by the preview page.
-inline constexpr const wchar_t* kPreviewZoom = L"ZoomNumber";
+inline constexpr const wchar_t* kPreviewZoom = kPreviewZoomSetting;
 
 // Sizes of the resizable dialogs, stored when they close.
 inline constexpr SizeSetting kSnippetEditorWidth{L"fragcx", 250, 446, 380};
@@ -104,8 +105,7 @@ void WriteShowFindByInn(bool shown);
 // (else 0 without reading it).
 int ReadLargeDialog(float textScale);
 
-// The print preview zoom in percent: a stored value below 5 (a missing one
-// reads 1) becomes 74 on screens with large text (scale above 1.0), else 84.
+// The print preview zoom in percent (PreviewZoomPercent of the stored one).
 int ReadPreviewZoom(float textScale);
 
 struct DialogSize {

@@ -88,7 +88,6 @@ const AgreementRow kAgreementSuffixes[] = {
     {L"ЕН", {L"", L"а", L"о", L"ы"}}, {L"АН", {L"", L"а", L"о", L"ы"}},
 };
 
-bool EndsWith(const CString& word, const wchar_t* ending) { return std::wstring_view(word.str()).ends_with(ending); }
 
 bool IsUsableNamePart(const CString& part) {
     return !part.IsEmpty() && part.GetAt(part.GetLength() - 1) != L'.';

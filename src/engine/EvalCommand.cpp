@@ -61,10 +61,6 @@ const TextReplacement kFractionWordsFixes[] = {
     {L"два сотых", L"две сотых"},
 };
 
-bool EndsWith(const CString& text, wchar_t ch) {
-    return text.GetLength() > 0 && text.GetAt(text.GetLength() - 1) == ch;
-}
-
 CString WithoutTrailingStops(CString text) {
     text.TrimRight(L'.');
     return text;

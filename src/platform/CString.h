@@ -186,6 +186,21 @@ inline bool operator==(const CString& a, wchar_t b) { return a.GetLength() == 1 
 inline bool operator!=(const CString& a, const CString& b) { return !(a == b); }
 inline bool operator!=(const CString& a, const wchar_t* b) { return !(a == b); }
 inline bool operator!=(const wchar_t* a, const CString& b) { return !(a == b); }
+
+// Whether the text begins or ends with the given text or letter (case as it
+// stands).
+inline bool StartsWith(std::wstring_view text, std::wstring_view prefix) { return text.starts_with(prefix); }
+inline bool StartsWith(const CString& text, std::wstring_view prefix) {
+    return std::wstring_view(text.str()).starts_with(prefix);
+}
+inline bool EndsWith(std::wstring_view text, std::wstring_view ending) { return text.ends_with(ending); }
+inline bool EndsWith(const CString& text, std::wstring_view ending) {
+    return std::wstring_view(text.str()).ends_with(ending);
+}
+inline bool EndsWith(const CString& text, const wchar_t* ending) {
+    return std::wstring_view(text.str()).ends_with(ending);
+}
+inline bool EndsWith(const CString& text, wchar_t letter) { return std::wstring_view(text.str()).ends_with(letter); }
 inline bool operator!=(const CString& a, wchar_t b) { return !(a == b); }
 inline bool operator<(const CString& a, const CString& b) { return a.str() < b.str(); }
 inline bool operator>(const CString& a, const CString& b) { return b.str() < a.str(); }

@@ -10,8 +10,6 @@ class CMainFrame {
 public:
     // Non-zero while the document pane is shown (the panes separated).
     BYTE m_bShowDocPanel = 0;
-    // Not 0 gives the BLOCK span the hand cursor.
-    int m_bHandCursor = 0;
 };
 
 extern CMainFrame* g_pMainFrame;

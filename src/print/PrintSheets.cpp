@@ -1,5 +1,6 @@
 #include "print/PrintSheets.h"
 
+#include "render/DocumentRenderer.h"
 #include "render/PageCompat.h"
 #include "render/PageText.h"
 #include "render/PrintedPage.h"
@@ -9,8 +10,6 @@
 
 namespace {
 
-// How the print page writes a page break.
-const wchar_t kPrintedBreak[] = L"<br style='page-break-after:always;'/>";
 const wchar_t kBlockBreak[] = L"<div style='break-after:page;height:0;margin:0;padding:0;'></div>";
 
 const wchar_t kPrintAdaptation[] =
@@ -64,7 +63,7 @@ CString FillPageTotals(const CString& html, const CString& total) {
 
 CString AdaptPrintPageForChromium(const CString& printPage) {
     CString page = MendBodyForChromium(printPage);
-    page.Replace(kPrintedBreak, kBlockBreak);
+    page.Replace(kPrintedPageBreak, kBlockBreak);
     const int head = page.Find(L"</HEAD>");
     if (head >= 0)
         page.Insert(head, kPrintAdaptation);

@@ -175,9 +175,7 @@ void CDocumentRenderer::WritePageStateVariables() {
 }
 
 void CDocumentRenderer::BeginBuild(BYTE printLayout) {
-    CBuildState::Options options;
-    if (g_pMainFrame) options.bHandCursor = g_pMainFrame->m_bHandCursor;
-    m_doc.m_build = CBuildState(printLayout, options);
+    m_doc.m_build = CBuildState(printLayout, CBuildState::Options());
 }
 
 void CDocumentRenderer::WritePageGeometry() {

@@ -42,6 +42,9 @@ struct RenderOptions {
 // never used.
 extern const CString g_astrRomanNumerals[31];
 
+// How the print page (GetPrintHtml) writes a page break; the printing
+// replaces it with its own.
+inline constexpr wchar_t kPrintedPageBreak[] = L"<br style='page-break-after:always;'/>";
 // A page break as the print layout writes it.
 inline constexpr wchar_t kPrintPageBreak[] =
     L"<p style='page-break-after:always;height:2px;font-face:2px;'>&#8204;</p>";

@@ -138,20 +138,6 @@ bool IsChoiceQuestion(WORD kind) { return kind == kQuestionCheckBoxes || kind ==
 
 // --- Escaping ------------------------------------------------------------------
 
-CString EscapeHtmlText(const CString& text) {
-    CString out;
-    out.str().reserve(text.str().size());
-    for (wchar_t ch : text.str()) {
-        switch (ch) {
-        case L'&': out += L"&amp;"; break;
-        case L'<': out += L"&lt;"; break;
-        case L'\'': out += L"&#39;"; break;
-        default: out += ch; break;
-        }
-    }
-    return out;
-}
-
 CString EscapeTextAreaContent(const CString& text) {
     const wchar_t first = text.GetAt(0);
     if (first == L'\n' || first == L'\r') return L"\n" + EscapeHtmlText(text);

@@ -17,6 +17,7 @@
 // of them can become markup or script.
 #pragma once
 
+#include "engine/HtmlEscape.h"
 #include "platform/CString.h"
 #include "render/DocumentRenderer.h"
 #include "render/PageBridge.h"
@@ -92,10 +93,9 @@ private:
     std::unique_ptr<CParser> m_parser;
 };
 
-// Escaping for the places a stored text stands in.
-// An attribute value (in single or double quotes) or the content of a text area.
-CString EscapeHtmlText(const CString& text);
-// A text area's content: as above, and a leading line feed doubled, since the
+// Escaping for the places a stored text stands in (EscapeHtmlText of
+// engine/HtmlEscape.h for a single-quoted attribute value).
+// A text area's content: EscapeHtmlText, and a leading line feed doubled, since the
 // parser drops the first one after the opening tag.
 CString EscapeTextAreaContent(const CString& text);
 // A text inside a double-quoted script string that itself stands inside an

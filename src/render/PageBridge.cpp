@@ -209,7 +209,7 @@ BridgeReply CPageBridge::InvokeDataEntry(int id, bool run, const BridgeCall& cal
         reply.request = HostRequest{HostRequest::Kind::Print, CString()};
         break;
     case kPutZoomNumber:
-        SetSettingInt(L"ZoomNumber", number());
+        SetSettingInt(kPreviewZoomSetting, number());
         break;
     // The printed sheet's parts, from the same builders as the print page.
     case kGetMyHeader: reply.result = GetMyHeader(m_doc, number()); break;

@@ -29,10 +29,6 @@ void AppendFixed(CString& out, double value);
 // The number as "%f" writes it.
 CString FixedText(double value);
 
-inline bool StartsWith(const CString& text, std::wstring_view prefix) {
-    return std::wstring_view(text.str()).starts_with(prefix);
-}
-
 // One piece of a page appended to it: a literal (its length known without a
 // count), a text, a view of a text or a character.
 template <std::size_t N> void AppendPiece(CString& out, const wchar_t (&literal)[N]) {

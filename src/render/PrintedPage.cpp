@@ -125,6 +125,11 @@ PrintedPageSize PrintedPageSizeOf(const CKveldDoc& doc) {
     return size;
 }
 
+int PreviewZoomPercent(int zoomSetting, float textScale) {
+    if (zoomSetting >= 5) return zoomSetting;
+    return textScale > 1.0f ? 74 : 84;
+}
+
 PrintTemplateValues ComputePrintTemplateValues(const CKveldDoc& doc, int zoomSetting, float textScale) {
     const PrintedPageSize p = PrintedPageSizeOf(doc);
     const float w = static_cast<float>(p.width * k);
@@ -141,7 +146,7 @@ PrintTemplateValues ComputePrintTemplateValues(const CKveldDoc& doc, int zoomSet
     const EntryStyle header = StyleOf(doc, 0);
     v.headerFace = header.face;
     v.headerSize.Format(L"%d.0pt", header.size);
-    const int zoom = zoomSetting < 5 ? (textScale > 1.0f ? 74 : 84) : zoomSetting;
+    const int zoom = PreviewZoomPercent(zoomSetting, textScale);
     v.zoom.Format(L"%d", zoom);
     return v;
 }

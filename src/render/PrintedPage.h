@@ -62,9 +62,15 @@ struct PrintTemplateValues {
     CString headerFace, headerSize;
     CString zoom;
 };
-// `zoomSetting` is the stored preview zoom; below 5 it becomes 74 on a
-// screen with large text (scale above 1.0), else 84.
+// `zoomSetting` is the stored preview zoom (PreviewZoomPercent).
 PrintTemplateValues ComputePrintTemplateValues(const CKveldDoc& doc, int zoomSetting, float textScale);
+
+// The setting that stores the zoom of the print preview.
+inline constexpr wchar_t kPreviewZoomSetting[] = L"ZoomNumber";
+// The print preview zoom in percent from the stored one: below 5 (a missing
+// setting reads 1) it becomes 74 on a screen with large text (scale above
+// 1.0), else 84.
+int PreviewZoomPercent(int zoomSetting, float textScale);
 
 // The page parameter n (1 sheet width, 2 sheet height, 3 top, 4 left, 5 the
 // layout width, 6 the layout height) as "%fin"; any other n gives "".

@@ -12,7 +12,6 @@
 namespace {
 
 const wchar_t kWordPageBreak[] = L"&nbsp;<br style='page-break-before:always;clear:both;'/>";
-const wchar_t kPrintedPageBreak[] = L"<br style='page-break-after:always;'/>";
 
 const wchar_t kWordHead[] =
     L"<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" \t\t\t\txmlns:w=\"urn:schemas-microsoft-com:office:word\" "

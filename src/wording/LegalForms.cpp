@@ -65,10 +65,6 @@ bool HoldsQuote(const CString& text) {
     return text.FindOneOf(L"\"\x2021\xBB") >= 0;
 }
 
-bool EndsWith(const CString& text, wchar_t ch) {
-    return !text.IsEmpty() && text.GetAt(text.GetLength() - 1) == ch;
-}
-
 } // namespace
 
 CString ExpandLegalForm(CString text) {

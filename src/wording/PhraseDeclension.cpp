@@ -28,7 +28,6 @@ CString TrimmedBothEnds(CString text) {
     return text;
 }
 
-bool EndsWith(const CString& text, const wchar_t* ending) { return text.str().ends_with(ending); }
 
 // Splits at the first blank into the first word and the rest, both trimmed;
 // false when the text holds no blank.

@@ -164,18 +164,14 @@ TEST_F(DocumentPageTest, BuildResetsCountersAndInteractiveFlag) {
     EXPECT_TRUE(m_doc.m_build.m_tableState.m_strCellClose.IsEmpty());
 }
 
-// The main window's switches are read once, when a build begins, into the
-// build's own state.
-TEST_F(DocumentPageTest, BuildTakesTheMainWindowsHandCursor) {
+// Every build begins with its own state: the BLOCK span has the default
+// cursor whatever an earlier build of the document left.
+TEST_F(DocumentPageTest, EveryBuildBeginsWithTheDefaultCursor) {
     A4();
     AddParagraph(AddSection(), L"{БЛОК:50}Подпись");
-    const int saved = g_pMainFrame->m_bHandCursor;
-    g_pMainFrame->m_bHandCursor = 1;
-    EXPECT_NE(Screen().Find(L"<SPAN STYLE='cursor:hand;vertical-align:top;width:50%;'>"), -1);
-    EXPECT_EQ(m_doc.m_build.m_options.bHandCursor, 1);
-    g_pMainFrame->m_bHandCursor = 0;
+    m_doc.m_build.m_options.bHandCursor = 1;
     EXPECT_NE(Screen().Find(L"<SPAN STYLE='cursor:default;vertical-align:top;width:50%;'>"), -1);
-    g_pMainFrame->m_bHandCursor = saved;
+    EXPECT_EQ(m_doc.m_build.m_options.bHandCursor, 0);
 }
 
 TEST_F(DocumentPageTest, ScreenPageFrame) {
