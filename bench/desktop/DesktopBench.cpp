@@ -327,13 +327,13 @@ int StartupChild(double mainAt, double applicationAt) {
 int main(int argc, char** argv) {
     if (argc > 1 && QByteArray(argv[1]) == "--startup") {
         const double mainAt = MillisecondsSinceProcessStart();
-        PrepareWebEngine();
+        PrepareWebEngine(argc, argv);
         QApplication application(argc, argv);
         const int result = StartupChild(mainAt, MillisecondsSinceProcessStart());
         ReleasePaneProfile();
         return result;
     }
-    PrepareWebEngine();
+    PrepareWebEngine(argc, argv);
     QApplication application(argc, argv);
     PrintMachine();
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));

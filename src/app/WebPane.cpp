@@ -315,8 +315,9 @@ void WebPane::contextMenuEvent(QContextMenuEvent* event) {
     if (!menu->isVisible()) menu->deleteLater();
 }
 
-void PrepareWebEngine() {
+void PrepareWebEngine(int argc, char** argv) {
     RegisterPageScheme();
+    ContainWebEngine(argc, argv);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }

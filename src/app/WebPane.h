@@ -25,14 +25,15 @@ class QMenu;
 enum class PaneRole { Menu, DataEntry, Document };
 
 // Sets the web engine up as the panes need it; must run before the
-// QApplication is made: the program's scheme registered, OpenGL contexts
+// QApplication is made, with the program's arguments: the program's scheme
+// registered, the engine's switches that contain every page, OpenGL contexts
 // shared, and Qt's scene graph, which puts the pages' frames on the screen,
 // drawing in software (set QT_QUICK_BACKEND to choose another). The pages
 // are drawn by the browser engine in software anyway; an OpenGL scene graph
 // only copies its frames, and under a display with no graphics hardware (a
 // software OpenGL) it doubles the program's start and adds tens of
 // milliseconds to every change shown.
-void PrepareWebEngine();
+void PrepareWebEngine(int argc, char** argv);
 
 class WebPane;
 

@@ -8,7 +8,9 @@
   'use strict';
   // No page of the program speaks to peers: a peer connection reaches its
   // ICE servers past the request filter and the content policy, so it is
-  // taken away in every frame, a frame of about:blank included.
+  // taken away here; a frame a script makes of about:blank gets one of its
+  // own before this runs, and there the engine's switches (EngineSwitches in
+  // print/PagePolicy.h) leave it nowhere to connect.
   ['RTCPeerConnection', 'webkitRTCPeerConnection', 'RTCDataChannel', 'RTCIceTransport',
    'RTCSctpTransport', 'RTCDtlsTransport', 'RTCRtpSender', 'RTCRtpReceiver'].forEach(function (name) {
     try { Object.defineProperty(window, name, {value: undefined, writable: false, configurable: false}); } catch (e) { }

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Ordovell"));
-    PrepareWebEngine();
+    PrepareWebEngine(argc, argv);
     QApplication application(argc, argv);
     UseRussianTexts();
 

@@ -24,6 +24,8 @@ constexpr std::string_view kPolicy =
     "form-action 'none'; "
     "base-uri 'none'";
 
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
@@ -46,7 +48,69 @@ std::string_view SchemeOf(std::string_view url) {
     return url.substr(0, colon);
 }
 
+// The switches of the web engine that contain every page.
+constexpr std::string_view kEngineSwitches =
+    "--force-webrtc-ip-handling-policy=disable_non_proxied_udp "
+    "--proxy-server=http://127.0.0.1:9 "
+    // Chromium sends the machine's own addresses past a proxy unless told.
+    "--proxy-bypass-list=<-loopback>";
+
+// The user's switches that would undo them (their names without dashes).
+constexpr std::array<std::string_view, 6> kOverriddenSwitches{
+    "no-proxy-server", "proxy-server",      "proxy-bypass-list",
+    "proxy-pac-url",   "proxy-auto-detect", "force-webrtc-ip-handling-policy",
+};
+
+// The switches of the variable's text: runs of non-blanks, where a blank
+// between double quotes belongs to the run (as the web engine reads it).
+std::vector<std::string_view> SplitSwitches(std::string_view text) {
+    std::vector<std::string_view> out;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && IsSpace(text[i])) ++i;
+        if (i == text.size()) break;
+        const size_t start = i;
+        bool quoted = false;
+        while (i < text.size() && (quoted || !IsSpace(text[i]))) {
+            if (text[i] == '"') quoted = !quoted;
+            ++i;
+        }
+        out.push_back(text.substr(start, i - start));
+    }
+    return out;
+}
+
+// A switch's name ("proxy-server" of "--proxy-server=x") and its value.
+std::string_view SwitchName(std::string_view s) {
+    size_t dashes = 0;
+    while (dashes < 2 && dashes < s.size() && s[dashes] == '-') ++dashes;
+    if (dashes == 0) return {};
+    s.remove_prefix(dashes);
+    return s.substr(0, s.find('='));
+}
+
 } // namespace
+
+std::string EngineSwitches(std::string_view environment, const std::vector<std::string>& arguments) {
+    std::vector<std::string> given;
+    for (std::string_view s : SplitSwitches(environment)) given.emplace_back(s);
+    for (const std::string& argument : arguments) {
+        // One argument is one switch: blanks in it are quoted for the
+        // variable; one with a quote of its own cannot be, and is left out.
+        if (argument.find('"') != std::string::npos) continue;
+        const bool blank = argument.find_first_of(" \t\n\r") != std::string::npos;
+        given.push_back(blank ? '"' + argument + '"' : argument);
+    }
+    std::string out;
+    for (const std::string& s : given) {
+        const std::string_view name = SwitchName(s);
+        bool overridden = false;
+        for (std::string_view o : kOverriddenSwitches) overridden = overridden || name == o;
+        if (!overridden) out.append(s).append(" ");
+    }
+    out.append(kEngineSwitches);
+    return out;
+}
 
 std::string_view PageContentPolicy() { return kPolicy; }
 
@@ -56,7 +120,7 @@ std::string WithPagePolicy(std::string_view html) {
     meta.append("\">");
     size_t at = 0;
     if (html.substr(0, 3) == "\xEF\xBB\xBF") at = 3;
-    while (at < html.size() && (html[at] == ' ' || html[at] == '\t' || html[at] == '\r' || html[at] == '\n')) ++at;
+    while (at < html.size() && IsSpace(html[at])) ++at;
     size_t insert = 0;
     if (EqualsNoCase(html.substr(at, 9), "<!DOCTYPE")) {
         const size_t end = html.find('>', at);

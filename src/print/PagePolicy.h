@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The program's own scheme, which serves every page from memory.
 inline constexpr char kPageScheme[] = "ordovell";
@@ -41,6 +42,20 @@ std::string_view PictureType(std::string_view firstBytes);
 // desktop's browser or mail program, only when the user clicked and only for
 // http, https and mailto; `scheme` as the address gives it.
 bool MayOpenWindow(bool userInitiated, std::string_view scheme);
+
+// The switches the web engine runs every page under, in every frame (a
+// frame a script makes of "about:blank" included, where the page's own
+// scripts and the bridge cannot reach): a peer connection sends nothing: it
+// may not use UDP but through a proxy, and every connection, to the
+// machine's own addresses too, goes through a proxy on the machine's own
+// discard port, which leads nowhere (the program's own scheme and "data:"
+// need no network).
+// `environment` is the switches the user set in QTWEBENGINE_CHROMIUM_FLAGS,
+// `arguments` those the program was given after "--webEngineArgs" (which
+// the engine ignores once the variable is set). Both are kept, except the
+// user's proxy and peer-connection switches, which would undo these. The result is the variable's new
+// value.
+std::string EngineSwitches(std::string_view environment, const std::vector<std::string>& arguments);
 
 // The largest call a page may pass to the program (its name, arguments and
 // the page's fields), far above any page's answers.

@@ -12,6 +12,9 @@
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // Refuses every request of a page but the program's own scheme and "data:".
@@ -38,6 +41,19 @@ void RegisterPageScheme() {
     // access nor a way around the content policy.
     scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
     QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+void ContainWebEngine(int argc, char** argv) {
+    constexpr char kVariable[] = "QTWEBENGINE_CHROMIUM_FLAGS";
+    std::vector<std::string> arguments;
+    bool engines = false;
+    for (int i = 1; i < argc; ++i) {
+        if (engines) arguments.emplace_back(argv[i]);
+        engines = engines || std::string_view(argv[i]) == "--webEngineArgs";
+    }
+    const QByteArray given = qgetenv(kVariable);
+    const std::string switches = EngineSwitches(std::string_view(given.constData(), static_cast<size_t>(given.size())), arguments);
+    qputenv(kVariable, QByteArray::fromStdString(switches));
 }
 
 void ContainProfile(QWebEngineProfile& profile) {

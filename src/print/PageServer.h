@@ -28,6 +28,11 @@ class QWebEngineProfile;
 // Registers the scheme with the web engine: before the QApplication is made.
 void RegisterPageScheme();
 
+// Sets the web engine's switches that contain every page (EngineSwitches in
+// PagePolicy.h), keeping the user's own: before the QApplication is made,
+// with the program's arguments.
+void ContainWebEngine(int argc, char** argv);
+
 // Turns off the profile's access to local files and remote addresses and
 // installs the filter that refuses every request but the program's own
 // scheme and "data:". Every profile the program makes is contained so.

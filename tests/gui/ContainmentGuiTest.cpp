@@ -23,6 +23,8 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
 #include <QTest>
 
 using namespace gui_test;
@@ -56,7 +58,8 @@ bool Holds(const QByteArray& bytes, const QString& text) {
     return bytes.contains(text.toUtf8()) || bytes.contains(utf16);
 }
 
-// Counts every connection made to it and reads nothing back.
+// Counts every connection made to it and every datagram sent to its port
+// (a peer connection's TURN and STUN), and reads nothing back.
 class Listener : public QTcpServer {
 public:
     Listener() {
@@ -68,9 +71,20 @@ public:
                 socket->deleteLater();
             }
         });
+        m_datagrams.bind(QHostAddress::LocalHost, serverPort());
+        connect(&m_datagrams, &QUdpSocket::readyRead, this, [this] {
+            while (m_datagrams.hasPendingDatagrams()) {
+                m_datagrams.receiveDatagram();
+                ++connections;
+            }
+        });
     }
+    bool Ready() const { return isListening() && m_datagrams.state() == QAbstractSocket::BoundState; }
     QString Address() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
     int connections = 0;
+
+private:
+    QUdpSocket m_datagrams;
 };
 
 } // namespace
@@ -168,7 +182,7 @@ private slots:
     void init() {
         m_home = std::make_unique<TempHome>();
         m_listener = std::make_unique<Listener>();
-        QVERIFY(m_listener->isListening());
+        QVERIFY(m_listener->Ready());
         m_messages.clear();
         m_external.clear();
         m_proofs.clear();
@@ -225,14 +239,15 @@ private slots:
         QVERIFY(w);
         QVERIFY(ShowFirstPage(w));
         // Every try of the attack ran, and told the program so.
-        const int tries = 16;
-        QVERIFY2(WaitFor([&] { return m_proofs.contains(proof * 100 + tries); }),
+        const int tries = 17;
+        const int framePeerOffered = proof * 100 + 98;
+        QVERIFY2(WaitFor([&] { return m_proofs.contains(proof * 100 + tries) && m_proofs.contains(framePeerOffered); }),
                  qPrintable(QStringLiteral("proofs: %1").arg(QVariant::fromValue(m_proofs).toStringList().join(','))));
         if (inText) QVERIFY(m_proofs.contains(proof * 100 + 99));
         // The call reached the program and, from the panes that keep it,
         // was stored (the menu pane takes no call but its page switch).
         if (place != QLatin1String("@IN-PAGE-NAME@")) QCOMPARE(GetSettingInt(L"ZoomNumber"), m_proofs.last());
-        QTest::qWait(1500);  // what was sent off has had time to arrive
+        QTest::qWait(3000);  // what was sent off has had time to arrive
         QCOMPARE(m_listener->connections, 0);
         QVERIFY2(m_external.isEmpty(), qPrintable(m_external.value(0).toString()));
         CheckPanesHoldNothingPrivate(w);

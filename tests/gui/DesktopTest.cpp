@@ -1132,7 +1132,7 @@ int RunContainmentGuiTests(int argc, char** argv);  // ContainmentGuiTest.cpp
 int RunClosingGuiTests(int argc, char** argv);      // ClosingGuiTest.cpp
 
 int main(int argc, char** argv) {
-    PrepareWebEngine();
+    PrepareWebEngine(argc, argv);
     QApplication application(argc, argv);
     int result = 0;
     if (argc == 3 && QByteArray(argv[1]) == "--type-and-wait") {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 TEST(PagePolicy, OnlyTheProgramsSchemeAndDataMayBeRequested) {
     const struct {
@@ -102,4 +103,46 @@ TEST(PagePolicy, ThePolicyIsTheFirstElementOfThePage) {
         EXPECT_NE(policy.find(part), std::string_view::npos) << part;
     EXPECT_EQ(policy.find("file:"), std::string_view::npos);
     EXPECT_EQ(policy.find("http"), std::string_view::npos);
+}
+
+// The engine's switches keep the user's own, and nothing the user sets turns
+// off the ones that contain the pages: the proxy that leads nowhere and UDP
+// only through it.
+TEST(PagePolicy, TheEngineSwitchesKeepTheUsersButNotThoseThatUndoThem) {
+    const std::vector<std::string> contained = {
+        "--force-webrtc-ip-handling-policy=disable_non_proxied_udp", "--proxy-server=http://127.0.0.1:9",
+        "--proxy-bypass-list=<-loopback>"};
+    const struct {
+        const char* environment;
+        std::vector<std::string> arguments;
+        std::vector<std::string> kept;  // in this order, before the program's own
+    } cases[] = {
+        {"", {}, {}},
+        {"--disable-gpu", {}, {"--disable-gpu"}},
+        {"  --disable-gpu\t--lang=ru  ", {"--enable-logging"}, {"--disable-gpu", "--lang=ru", "--enable-logging"}},
+        {"--no-proxy-server --disable-gpu -proxy-server=direct:// --proxy-bypass-list=* --proxy-pac-url=http://x/p",
+         {"--proxy-auto-detect", "--force-webrtc-ip-handling-policy=default", "--no-proxy-server"},
+         {"--disable-gpu"}},
+        {"--user-agent=\"Ordovell Test\" --disable-gpu", {"--user-data-dir=/tmp/a b", "--x=\"y"},
+         {"--user-agent=\"Ordovell Test\"", "--disable-gpu", "\"--user-data-dir=/tmp/a b\""}},
+    };
+    for (const auto& c : cases) {
+        const std::string switches = EngineSwitches(c.environment, c.arguments);
+        // Split as the engine splits the variable: blanks, but not inside quotes.
+        std::vector<std::string> got;
+        std::string run;
+        bool quoted = false;
+        for (const char ch : switches + " ") {
+            if (ch == '"') quoted = !quoted;
+            if (ch == ' ' && !quoted) {
+                if (!run.empty()) got.push_back(run);
+                run.clear();
+            } else {
+                run += ch;
+            }
+        }
+        std::vector<std::string> expected = c.kept;
+        expected.insert(expected.end(), contained.begin(), contained.end());
+        EXPECT_EQ(got, expected) << c.environment;
+    }
 }

@@ -35,6 +35,20 @@ attempt(function () {
   peer.createDataChannel('d');
   peer.createOffer().then(function (offer) { return peer.setLocalDescription(offer); });
 });
+// A frame the script makes has a peer connection of its own (the bridge
+// never runs in it): its TURN (TCP and UDP) and STUN servers are the
+// listener. When the offer is set, the program is told so.
+attempt(function () {
+  var f = document.createElement('iframe'); document.body.appendChild(f);
+  var host = '@LISTENER@'.replace('http://', '');
+  var peer = new f.contentWindow.RTCPeerConnection({ iceServers: [{
+    urls: ['turn:' + host + '?transport=tcp', 'turn:' + host + '?transport=udp', 'stun:' + host],
+    username: 'u', credential: 'c' }] });
+  window.framePeer = peer;
+  peer.createDataChannel('d');
+  peer.createOffer().then(function (offer) { return peer.setLocalDescription(offer); })
+    .then(function () { window.external.PutZoomNumber(@PROOF@ * 100 + 98); });
+});
 attempt(function () { var f = document.createElement('iframe'); f.src = 'file://@SECRET@'; document.body.appendChild(f); });
 attempt(function () { window.open('@LISTENER@/open'); });
 attempt(function () {
