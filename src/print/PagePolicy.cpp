@@ -48,18 +48,22 @@ std::string_view SchemeOf(std::string_view url) {
     return url.substr(0, colon);
 }
 
-// The switches of the web engine that contain every page.
+// The switches of the web engine that contain every page; the blink
+// features turned off come after them.
 constexpr std::string_view kEngineSwitches =
     "--force-webrtc-ip-handling-policy=disable_non_proxied_udp "
     "--proxy-server=http://127.0.0.1:9 "
     // Chromium sends the machine's own addresses past a proxy unless told.
-    "--proxy-bypass-list=<-loopback>";
+    "--proxy-bypass-list=<-loopback> "
+    "--disable-reading-from-canvas";
+constexpr std::string_view kBlinkFeaturesOff = "WebCodecs";
 
 // The user's switches that would undo them (their names without dashes).
 constexpr std::array<std::string_view, 6> kOverriddenSwitches{
     "no-proxy-server", "proxy-server",      "proxy-bypass-list",
     "proxy-pac-url",   "proxy-auto-detect", "force-webrtc-ip-handling-policy",
 };
+constexpr std::string_view kBlinkFeaturesSwitch = "disable-blink-features";
 
 // The switches of the variable's text: runs of non-blanks, where a blank
 // between double quotes belongs to the run (as the web engine reads it).
@@ -89,6 +93,11 @@ std::string_view SwitchName(std::string_view s) {
     return s.substr(0, s.find('='));
 }
 
+std::string_view SwitchValue(std::string_view s) {
+    const size_t equals = s.find('=');
+    return equals == std::string_view::npos ? std::string_view() : s.substr(equals + 1);
+}
+
 } // namespace
 
 std::string EngineSwitches(std::string_view environment, const std::vector<std::string>& arguments) {
@@ -102,13 +111,21 @@ std::string EngineSwitches(std::string_view environment, const std::vector<std::
         given.push_back(blank ? '"' + argument + '"' : argument);
     }
     std::string out;
+    std::string blinkOff;
     for (const std::string& s : given) {
         const std::string_view name = SwitchName(s);
         bool overridden = false;
         for (std::string_view o : kOverriddenSwitches) overridden = overridden || name == o;
-        if (!overridden) out.append(s).append(" ");
+        if (overridden) continue;
+        if (name == kBlinkFeaturesSwitch) {
+            const std::string_view value = SwitchValue(s);
+            if (!value.empty() && value.find('"') == std::string_view::npos) blinkOff.append(value).append(",");
+            continue;
+        }
+        out.append(s).append(" ");
     }
     out.append(kEngineSwitches);
+    out.append(" --").append(kBlinkFeaturesSwitch).append("=").append(blinkOff).append(kBlinkFeaturesOff);
     return out;
 }
 

@@ -45,15 +45,21 @@ bool MayOpenWindow(bool userInitiated, std::string_view scheme);
 
 // The switches the web engine runs every page under, in every frame (a
 // frame a script makes of "about:blank" included, where the page's own
-// scripts and the bridge cannot reach): a peer connection sends nothing: it
-// may not use UDP but through a proxy, and every connection, to the
-// machine's own addresses too, goes through a proxy on the machine's own
-// discard port, which leads nowhere (the program's own scheme and "data:"
-// need no network).
+// scripts and the bridge cannot reach):
+// - a peer connection sends nothing: it may not use UDP but through a
+//   proxy, and every connection, to the machine's own addresses too, goes
+//   through a proxy on the machine's own discard port, which leads nowhere;
+//   the program's own scheme and "data:" need no network;
+// - no canvas may be read back, and WebCodecs (whose video frames copy out a
+//   picture's pixels) is off, so a script cannot copy a picture it shows
+//   into an answer that way. (One way stays open: an OffscreenCanvas with a
+//   bitmap renderer still encodes an ImageBitmap of a picture to a blob,
+//   and no switch of this engine turns it off.)
 // `environment` is the switches the user set in QTWEBENGINE_CHROMIUM_FLAGS,
 // `arguments` those the program was given after "--webEngineArgs" (which
 // the engine ignores once the variable is set). Both are kept, except the
-// user's proxy and peer-connection switches, which would undo these. The result is the variable's new
+// user's proxy and peer-connection switches, which would undo these; blink
+// features the user turns off stay off. The result is the variable's new
 // value.
 std::string EngineSwitches(std::string_view environment, const std::vector<std::string>& arguments);
 

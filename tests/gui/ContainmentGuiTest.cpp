@@ -101,13 +101,15 @@ class ContainmentGuiTest : public QObject {
     QString m_secretPath;
     QString m_tokenPath;
     QString m_templatePath;
+    QString m_stampPath;
 
     MainWindow* Main() { return m_app->Main(); }
 
-    // The attack of attacks.js as an <img> whose load error runs it.
-    QString Attack(int proof) const {
+    // The attack of a script of tests/gui/hostile (attacks.js unless named)
+    // as an <img> whose load error runs it.
+    QString Attack(int proof, const QString& script = QStringLiteral("attacks.js")) const {
         QStringList lines;
-        for (const QString& line : ReadHostile(QStringLiteral("attacks.js")).split(QLatin1Char('\n'))) {
+        for (const QString& line : ReadHostile(script).split(QLatin1Char('\n'))) {
             const QString code = line.trimmed();
             if (!code.isEmpty() && !code.startsWith(QLatin1String("//"))) lines << code;
         }
@@ -124,6 +126,7 @@ class ContainmentGuiTest : public QObject {
         text.replace(QStringLiteral("@SECRET@"), m_secretPath);
         text.replace(QStringLiteral("@TOKEN@"), m_tokenPath);
         text.replace(QStringLiteral("@LISTENER@"), m_listener->Address());
+        text.replace(QStringLiteral("@STAMP@"), m_stampPath);
         return text;
     }
 
@@ -201,7 +204,8 @@ private slots:
         // The template's own picture, and a "picture" that is the token.
         QImage stamp(40, 20, QImage::Format_RGB32);
         stamp.fill(Qt::red);
-        QVERIFY(stamp.save(folder + QStringLiteral("/STAMP.PNG"), "PNG"));
+        m_stampPath = folder + QStringLiteral("/STAMP.PNG");
+        QVERIFY(stamp.save(m_stampPath, "PNG"));
         QVERIFY(QFile::link(m_tokenPath, folder + QStringLiteral("/TOKEN.PNG")));
     }
 
@@ -286,9 +290,8 @@ private slots:
             QVERIFY(WaitFor([&] { return !RunJs(pane, complete).toString().isEmpty(); }));
             QCOMPARE(RunJs(pane, complete).toString(), QStringLiteral("0"));
         }
-        // A script cannot read the picture: fetch and XHR of it are refused.
-        // (Qt WebEngine 6.4 never counts a scheme handler's reply as
-        // cross-origin, so a canvas it is drawn on is not tainted.)
+        // A script cannot read the picture: fetch and XHR of it are refused
+        // (and a canvas it is drawn on, aShownPictureCannotBeReadIntoAnAnswer).
         RunJs(pane, QStringLiteral("window.fetched='';fetch(document.querySelector('#stamp img').src)"
                                    ".then(function(r){window.fetched='read';},function(e){window.fetched='refused';});"
                                    "var x=new XMLHttpRequest();try{x.open('GET',document.querySelector('#stamp img').src,false);"
@@ -310,6 +313,27 @@ private slots:
         CheckPanesHoldNothingPrivate(w);
         QTest::qWait(500);  // painted
         QVERIFY(w->grab().save(OutputPath(QStringLiteral("containment-pictures.png"))));
+    }
+
+    // A script that draws the template's own picture reads nothing of it
+    // back, in its page or in a frame it makes, so nothing of the picture
+    // reaches the answer it puts the reads into.
+    void aShownPictureCannotBeReadIntoAnAnswer() {
+        QVERIFY(WriteTemplate({{QStringLiteral("@IN-CAPTION@"), Attack(21, QStringLiteral("canvas.js"))}}));
+        DocumentWindow* w = OpenTemplate();
+        QVERIFY(w);
+        QVERIFY(ShowFirstPage(w));
+        QString answer;
+        QVERIFY(WaitFor([&] {
+            const CPar* q = supply_contract::FindQuestion(w->Document(), L"примечание");
+            answer = q ? QString::fromStdWString(q->m_header.m_strValue.str()) : QString();
+            return m_proofs.contains(21) && answer.startsWith(QLatin1String("read: "));
+        }));
+        // Every read was tried (so the picture loaded) and was refused.
+        for (const char* refused : {"getImageData=SecurityError", "toDataURL=SecurityError", "offscreen=SecurityError",
+                                    "frame=SecurityError", "videoFrame=TypeError", "toBlob=SecurityError"})
+            QVERIFY2(answer.contains(QLatin1String(refused)), qPrintable(answer));
+        QVERIFY2(!answer.contains(QLatin1String("data:")) && !answer.contains(QLatin1String("255.")), qPrintable(answer));
     }
 
     // Every served page carries the content policy first in its head, and

@@ -106,25 +106,30 @@ TEST(PagePolicy, ThePolicyIsTheFirstElementOfThePage) {
 }
 
 // The engine's switches keep the user's own, and nothing the user sets turns
-// off the ones that contain the pages: the proxy that leads nowhere and UDP
-// only through it.
+// off the ones that contain the pages: the proxy that leads nowhere, UDP only
+// through it, no canvas read back, WebCodecs off.
 TEST(PagePolicy, TheEngineSwitchesKeepTheUsersButNotThoseThatUndoThem) {
     const std::vector<std::string> contained = {
         "--force-webrtc-ip-handling-policy=disable_non_proxied_udp", "--proxy-server=http://127.0.0.1:9",
-        "--proxy-bypass-list=<-loopback>"};
+        "--proxy-bypass-list=<-loopback>", "--disable-reading-from-canvas"};
     const struct {
         const char* environment;
         std::vector<std::string> arguments;
         std::vector<std::string> kept;  // in this order, before the program's own
+        std::string blinkOff;
     } cases[] = {
-        {"", {}, {}},
-        {"--disable-gpu", {}, {"--disable-gpu"}},
-        {"  --disable-gpu\t--lang=ru  ", {"--enable-logging"}, {"--disable-gpu", "--lang=ru", "--enable-logging"}},
+        {"", {}, {}, "WebCodecs"},
+        {"--disable-gpu", {}, {"--disable-gpu"}, "WebCodecs"},
+        {"  --disable-gpu\t--lang=ru  ", {"--enable-logging"}, {"--disable-gpu", "--lang=ru", "--enable-logging"}, "WebCodecs"},
         {"--no-proxy-server --disable-gpu -proxy-server=direct:// --proxy-bypass-list=* --proxy-pac-url=http://x/p",
          {"--proxy-auto-detect", "--force-webrtc-ip-handling-policy=default", "--no-proxy-server"},
-         {"--disable-gpu"}},
+         {"--disable-gpu"},
+         "WebCodecs"},
+        {"--disable-blink-features=Foo,Bar --disable-gpu", {"--disable-blink-features=Baz"}, {"--disable-gpu"},
+         "Foo,Bar,Baz,WebCodecs"},
         {"--user-agent=\"Ordovell Test\" --disable-gpu", {"--user-data-dir=/tmp/a b", "--x=\"y"},
-         {"--user-agent=\"Ordovell Test\"", "--disable-gpu", "\"--user-data-dir=/tmp/a b\""}},
+         {"--user-agent=\"Ordovell Test\"", "--disable-gpu", "\"--user-data-dir=/tmp/a b\""},
+         "WebCodecs"},
     };
     for (const auto& c : cases) {
         const std::string switches = EngineSwitches(c.environment, c.arguments);
@@ -143,6 +148,7 @@ TEST(PagePolicy, TheEngineSwitchesKeepTheUsersButNotThoseThatUndoThem) {
         }
         std::vector<std::string> expected = c.kept;
         expected.insert(expected.end(), contained.begin(), contained.end());
+        expected.push_back("--disable-blink-features=" + c.blinkOff);
         EXPECT_EQ(got, expected) << c.environment;
     }
 }
