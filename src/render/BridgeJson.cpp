@@ -85,7 +85,7 @@ std::optional<json> ScriptEditJson(const PageEdit& edit) {
     switch (edit.kind) {
     case PageEdit::Kind::InnerHtml:
         return json{{"element", edit.element}, {"html", MendedUtf8(edit.text)}};
-    case PageEdit::Kind::Display: return json{{"element", edit.element}, {"display", Utf8(edit.text)}};
+    case PageEdit::Kind::StyleDisplay: return json{{"element", edit.element}, {"display", Utf8(edit.text)}};
     case PageEdit::Kind::Body: return json{{"body", MendedUtf8(edit.text)}};
     case PageEdit::Kind::Page: return std::nullopt;
     }
@@ -153,7 +153,7 @@ std::optional<ScriptReply> ParseScriptReply(std::string_view text) {
                     edit.text = Text(e.at("body"));
                 } else {
                     edit.element = e.at("element").get<int>();
-                    edit.kind = e.contains("html") ? PageEdit::Kind::InnerHtml : PageEdit::Kind::Display;
+                    edit.kind = e.contains("html") ? PageEdit::Kind::InnerHtml : PageEdit::Kind::StyleDisplay;
                     edit.text = Text(e.at(edit.kind == PageEdit::Kind::InnerHtml ? "html" : "display"));
                 }
                 result.edits.push_back(std::move(edit));

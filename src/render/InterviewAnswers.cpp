@@ -136,7 +136,7 @@ std::vector<PageEdit> RefreshRowVisibility(CKveldDoc& doc, int page, const PageS
         const int k = RowQuestion(*raz, snapshot.elements[at]);
         if (k < 0) continue;
         const bool hidden = raz->GetPar(k)->m_header.m_nState != 0;
-        edits.push_back({PageEdit::Kind::Display, EditTarget::Caller, static_cast<int>(at),
+        edits.push_back({PageEdit::Kind::StyleDisplay, EditTarget::Caller, static_cast<int>(at),
                          hidden ? CString(L"none") : CString()});
     }
     return edits;

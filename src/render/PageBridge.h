@@ -146,10 +146,10 @@ enum class PaneZoom { Interview, Document, Menu };
 
 struct PageEdit {
     enum class Kind {
-        InnerHtml,  // element `element` of the caller's snapshot gets `text` as inner HTML
-        Display,    // element `element` of the caller's snapshot gets `text` as style.display
-        Body,       // the body of the target pane's page gets `text` as inner HTML
-        Page,       // the target pane loads `text` as a whole new page, with `zoom`
+        InnerHtml,     // element `element` of the caller's snapshot gets `text` as inner HTML
+        StyleDisplay,  // element `element` of the caller's snapshot gets `text` as style.display
+        Body,          // the body of the target pane's page gets `text` as inner HTML
+        Page,          // the target pane loads `text` as a whole new page, with `zoom`
     };
     Kind kind = Kind::InnerHtml;
     EditTarget target = EditTarget::Caller;
@@ -230,7 +230,7 @@ CString GetDocumentPaneHtml(CKveldDoc& doc);
 // a JSON object of the call's shape.
 std::optional<BridgeCall> ParseBridgeCall(std::string_view json, CString* error = nullptr);
 // The reply as the script applies it: the result and the edits of the
-// calling page (InnerHtml, Display, and Body with the target Caller).
+// calling page (InnerHtml, StyleDisplay, and Body with the target Caller).
 std::string ScriptReplyJson(const BridgeReply& reply);
 // The snapshot in the "page" member of a JSON object (the focus report of
 // the page's script); nothing when there is none or it cannot be read.
@@ -238,6 +238,6 @@ std::optional<PageSnapshot> ParsePageSnapshot(std::string_view json);
 // What the script reads out of such a text; nothing for any other text.
 struct ScriptReply {
     BridgeValue result;            // monostate: undefined
-    std::vector<PageEdit> edits;   // of the caller: InnerHtml, Display, Body
+    std::vector<PageEdit> edits;   // of the caller: InnerHtml, StyleDisplay, Body
 };
 std::optional<ScriptReply> ParseScriptReply(std::string_view json);

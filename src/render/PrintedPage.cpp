@@ -76,8 +76,8 @@ CString HeaderOrFooter(CKveldDoc& doc, int page, int other, int first, int even,
     html += L"width:" + FloatText(width) + L"in; left:" + FloatText(left) + L"in;'> ";
     html += L"<TABLE STYLE='font-size:" + size + L";' WIDTH=100%><TR>";
 
-    auto cell = [&html](const wchar_t* width, const wchar_t* align, const CString& text) {
-        html += CString(L"<TD STYLE='width:") + width + L";text-align:" + align + L";'>" + text + L"</TD>";
+    auto cell = [&html](const wchar_t* share, const wchar_t* align, const CString& text) {
+        html += CString(L"<TD STYLE='width:") + share + L";text-align:" + align + L";'>" + text + L"</TD>";
     };
     auto none = [&html] { html += L"<TD STYLE='width:1%;'></TD>"; };
     if (!hasB && !hasC) {

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     // ".ordv" or ".lst" of the tests' data.
     std::vector<std::string> templates;
     std::vector<std::string> lists;
-    for (const fs::path folder : {root / "data", root / "tests" / "data"}) {
+    for (const fs::path& folder : {root / "data", root / "tests" / "data"}) {
         if (!fs::is_directory(folder)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
             const std::string name = entry.path().filename().string();

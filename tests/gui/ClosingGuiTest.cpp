@@ -213,7 +213,7 @@ void UseContextMenu(WebPane* pane, const QPoint& at, QWebEnginePage::WebAction a
     };
     QTest::mouseClick(pane->focusProxy(), Qt::RightButton, Qt::NoModifier, at);
     if (!WaitFor([&] { return used; }, 5000)) qWarning("the context menu did not show");
-    WebPane::s_showContextMenu = [](QMenu& menu, const QPoint& at) { menu.exec(at); };
+    WebPane::s_showContextMenu = [](QMenu& menu, const QPoint& where) { menu.exec(where); };
 }
 
 // Drags a text from outside the program onto the element the selector finds.

@@ -78,7 +78,7 @@ TEST_F(InterviewAnswersTest, TypingStoresTheFocusedFieldAndUpdatesThePageInPlace
     EXPECT_EQ(captions[0]->element, Find(shown, L"DIV", L"caption", 1));
     EXPECT_EQ(captions[0]->text, CString(L"Представитель Иванов"));
     // Every row gets its display; the third is hidden by its condition now.
-    const auto rows = EditsOf(reply, PageEdit::Kind::Display);
+    const auto rows = EditsOf(reply, PageEdit::Kind::StyleDisplay);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]->element, Find(shown, L"TR", L"tr0"));
     EXPECT_EQ(rows[2]->element, Find(shown, L"TR", L"tr2"));
@@ -94,7 +94,7 @@ TEST_F(InterviewAnswersTest, TypingStoresTheFocusedFieldAndUpdatesThePageInPlace
     const BridgeReply joined = bridge.Handle(Call(L"OnChangeEditControl", 1, shown));
     EXPECT_FALSE(joined.refreshDocument);
     EXPECT_EQ(Question(1, 2).m_nState, 0);
-    EXPECT_EQ(EditsOf(joined, PageEdit::Kind::Display)[2]->text, CString());
+    EXPECT_EQ(EditsOf(joined, PageEdit::Kind::StyleDisplay)[2]->text, CString());
 }
 
 TEST_F(InterviewAnswersTest, CaptionRemovesQuotesAsThePageDoes) {
@@ -214,7 +214,7 @@ TEST_F(InterviewAnswersTest, APageWithRowlessQuestionsReadsBackIntoTheRightQuest
     ASSERT_EQ(captions.size(), 1u);
     EXPECT_EQ(captions[0]->element, Find(shown, L"DIV", L"caption", 6));
     EXPECT_EQ(captions[0]->text, CString(L"Четвёртый ответ 3"));
-    const auto rows = EditsOf(reply, PageEdit::Kind::Display);
+    const auto rows = EditsOf(reply, PageEdit::Kind::StyleDisplay);
     ASSERT_EQ(rows.size(), 7u);  // the rows on the page, not the questions
     EXPECT_EQ(rows.back()->element, Find(shown, L"TR", L"tr8"));
     EXPECT_EQ(rows.back()->text, CString(L"none"));

@@ -59,8 +59,6 @@ protected:
     }
 };
 
-bool IsNothing(const BridgeValue& value) { return std::holds_alternative<std::monostate>(value); }
-
 TEST_F(PageBridgeTest, PropertyReadsFollowTheTable) {
     CPageBridge bridge = Bridge(PaneKind::DataEntry);
     const std::vector<int> truthful = {1, 8, 10, 11, 15, 16, 18, 19, 20, 21, 22, 23, 24};
@@ -239,7 +237,7 @@ TEST_F(PageBridgeTest, JsonSnapshotAndEdits) {
     BridgeReply reply;
     reply.result = CString(L"ответ");
     reply.edits.push_back({PageEdit::Kind::InnerHtml, EditTarget::Caller, 3, L"<b>x</b>"});
-    reply.edits.push_back({PageEdit::Kind::Display, EditTarget::Caller, 0, L"none"});
+    reply.edits.push_back({PageEdit::Kind::StyleDisplay, EditTarget::Caller, 0, L"none"});
     reply.edits.push_back({PageEdit::Kind::Body, EditTarget::Caller, -1, L"тело"});
     reply.edits.push_back({PageEdit::Kind::Page, EditTarget::DataEntryPane, -1, L"стр", PaneZoom::Document});
     reply.edits.push_back({PageEdit::Kind::Body, EditTarget::DocumentPane, -1, L"документ"});

@@ -129,8 +129,9 @@ TEST(RussianForms, EveryFormOfACommonWordIsInTheWordList) {
                     if (end == std::wstring::npos) end = text.size();
                     const std::wstring word = text.substr(start, end - start);
                     const bool name = !word.empty() && ((word[0] >= L'А' && word[0] <= L'Я') || word[0] == L'Ё');
-                    if (!word.empty() && !name && !lacking(word))
+                    if (!word.empty() && !name && !lacking(word)) {
                         EXPECT_TRUE(list.Knows(WideToUtf8(word))) << WideToUtf8(word) << " in " << WideToUtf8(form);
+                    }
                     start = end + 1;
                 }
             }
