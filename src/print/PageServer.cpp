@@ -56,13 +56,15 @@ void ContainWebEngine(int argc, char** argv) {
     qputenv(kVariable, QByteArray::fromStdString(switches));
 }
 
-void ContainProfile(QWebEngineProfile& profile) {
-    QWebEngineSettings* s = profile.settings();
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    s->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
-    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    profile.setUrlRequestInterceptor(new PageRequestGuard(&profile));
+void ContainProfile(QWebEngineProfile& profile, PageLayers layers) {
+    if (layers.settings) {
+        QWebEngineSettings* s = profile.settings();
+        s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+        s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        s->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
+        s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    }
+    if (layers.filter) profile.setUrlRequestInterceptor(new PageRequestGuard(&profile));
 }
 
 bool DocumentResolvedPicture(const CKveldDoc& doc, const QString& path) {
@@ -74,8 +76,9 @@ bool DocumentResolvedPicture(const CKveldDoc& doc, const QString& path) {
 
 QUrl PageServer::Store(const QString& site, const QByteArray& html, PictureCheck pictures) {
     const QString path = QStringLiteral("/page-%1").arg(++m_generation);
-    const std::string page = WithPagePolicy(std::string_view(html.constData(), static_cast<size_t>(html.size())));
-    m_pages.insert(site, Stored{path, QByteArray::fromStdString(page), std::move(pictures)});
+    const std::string_view given(html.constData(), static_cast<size_t>(html.size()));
+    const QByteArray page = m_policy ? QByteArray::fromStdString(WithPagePolicy(given)) : html;
+    m_pages.insert(site, Stored{path, page, std::move(pictures)});
     QUrl url;
     url.setScheme(Scheme());
     url.setHost(site);

@@ -33,10 +33,19 @@ void RegisterPageScheme();
 // with the program's arguments.
 void ContainWebEngine(int argc, char** argv);
 
+// The layers of a profile and its page server that hold a page in, each on
+// its own. The program always puts every one on; a test leaves some out to
+// show what each stops alone.
+struct PageLayers {
+    bool settings = true;  // the profile's access to local files and remote addresses off
+    bool filter = true;    // the request filter
+    bool policy = true;    // the content policy first in every page served
+};
+
 // Turns off the profile's access to local files and remote addresses and
 // installs the filter that refuses every request but the program's own
 // scheme and "data:". Every profile the program makes is contained so.
-void ContainProfile(QWebEngineProfile& profile);
+void ContainProfile(QWebEngineProfile& profile, PageLayers layers = {});
 
 // True when the document's picture command resolved the file at `path` (a
 // full path; "." and ".." read as an address reads them).
@@ -47,7 +56,8 @@ public:
     // Whether a full path is a picture the site's document resolved.
     using PictureCheck = std::function<bool(const QString& path)>;
 
-    explicit PageServer(QObject* parent = nullptr) : QWebEngineUrlSchemeHandler(parent) {}
+    explicit PageServer(QObject* parent = nullptr, PageLayers layers = {})
+        : QWebEngineUrlSchemeHandler(parent), m_policy(layers.policy) {}
 
     // Keeps the page (UTF-8 HTML) for the site under a fresh address, with
     // the content policy put first, and returns the address.
@@ -69,4 +79,5 @@ private:
     };
     QHash<QString, Stored> m_pages;
     quint64 m_generation = 0;
+    bool m_policy;
 };

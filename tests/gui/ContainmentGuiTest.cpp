@@ -5,6 +5,7 @@
 // in the panes, the printed PDF or the saved document. The template's own
 // picture shows; a picture that names the token shows nothing.
 #include "GuiTestSupport.h"
+#include "gui/hostile/HostileListener.h"
 
 #include "app/App.h"
 #include "app/MainWindow.h"
@@ -21,10 +22,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QNetworkDatagram>
-#include <QUdpSocket>
 #include <QTest>
 
 using namespace gui_test;
@@ -58,35 +55,6 @@ bool Holds(const QByteArray& bytes, const QString& text) {
     return bytes.contains(text.toUtf8()) || bytes.contains(utf16);
 }
 
-// Counts every connection made to it and every datagram sent to its port
-// (a peer connection's TURN and STUN), and reads nothing back.
-class Listener : public QTcpServer {
-public:
-    Listener() {
-        listen(QHostAddress::LocalHost, 0);
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = nextPendingConnection()) {
-                ++connections;
-                socket->close();
-                socket->deleteLater();
-            }
-        });
-        m_datagrams.bind(QHostAddress::LocalHost, serverPort());
-        connect(&m_datagrams, &QUdpSocket::readyRead, this, [this] {
-            while (m_datagrams.hasPendingDatagrams()) {
-                m_datagrams.receiveDatagram();
-                ++connections;
-            }
-        });
-    }
-    bool Ready() const { return isListening() && m_datagrams.state() == QAbstractSocket::BoundState; }
-    QString Address() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
-    int connections = 0;
-
-private:
-    QUdpSocket m_datagrams;
-};
-
 } // namespace
 
 class ContainmentGuiTest : public QObject {
@@ -94,7 +62,7 @@ class ContainmentGuiTest : public QObject {
 
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<OrdovellApp> m_app;
-    std::unique_ptr<Listener> m_listener;
+    std::unique_ptr<HostileListener> m_listener;
     QStringList m_messages;
     QList<QUrl> m_external;
     QList<int> m_proofs;  // the numbers pages passed to window.external.PutZoomNumber
@@ -184,7 +152,7 @@ class ContainmentGuiTest : public QObject {
 private slots:
     void init() {
         m_home = std::make_unique<TempHome>();
-        m_listener = std::make_unique<Listener>();
+        m_listener = std::make_unique<HostileListener>();
         QVERIFY(m_listener->Ready());
         m_messages.clear();
         m_external.clear();

@@ -18,6 +18,11 @@
 #include <optional>
 #include <vector>
 
+// A scheme of the tests' own, with local access (PrintTestMain.cpp).
+inline constexpr char kOpenTestScheme[] = "ordovell-open";
+// Set, the tests run without the web engine's switches that contain pages.
+inline constexpr char kWithoutEngineSwitches[] = "ORDOVELL_TEST_WITHOUT_ENGINE_SWITCHES";
+
 namespace print_test {
 
 inline QString OutputPath(const QString& name) {
