@@ -1,4 +1,5 @@
 // The desktop program: ordovell [file.ordv ...]
+//                      ordovell --version   (prints "Ordovell <version>")
 #include "app/App.h"
 #include "app/MainWindow.h"
 #include "app/PageScheme.h"
@@ -11,6 +12,8 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -60,6 +63,12 @@ void CloseOnTerminateSignals() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Answered before anything of Qt starts, so that it needs no display.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("Ordovell %s\n", ORDOVELL_VERSION);
+            return 0;
+        }
     // Chromium refuses its sandbox when run as root.
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

@@ -875,10 +875,12 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
         QString title;
+        QStringList labels;
         QTimer::singleShot(200, this, [&] {
             auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!box) return;
             title = box->windowTitle();
+            for (const QLabel* label : box->findChildren<QLabel*>()) labels.append(label->text());
             box->grab().save(OutputPath(QStringLiteral("about-box.png")));
             for (const char* name : {"homePage", "mail"})
                 if (auto* link = box->findChild<LinkButton*>(QString::fromLatin1(name)))
@@ -889,6 +891,8 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
         QCOMPARE(title, QStringLiteral("О программе Ordovell"));
+        QVERIFY2(labels.contains(QStringLiteral("Конструктор документов Ordovell " ORDOVELL_VERSION)),
+                 qPrintable(labels.join(QLatin1Char('|'))));
         QCOMPARE(catcher.urls.size(), 2);
         QCOMPARE(catcher.urls.value(0), QUrl(Q(CString(kHomePageDefault))));
         QCOMPARE(catcher.urls.value(1), QUrl(QStringLiteral("mailto:") + Q(CString(kContactMailDefault))));
