@@ -42,7 +42,7 @@ QVariant Run(QWebEnginePage& page, const QString& script) {
         result = value;
         done = true;
     });
-    QTest::qWaitFor([&] { return done; }, 20000);
+    if (!QTest::qWaitFor([&] { return done; }, 20000)) return {};
     return result;
 }
 
@@ -87,7 +87,9 @@ Outcome Attack(From from, PageLayers layers, const QString& folder, const Hostil
     if (expected.isEmpty())
         QTest::qWait(1500);
     else
-        QTest::qWaitFor([&] { return std::all_of(expected.begin(), expected.end(), [&](const QString& p) { return listener.paths.contains(p); }); }, 5000);
+        (void)QTest::qWaitFor([&] {
+            return std::all_of(expected.begin(), expected.end(), [&](const QString& p) { return listener.paths.contains(p); });
+        }, 5000);  // the comparison below tells what did not come
     outcome.fileRead = Run(page, QStringLiteral("document.body.innerText")).toString().contains(kSecret);
     return outcome;
 }
@@ -137,6 +139,8 @@ TEST(PageLayers, EachLayerAloneStopsWhatItIsFor) {
         QStringList expected = c.reached;
         expected.sort();
         EXPECT_EQ(reached, expected) << c.layer;
-        if (c.switches) EXPECT_EQ(listener.connections, 0) << c.layer;
+        if (c.switches) {
+            EXPECT_EQ(listener.connections, 0) << c.layer;
+        }
     }
 }
