@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -35,15 +36,21 @@ QString Attacks(const QString& secretPath, const QString& listener) {
     return js;
 }
 
+// Nothing (an invalid value) when the script gives no answer in time; the
+// answer may still come later, so the callback holds its own share of the
+// result rather than this function's locals.
 QVariant Run(QWebEnginePage& page, const QString& script) {
-    QVariant result;
-    bool done = false;
-    page.runJavaScript(script, [&](const QVariant& value) {
-        result = value;
-        done = true;
+    struct Answer {
+        QVariant value;
+        bool done = false;
+    };
+    const auto answer = std::make_shared<Answer>();
+    page.runJavaScript(script, [answer](const QVariant& value) {
+        answer->value = value;
+        answer->done = true;
     });
-    if (!QTest::qWaitFor([&] { return done; }, 20000)) return {};
-    return result;
+    if (!QTest::qWaitFor([&] { return answer->done; }, 20000)) return {};
+    return answer->value;
 }
 
 struct Outcome {
