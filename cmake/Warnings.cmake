@@ -8,7 +8,9 @@
 # base (-Woverloaded-virtual), and a case that runs into the next one with no
 # [[fallthrough]] (-Wimplicit-fallthrough).
 #
-# ORDOVELL_WERROR=ON turns every warning into an error.
+# ORDOVELL_WERROR=ON turns every warning into an error; CI builds every tree
+# so (.ci/run sets ORDOVELL_WERROR=ON, which scripts/test.sh and
+# scripts/fuzz.sh pass on; they also turn it on when the variable CI is set).
 option(ORDOVELL_WERROR "Treat warnings as errors" OFF)
 set(ORDOVELL_WARNINGS -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough)
 if(ORDOVELL_WERROR)

@@ -11,6 +11,9 @@
 # SECONDS per target (45 by default); TARGET names like fuzz_archive, all of
 # them by default. A finding is run again alone with
 #   build-fuzz/<target> FILE
+#
+# Warnings are errors when ORDOVELL_WERROR=ON, the default in CI (the
+# variable CI set).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-45}
@@ -25,7 +28,9 @@ compiler=$(command -v clang++-14 || command -v clang++)
 if [ -f build-fuzz/CMakeCache.txt ] && ! grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD/tests/fuzz" build-fuzz/CMakeCache.txt; then
     rm -rf build-fuzz
 fi
-cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_COMPILER="$compiler" >/dev/null
+werror=${ORDOVELL_WERROR:-$([ -n "${CI:-}" ] && echo ON || echo OFF)}
+cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_COMPILER="$compiler" \
+    -DORDOVELL_WERROR="$werror" >/dev/null
 cmake --build build-fuzz -j "$jobs"
 
 bin=build-fuzz

@@ -4,6 +4,9 @@
 # tree (build-asan/) with AddressSanitizer and UndefinedBehaviorSanitizer;
 # with --tsan the engine's tests are built and run in a third (build-tsan/)
 # with ThreadSanitizer.
+#
+# Warnings are errors when ORDOVELL_WERROR=ON, which is the default in CI
+# (the variable CI set); elsewhere they are only shown.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,6 +30,9 @@ if [ "${1:-}" = "--tsan" ]; then
     # the process's memory.
     export GTEST_FILTER='-TreesTest.NestedCountsCostMemoryInProportionToTheFile'
 fi
+
+werror=${ORDOVELL_WERROR:-$([ -n "${CI:-}" ] && echo ON || echo OFF)}
+flags+=("-DORDOVELL_WERROR=$werror")
 
 bash scripts/install-deps.sh
 jobs=$(nproc 2>/dev/null || echo 2)
