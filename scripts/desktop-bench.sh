@@ -2,10 +2,12 @@
 # Runs the desktop benchmark (ordovell_desktop_bench) of one or more builds,
 # in turn, round after round, so that builds compared meet the same load:
 #
-#   bash scripts/desktop-bench.sh [--x] [--rounds N] [--cores LIST] BENCH [BENCH ...]
+#   bash scripts/desktop-bench.sh [--x] [--typing] [--rounds N] [--cores LIST] BENCH [BENCH ...]
 #
 #   --x           on an X server of its own (Xvfb, a fresh display, 24-bit,
 #                 1920x1080) through Qt's xcb platform; offscreen otherwise
+#   --typing      the typing only (a build older than the option measures
+#                 everything)
 #   --rounds N    rounds of every build (3 by default)
 #   --cores LIST  the CPUs every run is pinned to (taskset -c LIST), e.g. 2,3
 #
@@ -13,10 +15,11 @@
 # ordovell_desktop_bench and that of an older revision's build. Each run is
 # preceded by the load average at its start.
 set -euo pipefail
-x=0 rounds=3 cores=""
+x=0 rounds=3 cores="" args=()
 while [ $# -gt 0 ]; do
     case $1 in
     --x) x=1; shift ;;
+    --typing) args=(--typing); shift ;;
     --rounds) rounds=$2; shift 2 ;;
     --cores) cores=$2; shift 2 ;;
     -*) echo "unknown option $1" >&2; exit 2 ;;
@@ -24,7 +27,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 if [ $# -eq 0 ]; then
-    echo "usage: $0 [--x] [--rounds N] [--cores LIST] BENCH [BENCH ...]" >&2
+    echo "usage: $0 [--x] [--typing] [--rounds N] [--cores LIST] BENCH [BENCH ...]" >&2
     exit 2
 fi
 
@@ -56,6 +59,6 @@ pin=()
 for round in $(seq "$rounds"); do
     for bench in "$@"; do
         echo "== round $round: $bench (cores ${cores:-any}; load $(cut -d' ' -f1-3 /proc/loadavg))"
-        "${pin[@]}" "$bench"
+        "${pin[@]}" "$bench" "${args[@]}"
     done
 done

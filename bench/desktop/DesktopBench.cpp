@@ -13,6 +13,7 @@
 //     preview command to its first sheet drawn (median of three), the memory
 //     the open preview adds, the size of the printed PDF and how many words
 //     of the document pdftotext does not find in it (--print: this only).
+// --typing measures the typing only.
 // Runs on a temporary home, headless (QT_QPA_PLATFORM=offscreen) or on a
 // display, with QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu (and
 // QTWEBENGINE_DISABLE_SANDBOX=1 as root); scripts/desktop-bench.sh runs it
@@ -35,6 +36,8 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include "print/PreviewSheets.h"
 #include <QProcess>
 #include <QRegularExpression>
@@ -148,11 +151,16 @@ void MeasureTyping(OrdovellApp& app, const QString& path, const char* name) {
                 name, Median(times), Percentile90(times), Median(loads), chars);
     // Where one key's rebuild goes: the key's bridge calls (the data-entry
     // page's own script and the program's answer to it), the rebuild of the
-    // document's text and its HTML made ready for the page (the program),
-    // and the patch inside the document pane's page: parsing the new body,
-    // comparing it with the page's and moving the changed nodes in (our
-    // script), then laying the page out (Chromium's own).
-    std::vector<double> calls, rebuilds, texts, trips, parses, patches, layouts;
+    // document's text and its HTML made ready for the page, the changes from
+    // the text the pane holds (the program), handing them to the page, and
+    // inside the document pane's page the change applied (parsing the
+    // pieces it touches, comparing and patching them: our script) and the
+    // page laid out (Chromium's own). The change measured is that of one
+    // more letter of the answer typed, in every place it shows; the layout
+    // of the same texts changed by hand stands for Chromium's part. Then one
+    // more letter in the first place only (a change in one place); a parse
+    // of the whole body is shown for comparison.
+    std::vector<double> calls, rebuilds, texts, diffs, trips, applies, layouts, parses, onePlace;
     auto original = w->DataEntryPane()->m_onBridgeCall;
     w->DataEntryPane()->m_onBridgeCall = [&calls, original](WebPane& pane, const QString& json) {
         QElapsedTimer timer;
@@ -161,45 +169,66 @@ void MeasureTyping(OrdovellApp& app, const QString& path, const char* name) {
         calls.push_back(timer.nsecsElapsed() / 1e6);
         return reply;
     };
-    const QString timedPatch = QStringLiteral(
-        "(function(h){var t0=performance.now();var d=document.implementation.createHTMLDocument('');"
-        "d.body.innerHTML=h;var t1=performance.now();window.__ordovellPatchBody(h+' ');var t2=performance.now();"
-        "window.__ordovellPatchBody(h);return [t1-t0,t2-t1];})");
     for (int i = 0; i < 10; ++i) {
         KeyToDocumentPane(w, letters[i % letters.size()]);
+        const QString answer = FieldValue(w->DataEntryPane(), QStringLiteral("0"));
         QElapsedTimer timer;
         timer.start();
         const CString html = GetDocumentPaneHtml(w->Document());
         rebuilds.push_back(timer.nsecsElapsed() / 1e6);
         timer.start();
-        const QString call = PatchBodyCall(WebPane::BodyHtml(html));
+        const QString body = WebPane::BodyHtml(html);
         texts.push_back(timer.nsecsElapsed() / 1e6);
-        // The page already shows this body: the patch of that body with one
-        // blank added at its end parses the whole, compares, adds the blank
-        // and lays the page out; then one text in the middle of the page
-        // changes and the page is laid out anew.
+        QString typed = body;
+        typed.replace(answer, answer + QStringLiteral("ю"));
+        // Numbers of the bench's own, far from the pane's.
+        const int number = 1000000000 + 3 * i;
         timer.start();
-        const QVariantList parts =
-            RunJs(w->DocumentPane(), timedPatch + call.mid(call.indexOf(QLatin1Char('(')))).toList();
-        // What the call costs beyond the script's own work: handing the
-        // text to the page's process and compiling it there.
-        trips.push_back(timer.nsecsElapsed() / 1e6 - parts.value(0).toDouble() - parts.value(1).toDouble());
-        parses.push_back(parts.value(0).toDouble());
-        patches.push_back(parts.value(1).toDouble() - parts.value(0).toDouble());
+        const QString call = ChangeBodyCall(number + 1, number, body, typed);
+        diffs.push_back(timer.nsecsElapsed() / 1e6);
+        // The pane holds this text already: this only numbers it.
+        RunJs(w->DocumentPane(), PutBodyCall(number, body));
+        timer.start();
+        const QVariantList parts = RunJs(w->DocumentPane(), QStringLiteral("(function(){var t0=performance.now();"
+                                                                           "var ok=%1;return [ok,performance.now()-t0];})()")
+                                                                .arg(call))
+                                       .toList();
+        if (!parts.value(0).toBool()) std::printf("  the change was not taken\n");
+        trips.push_back(timer.nsecsElapsed() / 1e6 - parts.value(1).toDouble());
+        applies.push_back(parts.value(1).toDouble());
+        // One more letter in the first place only.
+        QString once = typed;
+        once.insert(once.indexOf(answer + QStringLiteral("ю")) + answer.size() + 1, QStringLiteral("я"));
+        onePlace.push_back(RunJs(w->DocumentPane(), QStringLiteral("(function(){var t0=performance.now();"
+                                                                   "%1;return performance.now()-t0;})()")
+                                                        .arg(ChangeBodyCall(number + 2, number + 1, typed, once)))
+                               .toDouble());
+        // (This changes the page: the next change puts the whole text in.)
+        const QString quoted = QString::fromUtf8(QJsonDocument(QJsonArray{answer + QStringLiteral("ю"), answer})
+                                                     .toJson(QJsonDocument::Compact));
         layouts.push_back(RunJs(w->DocumentPane(),
-                                QStringLiteral("(function(){var w=document.createTreeWalker(document.body,4),n,a=[];"
-                                               "while((n=w.nextNode()))if(n.data.trim())a.push(n);var t=a[a.length>>1];"
-                                               "var old=t.data;t.data=old+'ю';var t0=performance.now();"
-                                               "document.body.offsetHeight;var t1=performance.now();t.data=old;"
-                                               "document.body.offsetHeight;return t1-t0;})()"))
+                                QStringLiteral("(function(q){var w=document.createTreeWalker(document.body,4),n,a=[];"
+                                               "while((n=w.nextNode()))if(n.data.indexOf(q[0])>=0)a.push(n);"
+                                               "a.forEach(function(t){t.data=t.data.split(q[0]).join(q[1]);});"
+                                               "document.body.offsetHeight;var t0=performance.now();"
+                                               "a.forEach(function(t){t.data=t.data.split(q[1]).join(q[0]);});"
+                                               "document.body.offsetHeight;return performance.now()-t0;})(%1)")
+                                    .arg(quoted))
                               .toDouble());
+        parses.push_back(RunJs(w->DocumentPane(),
+                               QStringLiteral("(function(h){var t0=performance.now();"
+                                              "var d=document.implementation.createHTMLDocument('');"
+                                              "d.body.innerHTML=h;return performance.now()-t0;})(%1[0])")
+                                   .arg(QString::fromUtf8(QJsonDocument(QJsonArray{once}).toJson(QJsonDocument::Compact))))
+                             .toDouble());
         QTest::qWait(60);
     }
     w->DataEntryPane()->m_onBridgeCall = original;
-    std::printf("%-28s   per key: bridge calls %.1f ms (%zu calls); rebuild %.1f ms, page text %.1f ms; "
-                "handing it to the page %.1f ms; in the page: parse %.1f ms, compare and patch %.1f ms, layout of one changed text %.1f ms\n",
+    std::printf("%-28s   per key: bridge calls %.1f ms (%zu calls); rebuild %.1f ms, page text %.1f ms, changes %.1f ms; "
+                "handing them to the page %.1f ms; in the page: change applied and laid out %.1f ms (layout of the same texts "
+                "changed %.1f ms); in one place only %.1f ms; whole body parsed %.1f ms\n",
                 "", Median(calls) * static_cast<double>(calls.size()) / 10.0, calls.size(), Median(rebuilds),
-                Median(texts), Median(trips), Median(parses), Median(patches), Median(layouts));
+                Median(texts), Median(diffs), Median(trips), Median(applies), Median(layouts), Median(onePlace), Median(parses));
     std::fflush(stdout);
 }
 
@@ -350,7 +379,9 @@ int main(int argc, char** argv) {
         PrintMachine();
         return 0;
     }
-    {
+    // --typing: only typing on the two contracts.
+    const bool typingOnly = argc > 1 && QByteArray(argv[1]) == "--typing";
+    if (!typingOnly) {
         std::vector<double> starts;
         std::vector<double> steps[StartSteps::kCount];
         std::vector<double> renderers;
@@ -375,7 +406,8 @@ int main(int argc, char** argv) {
         for (int s = 0; s < StartSteps::kCount; ++s) std::printf(" %s %.0f;", kStepNames[s], Median(steps[s]));
         std::printf(" renderer processes %.0f\n", Median(renderers));
         std::fflush(stdout);
-
+    }
+    {
         TempHome home;
         OrdovellApp app;
         if (!app.StartUp({})) return 1;
@@ -384,8 +416,10 @@ int main(int argc, char** argv) {
         std::printf("%-28s %6.1f MiB (library and sample contract open)\n", "memory of all processes:",
                     TreeMemoryMiB(QCoreApplication::applicationPid()));
         MeasureTyping(app, home.Document(QStringLiteral("Договор 50 страниц.ordv"), 40), "sample contract, ~50 pages:");
-        MeasurePrint(app, home.Document(QStringLiteral("Договор.ordv"), 1), "print, sample contract:");
-        MeasurePrint(app, home.Document(QStringLiteral("Договор 50 листов.ordv"), 25), "print, ~50 sheets:");
+        if (!typingOnly) {
+            MeasurePrint(app, home.Document(QStringLiteral("Договор.ordv"), 1), "print, sample contract:");
+            MeasurePrint(app, home.Document(QStringLiteral("Договор 50 листов.ordv"), 25), "print, ~50 sheets:");
+        }
     }
     PrintMachine();
     ReleasePaneProfile();

@@ -26,6 +26,8 @@
 #include <QString>
 #include <QWebEngineScript>
 
+#include <vector>
+
 
 // The marker that tells the bridge's prompts from a page's own prompts.
 inline constexpr char kBridgeMarker[] = "ordovell-bridge:1";
@@ -47,6 +49,23 @@ QString PatchBodyCall(const QString& html);
 // again and nothing in the page changed meanwhile.
 QString PutBodyCall(int number, const QString& html);
 QString ChangeBodyCall(int number, int from, const QString& base, const QString& html);
+
+// One change that turns an earlier text into a later one: the earlier
+// text's characters [start, end) give way to the later text's [from, to).
+struct BodyEdit {
+    qsizetype start = 0;
+    qsizetype end = 0;
+    qsizetype from = 0;
+    qsizetype to = 0;
+    bool operator==(const BodyEdit&) const = default;
+};
+// The changes, in order and apart, that turn base into html: the common
+// start and end kept, and in between every run of at least 32 like
+// characters found near where the texts part. A rebuild after a key changes
+// the same answer in many places; each place is one change. Past
+// kMaxBodyEdits changes the rest is one change.
+inline constexpr size_t kMaxBodyEdits = 4096;
+std::vector<BodyEdit> BodyEdits(const QString& base, const QString& html);
 
 // The script whose value is the page's snapshot as the bridge reads it (the
 // "page" of a call, JSON text), for reading a page back between calls.

@@ -43,58 +43,239 @@
     return true;
   }
 
-  // Makes the children of oldParent those of newParent, keeping every node
-  // that is already equal: the common run at the start and at the end stay;
-  // in between, when both sides hold as many nodes, each pair with the same
-  // tag and attributes is patched inside and any other is replaced;
-  // otherwise the middle is replaced.
+  // Makes the nodes olds (children of parent, in order, followed by the node
+  // before) the nodes news, keeping every node that is already equal: the
+  // common run at the start and at the end stay; in between, when both sides
+  // hold as many nodes, each pair with the same tag and attributes is
+  // patched inside and any other is replaced; otherwise the middle is
+  // replaced.
   function patchNode(parent, a, b) {
     if (a.isEqualNode(b)) return;
     if (a.nodeType === 1 && b.nodeType === 1 && a.tagName === b.tagName &&
         a.tagName !== 'SCRIPT' && a.tagName !== 'STYLE' && sameAttributes(a, b)) {
-      patchChildren(a, b);
+      patchList(a, slice(a.childNodes), slice(b.childNodes), null);
       return;
     }
     if (a.nodeType === 3 && b.nodeType === 3) { a.data = b.data; return; }
     parent.replaceChild(document.adoptNode(b), a);
   }
 
-  function patchChildren(oldParent, newParent) {
-    var o = oldParent.childNodes, n = newParent.childNodes;
-    var ol = o.length, nl = n.length, p = 0, s = 0;
-    while (p < ol && p < nl && o[p].isEqualNode(n[p])) ++p;
-    while (s < ol - p && s < nl - p && o[ol - 1 - s].isEqualNode(n[nl - 1 - s])) ++s;
+  function slice(list, from, to) { return Array.prototype.slice.call(list, from, to); }
+
+  function patchList(parent, olds, news, before) {
+    var ol = olds.length, nl = news.length, p = 0, s = 0;
+    while (p < ol && p < nl && olds[p].isEqualNode(news[p])) ++p;
+    while (s < ol - p && s < nl - p && olds[ol - 1 - s].isEqualNode(news[nl - 1 - s])) ++s;
     var om = ol - p - s, nm = nl - p - s;
-    var olds = Array.prototype.slice.call(o, p, p + om);
-    var news = Array.prototype.slice.call(n, p, p + nm);
     if (om === nm) {
-      for (var k = 0; k < om; ++k) patchNode(oldParent, olds[k], news[k]);
+      for (var k = 0; k < om; ++k) patchNode(parent, olds[p + k], news[p + k]);
       return;
     }
-    var before = p + om < ol ? o[p + om] : null;
-    for (var i = 0; i < olds.length; ++i) oldParent.removeChild(olds[i]);
-    for (var j = 0; j < news.length; ++j) oldParent.insertBefore(document.adoptNode(news[j]), before);
+    var after = p + om < ol ? olds[p + om] : before;
+    for (var i = p; i < p + om; ++i) parent.removeChild(olds[i]);
+    for (var j = p; j < p + nm; ++j) parent.insertBefore(document.adoptNode(news[j]), after);
   }
 
-  // The body text last put in, the number the program gave it (-1 when the
-  // body came some other way) and whether anything in the page changed
-  // since: the same text again then changes nothing and is not parsed anew.
-  var lastHtml = null, lastNumber = -1, changedSince = true, watcher = null;
+  // The body's text is parsed in pieces, each begun where the parser of the
+  // whole text stands as at the start of a body: nothing open, no
+  // formatting to carry on, no form pending, reading plain text. A piece
+  // begins at a start tag that always makes an element there (so that no
+  // text runs across the seam) and is parsed together with a probe after
+  // it; only when the probe lands as the last node, whole, does the parser
+  // stand as at a start there, so that the next piece parsed alone gives
+  // the nodes the whole text gives. A piece whose probe fails is parsed
+  // again up to a later start tag. After a change only the pieces the
+  // change touches are parsed again, and a piece after them once the
+  // parser stands at a start before it again.
+  var PROBE_MARK = Math.random().toString(36).slice(2) + Date.now().toString(36);
+  var PROBE = '<span data-ordovell-probe="' + PROBE_MARK + '"><form></form>x</span>';
+  var START_HERE = /<(?:p|div|table|h[1-6]|ul|ol|dl|blockquote|center|pre|hr)[\t\n\f\r \/>]/iy;
+  var PIECE = 1024;  // the least length of a piece parsed apart
+  var scratch = null;
+
+  function isProbe(node) {
+    if (!node || node.nodeType !== 1 || node.tagName !== 'SPAN' || node.attributes.length !== 1 ||
+        node.getAttribute('data-ordovell-probe') !== PROBE_MARK) return false;
+    var c = node.childNodes;
+    return c.length === 2 && c[0].nodeType === 1 && c[0].tagName === 'FORM' && c[0].attributes.length === 0 &&
+           !c[0].firstChild && c[1].nodeType === 3 && c[1].data === 'x';
+  }
+
+  // The nodes of text parsed as a body's, or null when probed and the
+  // parser does not stand as at a start after it.
+  function parsePiece(text, probe) {
+    if (!scratch) scratch = document.implementation.createHTMLDocument('');
+    var body = scratch.body;
+    body.innerHTML = probe ? text + PROBE : text;
+    if (probe) {
+      if (!isProbe(body.lastChild)) return null;
+      body.removeChild(body.lastChild);
+    }
+    var nodes = slice(body.childNodes);
+    body.textContent = '';
+    return nodes;
+  }
+
+  function startLength(html, at) {
+    START_HERE.lastIndex = at;
+    var m = START_HERE.exec(html);
+    return m ? m[0].length : 0;
+  }
+
+  // Where pieces may begin between from and to: the start tags above that
+  // are not inside an element of CONTAINER as the tags alone tell (only a
+  // guess: the probe decides).
+  var TAG = /<(\/?)(p|div|table|h[1-6]|ul|ol|dl|blockquote|center|pre|hr)(?=[\t\n\f\r \/>])/gi;
+  var CONTAINER = {table: 1, div: 1, ul: 1, ol: 1, dl: 1, blockquote: 1, center: 1};
+  function seams(html, from, to) {
+    var out = [], depth = 0, m;
+    TAG.lastIndex = from;
+    while ((m = TAG.exec(html)) && m.index < to) {
+      var name = m[2].toLowerCase();
+      if (m[1]) {
+        if (CONTAINER[name] === 1 && depth > 0) --depth;
+        continue;
+      }
+      if (depth === 0 && m.index > from) out.push(m.index);
+      if (CONTAINER[name] === 1) ++depth;
+    }
+    return out;
+  }
+
+  // Parses html from `from` (where the parser stands as at a start) up to
+  // `to` into pieces, adding them to out ({at, sign, nodes}); `to` is the end
+  // of the text or a start tag. Gives the place it reached: `to`, or the
+  // last place before it where the parser stood as at a start. In one piece
+  // when `whole` (one parse of a long text costs less than its pieces'; the
+  // next change that touches it parses it in pieces).
+  function parsePieces(html, from, to, out, whole) {
+    var pos = from, atEnd = to === html.length, list = whole ? [] : seams(html, from, to), k = 0;
+    while (pos < to) {
+      var want = PIECE, nodes = null, end;
+      for (;;) {
+        while (k < list.length && list[k] < pos + want) ++k;
+        end = k < list.length ? list[k] : to;
+        nodes = parsePiece(html.slice(pos, end), !(end === to && atEnd));
+        if (nodes || end === to) break;
+        want = 2 * (end - pos);
+      }
+      if (!nodes) return pos;
+      out.push({at: pos, sign: startLength(html, pos), nodes: nodes});
+      pos = end;
+    }
+    return pos;
+  }
+
+  // The text last put in, its pieces ({at, sign, count}: where each begins,
+  // the length of its start tag, how many of the body's nodes it gave), the
+  // number the program gave it (-1 when the body came some other way) and
+  // whether anything in the page changed since.
+  var lastHtml = null, pieces = null, lastNumber = -1, changedSince = true, watcher = null;
+
+  function settled(html, list) {
+    lastHtml = html;
+    pieces = list;
+    if (!watcher) {
+      watcher = new MutationObserver(function () { changedSince = true; });
+      watcher.observe(document, {childList: true, subtree: true, attributes: true, characterData: true});
+    }
+    watcher.takeRecords();
+    changedSince = false;
+  }
+
+  function counted(parsed) {
+    return parsed.map(function (p) { return {at: p.at, sign: p.sign, count: p.nodes.length}; });
+  }
+
+  function putWhole(html) {
+    var parsed = [];
+    parsePieces(html, 0, html.length, parsed);
+    var news = [];
+    parsed.forEach(function (p) { Array.prototype.push.apply(news, p.nodes); });
+    patchList(document.body, slice(document.body.childNodes), news, null);
+    settled(html, counted(parsed));
+  }
 
   function putBody(html) {
-    if (html !== lastHtml || changedSince) {
-      var scratch = document.implementation.createHTMLDocument('');
-      scratch.body.innerHTML = html;
-      patchChildren(document.body, scratch.body);
-      lastHtml = html;
-      if (!watcher) {
-        watcher = new MutationObserver(function () { changedSince = true; });
-        watcher.observe(document, {childList: true, subtree: true, attributes: true, characterData: true});
-      }
-      watcher.takeRecords();
-      changedSince = false;
-    }
+    if (html !== lastHtml || changedSince) putWhole(html);
     return document.body.offsetHeight;  // lays the page out before returning
+  }
+
+  // The change of the text last put in that places ([start, end, ...] of
+  // the old text, in order and apart) give way to texts: only the pieces it
+  // touches are parsed again. False when the places do not fit the text.
+  function change(places, texts) {
+    var old = lastHtml, n = texts.length;
+    if (!Array.isArray(places) || places.length !== 2 * n) return false;
+    var parts = [], pos = 0;
+    for (var e = 0; e < n; ++e) {
+      var s = places[2 * e], t = places[2 * e + 1];
+      if (!(Number.isInteger(s) && Number.isInteger(t) && pos <= s && s <= t && t <= old.length) ||
+          typeof texts[e] !== 'string') return false;
+      parts.push(old.slice(pos, s), texts[e]);
+      pos = t;
+    }
+    parts.push(old.slice(pos));
+    var html = parts.join('');
+    if (changedSince || !pieces || !pieces.length) { putWhole(html); return true; }
+    if (!n) return true;
+    // Which pieces a change touches, which start tags it touches (so that
+    // the piece before goes with it) and where the untouched pieces begin
+    // in the new text.
+    var count = pieces.length, touched = new Array(count), broken = new Array(count), at = new Array(count);
+    var shift = 0;
+    for (var i = 0, k = 0; i < count; ++i) {
+      var begin = pieces[i].at, next = i + 1 < count ? pieces[i + 1].at : old.length + 1;
+      while (k < n && places[2 * k] < begin) { shift += texts[k].length - (places[2 * k + 1] - places[2 * k]); ++k; }
+      at[i] = begin + shift;
+      touched[i] = broken[i] = false;
+      for (var j = k > 0 ? k - 1 : 0; j < n && places[2 * j] < next; ++j) {
+        var s0 = places[2 * j], t0 = Math.max(places[2 * j + 1], s0 + 1);
+        if (t0 > begin) touched[i] = true;
+        if (i > 0 && s0 < begin + pieces[i].sign && t0 > begin) broken[i] = true;
+      }
+    }
+    var joins = function (i) { return touched[i] || (i + 1 < count && broken[i + 1]); };
+    // A change touching most of the text parses what it touches in one.
+    var reparsed = 0;
+    for (var r = 0; r < count; ++r)
+      if (joins(r)) reparsed += (r + 1 < count ? pieces[r + 1].at : old.length) - pieces[r].at;
+    var whole = 4 * reparsed > 3 * old.length;
+    var list = [], children = document.body.childNodes, index = 0, total = 0;
+    for (var a = 0; a < count;) {
+      if (!joins(a)) {
+        list.push({at: at[a], sign: pieces[a].sign, count: pieces[a].count});
+        index += pieces[a].count;
+        ++a;
+        continue;
+      }
+      var b = a + 1;
+      while (b < count && joins(b)) ++b;
+      var parsed = [], reached = at[a];
+      for (;;) {
+        var to = b < count ? at[b] : html.length;
+        reached = parsePieces(html, reached, to, parsed, whole);
+        if (reached === to) break;
+        // The parser does not stand as at a start at the next piece: it
+        // goes with the run, and the pieces after it that a change touches.
+        ++b;
+        while (b < count && joins(b)) ++b;
+      }
+      var oldCount = 0;
+      for (var c = a; c < b; ++c) oldCount += pieces[c].count;
+      var olds = slice(children, index, index + oldCount);
+      var before = oldCount ? olds[oldCount - 1].nextSibling : children[index] || null;
+      var news = [];
+      parsed.forEach(function (p) { Array.prototype.push.apply(news, p.nodes); });
+      patchList(document.body, olds, news, before);
+      Array.prototype.push.apply(list, counted(parsed));
+      index += news.length;
+      a = b;
+    }
+    list.forEach(function (p) { total += p.count; });
+    if (total !== children.length) { putWhole(html); return true; }
+    settled(html, list);
+    return true;
   }
 
   function patchBody(html) {
@@ -104,16 +285,16 @@
   Object.defineProperty(window, '__ordovellPatchBody', {value: patchBody});
 
   // The program's own rebuilds: a whole text, or the change from the text
-  // numbered "from" (its first "head" and last "tail" characters kept, the
-  // middle replaced); false when the page no longer holds that text.
+  // numbered "from" ([start, end, ...] of that text giving way to texts);
+  // false when the page no longer holds that text.
   Object.defineProperty(window, '__ordovellPutBody', {value: function (number, html) {
     putBody(html);
     lastNumber = number;
     return true;
   }});
-  Object.defineProperty(window, '__ordovellChangeBody', {value: function (number, from, head, tail, middle) {
-    if (from !== lastNumber || lastHtml === null || head + tail > lastHtml.length) return false;
-    putBody(lastHtml.slice(0, head) + middle + lastHtml.slice(lastHtml.length - tail));
+  Object.defineProperty(window, '__ordovellChangeBody', {value: function (number, from, places, texts) {
+    if (from !== lastNumber || lastHtml === null || !Array.isArray(texts) || !change(places, texts)) return false;
+    document.body.offsetHeight;  // lays the page out before returning
     lastNumber = number;
     return true;
   }});

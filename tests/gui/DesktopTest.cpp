@@ -130,6 +130,45 @@ public slots:
     void open(const QUrl& url) { urls.append(url); }
 };
 
+// A document pane given body texts as the program's rebuilds give them:
+// what it shows, and what the whole text parsed anew gives.
+class BodyRefresher {
+public:
+    BodyRefresher() : m_pane(PaneRole::Document) {
+        QObject::connect(&m_pane, &WebPane::bodyRefreshed, [this] { ++m_refreshed; });
+        m_pane.resize(600, 400);
+    }
+    WebPane& Pane() { return m_pane; }
+    bool Load(const wchar_t* page) {
+        m_pane.LoadHtmlText(CString(page));
+        return WaitLoaded(&m_pane);
+    }
+    bool Give(const QString& html) {
+        const int before = m_refreshed;
+        m_pane.RefreshBody(ToCString(html));
+        return WaitFor([&] { return m_refreshed == before + 1; });
+    }
+    QString Body() { return RunJs(&m_pane, QStringLiteral("document.body.innerHTML")).toString(); }
+    QString Parsed(const QString& html) { return RunJs(&m_pane, ParseScript(html, "d.body.innerHTML")).toString(); }
+    // Node for node (texts split apart included) what the whole text gives.
+    bool ShowsParsed(const QString& html) {
+        return RunJs(&m_pane, ParseScript(html, "d.body.isEqualNode(document.body)")).toBool();
+    }
+
+private:
+    static QString ParseScript(const QString& html, const char* result) {
+        const QString quoted = QString::fromUtf8(
+            QJsonDocument(QJsonArray{WebPane::BodyHtml(ToCString(html))}).toJson(QJsonDocument::Compact));
+        return QStringLiteral("(function(){var d=document.implementation.createHTMLDocument('');"
+                              "d.body.innerHTML=%1[0];return %2;})()")
+            .arg(quoted, QLatin1String(result));
+    }
+
+private:
+    WebPane m_pane;
+    int m_refreshed = 0;
+};
+
 class DesktopTest : public QObject {
     Q_OBJECT
 
@@ -374,50 +413,115 @@ private slots:
     // a body in, a page script, a new page), the pane shows exactly the
     // body last given.
     void bodyRefreshesShowTheTextLastGivenWhateverChangedThePage() {
-        WebPane pane(PaneRole::Document);
-        pane.resize(400, 300);
-        pane.LoadHtmlText(CString(L"<html><body><p>начало</p></body></html>"));
-        QVERIFY(WaitLoaded(&pane));
-        int refreshed = 0;
-        connect(&pane, &WebPane::bodyRefreshed, [&] { ++refreshed; });
-        const auto give = [&](const wchar_t* html) {
-            const int before = refreshed;
-            pane.RefreshBody(CString(html));
-            return WaitFor([&] { return refreshed == before + 1; });
+        BodyRefresher refresher;
+        WebPane& pane = refresher.Pane();
+        QVERIFY(refresher.Load(L"<html><body><p>начало</p></body></html>"));
+        const QString texts[] = {
+            QStringLiteral("<p>Поставщик: ООО «Ёлка»</p><p>Сумма: 1 250 000 руб.</p>"),
+            QStringLiteral("<p>Поставщик: ООО «Ёлка-2»</p><p>Сумма: 1 250 000 руб.</p>"),
+            QStringLiteral("<p>Поставщик: ООО «Ёлка-2»</p><table><tr><td>Сумма</td></tr></table>"),
+            QStringLiteral("<div>Сумма</div>"),
         };
-        const auto body = [&] { return RunJs(&pane, QStringLiteral("document.body.innerHTML")).toString(); };
-        const auto parsed = [&](const wchar_t* html) {
-            const QString quoted = QString::fromUtf8(QJsonDocument(QJsonArray{WebPane::BodyHtml(CString(html))})
-                                                         .toJson(QJsonDocument::Compact));
-            return RunJs(&pane, QStringLiteral("(function(){var d=document.implementation.createHTMLDocument('');"
-                                               "d.body.innerHTML=%1[0];return d.body.innerHTML;})()")
-                                    .arg(quoted))
-                .toString();
-        };
-        const wchar_t* const texts[] = {
-            L"<p>Поставщик: ООО «Ёлка»</p><p>Сумма: 1 250 000 руб.</p>",
-            L"<p>Поставщик: ООО «Ёлка-2»</p><p>Сумма: 1 250 000 руб.</p>",
-            L"<p>Поставщик: ООО «Ёлка-2»</p><table><tr><td>Сумма</td></tr></table>",
-            L"<div>Сумма</div>",
-        };
-        for (const wchar_t* text : texts) {
-            QVERIFY(give(text));
-            QCOMPARE(body(), parsed(text));
+        for (const QString& text : texts) {
+            QVERIFY(refresher.Give(text));
+            QCOMPARE(refresher.Body(), refresher.Parsed(text));
         }
         // A page call put a body of its own in; the next change is made
         // from a text the page no longer holds.
         RunJs(&pane, QStringLiteral("window.__ordovellPatchBody('<p>чужой</p>'); 1"));
-        QVERIFY(give(texts[0]));
-        QCOMPARE(body(), parsed(texts[0]));
+        QVERIFY(refresher.Give(texts[0]));
+        QCOMPARE(refresher.Body(), refresher.Parsed(texts[0]));
         // A page script changed the page; the same text again puts it back.
         RunJs(&pane, QStringLiteral("document.body.firstChild.textContent = 'изменено'; 1"));
-        QVERIFY(give(texts[0]));
-        QCOMPARE(body(), parsed(texts[0]));
+        QVERIFY(refresher.Give(texts[0]));
+        QCOMPARE(refresher.Body(), refresher.Parsed(texts[0]));
         // A new page, then a change: the whole text goes.
-        pane.LoadHtmlText(CString(L"<html><body><p>другая</p></body></html>"));
-        QVERIFY(WaitLoaded(&pane));
-        QVERIFY(give(texts[1]));
-        QCOMPARE(body(), parsed(texts[1]));
+        QVERIFY(refresher.Load(L"<html><body><p>другая</p></body></html>"));
+        QVERIFY(refresher.Give(texts[1]));
+        QCOMPARE(refresher.Body(), refresher.Parsed(texts[1]));
+    }
+
+    // A change of a long body is parsed again only where it touches the
+    // text; whatever it opens or closes there (an element, formatting that
+    // carries on, a comment, a table, a form, a field or a script left
+    // open, a start tag that is one no longer), the pane shows exactly what
+    // the whole text parsed anew gives, going there and back.
+    void bodyChangesShowWhatTheWholeTextParsedGives() {
+        BodyRefresher refresher;
+        QVERIFY(refresher.Load(L"<html><body><p>начало</p></body></html>"));
+        // About 14,000 characters: numbered clauses naming the supplier,
+        // a heading, a table, a block and a form among them.
+        QString base;
+        for (int i = 1; i <= 50; ++i) {
+            if (i == 12) base += QStringLiteral("<h2 align=center>ЦЕНА ДОГОВОРА</h2>\n");
+            if (i == 24)
+                base += QStringLiteral("<table border=1><tr><td>Товар</td><td>1 250 000,00</td></tr></table>\n");
+            if (i == 33) base += QStringLiteral("<div class=note>Примечание: <i>см. приложение</i></div>\n");
+            if (i == 40) base += QStringLiteral("<form><input name=q value=1></form>\n");
+            base += QStringLiteral("<p style=\"text-align: justify\">%1.%2 Поставщик ООО «Ёлка» передаёт Покупателю "
+                                   "товар в срок, указанный в заявке, и уплачивает неустойку %3%.</p>\n")
+                        .arg(i / 10 + 1)
+                        .arg(i % 10)
+                        .arg(i);
+        }
+        bool found = true;
+        const auto at = [&](const QString& text, const QString& place, const QString& inserted) {
+            QString result = text;
+            found = found && result.contains(place);
+            return result.insert(std::max<qsizetype>(0, result.indexOf(place)), inserted);
+        };
+        const auto clause = [](int i) { return QStringLiteral("<p style=\"text-align: justify\">%1.%2 ").arg(i / 10 + 1).arg(i % 10); };
+        const auto replaced = [](QString text, const QString& what, const QString& with) { return text.replace(what, with); };
+        QString cut = base;
+        cut.remove(cut.indexOf(clause(10)), cut.indexOf(clause(21)) - cut.indexOf(clause(10)));
+        QString upper = base;
+        upper.replace(QStringLiteral("<p "), QStringLiteral("<P ")).replace(QStringLiteral("</p>"), QStringLiteral("</P>"));
+        struct Case {
+            const char* what;
+            QString from, to;
+        };
+        const Case cases[] = {
+            {"a word in one clause", base, replaced(base, QStringLiteral("неустойку 20%"), QStringLiteral("неустойку 20,5%"))},
+            {"the supplier in every clause", base, replaced(base, QStringLiteral("«Ёлка»"), QStringLiteral("«Ёлка-2»"))},
+            {"bold left open in a clause", base, at(base, QStringLiteral("Покупателю товар в срок, указанный в заявке, и уплачивает неустойку 10%"), QStringLiteral("<b>"))},
+            {"a block left open", base, at(base, clause(12), QStringLiteral("<div style=\"color: red\">"))},
+            {"a block closed further on", at(base, clause(5), QStringLiteral("<div>")), at(at(base, clause(5), QStringLiteral("<div>")), clause(30), QStringLiteral("</div>"))},
+            {"a table left open", base, at(base, clause(15), QStringLiteral("<table><tr><td>"))},
+            {"a table closed in a cell", at(base, clause(15), QStringLiteral("<table><tr><td>")), at(at(base, clause(15), QStringLiteral("<table><tr><td>")), clause(20), QStringLiteral("</td></tr></table>"))},
+            {"a comment left open", base, at(base, QStringLiteral("неустойку 18%"), QStringLiteral("<!-- "))},
+            {"a comment closed further on", at(base, clause(18), QStringLiteral("<!-- ")), at(at(base, clause(18), QStringLiteral("<!-- ")), clause(26), QStringLiteral(" -->"))},
+            {"a form begun in a table", base, at(base, clause(5), QStringLiteral("<table><form></table>"))},
+            {"a field left open", base, at(base, QStringLiteral("неустойку 22%"), QStringLiteral("<textarea>"))},
+            {"a script left open", base, at(base, clause(8), QStringLiteral("<script>var a = '"))},
+            {"a drawing left open", base, at(base, QStringLiteral("неустойку 25%"), QStringLiteral("<svg><circle r=5>"))},
+            {"a list of choices left open", base, at(base, QStringLiteral("неустойку 27%"), QStringLiteral("<select><option>один"))},
+            {"all the rest as plain text", base, at(base, clause(30), QStringLiteral("<plaintext>"))},
+            {"a start tag no longer one", base, replaced(base, clause(16), QStringLiteral("<px style=\"text-align: justify\">2.6 "))},
+            {"a start tag now a longer one", base, replaced(base, clause(17), QStringLiteral("<pre style=\"text-align: justify\">2.7 "))},
+            {"a tag begun before a clause", base, at(base, clause(19), QStringLiteral("<span title=\""))},
+            {"text between clauses", base, at(base, clause(7), QStringLiteral("свободный текст </span>"))},
+            {"clauses taken out", base, cut},
+            {"text at the start and the end", base, QStringLiteral("Начало ") + base + QStringLiteral(" конец")},
+            {"capitals", upper, replaced(upper, QStringLiteral("«Ёлка»"), QStringLiteral("«Ёлка-2»"))},
+            {"the whole text emptied", base, QString()},
+        };
+        QVERIFY(found);
+        for (const Case& c : cases) {
+            for (const QString* text : {&c.from, &c.to, &c.from}) {
+                QVERIFY2(refresher.Give(*text), c.what);
+                QVERIFY2(refresher.Body() == refresher.Parsed(*text), c.what);
+                QVERIFY2(refresher.ShowsParsed(*text), c.what);
+            }
+        }
+        // Each clause's start tag in turn made one that makes nothing there,
+        // so that its text runs on from the text before it.
+        for (int i = 1; i <= 50; ++i) {
+            const QString changed = replaced(base, clause(i), QString(clause(i)).replace(QStringLiteral("<p "), QStringLiteral("<td ")));
+            for (const QString* text : {&changed, static_cast<const QString*>(&base)}) {
+                QVERIFY(refresher.Give(*text));
+                QVERIFY2(refresher.ShowsParsed(*text), qPrintable(QString::number(i)));
+            }
+        }
     }
 
     void theDocumentColumnHidesAndComesBackAtItsWidth() {
