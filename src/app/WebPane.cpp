@@ -179,7 +179,11 @@ QString WebPane::BodyHtml(const CString& html) {
 }
 
 void WebPane::RefreshBody(const CString& html) {
-    const QString text = BodyHtml(html);
+    if (html.str() != m_bodySource) {
+        m_bodyText = BodyHtml(html);
+        m_bodySource = html.str();
+    }
+    const QString text = m_bodyText;
     if (m_loading) {
         m_hasPending = true;
         m_pendingBody = text;

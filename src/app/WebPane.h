@@ -17,6 +17,7 @@
 #include <QWebEngineView>
 
 #include <functional>
+#include <string>
 
 class CString;
 class QKeyEvent;
@@ -141,6 +142,10 @@ private:
     // The body text last sent to the page and its number (0: none since the
     // page was loaded, the next goes whole).
     QString m_sentBody;
+    // The HTML last made ready for the page and its text there: a rebuild
+    // that gives the same HTML again (a key's second report) reuses it.
+    std::wstring m_bodySource;
+    QString m_bodyText;
     int m_sentNumber = 0;
     int m_lastNumber = 0;
     bool m_closing = false;
