@@ -1,6 +1,6 @@
 #include "app/Bridge.h"
 
-#include "print/PagePolicy.h"
+#include "desk/PagePolicy.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -10,7 +10,7 @@
   // ICE servers past the request filter and the content policy, so it is
   // taken away here; a frame a script makes of about:blank gets one of its
   // own before this runs, and there the engine's switches (EngineSwitches in
-  // print/PagePolicy.h) leave it nowhere to connect.
+  // desk/PagePolicy.h) leave it nowhere to connect.
   ['RTCPeerConnection', 'webkitRTCPeerConnection', 'RTCDataChannel', 'RTCIceTransport',
    'RTCSctpTransport', 'RTCDtlsTransport', 'RTCRtpSender', 'RTCRtpReceiver'].forEach(function (name) {
     try { Object.defineProperty(window, name, {value: undefined, writable: false, configurable: false}); } catch (e) { }

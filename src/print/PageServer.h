@@ -12,7 +12,7 @@
 // Every other request of a page is refused and reported (Refusals.h).
 #pragma once
 
-#include "print/PagePolicy.h"
+#include "desk/PagePolicy.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,7 +1,8 @@
 // What the program's pages may do, decided without a window: which
 // addresses a page may request, which files are pictures, when a new window
-// opens, and where the content policy goes in a page.
-#include "print/PagePolicy.h"
+// opens, where the content policy goes in a page, and the web engine's
+// switches.
+#include "desk/PagePolicy.h"
 
 #include <gtest/gtest.h>
 

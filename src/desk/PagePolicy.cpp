@@ -1,4 +1,4 @@
-#include "print/PagePolicy.h"
+#include "desk/PagePolicy.h"
 
 #include <array>
 
