@@ -100,13 +100,20 @@ std::string_view SwitchValue(std::string_view s) {
 
 } // namespace
 
-std::string EngineSwitches(std::string_view environment, const std::vector<std::string>& arguments) {
+std::string EngineSwitches(std::string_view environment, const std::vector<std::string>& arguments,
+                           std::vector<std::string>* dropped) {
+    const auto drop = [dropped](std::string_view s) {
+        if (dropped) dropped->emplace_back(s);
+    };
     std::vector<std::string> given;
     for (std::string_view s : SplitSwitches(environment)) given.emplace_back(s);
     for (const std::string& argument : arguments) {
         // One argument is one switch: blanks in it are quoted for the
         // variable; one with a quote of its own cannot be, and is left out.
-        if (argument.find('"') != std::string::npos) continue;
+        if (argument.find('"') != std::string::npos) {
+            drop(argument);
+            continue;
+        }
         const bool blank = argument.find_first_of(" \t\n\r") != std::string::npos;
         given.push_back(blank ? '"' + argument + '"' : argument);
     }
@@ -116,10 +123,16 @@ std::string EngineSwitches(std::string_view environment, const std::vector<std::
         const std::string_view name = SwitchName(s);
         bool overridden = false;
         for (std::string_view o : kOverriddenSwitches) overridden = overridden || name == o;
-        if (overridden) continue;
+        if (overridden) {
+            drop(s);
+            continue;
+        }
         if (name == kBlinkFeaturesSwitch) {
             const std::string_view value = SwitchValue(s);
-            if (!value.empty() && value.find('"') == std::string_view::npos) blinkOff.append(value).append(",");
+            if (value.find('"') != std::string_view::npos)
+                drop(s);
+            else if (!value.empty())
+                blinkOff.append(value).append(",");
             continue;
         }
         out.append(s).append(" ");

@@ -60,8 +60,9 @@ bool MayOpenWindow(bool userInitiated, std::string_view scheme);
 // the engine ignores once the variable is set). Both are kept, except the
 // user's proxy and peer-connection switches, which would undo these; blink
 // features the user turns off stay off. The result is the variable's new
-// value.
-std::string EngineSwitches(std::string_view environment, const std::vector<std::string>& arguments);
+// value; the user's switches left out go to `dropped`.
+std::string EngineSwitches(std::string_view environment, const std::vector<std::string>& arguments,
+                           std::vector<std::string>* dropped = nullptr);
 
 // The largest call a page may pass to the program (its name, arguments and
 // the page's fields), far above any page's answers.

@@ -52,8 +52,14 @@ void ContainWebEngine(int argc, char** argv) {
         engines = engines || std::string_view(argv[i]) == "--webEngineArgs";
     }
     const QByteArray given = qgetenv(kVariable);
-    const std::string switches = EngineSwitches(std::string_view(given.constData(), static_cast<size_t>(given.size())), arguments);
+    std::vector<std::string> dropped;
+    const std::string switches =
+        EngineSwitches(std::string_view(given.constData(), static_cast<size_t>(given.size())), arguments, &dropped);
     qputenv(kVariable, QByteArray::fromStdString(switches));
+    for (const std::string& s : dropped)
+        LogRefused(QStringLiteral("web engine switch left out: %1 (it would undo the switches that contain "
+                                  "pages, or cannot be passed on)")
+                       .arg(QString::fromStdString(s).left(160)));
 }
 
 void ContainProfile(QWebEngineProfile& profile, PageLayers layers) {

@@ -118,22 +118,32 @@ TEST(PagePolicy, TheEngineSwitchesKeepTheUsersButNotThoseThatUndoThem) {
         std::vector<std::string> arguments;
         std::vector<std::string> kept;  // in this order, before the program's own
         std::string blinkOff;
+        std::vector<std::string> dropped;
     } cases[] = {
-        {"", {}, {}, "WebCodecs"},
-        {"--disable-gpu", {}, {"--disable-gpu"}, "WebCodecs"},
-        {"  --disable-gpu\t--lang=ru  ", {"--enable-logging"}, {"--disable-gpu", "--lang=ru", "--enable-logging"}, "WebCodecs"},
+        {"", {}, {}, "WebCodecs", {}},
+        {"--disable-gpu", {}, {"--disable-gpu"}, "WebCodecs", {}},
+        {"  --disable-gpu\t--lang=ru  ",
+         {"--enable-logging"},
+         {"--disable-gpu", "--lang=ru", "--enable-logging"},
+         "WebCodecs",
+         {}},
         {"--no-proxy-server --disable-gpu -proxy-server=direct:// --proxy-bypass-list=* --proxy-pac-url=http://x/p",
          {"--proxy-auto-detect", "--force-webrtc-ip-handling-policy=default", "--no-proxy-server"},
          {"--disable-gpu"},
-         "WebCodecs"},
+         "WebCodecs",
+         {"--no-proxy-server", "-proxy-server=direct://", "--proxy-bypass-list=*", "--proxy-pac-url=http://x/p",
+          "--proxy-auto-detect", "--force-webrtc-ip-handling-policy=default", "--no-proxy-server"}},
         {"--disable-blink-features=Foo,Bar --disable-gpu", {"--disable-blink-features=Baz"}, {"--disable-gpu"},
-         "Foo,Bar,Baz,WebCodecs"},
+         "Foo,Bar,Baz,WebCodecs", {}},
         {"--user-agent=\"Ordovell Test\" --disable-gpu", {"--user-data-dir=/tmp/a b", "--x=\"y"},
          {"--user-agent=\"Ordovell Test\"", "--disable-gpu", "\"--user-data-dir=/tmp/a b\""},
-         "WebCodecs"},
+         "WebCodecs",
+         {"--x=\"y"}},
     };
     for (const auto& c : cases) {
-        const std::string switches = EngineSwitches(c.environment, c.arguments);
+        std::vector<std::string> dropped;
+        const std::string switches = EngineSwitches(c.environment, c.arguments, &dropped);
+        EXPECT_EQ(dropped, c.dropped) << c.environment;
         // Split as the engine splits the variable: blanks, but not inside quotes.
         std::vector<std::string> got;
         std::string run;

@@ -64,7 +64,8 @@ enum class From { Program, Open, Folder };
 
 // Serves the attacks from `from` on a profile with only `layers`.
 // Waits for the requests `expected` to reach the listener.
-Outcome Attack(From from, PageLayers layers, const QString& folder, const HostileListener& listener, const QStringList& expected) {
+Outcome Attack(From from, PageLayers layers, const QString& folder, const HostileListener& listener,
+               const QStringList& expected) {
     PageServer server(nullptr, layers);
     QWebEngineProfile profile;  // off the record
     ContainProfile(profile, layers);
@@ -72,8 +73,8 @@ Outcome Attack(From from, PageLayers layers, const QString& folder, const Hostil
     profile.installUrlSchemeHandler(kOpenTestScheme, &server);
     QWebEnginePage page(&profile);
     // The bridge is not here; the attacks' calls leave their numbers.
-    const QString html = QStringLiteral("<!DOCTYPE html><html><head></head><body><script>"
-                                        "window.proofs = []; window.external = {PutZoomNumber: function (n) { proofs.push(n); }};\n%1"
+    const QString html = QStringLiteral("<!DOCTYPE html><html><head></head><body><script>window.proofs = [];"
+                                        "window.external = {PutZoomNumber: function (n) { proofs.push(n); }};\n%1"
                                         "</script></body></html>")
                              .arg(Attacks(folder + QStringLiteral("/private.txt"), listener.Address()));
     QUrl url = server.Store(QStringLiteral("layers"), html.toUtf8(), nullptr);
