@@ -157,10 +157,10 @@ void MeasureTyping(OrdovellApp& app, const QString& path, const char* name) {
     // pieces it touches, comparing and patching them: our script) and the
     // page laid out (Chromium's own). The change measured is that of one
     // more letter of the answer typed, in every place it shows; the layout
-    // of the same texts changed by hand stands for Chromium's part. Then one
-    // more letter in the first place only (a change in one place); a parse
+    // of the same texts changed by hand stands for Chromium's part. Then
+    // more letters in the first place only (a change in one place); a parse
     // of the whole body is shown for comparison.
-    std::vector<double> calls, rebuilds, texts, diffs, trips, applies, layouts, parses, onePlace;
+    std::vector<double> calls, rebuilds, texts, diffs, trips, applies, layouts, parses, onePlace, resplits;
     auto original = w->DataEntryPane()->m_onBridgeCall;
     w->DataEntryPane()->m_onBridgeCall = [&calls, original](WebPane& pane, const QString& json) {
         QElapsedTimer timer;
@@ -182,7 +182,7 @@ void MeasureTyping(OrdovellApp& app, const QString& path, const char* name) {
         QString typed = body;
         typed.replace(answer, answer + QStringLiteral("ю"));
         // Numbers of the bench's own, far from the pane's.
-        const int number = 1000000000 + 3 * i;
+        const int number = 1000000000 + 4 * i;
         timer.start();
         const QString call = ChangeBodyCall(number + 1, number, body, typed);
         diffs.push_back(timer.nsecsElapsed() / 1e6);
@@ -196,13 +196,16 @@ void MeasureTyping(OrdovellApp& app, const QString& path, const char* name) {
         if (!parts.value(0).toBool()) std::printf("  the change was not taken\n");
         trips.push_back(timer.nsecsElapsed() / 1e6 - parts.value(1).toDouble());
         applies.push_back(parts.value(1).toDouble());
-        // One more letter in the first place only.
+        // One more letter in the first place only, twice: the first change
+        // after one in every place parses the text in pieces again, the
+        // second only the piece it touches.
         QString once = typed;
         once.insert(once.indexOf(answer + QStringLiteral("ю")) + answer.size() + 1, QStringLiteral("я"));
-        onePlace.push_back(RunJs(w->DocumentPane(), QStringLiteral("(function(){var t0=performance.now();"
-                                                                   "%1;return performance.now()-t0;})()")
-                                                        .arg(ChangeBodyCall(number + 2, number + 1, typed, once)))
-                               .toDouble());
+        QString twice = once;
+        twice.insert(twice.indexOf(answer + QStringLiteral("юя")) + answer.size() + 2, QStringLiteral("я"));
+        const QString timedCall = QStringLiteral("(function(){var t0=performance.now();%1;return performance.now()-t0;})()");
+        resplits.push_back(RunJs(w->DocumentPane(), timedCall.arg(ChangeBodyCall(number + 2, number + 1, typed, once))).toDouble());
+        onePlace.push_back(RunJs(w->DocumentPane(), timedCall.arg(ChangeBodyCall(number + 3, number + 2, once, twice))).toDouble());
         // (This changes the page: the next change puts the whole text in.)
         const QString quoted = QString::fromUtf8(QJsonDocument(QJsonArray{answer + QStringLiteral("ю"), answer})
                                                      .toJson(QJsonDocument::Compact));
@@ -219,16 +222,16 @@ void MeasureTyping(OrdovellApp& app, const QString& path, const char* name) {
                                QStringLiteral("(function(h){var t0=performance.now();"
                                               "var d=document.implementation.createHTMLDocument('');"
                                               "d.body.innerHTML=h;return performance.now()-t0;})(%1[0])")
-                                   .arg(QString::fromUtf8(QJsonDocument(QJsonArray{once}).toJson(QJsonDocument::Compact))))
+                                   .arg(QString::fromUtf8(QJsonDocument(QJsonArray{twice}).toJson(QJsonDocument::Compact))))
                              .toDouble());
         QTest::qWait(60);
     }
     w->DataEntryPane()->m_onBridgeCall = original;
     std::printf("%-28s   per key: bridge calls %.1f ms (%zu calls); rebuild %.1f ms, page text %.1f ms, changes %.1f ms; "
                 "handing them to the page %.1f ms; in the page: change applied and laid out %.1f ms (layout of the same texts "
-                "changed %.1f ms); in one place only %.1f ms; whole body parsed %.1f ms\n",
+                "changed %.1f ms); in one place only %.1f ms (%.1f ms after a change in every place); whole body parsed %.1f ms\n",
                 "", Median(calls) * static_cast<double>(calls.size()) / 10.0, calls.size(), Median(rebuilds),
-                Median(texts), Median(diffs), Median(trips), Median(applies), Median(layouts), Median(onePlace), Median(parses));
+                Median(texts), Median(diffs), Median(trips), Median(applies), Median(layouts), Median(onePlace), Median(resplits), Median(parses));
     std::fflush(stdout);
 }
 

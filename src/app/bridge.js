@@ -146,8 +146,7 @@
   // `to` into pieces, adding them to out ({at, sign, nodes}); `to` is the end
   // of the text or a start tag. Gives the place it reached: `to`, or the
   // last place before it where the parser stood as at a start. In one piece
-  // when `whole` (one parse of a long text costs less than its pieces'; the
-  // next change that touches it parses it in pieces).
+  // when `whole` (one parse of a long text costs less than its pieces').
   function parsePieces(html, from, to, out, whole) {
     var pos = from, atEnd = to === html.length, list = whole ? [] : seams(html, from, to), k = 0;
     while (pos < to) {
@@ -160,14 +159,15 @@
         want = 2 * (end - pos);
       }
       if (!nodes) return pos;
-      out.push({at: pos, sign: startLength(html, pos), nodes: nodes});
+      out.push({at: pos, sign: startLength(html, pos), nodes: nodes, one: !!whole});
       pos = end;
     }
     return pos;
   }
 
-  // The text last put in, its pieces ({at, sign, count}: where each begins,
-  // the length of its start tag, how many of the body's nodes it gave), the
+  // The text last put in, its pieces ({at, sign, count, one}: where each
+  // begins, the length of its start tag, how many of the body's nodes it
+  // gave, whether a change touching most of the text parsed it in one), the
   // number the program gave it (-1 when the body came some other way) and
   // whether anything in the page changed since.
   var lastHtml = null, pieces = null, lastNumber = -1, changedSince = true, watcher = null;
@@ -184,7 +184,7 @@
   }
 
   function counted(parsed) {
-    return parsed.map(function (p) { return {at: p.at, sign: p.sign, count: p.nodes.length}; });
+    return parsed.map(function (p) { return {at: p.at, sign: p.sign, count: p.nodes.length, one: p.one}; });
   }
 
   function putWhole(html) {
@@ -236,15 +236,28 @@
       }
     }
     var joins = function (i) { return touched[i] || (i + 1 < count && broken[i + 1]); };
-    // A change touching most of the text parses what it touches in one.
+    // A change touching most of the text parses what it touches in one. A
+    // piece parsed in one that way counts as touched only from its first
+    // change to its last, so that a change in one place parses it in
+    // pieces again.
     var reparsed = 0;
-    for (var r = 0; r < count; ++r)
-      if (joins(r)) reparsed += (r + 1 < count ? pieces[r + 1].at : old.length) - pieces[r].at;
+    for (var r = 0; r < count; ++r) {
+      if (!joins(r)) continue;
+      var lo = pieces[r].at, hi = r + 1 < count ? pieces[r + 1].at : old.length + 1, first = -1, last = -1;
+      if (!pieces[r].one) { reparsed += hi - lo; continue; }
+      for (var q = 0; q < n; ++q) {
+        var qs = places[2 * q], qe = Math.max(places[2 * q + 1], qs + 1);
+        if (qs >= hi || qe <= lo) continue;
+        if (first < 0) first = Math.max(qs, lo);
+        last = Math.min(qe, hi);
+      }
+      if (first >= 0) reparsed += last - first;
+    }
     var whole = 4 * reparsed > 3 * old.length;
     var list = [], children = document.body.childNodes, index = 0, total = 0;
     for (var a = 0; a < count;) {
       if (!joins(a)) {
-        list.push({at: at[a], sign: pieces[a].sign, count: pieces[a].count});
+        list.push({at: at[a], sign: pieces[a].sign, count: pieces[a].count, one: pieces[a].one});
         index += pieces[a].count;
         ++a;
         continue;
