@@ -9,7 +9,6 @@
 namespace {
 
 constexpr wchar_t kOperators[] = L"+-*/()";
-constexpr wchar_t kNotCounted[] = L",. /*+-()";
 
 bool HoldsOperator(const CString& text) { return text.FindOneOf(kOperators) >= 0; }
 
@@ -32,15 +31,6 @@ CString GetLastOperand(const CString& text) {
     for (int i = 0; i < text.GetLength(); ++i)
         if (std::wstring_view(kOperators).find(text[i]) != std::wstring_view::npos) last = i;
     return text.Mid(last + 1);
-}
-
-CString DigitCountCaption(const CString& text) {
-    int count = 0;
-    for (const wchar_t ch : text.str())
-        if (std::wstring_view(kNotCounted).find(ch) == std::wstring_view::npos) ++count;
-    CString caption;
-    caption.Format(L" %d", count);
-    return caption;
 }
 
 CalcResult EvaluateCalculatorText(const CString& text) {

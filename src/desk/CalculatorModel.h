@@ -4,6 +4,7 @@
 // with a decimal comma.
 #pragma once
 
+#include "desk/DigitCount.h"
 #include "platform/CString.h"
 
 // The keys of the keypad.
@@ -16,10 +17,6 @@ enum class CalcKey {
 // The text after the last "+", "-", "*", "/", "(" or ")"; the whole text when
 // it holds none of them.
 CString GetLastOperand(const CString& text);
-
-// The count shown over the entry field: " " and the number of characters of
-// the text other than ",", ".", blanks, operators and parentheses.
-CString DigitCountCaption(const CString& text);
 
 // What "=" makes of a text. Only a text holding an operator or a parenthesis
 // is evaluated: blanks, no-break ones too, are removed (so "1 000+1" is 1001)

@@ -1,5 +1,6 @@
 #include "lookup/FindDataDialog.h"
 
+#include "desk/DigitCount.h"
 #include "lookup/InternetLink.h"
 
 #include <QEvent>
@@ -18,15 +19,6 @@ namespace {
 
 // The keypad: digits in rows as on a calculator, then "0", "BS" and "C".
 const char* const kKeyRows[4][3] = {{"7", "8", "9"}, {"4", "5", "6"}, {"1", "2", "3"}, {"0", "BS", "C"}};
-
-// The caption of the counter above the entry field: a blank and the number
-// of characters other than separators, signs and parentheses.
-QString DigitCountCaption(const QString& text) {
-    int count = 0;
-    for (QChar ch : text)
-        if (!QStringLiteral(",. /*+-()").contains(ch)) ++count;
-    return QStringLiteral(" %1").arg(count);
-}
 
 QString ShownText(const std::wstring& text) {
     // The result field shows lines; the texts are built with CR LF.
@@ -152,7 +144,7 @@ QString CFindData::Query() const { return QString::fromStdWString(m_model.Query(
 void CFindData::Render() {
     const FindDataPane& pane = m_model.Pane();
     m_entry->setText(Query());
-    m_digitCount->setTitle(DigitCountCaption(Query()));
+    m_digitCount->setTitle(QString::fromStdWString(DigitCountCaption(CString(m_model.Query())).str()));
     if (m_result->toPlainText() != ShownText(pane.text)) m_result->setPlainText(ShownText(pane.text));
     m_resultStack->setCurrentWidget(pane.bWaiting ? static_cast<QWidget*>(m_wait) : m_result);
     m_find->setEnabled(pane.bFindEnabled);

@@ -1,7 +1,7 @@
 // No answer is lost: a document whose file cannot be written, edits made
 // with the mouse, printing started from a page, closing while work runs, a
 // renderer that dies. The program runs offscreen on a home of its own.
-#include "GuiTestSupport.h"
+#include "GuiTestCase.h"
 
 #include "app/App.h"
 #include "app/DocumentWindow.h"
@@ -247,19 +247,8 @@ bool WaitForProgram(QProcess& program) {
 
 } // namespace
 
-class ClosingGuiTest : public QObject {
+class ClosingGuiTest : public GuiTestCase {
     Q_OBJECT
-
-    std::unique_ptr<TempHome> m_home;
-    std::unique_ptr<OrdovellApp> m_app;
-    QStringList m_messages;
-
-    MainWindow* Main() { return m_app->Main(); }
-
-    bool Start(const QStringList& files = {}) {
-        m_app = std::make_unique<OrdovellApp>();
-        return m_app->StartUp(files);
-    }
 
     DocumentWindow* OpenReady(const QString& path) {
         DocumentWindow* w = Main()->OpenDocument(path);
@@ -276,18 +265,8 @@ class ClosingGuiTest : public QObject {
     bool Closed(DocumentWindow* w) { return !Main()->Documents().contains(w); }
 
 private slots:
-    void init() {
-        m_home = std::make_unique<TempHome>();
-        m_messages.clear();
-        OrdovellApp::s_showMessage = [this](const CString& text, unsigned) {
-            m_messages.append(Q(text));
-            return IDOK;
-        };
-    }
-
     void cleanup() {
-        m_app.reset();
-        m_home.reset();
+        GuiTestCase::cleanup();
         DocumentWindow::s_askUnsaved = nullptr;
         DocumentWindow::s_chooseCopyPath = nullptr;
         SetWriteFaultForTesting(nullptr);

@@ -4,7 +4,7 @@
 // reach no address, open no window, and nothing of the private files shows
 // in the panes, the printed PDF or the saved document. The template's own
 // picture shows; a picture that names the token shows nothing.
-#include "GuiTestSupport.h"
+#include "GuiTestCase.h"
 #include "gui/hostile/HostileListener.h"
 
 #include "app/App.h"
@@ -57,21 +57,15 @@ bool Holds(const QByteArray& bytes, const QString& text) {
 
 } // namespace
 
-class ContainmentGuiTest : public QObject {
+class ContainmentGuiTest : public GuiTestCase {
     Q_OBJECT
 
-    std::unique_ptr<TempHome> m_home;
-    std::unique_ptr<OrdovellApp> m_app;
     std::unique_ptr<HostileListener> m_listener;
-    QStringList m_messages;
-    QList<QUrl> m_external;
     QList<int> m_proofs;  // the numbers pages passed to window.external.PutZoomNumber
     QString m_secretPath;
     QString m_tokenPath;
     QString m_templatePath;
     QString m_stampPath;
-
-    MainWindow* Main() { return m_app->Main(); }
 
     // The attack of a script of tests/gui/hostile (attacks.js unless named)
     // as an <img> whose load error runs it.
@@ -117,8 +111,7 @@ class ContainmentGuiTest : public QObject {
     // Opens the template beside the library and records the proofs of its
     // pages' scripts from the first call on.
     DocumentWindow* OpenTemplate() {
-        m_app = std::make_unique<OrdovellApp>();
-        if (!m_app->StartUp({}) || !WindowReady(Main()->ActiveDocument())) return nullptr;
+        if (!Start() || !WindowReady(Main()->ActiveDocument())) return nullptr;
         DocumentWindow* w = Main()->OpenDocument(m_templatePath);
         if (!w) return nullptr;
         for (WebPane* pane : {w->MenuPane(), w->DataEntryPane(), w->DocumentPane()}) {
@@ -133,13 +126,6 @@ class ContainmentGuiTest : public QObject {
         return WindowReady(w) ? w : nullptr;
     }
 
-    // Shows interview page 1 with a real click in the menu.
-    static bool ShowFirstPage(DocumentWindow* w) {
-        if (w->Document().m_nCurPage == 1) return true;
-        Click(w->MenuPane(), QStringLiteral("[id=\"1\"]"));
-        return WaitFor([&] { return w->Document().m_nCurPage == 1; }) && WaitLoaded(w->DataEntryPane());
-    }
-
     // Neither the private file nor the token shows in a pane.
     static void CheckPanesHoldNothingPrivate(DocumentWindow* w) {
         for (WebPane* pane : {w->MenuPane(), w->DataEntryPane(), w->DocumentPane()}) {
@@ -151,17 +137,10 @@ class ContainmentGuiTest : public QObject {
 
 private slots:
     void init() {
-        m_home = std::make_unique<TempHome>();
+        GuiTestCase::init();
         m_listener = std::make_unique<HostileListener>();
         QVERIFY(m_listener->Ready());
-        m_messages.clear();
-        m_external.clear();
         m_proofs.clear();
-        OrdovellApp::s_showMessage = [this](const CString& text, unsigned) {
-            m_messages.append(QString::fromStdWString(text.str()));
-            return IDOK;
-        };
-        WebPane::s_openExternal = [this](const QUrl& url) { m_external.append(url); };
         const QString folder = m_home->Path() + QStringLiteral("/Documents/Ордовелл");
         m_templatePath = folder + QStringLiteral("/Враждебный шаблон.ordv");
         m_secretPath = m_home->Path() + QStringLiteral("/private.txt");
@@ -178,9 +157,8 @@ private slots:
     }
 
     void cleanup() {
-        m_app.reset();
+        GuiTestCase::cleanup();
         m_listener.reset();
-        m_home.reset();
     }
 
     // A script at each place of a template where text is HTML runs, and
@@ -209,7 +187,7 @@ private slots:
         QVERIFY(WriteTemplate({{place, attack}}));
         DocumentWindow* w = OpenTemplate();
         QVERIFY(w);
-        QVERIFY(ShowFirstPage(w));
+        QVERIFY(ShowInterviewPage(w, 1));
         // Every try of the attack ran, and told the program so.
         const int tries = 17;
         const int framePeerOffered = proof * 100 + 98;
@@ -290,7 +268,7 @@ private slots:
         QVERIFY(WriteTemplate({{QStringLiteral("@IN-CAPTION@"), Attack(21, QStringLiteral("canvas.js"))}}));
         DocumentWindow* w = OpenTemplate();
         QVERIFY(w);
-        QVERIFY(ShowFirstPage(w));
+        QVERIFY(ShowInterviewPage(w, 1));
         QString answer;
         QVERIFY(WaitFor([&] {
             const CPar* q = supply_contract::FindQuestion(w->Document(), L"примечание");
@@ -311,7 +289,7 @@ private slots:
         QVERIFY(WriteTemplate({}));
         DocumentWindow* w = OpenTemplate();
         QVERIFY(w);
-        QVERIFY(ShowFirstPage(w));
+        QVERIFY(ShowInterviewPage(w, 1));
         for (WebPane* pane : {w->MenuPane(), w->DataEntryPane(), w->DocumentPane()})
             QCOMPARE(RunJs(pane, QStringLiteral("document.head.firstElementChild.getAttribute('http-equiv')")).toString(),
                      QStringLiteral("Content-Security-Policy"));
@@ -380,7 +358,7 @@ private slots:
         QVERIFY(WriteTemplate({}));
         DocumentWindow* w = OpenTemplate();
         QVERIFY(w);
-        QVERIFY(ShowFirstPage(w));
+        QVERIFY(ShowInterviewPage(w, 1));
         WebPane* pane = w->DataEntryPane();
         const CPar* q = supply_contract::FindQuestion(w->Document(), L"примечание");
         QVERIFY(q);
@@ -448,7 +426,7 @@ private slots:
         QVERIFY(RunJs(pane, QStringLiteral("document.querySelectorAll('font[color=red]').length")).toInt() > 0);
         QVERIFY(Text(pane).size() < 100000);
         // The interview page still opens.
-        QVERIFY(ShowFirstPage(w));
+        QVERIFY(ShowInterviewPage(w, 1));
         QVERIFY(Text(w->DataEntryPane()).contains(QStringLiteral("Уровень 0")));
     }
 };

@@ -1,6 +1,6 @@
 // The desktop program as a user works it: started on a temporary home, its
 // windows driven with real key and mouse events, its panes read back.
-#include "GuiTestSupport.h"
+#include "GuiTestCase.h"
 
 #include "app/App.h"
 #include "app/DocumentWindow.h"
@@ -55,6 +55,7 @@
 #include <QToolButton>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 
 using namespace gui_test;
@@ -169,40 +170,15 @@ private:
     int m_refreshed = 0;
 };
 
-class DesktopTest : public QObject {
+class DesktopTest : public GuiTestCase {
     Q_OBJECT
 
-    std::unique_ptr<TempHome> m_home;
-    std::unique_ptr<OrdovellApp> m_app;
-    QStringList m_messages;
-    QList<QUrl> m_external;
-
-    MainWindow* Main() { return m_app->Main(); }
-
-    bool Start(const QStringList& files = {}) {
-        m_app = std::make_unique<OrdovellApp>();
-        return m_app->StartUp(files);
-    }
-
-    std::function<int(const CString&, unsigned)> m_realMessageBox;
+public:
+    DesktopTest() : GuiTestCase(IDNO) {}
 
 private slots:
-    void initTestCase() { m_realMessageBox = OrdovellApp::s_showMessage; }
-
-    void init() {
-        m_home = std::make_unique<TempHome>();
-        m_messages.clear();
-        m_external.clear();
-        OrdovellApp::s_showMessage = [this](const CString& text, unsigned) {
-            m_messages.append(Q(text));
-            return IDNO;
-        };
-        WebPane::s_openExternal = [this](const QUrl& url) { m_external.append(url); };
-    }
-
     void cleanup() {
-        m_app.reset();
-        m_home.reset();
+        GuiTestCase::cleanup();
         AppInternetLink().m_transport = CInternetLink::Transport();
     }
 
@@ -723,7 +699,7 @@ private slots:
     // the C locale): a question's buttons read "Да" and "Нет".
     void aMessageBoxSpeaksRussian() {
         QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
-        OrdovellApp::s_showMessage = m_realMessageBox;
+        OrdovellApp::s_showMessage = m_realShowMessage;
         QStringList buttons;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -817,12 +793,8 @@ private slots:
         Type(w->DataEntryPane(), hostile);
         QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Поставщик")) == hostile; }));
         // The page built again from the stored answers shows the same text.
-        Click(w->MenuPane(), QStringLiteral("[id=\"2\"]"));
-        QVERIFY(WaitFor([&] { return w->Document().m_nCurPage == 2; }));
-        QTest::qWait(50);
-        QVERIFY(WaitLoaded(w->MenuPane()));
-        Click(w->MenuPane(), QStringLiteral("[id=\"1\"]"));
-        QVERIFY(WaitFor([&] { return w->Document().m_nCurPage == 1; }));
+        QVERIFY(ShowInterviewPage(w, 2));
+        QVERIFY(ShowInterviewPage(w, 1));
         QVERIFY(WaitFor([&] { return FieldValue(w->DataEntryPane(), QStringLiteral("3")) == hostile; }));
         QCOMPARE(RunJs(w->DataEntryPane(), QStringLiteral("document.images.length")).toInt(), 0);
         QCOMPARE(RunJs(w->DataEntryPane(), QStringLiteral("typeof window.owned")).toString(), QStringLiteral("undefined"));
@@ -930,10 +902,7 @@ private slots:
         DocumentWindow* w = Main()->ActiveDocument();
         QVERIFY(WindowReady(w));
         QVERIFY(!m_app->m_bShowFindByINN);
-        OrdovellApp::s_showMessage = [this](const CString& text, unsigned) {
-            m_messages.append(Q(text));
-            return IDYES;
-        };
+        m_answer = IDYES;
         FocusField(w->DataEntryPane(), QStringLiteral("0"));
         QTest::keyClick(w->DataEntryPane()->focusProxy(), Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(WaitFor([&] { return m_app->m_bShowFindByINN; }));
@@ -1234,28 +1203,46 @@ int TypeAndWait(const QString& path) {
     return 0;
 }
 
+int RunDesktopTests(int argc, char** argv) {
+    DesktopTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 int RunPickersGuiTests(int argc, char** argv);      // PickersGuiTest.cpp
 int RunPrintGuiTests(int argc, char** argv);        // PrintGuiTest.cpp
 int RunContainmentGuiTests(int argc, char** argv);  // ContainmentGuiTest.cpp
 int RunClosingGuiTests(int argc, char** argv);      // ClosingGuiTest.cpp
 
+// Every test class in turn; "ordovell_gui_tests PickersGuiTest [function...]
+// [option...]" runs that class only (Qt Test takes the names of functions of
+// one class only).
 int main(int argc, char** argv) {
     PrepareWebEngine(argc, argv);
     QApplication application(argc, argv);
-    int result = 0;
     if (argc == 3 && QByteArray(argv[1]) == "--type-and-wait") {
-        result = TypeAndWait(QString::fromLocal8Bit(argv[2]));
+        const int result = TypeAndWait(QString::fromLocal8Bit(argv[2]));
         ReleasePaneProfile();
         return result;
     }
-    {
-        DesktopTest test;
-        result = QTest::qExec(&test, argc, argv);
+    const struct {
+        const char* name;
+        int (*run)(int, char**);
+    } classes[] = {
+        {"DesktopTest", RunDesktopTests},       {"PickersGuiTest", RunPickersGuiTests},
+        {"PrintGuiTest", RunPrintGuiTests},     {"ContainmentGuiTest", RunContainmentGuiTests},
+        {"ClosingGuiTest", RunClosingGuiTests},
+    };
+    const QByteArray chosen = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    const bool one = std::any_of(std::begin(classes), std::end(classes), [&](const auto& c) { return chosen == c.name; });
+    int result = 0;
+    for (const auto& c : classes) {
+        if (!one)
+            result |= c.run(argc, argv);
+        else if (chosen == c.name) {
+            argv[1] = argv[0];
+            result |= c.run(argc - 1, argv + 1);
+        }
     }
-    result |= RunPickersGuiTests(argc, argv);
-    result |= RunPrintGuiTests(argc, argv);
-    result |= RunContainmentGuiTests(argc, argv);
-    result |= RunClosingGuiTests(argc, argv);
     ReleasePaneProfile();
     return result;
 }

@@ -153,6 +153,19 @@ inline void Click(WebPane* pane, const QString& selector) {
     QTest::mouseClick(proxy ? proxy : pane, Qt::LeftButton, Qt::NoModifier, at);
 }
 
+// Shows interview page `page` with a real click on its item in the menu and
+// waits until the data-entry pane has loaded that page and the menu its new
+// page. The document calls the page current while the click's call still
+// runs, before either pane has started loading: that alone is no sign that
+// the pane shows it.
+inline bool ShowInterviewPage(DocumentWindow* w, int page) {
+    if (w->DataEntryPageShown() != page) {
+        Click(w->MenuPane(), QStringLiteral("[id=\"%1\"]").arg(page));
+        if (!WaitFor([&] { return w->DataEntryPageShown() == page; })) return false;
+    }
+    return WaitLoaded(w->DataEntryPane()) && WaitLoaded(w->MenuPane());
+}
+
 // Keeps what the program writes to its log while it lives: "category: text"
 // per message. Messages still reach the handler that was there before.
 class LogCapture {

@@ -2,7 +2,7 @@
 // picker button pressed in the data-entry pane, a value chosen in the
 // dialog, the value in the field and the document pane showing it; and the
 // library's catalogue links.
-#include "GuiTestSupport.h"
+#include "GuiTestCase.h"
 
 #include "app/App.h"
 #include "app/MainWindow.h"
@@ -65,46 +65,17 @@ QString Shot(const QString& name) {
 
 } // namespace
 
-class PickersGuiTest : public QObject {
+class PickersGuiTest : public GuiTestCase {
     Q_OBJECT
 
-    std::unique_ptr<TempHome> m_home;
-    std::unique_ptr<OrdovellApp> m_app;
-    QStringList m_messages;
-    int m_answer = IDNO;
-
-    MainWindow* Main() { return m_app->Main(); }
-
     DocumentWindow* OpenContract() {
-        const QString path = WritePickerContract(m_home->Path() + QStringLiteral("/Documents/Договор.ordv"));
-        m_app = std::make_unique<OrdovellApp>();
-        if (path.isEmpty() || !m_app->StartUp({path})) return nullptr;
-        DocumentWindow* w = Main()->ActiveDocument();
-        return WindowReady(w) ? w : nullptr;
+        return StartReady(WritePickerContract(m_home->Path() + QStringLiteral("/Documents/Договор.ordv")));
     }
 
-    void ShowPage(DocumentWindow* w, int page) {
-        Click(w->MenuPane(), QStringLiteral("[id=\"%1\"]").arg(page));
-        QVERIFY(WaitFor([&] { return w->Document().m_nCurPage == page; }));
-        QVERIFY(WaitLoaded(w->DataEntryPane()));
-    }
+public:
+    PickersGuiTest() : GuiTestCase(IDNO) {}
 
 private slots:
-    void init() {
-        m_home = std::make_unique<TempHome>();
-        m_messages.clear();
-        m_answer = IDNO;
-        OrdovellApp::s_showMessage = [this](const CString& text, unsigned) {
-            m_messages.append(Q(text));
-            return m_answer;
-        };
-    }
-
-    void cleanup() {
-        m_app.reset();
-        m_home.reset();
-    }
-
     void calendarButtonFillsTheDate() {
         DocumentWindow* w = OpenContract();
         QVERIFY(w);
@@ -134,7 +105,7 @@ private slots:
     void calculatorButtonFillsTheSum() {
         DocumentWindow* w = OpenContract();
         QVERIFY(w);
-        ShowPage(w, 3);
+        QVERIFY(ShowInterviewPage(w, 3));
         QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("0")), QStringLiteral("972612.50"));
         WhenOpen<CalculatorDialog>([](CalculatorDialog& calculator) {
             QCOMPARE(calculator.Entry()->text(), QStringLiteral("972612.50"));
@@ -157,7 +128,7 @@ private slots:
     void snippetListButtonFillsTheCourt() {
         DocumentWindow* w = OpenContract();
         QVERIFY(w);
-        ShowPage(w, 4);
+        QVERIFY(ShowInterviewPage(w, 4));
         const QString court = QStringLiteral("Арбитражный суд города Москвы");
         WhenOpen<SnippetListDialog>([court](SnippetListDialog& list) {
             QCOMPARE(list.List()->count(), 1);  // the answer joined its list
@@ -181,8 +152,7 @@ private slots:
     void catalogueLinksOpenTheirTemplateAndAHostileOneIsRefused() {
         // The program seeds the sample library into an empty home.
         QVERIFY(QDir(m_home->Path() + QStringLiteral("/Documents/Ордовелл")).removeRecursively());
-        m_app = std::make_unique<OrdovellApp>();
-        QVERIFY(m_app->StartUp({}));
+        QVERIFY(Start());
         DocumentWindow* library = Main()->ActiveDocument();
         QVERIFY(WindowReady(library));
         QCOMPARE(library->Title(), QStringLiteral("Библиотека"));

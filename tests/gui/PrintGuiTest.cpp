@@ -4,7 +4,7 @@
 // range chosen; the preview opens at the stored zoom, keeps the zoom of its
 // buttons and prints with the same range messages; closing the window
 // while the PDF builds is safe.
-#include "GuiTestSupport.h"
+#include "GuiTestCase.h"
 
 #include "app/App.h"
 #include "app/MainWindow.h"
@@ -85,39 +85,13 @@ void PrintToFile(QPrintDialog& dialog, const QString& file, int from = 0, int to
 
 }  // namespace
 
-class PrintGuiTest : public QObject {
+class PrintGuiTest : public GuiTestCase {
     Q_OBJECT
 
-    std::unique_ptr<TempHome> m_home;
-    std::unique_ptr<OrdovellApp> m_app;
-    QStringList m_messages;
-
-    MainWindow* Main() { return m_app->Main(); }
-
     // The sample contract twice over (three sheets or more), open and ready.
-    DocumentWindow* OpenContract() {
-        const QString path = m_home->Document(QStringLiteral("Договор.ordv"), 2);
-        m_app = std::make_unique<OrdovellApp>();
-        if (!m_app->StartUp({path})) return nullptr;
-        DocumentWindow* w = Main()->ActiveDocument();
-        return WindowReady(w) ? w : nullptr;
-    }
+    DocumentWindow* OpenContract() { return StartReady(m_home->Document(QStringLiteral("Договор.ordv"), 2)); }
 
 private slots:
-    void init() {
-        m_home = std::make_unique<TempHome>();
-        m_messages.clear();
-        OrdovellApp::s_showMessage = [this](const CString& text, unsigned) {
-            m_messages.append(Q(text));
-            return IDOK;
-        };
-    }
-
-    void cleanup() {
-        m_app.reset();
-        m_home.reset();
-    }
-
     // Ctrl+P returns at once; the window answers while the PDF builds; the
     // dialog then prints the chosen sheets of the vector PDF into a file.
     void printingWritesTheChosenSheetsOfTheDocumentsPdf() {
