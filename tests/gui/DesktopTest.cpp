@@ -356,11 +356,11 @@ private slots:
         QVERIFY(WaitFor([&] { return Text(w->DocumentPane()).contains(QStringLiteral("ДОГОВОР ПОСТАВКИ № 17/П-42Б/2026")); }));
         QCOMPARE(Q(AnswerOf(w, L"Номер договора")), QStringLiteral("17/П-42Б/2026"));
         // Nine keys, each reported on key-up and as typed text, in a burst:
-        // fewer rebuilds than keys, and the last one shows every key.
-        QTest::qWait(100);
+        // fewer rebuilds than keys (counted once the last has been shown),
+        // and the last one shows every key.
+        QVERIFY(WaitFor([&] { return w->ShownChangeSerial() == w->ChangeSerial(); }));
         QVERIFY2(w->RefreshCount() - before < 9, qPrintable(QString::number(w->RefreshCount() - before)));
         QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("0")), QStringLiteral("17/П-42Б/2026"));
-        QVERIFY(WaitFor([&] { return w->ShownChangeSerial() == w->ChangeSerial(); }));
         QVERIFY(DocumentPaneIsWholeRebuild(w));
     }
 
@@ -514,9 +514,8 @@ private slots:
         QVERIFY(WaitFor([&] { return Text(w->MenuPane()).contains(QStringLiteral("Документ")); }));
         Main()->OnTogglePanels();
         QVERIFY(w->DocumentColumnShown());
-        QTest::qWait(50);
-        QVERIFY2(qAbs(w->DocumentPane()->width() - width) <= 2,
-                 qPrintable(QStringLiteral("%1 %2").arg(w->DocumentPane()->width()).arg(width)));
+        QTRY_VERIFY2(qAbs(w->DocumentPane()->width() - width) <= 2,
+                     qPrintable(QStringLiteral("%1 %2").arg(w->DocumentPane()->width()).arg(width)));
         QVERIFY(WaitFor([&] { return !Text(w->MenuPane()).contains(QStringLiteral("Документ")); }));
     }
 
@@ -533,10 +532,9 @@ private slots:
         QCOMPARE(Main()->m_layout.widthRight, 550);
         DocumentWindow* w = Main()->OpenDocument(m_home->Document(QStringLiteral("Поставка.ordv")));
         QVERIFY(WindowReady(w));
-        QTest::qWait(50);
         QVERIFY(!w->DocumentColumnShown());
+        QTRY_COMPARE(w->MenuPane()->width(), 280);
         const int window = w->width();
-        QCOMPARE(w->MenuPane()->width(), 280);
         QVERIFY2(w->DataEntryPane()->width() > window - 280 - 20, qPrintable(QString::number(w->DataEntryPane()->width())));
         w->grab().save(OutputPath(QStringLiteral("joined-window.png")));
 
@@ -557,13 +555,11 @@ private slots:
         // menu column keeps its width.
         DocumentWindow* first = Main()->Documents().first();
         Main()->ActivateDocument(first);
-        QTest::qWait(50);
-        QCOMPARE(first->MenuPane()->width(), 280);
-        QCOMPARE(first->DataEntryPane()->width(), 550);
+        QTRY_COMPARE(first->MenuPane()->width(), 280);
+        QTRY_COMPARE(first->DataEntryPane()->width(), 550);
         Main()->OnTogglePanels();
-        QTest::qWait(50);
+        QTRY_VERIFY(first->DataEntryPane()->width() > window - 280 - 20);
         QCOMPARE(first->MenuPane()->width(), 280);
-        QVERIFY(first->DataEntryPane()->width() > window - 280 - 20);
     }
 
     void theSameFileOpensInOneWindow() {
@@ -619,7 +615,8 @@ private slots:
         QVERIFY(WaitFor([&] { return w->Document().m_nCurPage == 3; }));
         QCOMPARE(Q(AnswerOf(w, L"Город")), QStringLiteral("Тверь"));
         // The old page's last word, after the page change, goes nowhere.
-        QVERIFY(WaitLoaded(w->DataEntryPane()));
+        QVERIFY(WaitFor([&] { return w->DataEntryPageShown() == 3; }));
+        QVERIFY(WaitLoaded(w->DataEntryPane()) && WaitLoaded(w->MenuPane()));
         const QString payment = Q(AnswerOf(w, L"Порядок оплаты"));
         RunJs(w->MenuPane(), QStringLiteral("window.external.LoadInterviewPage(2); 1"));
         QVERIFY(WaitFor([&] { return w->Document().m_nCurPage == 2; }));
@@ -677,13 +674,17 @@ private slots:
             shown.append(texts.join(QLatin1Char('|')));
             menu.grab().save(OutputPath(QStringLiteral("context-menu.png")));
         };
+        bool menuDue = true;
         auto rightClick = [&](WebPane* pane, const QString& selector) {
             const int before = int(shown.size());
             QTest::mouseClick(pane->focusProxy(), Qt::RightButton, Qt::NoModifier, CentreOf(pane, selector));
-            QTest::qWait(300);
+            // Where a menu is due, until it shows; elsewhere long enough for
+            // one to have shown.
+            WaitFor([&] { return shown.size() > before; }, menuDue ? 20000 : 300);
             return shown.size() > before ? shown.last() : QString();
         };
         const QString field = rightClick(w->DataEntryPane(), QStringLiteral("[id=\"0\"]"));
+        menuDue = false;
         for (const char16_t* text : {u"Вырезать", u"Копировать", u"Вставить"})
             QVERIFY2(field.split(QLatin1Char('|')).contains(QString::fromUtf16(text)), qPrintable(field));
         QVERIFY2(!field.contains(QStringLiteral("Cut")) && !field.contains(QStringLiteral("Copy")), qPrintable(field));
@@ -814,7 +815,10 @@ private slots:
         if (RunJs(w->DataEntryPane(), QStringLiteral("document.querySelector('input[type=text],textarea') !== null")).toBool()) {
             Click(w->DataEntryPane(), QStringLiteral("input[type=text],textarea"));
             Type(w->DataEntryPane(), QStringLiteral("Изменено"));
-            QTest::qWait(200);
+            QVERIFY(WaitFor([&] {
+                return RunJs(w->DataEntryPane(), QStringLiteral("document.activeElement.value")).toString().contains(
+                    QStringLiteral("Изменено"));
+            }));
         }
         w->FlushTempCopy();
         Main()->CloseDocument(w);

@@ -95,10 +95,15 @@ private slots:
         QVERIFY(worded.contains(QStringLiteral("16")));
         QVERIFY2(WaitFor([&] { return Text(w->DocumentPane()).contains(worded); }), qPrintable(worded));
 
-        // Cancel leaves the field as it was.
-        WhenOpen<CalendarDialog>([](CalendarDialog& calendar) { calendar.reject(); });
+        // Cancel leaves the field as it was. The page reads the field only
+        // once the call the dialog ran in has returned.
+        auto cancelled = std::make_shared<bool>(false);
+        WhenOpen<CalendarDialog>([cancelled](CalendarDialog& calendar) {
+            calendar.reject();
+            *cancelled = true;
+        });
         QVERIFY(PressPicker(w->DataEntryPane(), QStringLiteral("OnClickCalendar"), QStringLiteral("Дата договора")));
-        QTest::qWait(300);
+        QVERIFY(WaitFor([&] { return *cancelled; }));
         QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("2")), QStringLiteral("16 марта 2026 г."));
     }
 
