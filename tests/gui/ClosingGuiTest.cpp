@@ -224,10 +224,13 @@ void DropText(WebPane* pane, const QString& selector, const QString& text) {
     data.setText(text);
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
-    QTest::qWait(200);
-    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    QTest::qWait(400);
+    // Moves over the element until the page says it takes the text there.
+    if (!WaitFor([&] {
+            QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &move);
+            return move.isAccepted() && move.dropAction() == Qt::CopyAction;
+        }))
+        qWarning("the page did not take the dragged text");
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
 }
