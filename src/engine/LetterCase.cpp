@@ -322,7 +322,8 @@ int CParser::GetAnswerGender(const CShell& shell, const CString& name) {
     // in order; the names are compared in place.
     const CPar* entry = nullptr;
     if (m_pDoc && &shell == &m_pDoc->m_body.m_shellInterview) {
-        entry = FindInterviewQuestion(head);
+        // Compared as a key: a name that keeps its blanks names no question.
+        if (head.Find(L' ') < 0) entry = FindInterviewQuestion(head.str());
     } else {
         for (int r = 0; r < shell.GetRazCount() && !entry; ++r) {
             const CRaz* section = shell.GetRaz(r);

@@ -4,7 +4,8 @@
 #include "engine/Parser.h"
 
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <vector>
 #include <utility>
 
 #include "engine/ExpansionDepth.h"
@@ -38,17 +39,29 @@ CString WithKeptQuotes(CString text) {
 }
 
 // The first question of the tree (pages in order, questions in order) whose
-// name matches the key; null when none does.
-CPar* FindQuestion(const CShell& shell, const CString& key) {
+// name has the name's key; null when none does.
+CPar* FindQuestion(const CShell& shell, std::wstring_view name) {
+    const NameKeyEqual sameKey;
     for (int r = 0; r < shell.GetRazCount(); ++r) {
         const CRaz* page = shell.GetRaz(r);
         if (!page) continue;
         for (int p = 0; p < page->GetParCount(); ++p) {
             CPar* question = page->GetPar(p);
-            if (question && MatchesNameKey(question->m_header.m_strName, key)) return question;
+            if (question && sameKey(question->m_header.m_strName.str(), name)) return question;
         }
     }
     return nullptr;
+}
+
+// Whether an option's text, its double quotes kept as WithKeptQuotes keeps
+// them, equals the value: compared in place.
+bool SameWithKeptQuotes(const CString& option, const CString& value) {
+    const std::wstring& text = option.str();
+    const std::wstring& other = value.str();
+    if (text.size() != other.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if ((text[i] == L'"' ? kKeptQuote : text[i]) != other[i]) return false;
+    return true;
 }
 
 // The referent kind of the first question (or sub-question) whose answer
@@ -92,33 +105,66 @@ std::pair<size_t, size_t> TreeSize(const CShell& shell) {
 
 } // namespace
 
+// The interview's questions by the keys of their names, searched by a name
+// as written: an open-addressed table of the first question of each key,
+// each slot with its key's hash.
 struct CParser::QuestionIndex {
+    struct Slot {
+        size_t hash = 0;
+        const CPar* question = nullptr;
+        std::wstring key; // as NameKey makes it
+    };
     std::pair<size_t, size_t> size;
-    std::unordered_map<std::wstring, CPar*> questions; // the first question of each key
+    std::vector<Slot> slots;
+    size_t mask = 0;
+
+    void Add(const CPar* question) {
+        std::wstring key = NameKey(question->m_header.m_strName).str();
+        const size_t hash = NameKeyHash()(key);
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots[i];
+            if (!slot.question) {
+                slot = {hash, question, std::move(key)};
+                return;
+            }
+            if (slot.hash == hash && NameKeyEqual()(slot.key, key)) return; // the first of the key stays
+        }
+    }
+
+    const CPar* Find(std::wstring_view name) const {
+        const size_t hash = NameKeyHash()(name);
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots[i];
+            if (!slot.question) return nullptr;
+            if (slot.hash == hash && NameKeyEqual()(slot.key, name)) return slot.question;
+        }
+    }
 };
 
-const CPar* CParser::FindInterviewQuestion(const CString& key) {
+const CPar* CParser::FindInterviewQuestion(std::wstring_view name) {
     const CShell& interview = m_pDoc->m_body.m_shellInterview;
     const std::pair<size_t, size_t> size = TreeSize(interview);
     if (!m_questionIndex || m_questionIndex->size != size) {
         auto index = std::make_shared<QuestionIndex>();
         index->size = size;
+        size_t capacity = 8;
+        while (capacity < 2 * size.second) capacity *= 2;
+        index->slots.resize(capacity);
+        index->mask = capacity - 1;
         for (int r = 0; r < interview.GetRazCount(); ++r) {
             const CRaz* page = interview.GetRaz(r);
             if (!page) continue;
             for (int p = 0; p < page->GetParCount(); ++p)
-                if (CPar* question = page->GetPar(p))
-                    index->questions.emplace(NameKey(question->m_header.m_strName).str(), question);
+                if (const CPar* question = page->GetPar(p)) index->Add(question);
         }
         m_questionIndex = std::move(index);
     }
-    const auto found = m_questionIndex->questions.find(key.str());
-    return found == m_questionIndex->questions.end() ? nullptr : found->second;
+    return m_questionIndex->Find(name);
 }
 
 CString CParser::ResolveVariable(CMyCommand& cmd) {
     CString value = GetBuiltinVariable(cmd);
-    if (value.IsEmpty() && m_pDoc) value = FindAnswer(m_pDoc->m_body.m_shellInterview, NameKey(cmd.m_strName));
+    if (value.IsEmpty() && m_pDoc) value = FindAnswer(m_pDoc->m_body.m_shellInterview, cmd.m_strName);
     if (value.IsEmpty()) value = GetDocVariable(cmd.m_strName);
     if (value.IsEmpty() && !IsQuestionName(cmd)) value = AgreeWord(cmd);
     value.TrimRight();
@@ -127,7 +173,7 @@ CString CParser::ResolveVariable(CMyCommand& cmd) {
 
 CString CParser::FindAnswer(const CShell& shell, const CString& name) {
     const int dot = name.Find(L'.');
-    const CString head = dot < 0 ? name : name.Left(dot);
+    const std::wstring_view head = std::wstring_view(name.str()).substr(0, dot < 0 ? std::wstring_view::npos : dot);
     const CPar* question =
         m_pDoc && &shell == &m_pDoc->m_body.m_shellInterview ? FindInterviewQuestion(head) : FindQuestion(shell, head);
     if (!question || question->m_header.m_nState == 1) return CString();
@@ -139,7 +185,7 @@ CString CParser::FindAnswer(const CShell& shell, const CString& name) {
         for (int i = 0; i < question->GetPunCount(); ++i) {
             const CPun* option = question->GetPun(static_cast<WORD>(i));
             // Compared as stored, so that an option text with quotes still matches.
-            if (option && option->m_nState == 1 && WithKeptQuotes(option->m_strValue) == value) return CString();
+            if (option && option->m_nState == 1 && SameWithKeptQuotes(option->m_strValue, value)) return CString();
         }
     }
     // An answer without braces expands to itself: no scan and no copy.
@@ -153,7 +199,7 @@ CString CParser::FindAnswer(const CShell& shell, const CString& name) {
 bool CParser::IsQuestionName(const CMyCommand& cmd) {
     if (cmd.m_strName.Find(L'.') >= 0) return true;
     if (!m_pDoc) return false;
-    return FindInterviewQuestion(NameKey(cmd.m_strName)) != nullptr;
+    return FindInterviewQuestion(cmd.m_strName.str()) != nullptr;
 }
 
 CString CParser::GetDocVariable(const CString& name) {

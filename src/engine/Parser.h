@@ -17,6 +17,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/MyCommand.h"
 #include "platform/BuildInterrupt.h"
@@ -91,6 +92,8 @@ public:
 
     // --- Name resolution and document variables ----------------------------
     CString ResolveVariable(CMyCommand& cmd);
+    // The answer of the question the name (as written, or as NameKey makes
+    // it; a dotted name reaches sub-questions) gives, expanded.
     CString FindAnswer(const CShell& shell, const CString& name);
     bool IsQuestionName(const CMyCommand& cmd);
     void AssignVariable(const CString& name, const CString& value);
@@ -151,12 +154,13 @@ public:
     int m_nPage = 0;
 
 private:
-    // The first question of the document's interview with the key (a name as
-    // NameKey makes it); null when none has it. The interview's names are
+    // The first question of the document's interview whose name has the
+    // name's key (as NameKey makes it: the name may be given as written or as
+    // its key); null when none has it. The interview's names are
     // indexed on first use and the index is kept while this parser lives: a
     // rendering call reads the interview and never renames its questions. A
     // page or question added or removed meanwhile makes a new index.
-    const CPar* FindInterviewQuestion(const CString& key);
+    const CPar* FindInterviewQuestion(std::wstring_view name);
 
     struct QuestionIndex;
     std::shared_ptr<QuestionIndex> m_questionIndex;

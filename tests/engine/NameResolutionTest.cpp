@@ -1,5 +1,9 @@
 #include "ExpanderTestSupport.h"
 
+#include "engine/NameKey.h"
+
+#include <string>
+
 namespace {
 
 constexpr WORD kCheckBoxes = 6;
@@ -45,6 +49,46 @@ TEST_F(NameResolution, OneParserSeesTheInterviewAsItIsNow) {
     EXPECT_EQ(parser.Parse(L"{Срок}"), CString(L"15 дней"));
     m_doc.m_body.m_shellInterview.GetRaz(0)->RemoveAll();
     EXPECT_EQ(parser.Parse(L"{Срок}"), CString(L"30 дней"));
+}
+
+// Names are looked up without making their keys: the hash and the compare
+// in place must agree with NameKey letter for letter (Latin-1, ё and Ё, the
+// Cyrillic letters outside А..я, ÿ and Ÿ), or a name finds the wrong question
+// or none.
+TEST(NameKeyInPlace, AgreesWithNameKeyForEveryLetter) {
+    const NameKeyHash hash;
+    const NameKeyEqual same;
+    for (wchar_t ch = 1; ch < 0x530; ++ch) {
+        const std::wstring name = std::wstring(L"а ") + ch + L"Б";
+        const CString key = NameKey(name.c_str());
+        ASSERT_TRUE(same(name, key.str())) << static_cast<int>(ch);
+        ASSERT_EQ(hash(name), hash(key.str())) << static_cast<int>(ch);
+        // Every other letter with the same key, and no letter with another.
+        for (const wchar_t other : {CharLowerW(ch), CharUpperW(ch), static_cast<wchar_t>(ch + 1),
+                                    static_cast<wchar_t>(ch + 32), static_cast<wchar_t>(ch + 80)}) {
+            const std::wstring otherName = std::wstring(L"А") + other + L" б";
+            ASSERT_EQ(same(name, otherName), key == NameKey(otherName.c_str()))
+                << static_cast<int>(ch) << " " << static_cast<int>(other);
+        }
+    }
+    EXPECT_FALSE(same(L"СРОК", L"СРО"));
+    EXPECT_FALSE(same(L"СРО", L"СРОК "));
+    EXPECT_TRUE(same(L"  ", L""));
+}
+
+// Of the interview's questions, a name as written finds the first whose key
+// it has; the letters of Ё and ё, and of Latin-1, are told apart from their
+// neighbours.
+TEST_F(NameResolution, NamesFindTheirQuestionsByKey) {
+    Answer(L"Ёмкость тары", L"10 л");
+    Answer(L"Емкость тары", L"20 л");
+    Answer(L"Café", L"да");
+    Answer(L"CAFE", L"нет");
+    EXPECT_EQ(Expand(L"{ёмкость Тары}"), CString(L"10 л"));
+    EXPECT_EQ(Expand(L"{ЕМКОСТЬТАРЫ}"), CString(L"20 Л"));
+    EXPECT_EQ(Expand(L"{CAFÉ}"), CString(L"ДА"));
+    EXPECT_EQ(Expand(L"{cafe}"), CString(L"нет"));
+    EXPECT_EQ(Expand(L"{Ёмкость тарыы}"), CString(L""));
 }
 
 TEST_F(NameResolution, HiddenQuestionsReadEmpty) {
