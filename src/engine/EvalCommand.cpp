@@ -366,12 +366,12 @@ CString CParser::EvalCommandInPlace(CMyCommand& cmd) {
 
     // 2. The value, and the kind it shows.
     CString value = ResolveVariable(cmd);
-    if (IsDateText(value)) {
+    if (const ValueKind kind = KindOfValue(value); kind.date) {
         value.Remove(kDateMark);
         value.Remove(L'"');
         cmd.m_nKind = kKindDate;
-        cmd.m_date.SetFromText(value);
-    } else if (FindNumberEnd(value, 0) != -1) {
+        cmd.m_date.m_date = kind.dateValue;
+    } else if (kind.number) {
         cmd.m_nKind = kKindNumber;
     }
     if (StrToIntW(value) != 0 && cmd.m_nKind != kKindDate) cmd.m_nKind = kKindNumber;
@@ -394,7 +394,7 @@ CString CParser::EvalCommandInPlace(CMyCommand& cmd) {
     }
 
     // 6. Date marks.
-    if (IsDateText(value)) {
+    if (KindOfValue(value, false).date) {
         value.Remove(kDateMark);
         value.Remove(L'"');
         return kDateMark + value + kDateMark;

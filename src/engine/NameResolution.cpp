@@ -5,9 +5,11 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 #include <utility>
 
+#include "engine/Arithmetic.h"
 #include "engine/ExpansionDepth.h"
 #include "engine/NameKey.h"
 
@@ -160,6 +162,36 @@ const CPar* CParser::FindInterviewQuestion(std::wstring_view name) {
         m_questionIndex = std::move(index);
     }
     return m_questionIndex->Find(name);
+}
+
+// The kinds of the values read so far. A parser that lives long (an
+// interview page's) forgets them all once it holds kMaxKept.
+struct CParser::ValueKinds {
+    static constexpr size_t kMaxKept = 4096;
+    std::unordered_map<std::wstring, ValueKind> kinds;
+};
+
+CParser::ValueKind CParser::KindOfValue(const CString& value, bool number) {
+    const bool mayBeDate = MayBeDateText(value);
+    if (!mayBeDate && (!number || !MayStartWithNumber(value))) return {};
+    if (!m_valueKinds) m_valueKinds = std::make_shared<ValueKinds>();
+    auto& kinds = m_valueKinds->kinds;
+    if (const auto found = kinds.find(value.str()); found != kinds.end()) return found->second;
+    ValueKind kind;
+    kind.date = mayBeDate && IsDateText(value);
+    if (kind.date) {
+        CString date = value;
+        date.Remove(kDateMark);
+        date.Remove(L'"');
+        CDaty reader;
+        reader.SetFromText(date);
+        kind.dateValue = reader.m_date;
+    } else {
+        kind.number = FindNumberEnd(value, 0) != -1;
+    }
+    if (kinds.size() >= ValueKinds::kMaxKept) kinds.clear();
+    kinds.emplace(value.str(), kind);
+    return kind;
 }
 
 CString CParser::ResolveVariable(CMyCommand& cmd) {

@@ -164,4 +164,22 @@ private:
 
     struct QuestionIndex;
     std::shared_ptr<QuestionIndex> m_questionIndex;
+
+public:
+    // What a looked-up value reads as: a date (IsDateText, and the date
+    // CDaty::SetFromText reads from it without its date marks and quotes),
+    // else a number (FindNumberEnd from its start). Each value that could be
+    // either is read once while this parser lives and then kept: a build
+    // names the same answers many times. Without `number`, only whether the
+    // value is a date is sure to be answered.
+    struct ValueKind {
+        bool date = false;
+        bool number = false;
+        COleDateTime dateValue;
+    };
+    ValueKind KindOfValue(const CString& value, bool number = true);
+
+private:
+    struct ValueKinds;
+    std::shared_ptr<ValueKinds> m_valueKinds;
 };

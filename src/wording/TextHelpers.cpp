@@ -206,16 +206,19 @@ int NumberEndIn(std::wstring_view text, int start) {
 
 } // namespace
 
+bool MayStartWithNumber(const CString& text) {
+    // Most values start with a letter: no number, whatever follows.
+    const std::wstring& chars = text.str();
+    size_t first = 0;
+    while (first < chars.size() && chars[first] == L'"') ++first;
+    if (first == chars.size()) return false;
+    const wchar_t ch = chars[first];
+    return IsAsciiDigit(ch) || ch == L'.' || ch == L'$' || ch == L',' || ch == L'-';
+}
+
 int FindNumberEnd(const CString& text, int start) {
     const std::wstring& chars = text.str();
-    if (start == 0) {
-        // Most values start with a letter: no number, whatever follows.
-        size_t first = 0;
-        while (first < chars.size() && chars[first] == L'"') ++first;
-        if (first == chars.size()) return -1;
-        const wchar_t ch = chars[first];
-        if (!IsAsciiDigit(ch) && ch != L'.' && ch != L'$' && ch != L',' && ch != L'-') return -1;
-    }
+    if (start == 0 && !MayStartWithNumber(text)) return -1;
     // A percentage ("10 %") is no number; quotes are read past.
     bool quoted = false;
     for (size_t i = 0; i < chars.size(); ++i) {
@@ -321,10 +324,17 @@ bool ReadsAsDate(CString text) {
 // The answers of texts already asked: the test reads nothing but the text.
 thread_local TextMemo<bool> t_dateTextAnswers;
 
-// Whether the text can name a date at all: the day and the year take two
-// digits at least, and the three parts of a date need two characters besides
-// to part them (quotes and date marks go before the text is read).
-bool MayBeDate(const CString& text) {
+// The kept answer: out of line, so that the quick test below stays small.
+[[gnu::noinline]] bool KeptDateAnswer(const CString& text) {
+    return t_dateTextAnswers.Get(text.str(), {}, [&] { return ReadsAsDate(text); });
+}
+
+} // namespace
+
+// The day and the year take two digits at least, and the three parts of a
+// date need two characters besides to part them (quotes and date marks go
+// before the text is read).
+bool MayBeDateText(const CString& text) {
     const std::wstring& chars = text.str();
     const wchar_t* p = chars.data();
     const wchar_t* const end = p + chars.size();
@@ -337,18 +347,7 @@ bool MayBeDate(const CString& text) {
     return false;
 }
 
-} // namespace
-
-namespace {
-
-// The kept answer: out of line, so that the quick test above stays small.
-[[gnu::noinline]] bool KeptDateAnswer(const CString& text) {
-    return t_dateTextAnswers.Get(text.str(), {}, [&] { return ReadsAsDate(text); });
-}
-
-} // namespace
-
-bool IsDateText(const CString& text) { return MayBeDate(text) && KeptDateAnswer(text); }
+bool IsDateText(const CString& text) { return MayBeDateText(text) && KeptDateAnswer(text); }
 
 int MatchLatinConditionKeyword(int position, const CString& text) {
     return MatchLatinConditionKeywordInPart(text.str(), position);

@@ -44,6 +44,10 @@ int FindListComma(CString text);
 // Index of the last character of the number that starts at `start`, or -1.
 // The index counts in the text with its double quotes removed.
 int FindNumberEnd(const CString& text, int start);
+// The quick part of FindNumberEnd(text, 0): false when the text cannot start
+// with a number (its first character past the double quotes is no digit, no
+// ".", "$", "," or "-"), so that FindNumberEnd(text, 0) is then -1.
+bool MayStartWithNumber(const CString& text);
 
 // Value of a decimal text with an optional sign; characters are not checked
 // (each adds its code minus the code of "0" as a digit).
@@ -65,6 +69,10 @@ void CollapseBlanks(CString& text);
 // reader after "февраля" becomes "февраль" and "г." and "года" go. A short
 // text that looks like a number (1234.56, 2020-12, 1 234,56) is no date.
 bool IsDateText(const CString& text);
+// The quick part of IsDateText: false when the text cannot name a date at
+// all (fewer than two digits, or fewer than two other characters besides
+// quotes and date marks), so that IsDateText is then false.
+bool MayBeDateText(const CString& text);
 
 // Codes of the condition keywords.
 enum ConditionKeyword {

@@ -1,6 +1,7 @@
 #include "ExpanderTestSupport.h"
 
 #include "engine/NameKey.h"
+#include "platform/TextMemo.h"
 
 #include <string>
 
@@ -89,6 +90,33 @@ TEST_F(NameResolution, NamesFindTheirQuestionsByKey) {
     EXPECT_EQ(Expand(L"{CAFÉ}"), CString(L"ДА"));
     EXPECT_EQ(Expand(L"{cafe}"), CString(L"нет"));
     EXPECT_EQ(Expand(L"{Ёмкость тарыы}"), CString(L""));
+}
+
+// A parser keeps what each value it looked up reads as (a date and which,
+// a number): an answer changed while the parser lives is read afresh, and so
+// is every value once the parser has forgotten the earlier ones.
+TEST_F(NameResolution, OneParserReadsChangedAnswersAfresh) {
+    struct MemosOff {
+        MemosOff() { SetWordingMemosOn(false); }
+        ~MemosOff() { SetWordingMemosOn(true); }
+    } memosOff;
+    CPar* term = Answer(L"Срок", L"01.02.2021");
+    CParser parser(&m_doc);
+    EXPECT_EQ(parser.Parse(L"{ГОД:срок} {ДЕНЬ:срок}"), CString(L"2021 01"));
+    term->m_header.m_strValue = L"15.03.2022";
+    EXPECT_EQ(parser.Parse(L"{ГОД:срок} {ДЕНЬ:срок}"), CString(L"2022 15"));
+    term->m_header.m_strValue = L"2";
+    EXPECT_EQ(parser.Parse(L"{И:срок}"), CString(L"два"));
+    term->m_header.m_strValue = L"два";
+    EXPECT_EQ(parser.Parse(L"{ДЕНЬ:срок}"), CString(L"два"));
+    for (int year = 1900; year < 6000; ++year) {
+        CString value;
+        value.Format(L"%02d.%02d.%d", year % 28 + 1, year % 12 + 1, year);
+        term->m_header.m_strValue = value;
+        ASSERT_EQ(parser.Parse(L"{ДЕНЬ:срок}.{МЕСЯЦ:срок}.{ГОД:срок}"), value);
+    }
+    term->m_header.m_strValue = L"01.02.2021";
+    EXPECT_EQ(parser.Parse(L"{ГОД:срок} {ДЕНЬ:срок}"), CString(L"2021 01"));
 }
 
 TEST_F(NameResolution, HiddenQuestionsReadEmpty) {
