@@ -117,7 +117,7 @@ DocumentWindow* DocumentWindow::Open(MainWindow& main, const QString& path, QStr
     const CString cpath(path.toStdWString().c_str());
     // The document reports a missing file and a refused format itself; for
     // the rest its reason is shown (a folder is no document at all).
-    const FileResult opened = doc->OpenDocumentFile(cpath);
+    const FileResult opened = doc->OpenDocumentFile(cpath, main.PanesSeparated());
     if (!opened) {
         if (error && !opened.shown)
             *error = info.isDir() ? QStringLiteral("Не удалось открыть файл:\n\n%1\n\nЭто не файл документа.").arg(path)

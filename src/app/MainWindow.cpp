@@ -50,8 +50,7 @@ QIcon ToolIcon(const char* theme, QStyle::StandardPixmap fallback, const QWidget
 
 QIcon ProgramIcon() { return QIcon(QStringLiteral(":/ordovell.svg")); }
 
-MainWindow::MainWindow() : m_previousFrame(g_pMainFrame) {
-    g_pMainFrame = &m_frame;
+MainWindow::MainWindow() {
     ReadLayoutSettings();
     ReadRecentFiles();
     setWindowTitle(QStringLiteral("Ordovell"));
@@ -98,12 +97,11 @@ MainWindow::MainWindow() : m_previousFrame(g_pMainFrame) {
 
 MainWindow::~MainWindow() {
     for (DocumentWindow* window : Documents()) delete window;
-    g_pMainFrame = m_previousFrame;
 }
 
 void MainWindow::ReadLayoutSettings() {
     m_layout = LayoutSettings::Load();
-    m_frame.m_bShowDocPanel = m_layout.showDocPanel;
+    m_bShowDocPanel = m_layout.showDocPanel;
     m_bShowToolbar = m_layout.showToolbar;
 }
 
@@ -390,8 +388,8 @@ void MainWindow::OnFileOpen() {
 }
 
 void MainWindow::OnTogglePanels() {
-    m_frame.m_bShowDocPanel = !m_frame.m_bShowDocPanel;
-    WriteSwitch(settings::kShowDocPanel, m_frame.m_bShowDocPanel != 0);
+    m_bShowDocPanel = !m_bShowDocPanel;
+    WriteSwitch(settings::kShowDocPanel, m_bShowDocPanel != 0);
     for (DocumentWindow* w : Documents()) w->ApplyPanesSeparated(PanesSeparated());
     UpdateMenus();
 }

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "desk/SettingsTable.h"
-#include "platform/MainFrame.h"
+#include "platform/WinTypes.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -33,11 +33,12 @@ public:
     ~MainWindow() override;
 
     // The zooms and column widths of the document windows (the two
-    // switches are kept by m_frame and m_bShowToolbar).
+    // switches are kept by m_bShowDocPanel and m_bShowToolbar).
     LayoutSettings m_layout;
+    BYTE m_bShowDocPanel = 0;  // the document column is shown: the panes separated
     bool m_bShowToolbar = true;
     int m_bLargeDialog = 0;
-    bool PanesSeparated() const { return m_frame.m_bShowDocPanel != 0; }
+    bool PanesSeparated() const { return m_bShowDocPanel != 0; }
 
     // Opens the file in a new document window, or brings the window that
     // already shows that file (by its canonical path) to the front. A file
@@ -100,8 +101,6 @@ private:
     void OnCloseFinished(DocumentWindow* window, bool closed);
     void DeleteClosedWindow(QPointer<DocumentWindow> window);
 
-    CMainFrame m_frame;  // the switches the engine reads through g_pMainFrame
-    CMainFrame* m_previousFrame;
     QTabWidget* m_tabs;
     QToolBar* m_toolbar;
     QToolButton* m_documentMenuButton;

@@ -4,14 +4,13 @@
 #include "platform/Archive.h"
 #include "platform/Exceptions.h"
 #include "platform/FileIo.h"
-#include "platform/MainFrame.h"
 #include "platform/MessageBox.h"
 
 #include <utility>
 
 CKveldDoc::CKveldDoc() : m_dateDocument(COleDateTime::GetCurrentTime()) { m_date.m_date = m_dateDocument; }
 
-void CKveldDoc::Serialize(CArchive& ar) {
+void CKveldDoc::Serialize(CArchive& ar, bool panesSeparated) {
     CPun& header = m_body.m_shellPage.m_header;
     header.m_nType = m_nDocKind;
     m_body.Serialize(ar);
@@ -19,25 +18,24 @@ void CKveldDoc::Serialize(CArchive& ar) {
     m_nDocKind = header.m_nType;
     m_bInteractive = header.m_nParam6;
     m_bNotTemplate = header.m_nParam5 != kTemplateMarker;
-    const bool panesSeparated = g_pMainFrame && g_pMainFrame->m_bShowDocPanel;
     m_nCurPage = m_body.m_shellInterview.GetRazCount() > 0 && panesSeparated ? 1 : 0;
 }
 
-FileResult CKveldDoc::LoadDocument(const CString& path) {
+FileResult CKveldDoc::LoadDocument(const CString& path, bool panesSeparated) {
     const TempCopyRestore restore = RestoreFromTempCopy(path);
     m_restoredCopyTime = 0;
     if (restore.kind == TempCopyRestore::Kind::NotWritten) {
         // The answers of the copy, rather than the older ones of the file;
         // a copy that cannot be read leaves the file's.
-        if (ReadDocumentFrom(restore.copyPath, path)) {
+        if (ReadDocumentFrom(restore.copyPath, path, panesSeparated)) {
             m_restoredCopyTime = restore.copyTime;
             return FileResult::Success(path);
         }
     }
-    return ReadDocumentFrom(path, path);
+    return ReadDocumentFrom(path, path, panesSeparated);
 }
 
-FileResult CKveldDoc::ReadDocumentFrom(const CString& source, const CString& path) {
+FileResult CKveldDoc::ReadDocumentFrom(const CString& source, const CString& path, bool panesSeparated) {
     m_strFilePath = path;
     std::string bytes;
     try {
@@ -56,7 +54,7 @@ FileResult CKveldDoc::ReadDocumentFrom(const CString& source, const CString& pat
     };
     try {
         CArchive ar(std::move(bytes));
-        Serialize(ar);
+        Serialize(ar, panesSeparated);
     } catch (const CArchiveException& e) {
         // A file that breaks off before its format tag is whole is no template.
         const bool tagRead = CBody::IsKnownTag(m_body.m_strFormat);
@@ -104,14 +102,14 @@ BOOL CKveldDoc::OnNewDocument() {
     return LoadDocument(path).ok();
 }
 
-FileResult CKveldDoc::OpenDocumentFile(const CString& path) {
+FileResult CKveldDoc::OpenDocumentFile(const CString& path, bool panesSeparated) {
     if (!PathExists(path)) {
         AfxMessageBox(L"Ссылка на несуществующий файл:\n\n" + path, MB_OK);
         FileResult missing = FileResult::Failed(FileFailure::NotFound, path, false);
         missing.shown = true;
         return missing;
     }
-    return LoadDocument(path);
+    return LoadDocument(path, panesSeparated);
 }
 
 BOOL CKveldDoc::OnOpenDocument(const CString& path) { return OpenDocumentFile(path).ok(); }

@@ -34,8 +34,12 @@ public:
 
     // Loading and storing alike: the document kind goes into the document
     // header before the body is written; afterwards the kind, the display
-    // mode, the template flag and the start page are taken from it.
-    void Serialize(CArchive& ar) override;
+    // mode, the template flag and the start page are taken from it. The
+    // start page is the first interview page when there is one and the
+    // window shows the panes separated, else the document; the framework's
+    // Serialize counts the panes joined.
+    void Serialize(CArchive& ar) override { Serialize(ar, false); }
+    void Serialize(CArchive& ar, bool panesSeparated);
 
     // Reads the file at the path into the document, and says what failed:
     // the file cannot be read, is no template, has a refused tag (after the
@@ -43,7 +47,9 @@ public:
     // On failure the document keeps no content from the file. A newer crash
     // copy goes over the file first; when it cannot, the document is read
     // from the copy (m_restoredCopyTime says so) and the copy stays.
-    FileResult LoadDocument(const CString& path);
+    // `panesSeparated`: the window that will show it has the panes separated
+    // (see Serialize).
+    FileResult LoadDocument(const CString& path, bool panesSeparated = false);
     // Writes the document back to its path when it was read completely;
     // a failure is shown and the file keeps its former content.
     FileResult SaveToOwnPath();
@@ -54,7 +60,7 @@ public:
     // "Ссылка на несуществующий файл:\n\n" + path when nothing is there,
     // else LoadDocument. What failed goes to the desktop, which shows it
     // unless a message was shown already (FileResult::shown).
-    FileResult OpenDocumentFile(const CString& path);
+    FileResult OpenDocumentFile(const CString& path, bool panesSeparated = false);
     BOOL OnOpenDocument(const CString& path) override;
     void OnCloseDocument() override;
     BOOL SaveModified() override { return TRUE; }
@@ -71,7 +77,7 @@ public:
 
 private:
     // Reads the bytes of `source` as the document of `path`.
-    FileResult ReadDocumentFrom(const CString& source, const CString& path);
+    FileResult ReadDocumentFrom(const CString& source, const CString& path, bool panesSeparated);
 
 public:
 

@@ -7,7 +7,6 @@
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
 #include "platform/LargeBuffers.h"
-#include "platform/MainFrame.h"
 #include "render/PageText.h"
 #include "render/PrintedPage.h"
 #include "wording/TextHelpers.h"

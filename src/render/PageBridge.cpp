@@ -4,7 +4,6 @@
 #include "render/PageBridge.h"
 
 #include "model/KveldDoc.h"
-#include "platform/MainFrame.h"
 #include "platform/Settings.h"
 #include "render/DocumentRenderer.h"
 #include "render/InterviewPage.h"
@@ -138,10 +137,7 @@ CPageBridge::CPageBridge(CKveldDoc& doc, PaneKind pane, SwitchesSource switches)
     : m_doc(doc), m_pane(pane), m_switches(std::move(switches)) {}
 
 PageSwitches CPageBridge::Switches() const {
-    if (m_switches) return m_switches();
-    PageSwitches switches;
-    switches.panesSeparated = g_pMainFrame && g_pMainFrame->m_bShowDocPanel;
-    return switches;
+    return m_switches ? m_switches() : PageSwitches();
 }
 
 BridgeReply CPageBridge::Handle(const BridgeCall& call) {

@@ -196,8 +196,8 @@ class CPageBridge {
 public:
     using SwitchesSource = std::function<PageSwitches()>;
 
-    // Without a source of switches the panes follow g_pMainFrame and the
-    // search links are off.
+    // Without a source of switches the panes are joined and the search
+    // links are off.
     CPageBridge(CKveldDoc& doc, PaneKind pane, SwitchesSource switches = {});
 
     BridgeReply Handle(const BridgeCall& call);

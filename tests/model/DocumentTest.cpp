@@ -5,7 +5,6 @@
 #include "platform/AppFolders.h"
 #include "platform/Archive.h"
 #include "platform/Convert.h"
-#include "platform/MainFrame.h"
 #include "platform/FileIo.h"
 #include "platform/MessageBox.h"
 
@@ -137,11 +136,9 @@ protected:
         g_appFolders.SetUserFolders(FromFsPath(m_folder.path() / "Документы"), FromFsPath(m_folder.path() / "data"),
                                     FromFsPath(m_folder.path() / "Изображения"));
         std::filesystem::create_directories(ToFsPath(g_appFolders.m_strTempFolder));
-        g_pMainFrame->m_bShowDocPanel = 0;
     }
     void TearDown() override {
         g_appFolders = m_savedFolders;
-        g_pMainFrame->m_bShowDocPanel = 0;
         SetWriteFaultForTesting(nullptr);
         MessageBoxLog::Reset();
     }
@@ -546,9 +543,8 @@ TEST_F(DocumentTest, StartPageAndFlagsAfterLoading) {
         body.m_shellPage.m_header.m_nParam6 = c.displayMode;
         for (int i = 0; i < c.pages; ++i) body.m_shellInterview.AddRaz();
         const CString path = Write(L"start.ordv", FileBytes(L"OVT4.0", std::move(body)));
-        g_pMainFrame->m_bShowDocPanel = c.showDocPanel;
         CKveldDoc doc;
-        ASSERT_TRUE(doc.OnOpenDocument(path));
+        ASSERT_TRUE(doc.OpenDocumentFile(path, c.showDocPanel != 0));
         EXPECT_EQ(doc.m_nCurPage, c.curPage) << c.marker << " " << c.pages;
         EXPECT_EQ(doc.m_bNotTemplate, c.notTemplate) << c.marker;
         EXPECT_EQ(doc.m_bInteractive, c.displayMode);

@@ -3,7 +3,6 @@
 #include "RenderTestSupport.h"
 
 #include "platform/Chars.h"
-#include "platform/MainFrame.h"
 
 namespace {
 
