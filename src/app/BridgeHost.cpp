@@ -3,8 +3,10 @@
 #include "app/App.h"
 #include "app/DocumentWindow.h"
 #include "app/Log.h"
+#include "desk/SettingsTable.h"
 #include "model/KveldDoc.h"
 #include "platform/BuildInterrupt.h"
+#include "platform/Settings.h"
 #include "platform/WorkGuard.h"
 
 #include <QTimer>
@@ -108,6 +110,7 @@ void BridgeHost::ApplyReply(WebPane& caller, BridgeReply& reply) {
             });
         }
     }
+    if (reply.previewZoom) SetSettingInt(settings::kPreviewZoom, *reply.previewZoom);
     if (reply.reloadDocumentPane)
         QTimer::singleShot(0, &m_window, &DocumentWindow::ReloadDocumentPane);
     else if (reply.refreshDocument)

@@ -4,7 +4,6 @@
 #include "render/PageBridge.h"
 
 #include "model/KveldDoc.h"
-#include "platform/Settings.h"
 #include "render/DocumentRenderer.h"
 #include "render/InterviewPage.h"
 #include "render/PrintedPage.h"
@@ -205,7 +204,7 @@ BridgeReply CPageBridge::InvokeDataEntry(int id, bool run, const BridgeCall& cal
         reply.request = HostRequest{HostRequest::Kind::Print, CString()};
         break;
     case kPutZoomNumber:
-        SetSettingInt(kPreviewZoomSetting, number());
+        reply.previewZoom = number();
         break;
     // The printed sheet's parts, from the same builders as the print page.
     case kGetMyHeader: reply.result = GetMyHeader(m_doc, number()); break;

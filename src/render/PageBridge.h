@@ -85,8 +85,8 @@
 // picker's value: every field read back, a new body for the caller,
 // refreshDocument, or reloadDocumentPane in the library), the menu's
 // LoadInterviewPage(n) (a new page for the data-entry pane and a new menu
-// for the caller; doc.m_nCurPage becomes n), PutZoomNumber(percent) (stored
-// in the settings), GetMyHeader(n), GetMyFooter(n) and GetPageParam(n) (the
+// for the caller; doc.m_nCurPage becomes n), PutZoomNumber(percent) (the
+// print preview's zoom, in the reply for the desktop to store), GetMyHeader(n), GetMyFooter(n) and GetPageParam(n) (the
 // printed sheet's header, footer and page parameter, PrintedPage.h), and the
 // requests above. Every other name does nothing.
 //
@@ -171,6 +171,7 @@ struct BridgeReply {
     bool refreshDocument = false;     // deferred: coalesce into one rebuild
     bool reloadDocumentPane = false;  // at once, in full
     bool documentChanged = false;     // the answers changed
+    std::optional<int> previewZoom;   // the print preview's zoom the page chose
     std::optional<HostRequest> request;
     std::vector<CString> log;
 };

@@ -127,16 +127,17 @@ TEST_F(PageBridgeTest, MissingOrWronglyTypedArgumentsDoNothingAndSaySo) {
         if (!reply.log.empty()) {
             EXPECT_GE(reply.log[0].Find(c.method), 0);
         }
-        EXPECT_TRUE(reply.edits.empty() && !reply.request && !reply.refreshDocument && !reply.reloadDocumentPane);
+        EXPECT_TRUE(reply.edits.empty() && !reply.request && !reply.refreshDocument && !reply.reloadDocumentPane &&
+                    !reply.previewZoom);
     }
     EXPECT_EQ(m_doc.m_nCurPage, 1);
-    EXPECT_FALSE(static_cast<CMemorySettingsStore&>(GetSettingsStore()).Contains(L"ZoomNumber"));
 }
 
 TEST_F(PageBridgeTest, TheLastArgumentIsTheOneRead) {
     CPageBridge bridge = Bridge(PaneKind::DataEntry);
-    bridge.Handle(Call(L"PutZoomNumber", {CString(L"x"), 75}));
-    EXPECT_EQ(GetSettingInt(L"ZoomNumber"), 75);
+    EXPECT_EQ(bridge.Handle(Call(L"PutZoomNumber", {CString(L"x"), 75})).previewZoom, 75);
+    // The page only says which zoom it chose; the desktop stores it.
+    EXPECT_FALSE(static_cast<CMemorySettingsStore&>(GetSettingsStore()).Contains(L"ZoomNumber"));
     // Document pages pass three numbers to Bing, which reads none.
     const BridgeReply bing = bridge.Handle(Call(L"Bing", {1, 2, 3}));
     EXPECT_TRUE(IsTrue(bing.result));
