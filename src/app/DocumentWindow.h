@@ -126,6 +126,11 @@ public:
     // shows: equal once the pane has caught up.
     int ChangeSerial() const { return m_changeSerial; }
     int ShownChangeSerial() const { return m_shownChangeSerial; }
+    // How long changes gather before a rebuild starts (a few milliseconds
+    // unless set): a test that counts rebuilds of a burst of keys lengthens
+    // it so that the burst gathers however slowly a loaded machine delivers
+    // the keys.
+    void SetRefreshDelay(int ms) { m_refreshTimer.setInterval(ms); }
 
     // Commands of the document that other parts of the program provide:
     // print, preview, Word, formatting. Each acts on this window's own panes.

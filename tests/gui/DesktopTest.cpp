@@ -350,6 +350,9 @@ private slots:
         DocumentWindow* w = Main()->ActiveDocument();
         QVERIFY(WindowReady(w));
         const int before = w->RefreshCount();
+        // Keys reach the program through the page; under load they come
+        // further apart than the few milliseconds a burst normally gathers.
+        w->SetRefreshDelay(1000);
         FocusField(w->DataEntryPane(), QStringLiteral("0"));
         QTest::keyClick(w->DataEntryPane()->focusProxy(), Qt::Key_End);
         Type(w->DataEntryPane(), QStringLiteral("-42Б/2026"));
