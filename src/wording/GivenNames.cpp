@@ -30,12 +30,21 @@ const PatronymicRow kPatronymics[] = {
     {L"на", 1, PhraseFeminine, {L"а", L"ы", L"е", L"у", L"ой", L"е"}},  // Ивановна
 };
 
+// Whether the text in lower case is the word: compared letter by letter,
+// without a lower-case copy.
+bool IsInLowerCase(std::wstring_view text, std::wstring_view word) {
+    if (text.size() != word.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (CharLowerW(text[i]) != word[i]) return false;
+    return true;
+}
+
 // A row of more than two letters is a whole patronymic, compared in lower
 // case; one of two letters is an ending, compared as written.
 const PatronymicRow* FindPatronymic(const CString& text) {
     for (const PatronymicRow& row : kPatronymics) {
         const std::wstring_view ending(row.ending);
-        if (ending.size() > 2 ? CharLowerW(text).str() == ending : text.str().ends_with(ending)) return &row;
+        if (ending.size() > 2 ? IsInLowerCase(text.str(), ending) : text.str().ends_with(ending)) return &row;
     }
     return nullptr;
 }
