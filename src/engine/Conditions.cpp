@@ -202,15 +202,12 @@ int CParser::EvalAtom(CString atom) {
 
 CString CParser::EvalOperand(const CString& atom, int position, int& type, bool left) {
     CString operand = left ? atom.Left(position) : atom.Mid(position + 1);
-    CMyCommand command(m_pDoc);
-    command.Parse(operand);
-    // The evaluation works on the command itself: what is read of it
-    // afterwards is kept first.
-    const int kind = command.m_nKind;
+    const std::shared_ptr<const CMyCommand> command = CMyCommand::ParsedOf(operand);
+    const int kind = command->m_nKind;
     CString literal;
     if (kind == kKindNumber || kind == kKindQuoted)
-        literal = command.m_strLiteral;
-    CString value = EvalCommandInPlace(command);
+        literal = command->m_strLiteral;
+    CString value = EvalParsed(*command);
     if (IsDateText(value)) {
         type = kOperandDate;
     } else if (kind == kKindNumber) {

@@ -331,38 +331,49 @@ bool IsConstructKind(int kind) {
 
 CString CParser::EvalCommand(CMyCommand cmd) { return EvalCommandInPlace(cmd); }
 
+CString CParser::EvalParsed(const CMyCommand& parsed) {
+    if (IsConstructKind(parsed.m_nKind)) {
+        ExpansionDepthGuard guard;
+        return EvalConstruct(parsed, m_pDoc);
+    }
+    CWorkingCommand command(m_pDoc, parsed);
+    return EvalCommandInPlace(*command);
+}
+
+CString CParser::EvalConstruct(const CMyCommand& cmd, CKveldDoc* pCommandDoc) {
+    switch (cmd.m_nKind) {
+    case kKindLiteral: return cmd.m_strLiteral;
+    case kKindConditional: return EvalIfElse(cmd.m_strText);
+    case kKindBlock: return FormatBlock(cmd.m_strName);
+    case kKindImage: return MakeImageTag(cmd.m_strName);
+    case kKindCell: return MakeCell(cmd);
+    case kKindRow: return MakeRow(cmd, pCommandDoc);
+    case kKindTable: return MakeTable(cmd);
+    case kKindLinkRow: return MakeLinkRow(cmd);
+    case kKindHeadingRow: return MakeHeadingRow(cmd);
+    case kKindEndOfTable:
+        return CString(L"</TD></TR></TABLE><font style='font-size:") + (m_pDoc ? m_pDoc->m_build.m_strFontSize : CString()) +
+               L"pt;'>";
+    case kKindPeriod: {
+        if (!m_pDoc) return CString();
+        const CPun& header = m_pDoc->m_body.m_shellPage.m_header;
+        return cmd.m_bRussian == 1 ? GetPeriodTextRu(header.m_dParam1, header.m_dParam2)
+                                   : GetPeriodTextEn(header.m_dParam1, header.m_dParam2);
+    }
+    case kKindPageNumber: {
+        CString page;
+        page.Format(L"%d", m_nPage);
+        return page;
+    }
+    default: return CString(); // journal table, record count
+    }
+}
+
 CString CParser::EvalCommandInPlace(CMyCommand& cmd) {
     ExpansionDepthGuard guard;
 
     // 1. Constructs.
-    if (IsConstructKind(cmd.m_nKind)) {
-        switch (cmd.m_nKind) {
-        case kKindLiteral: return cmd.m_strLiteral;
-        case kKindConditional: return EvalIfElse(cmd.m_strText);
-        case kKindBlock: return FormatBlock(cmd.m_strName);
-        case kKindImage: return MakeImageTag(cmd.m_strName);
-        case kKindCell: return MakeCell(std::move(cmd));
-        case kKindRow: return MakeRow(std::move(cmd));
-        case kKindTable: return MakeTable(std::move(cmd));
-        case kKindLinkRow: return MakeLinkRow(std::move(cmd));
-        case kKindHeadingRow: return MakeHeadingRow(std::move(cmd));
-        case kKindEndOfTable:
-            return CString(L"</TD></TR></TABLE><font style='font-size:") + (m_pDoc ? m_pDoc->m_build.m_strFontSize : CString()) +
-                   L"pt;'>";
-        case kKindPeriod: {
-            if (!m_pDoc) return CString();
-            const CPun& header = m_pDoc->m_body.m_shellPage.m_header;
-            return cmd.m_bRussian == 1 ? GetPeriodTextRu(header.m_dParam1, header.m_dParam2)
-                                       : GetPeriodTextEn(header.m_dParam1, header.m_dParam2);
-        }
-        case kKindPageNumber: {
-            CString page;
-            page.Format(L"%d", m_nPage);
-            return page;
-        }
-        default: return CString(); // journal table, record count
-        }
-    }
+    if (IsConstructKind(cmd.m_nKind)) return EvalConstruct(cmd, cmd.m_pDoc);
 
     // 2. The value, and the kind it shows.
     CString value = ResolveVariable(cmd);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -417,6 +418,49 @@ void CMyCommand::CopyParsed(const CMyCommand& other) {
 }
 
 int CMyCommand::KindOf(const CString& expression) { return Parsed(expression)->m_nKind; }
+
+std::shared_ptr<const CMyCommand> CMyCommand::ParsedOf(const CString& expression) { return Parsed(expression); }
+
+namespace {
+
+// Spare commands of finished evaluations: a few dozen cover the deepest
+// nesting of a real template; one whose texts grew long is let go rather
+// than kept with its memory.
+struct SpareCommands {
+    static constexpr size_t kMaxKept = 64;
+    static constexpr size_t kMaxKeptChars = 4096;
+    std::vector<std::unique_ptr<CMyCommand>> commands;
+};
+thread_local SpareCommands t_spareCommands;
+
+size_t HeldChars(const CMyCommand& command) {
+    size_t chars = command.m_strName.str().capacity() + command.m_strText.str().capacity() +
+                   command.m_strModifiers.str().capacity() + command.m_strLiteral.str().capacity();
+    for (const CString& cell : command.m_strCell) chars += cell.str().capacity();
+    return chars;
+}
+
+} // namespace
+
+CWorkingCommand::CWorkingCommand(CKveldDoc* pDoc, const CMyCommand& parsed) {
+    std::vector<std::unique_ptr<CMyCommand>>& spare = t_spareCommands.commands;
+    spare.reserve(SpareCommands::kMaxKept); // the destructor's push_back never allocates
+    if (spare.empty()) {
+        m_command = std::make_unique<CMyCommand>(pDoc);
+    } else {
+        m_command = std::move(spare.back());
+        spare.pop_back();
+        m_command->m_pDoc = pDoc;
+        m_command->m_date = CDaty();
+    }
+    m_command->CopyParsed(parsed);
+}
+
+CWorkingCommand::~CWorkingCommand() {
+    std::vector<std::unique_ptr<CMyCommand>>& spare = t_spareCommands.commands;
+    if (spare.size() < SpareCommands::kMaxKept && HeldChars(*m_command) <= SpareCommands::kMaxKeptChars)
+        spare.push_back(std::move(m_command));
+}
 
 void CMyCommand::ParseText(const CString& expression) {
     // 1. The text without braces, line breaks as blanks, trimmed.

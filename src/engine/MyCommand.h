@@ -13,6 +13,8 @@
 #include "wording/CommandCodes.h"
 #include "wording/Daty.h"
 
+#include <memory>
+
 class CKveldDoc;
 
 // Letter-case styles (m_nLetterCase; also m_nIndex for a person's initials).
@@ -62,6 +64,9 @@ public:
     void CopyParsed(const CMyCommand& other);
     // The kind the expression parses to, without a command to parse into.
     static int KindOf(const CString& expression);
+    // The expression parsed (no document, the date helper of its first parse):
+    // the record Parse copies, shared and never changed.
+    static std::shared_ptr<const CMyCommand> ParsedOf(const CString& expression);
     // Parse without the kept results.
     void ParseText(const CString& expression);
     // True while every field that parsing sets holds its reset value.
@@ -90,6 +95,26 @@ public:
     int m_nIndex2 = 0;
     CString m_strCell[kCellParams];
     int m_bRussian = 1;
+};
+
+// A command to evaluate, as CMyCommand(pDoc) followed by CopyParsed(parsed)
+// makes it: on the document, with the date helper at the current date and
+// time. Evaluation changes a few of a command's fields, so a kept parsed
+// command is never evaluated itself. The commands of finished evaluations
+// are kept (on each thread) and handed out again, so that copying the parsed
+// texts into one reuses the memory its texts already hold.
+class CWorkingCommand {
+public:
+    CWorkingCommand(CKveldDoc* pDoc, const CMyCommand& parsed);
+    ~CWorkingCommand();
+    CWorkingCommand(const CWorkingCommand&) = delete;
+    CWorkingCommand& operator=(const CWorkingCommand&) = delete;
+
+    CMyCommand& operator*() { return *m_command; }
+    CMyCommand* operator->() { return m_command.get(); }
+
+private:
+    std::unique_ptr<CMyCommand> m_command;
 };
 
 // Predicates on a name (each works on its own copy).

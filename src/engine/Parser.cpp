@@ -233,15 +233,13 @@ CString CParser::EvalExpression(const CString& expression) {
     }
     if (expr[0] == L'!') return CString();
 
-    const int kind = CMyCommand::KindOf(expr);
+    const std::shared_ptr<const CMyCommand> parsed = CMyCommand::ParsedOf(expr);
     for (const KindRouteRow& row : kKindRoutes) {
-        if (row.kind != kind) continue;
-        CMyCommand cmd(m_pDoc);
-        cmd.Parse(expr);
+        if (row.kind != parsed->m_nKind) continue;
         switch (row.route) {
-        case KindRoute::QuotedCommand: return Quoted(EvalCommandInPlace(cmd));
-        case KindRoute::Command: return EvalCommandInPlace(cmd);
-        case KindRoute::Literal: return cmd.m_strLiteral;
+        case KindRoute::QuotedCommand: return Quoted(EvalParsed(*parsed));
+        case KindRoute::Command: return EvalParsed(*parsed);
+        case KindRoute::Literal: return parsed->m_strLiteral;
         }
     }
     return ExecAssignments(expr);

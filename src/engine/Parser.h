@@ -103,6 +103,9 @@ public:
     CString EvalCommand(CMyCommand cmd);
     // As EvalCommand, working on the caller's command (which it changes).
     CString EvalCommandInPlace(CMyCommand& cmd);
+    // As EvalCommand on a copy of a parsed command (CMyCommand::ParsedOf)
+    // made on this parser's document; the parsed command stays unchanged.
+    CString EvalParsed(const CMyCommand& parsed);
 
     // --- Conditional statements and conditions ------------------------------
     CString EvalIfElse(const CString& text);
@@ -127,10 +130,10 @@ public:
     CString AgreeWord(CMyCommand& cmd);
 
     // --- Tables, rows and catalogue links (MakeRow is a plain function) ------
-    CString MakeTable(CMyCommand cmd);
-    CString MakeCell(CMyCommand cmd);
-    CString MakeLinkRow(CMyCommand cmd);
-    CString MakeHeadingRow(CMyCommand cmd);
+    CString MakeTable(const CMyCommand& cmd);
+    CString MakeCell(const CMyCommand& cmd);
+    CString MakeLinkRow(const CMyCommand& cmd);
+    CString MakeHeadingRow(const CMyCommand& cmd);
 
     // --- English forms --------------------------------------------------------
     CString EnglishOrdinalWords(CString value);
@@ -154,6 +157,11 @@ public:
     int m_nPage = 0;
 
 private:
+    // The constructs (literals, conditions, blocks, images, tables and the
+    // page's numbers): what they give reads the command without changing it.
+    // A row works on the table state of pCommandDoc, the command's document.
+    CString EvalConstruct(const CMyCommand& cmd, CKveldDoc* pCommandDoc);
+
     // The first question of the document's interview whose name has the
     // name's key (as NameKey makes it: the name may be given as written or as
     // its key); null when none has it. The interview's names are

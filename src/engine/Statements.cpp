@@ -215,9 +215,7 @@ CString EvalNames(CParser& parser, const NamePlan& names) {
             AppendWithinBound(output, piece.text);
             continue;
         }
-        CMyCommand command(parser.m_pDoc);
-        command.CopyParsed(names.commands[static_cast<size_t>(piece.command)]);
-        AppendWithinBound(output, parser.EvalCommandInPlace(command));
+        AppendWithinBound(output, parser.EvalParsed(names.commands[static_cast<size_t>(piece.command)]));
     }
     return L"\"" + output + L"\"";
 }

@@ -177,7 +177,7 @@ CString EscapeLinkPath(const CString& path) {
     return out;
 }
 
-CString CParser::MakeTable(CMyCommand cmd) {
+CString CParser::MakeTable(const CMyCommand& cmd) {
     CTableState scratch;
     CTableState& state = StateOf(m_pDoc, scratch);
     state.m_nTableRow = 0;
@@ -215,9 +215,9 @@ CString CParser::MakeTable(CMyCommand cmd) {
     return out;
 }
 
-CString MakeRow(CMyCommand cmd) {
+CString MakeRow(const CMyCommand& cmd, CKveldDoc* pDoc) {
     CTableState scratch;
-    CTableState& state = StateOf(cmd.m_pDoc, scratch);
+    CTableState& state = StateOf(pDoc, scratch);
     CString out = OpenNewRow(state);
     out += L"<TR";
     CString height = AfterFirstColon(cmd.m_strName);
@@ -227,7 +227,7 @@ CString MakeRow(CMyCommand cmd) {
     return out;
 }
 
-CString CParser::MakeCell(CMyCommand cmd) {
+CString CParser::MakeCell(const CMyCommand& cmd) {
     CTableState scratch;
     CTableState& state = StateOf(m_pDoc, scratch);
     const BlockFont font = FontOf(m_pDoc);
@@ -279,7 +279,7 @@ CString CParser::MakeCell(CMyCommand cmd) {
     return out;
 }
 
-CString CParser::MakeLinkRow(CMyCommand cmd) {
+CString CParser::MakeLinkRow(const CMyCommand& cmd) {
     CTableState scratch;
     CTableState& state = StateOf(m_pDoc, scratch);
     const BlockFont font = FontOf(m_pDoc);
@@ -296,7 +296,7 @@ CString CParser::MakeLinkRow(CMyCommand cmd) {
     return out;
 }
 
-CString CParser::MakeHeadingRow(CMyCommand cmd) {
+CString CParser::MakeHeadingRow(const CMyCommand& cmd) {
     CTableState scratch;
     CTableState& state = StateOf(m_pDoc, scratch);
     const BlockFont font = FontOf(m_pDoc);

@@ -9,7 +9,7 @@
 
 // Opens a row of the current table (closing the open cell and row first,
 // unless it is the table's first row).
-CString MakeRow(CMyCommand cmd);
+CString MakeRow(const CMyCommand& cmd, CKveldDoc* pDoc);
 
 // A template's path in a form that survives inside the script of a
 // catalogue link: backslashes as "&slash;", blanks as "&space;" (turned back

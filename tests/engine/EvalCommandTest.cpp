@@ -175,4 +175,33 @@ TEST_F(CommandEvaluation, TheCallersCommandIsNotChanged) {
     EXPECT_EQ(cmd.m_nFormat, 0);
 }
 
+// A parsed command is kept for every later use of its text: evaluating it
+// (which reads a date into the command, sets its format, kind and case)
+// leaves the kept record as parsed, and the next expression evaluated takes
+// nothing over from the one before.
+TEST_F(CommandEvaluation, KeptCommandsStayAsParsed) {
+    const wchar_t* const expressions[] = {L"Р:срок", L"Р:ПРОПИСЬЮ:две", L"ДЕНЬ:срок", L"код", L"Р:фио"};
+    CString first;
+    for (const wchar_t* expression : expressions) first += Expand(CString(L"{") + expression + L"}") + L"|";
+    for (const wchar_t* expression : expressions) {
+        const std::shared_ptr<const CMyCommand> kept = CMyCommand::ParsedOf(expression);
+        CMyCommand fresh;
+        fresh.ParseText(expression);
+        CParser parser(&m_doc);
+        parser.EvalParsed(*kept);
+        EXPECT_EQ(kept->m_nKind, fresh.m_nKind) << expression;
+        EXPECT_EQ(kept->m_nFormat, fresh.m_nFormat) << expression;
+        EXPECT_EQ(kept->m_nCase, fresh.m_nCase) << expression;
+        EXPECT_EQ(kept->m_nAnimacy, fresh.m_nAnimacy) << expression;
+        EXPECT_EQ(kept->m_strName, fresh.m_strName) << expression;
+    }
+    // In reverse order, each one after a different one than before.
+    CString again;
+    for (auto it = std::rbegin(expressions); it != std::rend(expressions); ++it)
+        again = Expand(CString(L"{") + *it + L"}") + L"|" + again;
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(first, CString(L"первого февраля две тысячи двадцать первого года|двух|01|abc|"
+                             L"Иванова Ивана Ивановича|"));
+}
+
 } // namespace
