@@ -11,6 +11,8 @@
 #include "platform/TextReplacement.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #ifdef ORDOVELL_EXPANSION_TRACE
 #include <cstdlib>
@@ -131,22 +133,26 @@ void RefuseDeeperThanTheBound(int nesting) {
 // A verification build writes every expansion, text and result, to the file
 // named by ORDOVELL_EXPANSION_TRACE_FILE, so that two versions of the
 // expander can be compared over the whole test suite.
-CString Traced(const CString& text, CString result) {
+void Trace(const CString& text, const CString& result) {
     // Only the first thread that expands writes: expansions of other threads
     // (a test building documents on several at once) would interleave in an
     // order no two runs share.
     static const std::thread::id tracer = std::this_thread::get_id();
-    if (std::this_thread::get_id() != tracer) return result;
+    if (std::this_thread::get_id() != tracer) return;
     static std::ofstream trace = [] {
         const char* path = std::getenv("ORDOVELL_EXPANSION_TRACE_FILE");
         return path ? std::ofstream(path, std::ios::binary | std::ios::trunc) : std::ofstream();
     }();
     if (trace.is_open()) trace << "IN\n" << WideToUtf8(text.str()) << "\nOUT\n" << WideToUtf8(result.str()) << "\n";
-    return result;
 }
 #else
-inline CString Traced(const CString&, CString result) { return result; }
+inline void Trace(const CString&, const CString&) {}
 #endif
+
+CString Traced(const CString& text, CString result) {
+    Trace(text, result);
+    return result;
+}
 
 } // namespace
 
@@ -174,6 +180,22 @@ CString CParser::ParseWithPage(const CString& text, int nPage) {
     }
 }
 
+namespace {
+
+// A top-level group's value as the text takes it: the markers resolved and,
+// in the interactive document, a value that shows text highlighted.
+void AppendGroupValue(const CParser& parser, CString& out, CString& value) {
+    ApplyReplacements(value, kMarkerReplacements);
+    if (parser.m_pDoc && parser.m_pDoc->m_bInteractive == 1) {
+        value.TrimLeft();
+        if (!value.IsEmpty() && value != L"&nbsp;" && value.Find(L'<') < 0)
+            value = kHighlightOpen + value + kHighlightClose;
+    }
+    AppendWithinBound(out, value);
+}
+
+} // namespace
+
 CString CParser::ExpandBraces(const CString& text) {
     ExpansionDepthGuard guard;
     CString out;
@@ -183,15 +205,168 @@ CString CParser::ExpandBraces(const CString& text) {
         [&](const CString& inner, bool, int nesting) {
             RefuseDeeperThanTheBound(nesting);
             CString value = EvalExpression(EvalNested(inner));
-            ApplyReplacements(value, kMarkerReplacements);
-            if (m_pDoc && m_pDoc->m_bInteractive == 1) {
-                value.TrimLeft();
-                if (!value.IsEmpty() && value != L"&nbsp;" && value.Find(L'<') < 0)
-                    value = kHighlightOpen + value + kHighlightClose;
-            }
-            AppendWithinBound(out, value);
+            AppendGroupValue(*this, out, value);
         });
     return out;
+}
+
+// ---------------------------------------------------------------------------
+// The plan of a block: what the top-level scan of its text finds, in order
+// (runs of plain text and brace groups, the text cut where the scan stops),
+// with the expression of every group that holds no braces already read as
+// EvalExpression reads it: its constant value, its parsed command or its
+// planned statements. A group with braces inside is evaluated from its text,
+// as its value depends on what its inner groups give.
+// ---------------------------------------------------------------------------
+
+class CExpansionPlan {
+public:
+    enum class Step {
+        Run,           // plain text: source[start, start + length)
+        Nested,        // a group with groups inside: `text` evaluated
+        Constant,      // the value is `text`
+        PageBreak,     // the value is `text`, and the page breaks after the block
+        QuotedCommand, // `command` evaluated; its quotes go with the markers
+        Command,       // `command` evaluated
+        Statements,    // `statements` executed
+    };
+    struct Piece {
+        Step step = Step::Run;
+        int start = 0;
+        int length = 0;
+        int nesting = 0;
+        CString text;
+        std::shared_ptr<const CMyCommand> command;
+        std::shared_ptr<const CStatementsPlan> statements;
+    };
+
+    // Texts up to this length are planned; a longer one is expanded from its
+    // text at every build.
+    static constexpr int kMaxPlannedLength = 1 << 18;
+
+    explicit CExpansionPlan(const CString& text);
+
+    CString source;
+    std::vector<Piece> pieces;
+};
+
+namespace {
+
+// The piece of a group without braces inside, read as EvalExpression reads
+// its expression.
+CExpansionPlan::Piece PlanExpression(const CString& expression) {
+    using Step = CExpansionPlan::Step;
+    CExpansionPlan::Piece piece;
+    piece.nesting = 1;
+    piece.step = Step::Constant;
+    CString expr = expression;
+    if (IsWideSpace(expr.GetAt(0)) || (!expr.IsEmpty() && IsWideSpace(expr.GetAt(expr.GetLength() - 1)))) expr.Trim();
+    if (expr.IsEmpty()) {
+        piece.text = L"\"&nbsp;\"";
+        return piece;
+    }
+    if (expr.GetLength() == 1) {
+        piece.text = expr;
+        for (const OneCharacterCode& code : kOneCharacterCodes) {
+            if (expr[0] != code.ch) continue;
+            piece.text = code.value;
+            if (code.pageBreak) piece.step = Step::PageBreak;
+            break;
+        }
+        return piece;
+    }
+    if (expr[0] == L'!') return piece;
+
+    std::shared_ptr<const CMyCommand> parsed = CMyCommand::ParsedOf(expr);
+    for (const KindRouteRow& row : kKindRoutes) {
+        if (row.kind != parsed->m_nKind) continue;
+        switch (row.route) {
+        case KindRoute::QuotedCommand: piece.step = Step::QuotedCommand; break;
+        case KindRoute::Command: piece.step = Step::Command; break;
+        case KindRoute::Literal: piece.text = parsed->m_strLiteral; return piece;
+        }
+        piece.command = std::move(parsed);
+        return piece;
+    }
+    piece.step = Step::Statements;
+    piece.statements = CParser::PlanStatementsOf(expr);
+    return piece;
+}
+
+// A planned group's value, as EvalExpression(EvalNested(inner)) gives it.
+CString EvalPlannedGroup(CParser& parser, const CExpansionPlan::Piece& piece) {
+    using Step = CExpansionPlan::Step;
+    if (piece.step == Step::Nested) return parser.EvalExpression(parser.EvalNested(piece.text));
+    {
+        // The level EvalNested takes for the group's own text.
+        ExpansionDepthGuard nested;
+    }
+    switch (piece.step) {
+    case Step::PageBreak:
+        if (parser.m_pDoc) parser.m_pDoc->m_build.m_bPageBreak = 1;
+        return piece.text;
+    case Step::QuotedCommand: // the quotes would go with the markers at once
+    case Step::Command: return parser.EvalParsed(*piece.command);
+    case Step::Statements: return parser.ExecPlannedStatements(*piece.statements);
+    default: return piece.text;
+    }
+}
+
+} // namespace
+
+CExpansionPlan::CExpansionPlan(const CString& text) : source(text) {
+    const wchar_t* const begin = source.GetString();
+    ScanBraceGroups(
+        source,
+        [&](const wchar_t* run, size_t count) {
+            Piece piece;
+            piece.start = static_cast<int>(run - begin);
+            piece.length = static_cast<int>(count);
+            pieces.push_back(std::move(piece));
+        },
+        [&](const CString& inner, bool, int nesting) {
+            if (nesting > 1) {
+                Piece piece;
+                piece.step = Step::Nested;
+                piece.nesting = nesting;
+                piece.text = inner;
+                pieces.push_back(std::move(piece));
+            } else {
+                pieces.push_back(PlanExpression(inner));
+            }
+        });
+}
+
+void CParser::ParseBlockInto(const CPun& record, CString& out) {
+    const CString& text = record.m_strValue;
+    if (text.GetLength() > CExpansionPlan::kMaxPlannedLength) {
+        out = Parse(text);
+        return;
+    }
+    m_strSource = text;
+    out.Empty();
+    try {
+        if (!record.m_expansionPlan || record.m_expansionPlan->source != text)
+            record.m_expansionPlan = std::make_shared<const CExpansionPlan>(text);
+        const CExpansionPlan& plan = *record.m_expansionPlan;
+        ExpansionDepthGuard guard;
+        out.str().reserve(static_cast<size_t>(text.GetLength()) * 2);
+        for (const CExpansionPlan::Piece& piece : plan.pieces) {
+            if (piece.step == CExpansionPlan::Step::Run) {
+                AppendWithinBound(out, plan.source.GetString() + piece.start, static_cast<size_t>(piece.length));
+                continue;
+            }
+            RefuseDeeperThanTheBound(piece.nesting);
+            CString value = EvalPlannedGroup(*this, piece);
+            AppendGroupValue(*this, out, value);
+        }
+    } catch (const CBuildInterrupted&) {
+        throw;
+    } catch (const CException&) {
+        out = ExpansionErrorForm(text);
+        return;
+    }
+    Trace(text, out);
 }
 
 CString CParser::EvalNested(const CString& expression) {

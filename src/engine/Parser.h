@@ -24,9 +24,12 @@
 #include "platform/CString.h"
 #include "platform/Exceptions.h"
 
+class CExpansionPlan;
 class CKveldDoc;
 class CPar;
+class CPun;
 class CShell;
+struct CStatementsPlan;
 
 // Raised when an expansion passes one of its bounds; Parse turns it into the
 // red form of the whole text. An evaluator that catches errors to show one
@@ -83,6 +86,12 @@ public:
     CString Parse(const CString& text);
     // As Parse, also setting the page number of the page-number command.
     CString ParseWithPage(const CString& text, int nPage);
+    // As Parse on the text of a block of the document (record.m_strValue),
+    // giving the expansion in `out` (its text replaced, its memory reused).
+    // What the scan of the text finds, with every expression that holds no
+    // braces parsed, is kept with the record (CPun::m_expansionPlan) and
+    // serves the next build while the text stays the same.
+    void ParseBlockInto(const CPun& record, CString& out);
     // The top-level scanner: every brace group replaced by its cleaned value.
     CString ExpandBraces(const CString& text);
     // The brace groups inside one expression replaced by their values.
@@ -119,6 +128,10 @@ public:
 
     // --- Statements and assignments ----------------------------------------
     CString ExecAssignments(const CString& text);
+    // The statements of a text as ExecAssignments splits and plans them (kept
+    // by their text), and their execution.
+    static std::shared_ptr<const CStatementsPlan> PlanStatementsOf(const CString& text);
+    CString ExecPlannedStatements(const CStatementsPlan& plan);
     CString ExecAssignment(CString statement);
     CString SubstituteNames(CString expression);
     CString Calculate(CString expression);

@@ -82,7 +82,15 @@ struct StatementPlan {
     NamePlan names;
 };
 
-using StatementsPlan = std::vector<StatementPlan>;
+} // namespace
+
+struct CStatementsPlan {
+    std::vector<StatementPlan> statements;
+};
+
+namespace {
+
+using StatementsPlan = CStatementsPlan;
 
 // The right-hand side cut into copied text and names: quoted text is copied
 // without its quotes, a written number is copied (or skipped beside quoted
@@ -177,10 +185,10 @@ StatementPlan PlanStatement(CString statement) {
 StatementsPlan PlanStatements(CString text) {
     StatementsPlan plan;
     for (int comma = FindListComma(text); comma != -1; comma = FindListComma(text)) {
-        plan.push_back(PlanStatement(text.Left(comma)));
+        plan.statements.push_back(PlanStatement(text.Left(comma)));
         text = text.Mid(comma + 1);
     }
-    plan.push_back(PlanStatement(text));
+    plan.statements.push_back(PlanStatement(text));
     return plan;
 }
 
@@ -195,7 +203,7 @@ struct StatementsPlanLimits {
 
     static size_t Weight(const std::shared_ptr<const StatementsPlan>& plan) {
         size_t chars = 64;
-        for (const StatementPlan& statement : *plan) {
+        for (const StatementPlan& statement : plan->statements) {
             chars += 64 + 2 * statement.expression.str().size() + statement.target.str().size();
             for (const CMyCommand& command : statement.names.commands)
                 chars += 64 + command.m_strName.str().size() + command.m_strText.str().size() +
@@ -243,11 +251,16 @@ CString EvalStatement(CParser& parser, const StatementPlan& plan) {
 
 } // namespace
 
-CString CParser::ExecAssignments(const CString& text) {
-    const std::shared_ptr<const StatementsPlan> plan = t_statementPlans.Get(
-        text.str(), {}, [&] { return std::make_shared<const StatementsPlan>(PlanStatements(text)); });
+CString CParser::ExecAssignments(const CString& text) { return ExecPlannedStatements(*PlanStatementsOf(text)); }
+
+std::shared_ptr<const CStatementsPlan> CParser::PlanStatementsOf(const CString& text) {
+    return t_statementPlans.Get(text.str(), {},
+                                [&] { return std::make_shared<const StatementsPlan>(PlanStatements(text)); });
+}
+
+CString CParser::ExecPlannedStatements(const CStatementsPlan& plan) {
     CString output;
-    for (const StatementPlan& statement : *plan) AppendWithinBound(output, EvalStatement(*this, statement));
+    for (const StatementPlan& statement : plan.statements) AppendWithinBound(output, EvalStatement(*this, statement));
     return output;
 }
 

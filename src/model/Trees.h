@@ -16,6 +16,7 @@
 #include <vector>
 
 class CArchive;
+class CExpansionPlan;
 class CRaz;
 
 // The record of every node, and the leaf of the trees.
@@ -41,6 +42,12 @@ public:
     WORD m_nParam6 = 0;
     double m_dParam1 = 0;
     double m_dParam2 = 0;
+
+    // What the expander found in m_strValue when it last expanded the
+    // record as a block of the document (the expander's own record), kept
+    // for the next build and used only while m_strValue still reads as the
+    // text it was made from. Never stored; copies of the record share it.
+    mutable std::shared_ptr<const CExpansionPlan> m_expansionPlan;
 };
 
 // A tree root: a header and its sections. Copying copies the whole tree.

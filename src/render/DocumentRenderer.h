@@ -156,6 +156,7 @@ private:
     // (kept to reuse its room) and the last few paragraph styles, which most
     // blocks share.
     struct BlockBuffers {
+        CString text; // the block's expansion
         CString number;
         BuiltStyle styles[8];
         int builtStyles = 0;

@@ -175,7 +175,8 @@ void CDocumentRenderer::AppendBlock(CString& out, BlockBuffers& buffers, const C
     m_doc.m_build.m_nRenderSection = nSection;
     m_doc.m_build.m_nRenderParagraph = nParagraph;
     m_doc.m_build.m_nRenderItem = nClause;
-    CString text = parser.Parse(record.m_strValue);
+    CString& text = buffers.text;
+    parser.ParseBlockInto(record, text);
     text.TrimLeft();
 
     if (IsVisibleHtml(text)) {

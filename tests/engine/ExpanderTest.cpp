@@ -30,6 +30,52 @@ protected:
 
 TEST_P(TemplateExpansion, GivesExactText) {
     EXPECT_EQ(Expand(GetParam().text), CString(GetParam().expected));
+    // As a block of the document: the first build plans the text, the second
+    // expands from the plan kept with the block.
+    CPun block;
+    block.m_strValue = GetParam().text;
+    for (int build = 0; build < 2; ++build) {
+        CParser parser(&m_doc);
+        CString out = L"текст прежнего блока";
+        parser.ParseBlockInto(block, out);
+        EXPECT_EQ(out, CString(GetParam().expected)) << "build " << build;
+    }
+}
+
+// A block is expanded from its kept plan only while its text stays what the
+// plan was made from; a copy of the block shares the plan until its own text
+// changes.
+TEST_F(ExpanderFixture, BlocksFollowTheirTextsChanges) {
+    Answer(L"Истец", L"Иванов");
+    Answer(L"Сам", L"{Сам}");
+    CPun block;
+    const auto build = [&](const CPun& record) {
+        CParser parser(&m_doc);
+        CString out;
+        parser.ParseBlockInto(record, out);
+        return out;
+    };
+    block.m_strValue = L"истец {Истец}{%}";
+    m_doc.m_build.m_bPageBreak = 0;
+    EXPECT_EQ(build(block), CString(L"истец Иванов"));
+    EXPECT_EQ(m_doc.m_build.m_bPageBreak, 1);
+    m_doc.m_build.m_bPageBreak = 0;
+    EXPECT_EQ(build(block), CString(L"истец Иванов"));
+    EXPECT_EQ(m_doc.m_build.m_bPageBreak, 1);
+
+    CPun copy = block;
+    block.m_strValue = L"истец {Р:Истец}, {Икс = 2 * 3}{икс}";
+    EXPECT_EQ(build(block), CString(L"истец Иванова, 6"));
+    EXPECT_EQ(build(copy), CString(L"истец Иванов"));
+    block.m_strValue = L"истец {Р:Истец}, {Икс = 2 * 3}{икс}!"; // same length and start
+    EXPECT_EQ(build(block), CString(L"истец Иванова, 6!"));
+    block.m_strValue = L"{Сам} и {Истец}";
+    EXPECT_EQ(build(block), CString(L"<FONT COLOR=red>{Сам} и {Истец}</FONT>"));
+    EXPECT_EQ(build(block), CString(L"<FONT COLOR=red>{Сам} и {Истец}</FONT>"));
+    m_doc.m_bInteractive = 1;
+    block.m_strValue = L"{Истец}{}";
+    EXPECT_EQ(build(block), CString(L"<SPAN STYLE='color:#00007D'>Иванов</SPAN>&nbsp;"));
+    EXPECT_EQ(build(block), CString(L"<SPAN STYLE='color:#00007D'>Иванов</SPAN>&nbsp;"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
