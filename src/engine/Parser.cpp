@@ -5,6 +5,7 @@
 #include "engine/Parser.h"
 
 #include "engine/ExpansionDepth.h"
+#include "engine/Tables.h"
 #include "model/KveldDoc.h"
 #include "platform/BuildInterrupt.h"
 #include "platform/Chars.h"
@@ -227,6 +228,7 @@ public:
         Constant,      // the value is `text`
         PageBreak,     // the value is `text`, and the page breaks after the block
         QuotedCommand, // `command` evaluated; its quotes go with the markers
+        Cell,          // a table cell of the look `cell`
         Command,       // `command` evaluated
         Statements,    // `statements` executed
     };
@@ -238,6 +240,7 @@ public:
         CString text;
         std::shared_ptr<const CMyCommand> command;
         std::shared_ptr<const CStatementsPlan> statements;
+        std::shared_ptr<const CCellLook> cell;
     };
 
     // Texts up to this length are planned; a longer one is expanded from its
@@ -280,6 +283,11 @@ CExpansionPlan::Piece PlanExpression(const CString& expression) {
     std::shared_ptr<const CMyCommand> parsed = CMyCommand::ParsedOf(expr);
     for (const KindRouteRow& row : kKindRoutes) {
         if (row.kind != parsed->m_nKind) continue;
+        if (parsed->m_nKind == kKindCell) {
+            piece.step = Step::Cell;
+            piece.cell = std::make_shared<const CCellLook>(CellLookOf(*parsed));
+            return piece;
+        }
         switch (row.route) {
         case KindRoute::QuotedCommand: piece.step = Step::QuotedCommand; break;
         case KindRoute::Command: piece.step = Step::Command; break;
@@ -305,6 +313,10 @@ CString EvalPlannedGroup(CParser& parser, const CExpansionPlan::Piece& piece) {
     case Step::PageBreak:
         if (parser.m_pDoc) parser.m_pDoc->m_build.m_bPageBreak = 1;
         return piece.text;
+    case Step::Cell: {
+        ExpansionDepthGuard guard; // as EvalParsed takes for a construct
+        return parser.MakeCellOfLook(*piece.cell);
+    }
     case Step::QuotedCommand: // the quotes would go with the markers at once
     case Step::Command: return parser.EvalParsed(*piece.command);
     case Step::Statements: return parser.ExecPlannedStatements(*piece.statements);

@@ -26,6 +26,7 @@
 
 class CExpansionPlan;
 class CKveldDoc;
+struct CCellLook;
 class CPar;
 class CPun;
 class CShell;
@@ -145,6 +146,8 @@ public:
     // --- Tables, rows and catalogue links (MakeRow is a plain function) ------
     CString MakeTable(const CMyCommand& cmd);
     CString MakeCell(const CMyCommand& cmd);
+    // MakeCell of a command whose look (CellLookOf) was read before.
+    CString MakeCellOfLook(const CCellLook& look);
     CString MakeLinkRow(const CMyCommand& cmd);
     CString MakeHeadingRow(const CMyCommand& cmd);
 

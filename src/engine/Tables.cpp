@@ -227,11 +227,31 @@ CString MakeRow(const CMyCommand& cmd, CKveldDoc* pDoc) {
     return out;
 }
 
-CString CParser::MakeCell(const CMyCommand& cmd) {
+CCellLook CellLookOf(const CMyCommand& cmd) {
+    const CString& name = cmd.m_strName;
+    CCellLook look;
+    if (!cmd.m_strCell[kFirstSpan].IsEmpty()) look.spans += Span(cmd.m_strCell[kFirstSpan]);
+    if (!cmd.m_strCell[kSecondSpan].IsEmpty()) look.spans += L" " + Span(cmd.m_strCell[kSecondSpan]);
+    if (!cmd.m_strCell[kWidth].IsEmpty()) Append(look.frame, L"width:", cmd.m_strCell[kWidth], L";");
+    for (const Border& border : kBorders) {
+        const CString& param = cmd.m_strCell[border.param];
+        if (!param.IsEmpty() && param != L"0") Append(look.frame, border.property, param, L"px solid black;");
+    }
+    look.sizeStep = FirstStep(name, kSizeWords);
+    if (Holds(name, kFontWord)) look.sizeStep += FirstStep(name, kFontSteps);
+    look.bold = HoldsAny(name, kBoldWords);
+    look.italic = HoldsAny(name, kItalicWords);
+    look.horizontal = FirstStyle(name, kHorizontalAlignments);
+    look.vertical = FirstStyle(name, kVerticalAlignments);
+    return look;
+}
+
+CString CParser::MakeCell(const CMyCommand& cmd) { return MakeCellOfLook(CellLookOf(cmd)); }
+
+CString CParser::MakeCellOfLook(const CCellLook& look) {
     CTableState scratch;
     CTableState& state = StateOf(m_pDoc, scratch);
     const BlockFont font = FontOf(m_pDoc);
-    const CString& name = cmd.m_strName;
 
     CString out;
     out.str().reserve(512);
@@ -239,39 +259,21 @@ CString CParser::MakeCell(const CMyCommand& cmd) {
     state.m_strCellClose.Empty();
     ++state.m_nTableCell;
 
-    out += L"<TD ";
-    if (!cmd.m_strCell[kFirstSpan].IsEmpty()) out += Span(cmd.m_strCell[kFirstSpan]);
-    if (!cmd.m_strCell[kSecondSpan].IsEmpty()) out += L" " + Span(cmd.m_strCell[kSecondSpan]);
-
-    out += L" STYLE='";
-    if (!cmd.m_strCell[kWidth].IsEmpty()) Append(out, L"width:", cmd.m_strCell[kWidth], L";");
-    for (const Border& border : kBorders) {
-        const CString& param = cmd.m_strCell[border.param];
-        if (!param.IsEmpty() && param != L"0") Append(out, border.property, param, L"px solid black;");
-    }
-
-    int size = StrToIntW(font.size) + FirstStep(name, kSizeWords);
-    if (Holds(name, kFontWord)) size += FirstStep(name, kFontSteps);
-    const CString points = PointSize(size);
+    Append(out, L"<TD ", look.spans, L" STYLE='", look.frame);
+    const CString points = PointSize(StrToIntW(font.size) + look.sizeStep);
     Append(out, L"font-size:", points, L";");
-
-    const bool boldWord = HoldsAny(name, kBoldWords);
-    const bool italicWord = HoldsAny(name, kItalicWords);
-    if (boldWord) out += L"font-weight:700;";
+    if (look.bold) out += L"font-weight:700;";
     else Append(out, L"font-weight:", font.weight, L";");
-    if (italicWord) out += L"font-style:italic;";
+    if (look.italic) out += L"font-style:italic;";
     else Append(out, L"font-style:", font.style, L";");
-    out += FirstStyle(name, kHorizontalAlignments);
-    out += FirstStyle(name, kVerticalAlignments);
-
-    out += L"'>";
+    Append(out, look.horizontal, look.vertical, L"'>");
     Append(out, L"<font face='", font.face, L"'>", L"<font style='font-size:", points, L";'>");
 
-    if (boldWord || font.weight == L"700") {
+    if (look.bold || font.weight == L"700") {
         out += L"<b>";
         state.m_strCellClose = L"</b>";
     }
-    if (italicWord || font.style == L"italic") {
+    if (look.italic || font.style == L"italic") {
         out += L"<i>";
         state.m_strCellClose = L"</i>" + state.m_strCellClose;
     }

@@ -111,6 +111,28 @@ TEST_F(Tables, CellWordsForSizeWeightStyleAndAlignment) {
     EXPECT_LT(Expand(L"{ЯЧЕЙКА:ПРАВ:ЦЕНТР:}").Find(L"center"), 0);
 }
 
+// A table in a block of the document, whose cells are read once and kept
+// with the block, comes out as the expansion of its text does, at the first
+// build and the next, in a block font with weight and slant too.
+TEST_F(Tables, CellsOfAKeptBlockAsOfTheirText) {
+    const CString text = L"{ТАБЛИЦА:100%,3}{СТРОКА:}{ЯЧЕЙКА:ЖИР ЦЕНТР:1,1,1,1,50%}а{ЯЧЕЙКА:ПРАВ:0,0,1,1,,-2,3}б"
+                         L"{ЯЧЕЙКА:X-LARGE:ШРИФТ-1:}в{СТРОКА:}{ЯЧЕЙКА:КУРСИВ НИЗ:0,1,1,1,,3}г{ЯЧЕЙКА:}д{КОНЕЦТАБЛИЦЫ}";
+    CPun block;
+    block.m_strValue = text;
+    for (const bool heavy : {false, true, false}) {
+        m_doc.m_build.m_strFontWeight = heavy ? L"700" : L"400";
+        m_doc.m_build.m_strFontStyle = heavy ? L"italic" : L"normal";
+        m_doc.m_build.m_tableState.Reset();
+        const CString expected = Expand(text);
+        m_doc.m_build.m_tableState.Reset();
+        CParser parser(&m_doc);
+        CString out;
+        parser.ParseBlockInto(block, out);
+        EXPECT_EQ(out, expected) << heavy;
+        EXPECT_GE(expected.Find(L"<TD ROWSPAN=2 COLSPAN=3 STYLE='border-bottom:1px solid black;"), 0) << expected.GetString();
+    }
+}
+
 TEST_F(Tables, BlockWeightAndStyleOweTheirTags) {
     m_doc.m_build.m_strFontWeight = L"700";
     m_doc.m_build.m_strFontStyle = L"italic";
