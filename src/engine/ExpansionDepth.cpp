@@ -30,3 +30,8 @@ void AppendWithinBound(CString& out, const wchar_t* text, size_t count) {
         throw CExpansionSizeException(L"The expansion grows past its bound.");
     out.str().append(text, count);
 }
+
+void CheckWithinBound(const CString& text) {
+    if (text.str().size() > CParser::kMaxExpansionOutput)
+        throw CExpansionSizeException(L"The expansion grows past its bound.");
+}

@@ -319,7 +319,7 @@ CString EvalPlannedGroup(CParser& parser, const CExpansionPlan::Piece& piece) {
     }
     case Step::QuotedCommand: // the quotes would go with the markers at once
     case Step::Command: return parser.EvalParsed(*piece.command);
-    case Step::Statements: return parser.ExecPlannedStatements(*piece.statements);
+    case Step::Statements: return parser.ExecPlannedStatements(*piece.statements, true); // quotes go with the markers
     default: return piece.text;
     }
 }

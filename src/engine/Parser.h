@@ -130,9 +130,11 @@ public:
     // --- Statements and assignments ----------------------------------------
     CString ExecAssignments(const CString& text);
     // The statements of a text as ExecAssignments splits and plans them (kept
-    // by their text), and their execution.
+    // by their text), and their execution. Bare, the values of statements
+    // that assign nothing and compute nothing come without the quotes around
+    // them, for a caller that drops every quote of the result.
     static std::shared_ptr<const CStatementsPlan> PlanStatementsOf(const CString& text);
-    CString ExecPlannedStatements(const CStatementsPlan& plan);
+    CString ExecPlannedStatements(const CStatementsPlan& plan, bool bare = false);
     CString ExecAssignment(CString statement);
     CString SubstituteNames(CString expression);
     CString Calculate(CString expression);

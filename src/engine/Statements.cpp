@@ -215,8 +215,15 @@ struct StatementsPlanLimits {
 
 thread_local TextMemo<std::shared_ptr<const StatementsPlan>, StatementsPlanLimits> t_statementPlans;
 
-// The names of a planned right-hand side evaluated: the value between quotes.
-CString EvalNames(CParser& parser, const NamePlan& names) {
+// The names of a planned right-hand side evaluated: the value between quotes,
+// or without them (bare) for a caller that drops every quote of the value.
+CString EvalNames(CParser& parser, const NamePlan& names, bool bare) {
+    if (bare && names.pieces.size() == 1 && names.pieces.front().command >= 0) {
+        // One name and nothing else, the most common statement: its value as it is.
+        CString value = parser.EvalParsed(names.commands[static_cast<size_t>(names.pieces.front().command)]);
+        CheckWithinBound(value);
+        return value;
+    }
     CString output;
     for (const NamePiece& piece : names.pieces) {
         if (piece.command < 0) {
@@ -225,15 +232,15 @@ CString EvalNames(CParser& parser, const NamePlan& names) {
         }
         AppendWithinBound(output, parser.EvalParsed(names.commands[static_cast<size_t>(piece.command)]));
     }
-    return L"\"" + output + L"\"";
+    return bare ? output : L"\"" + output + L"\"";
 }
 
 // One planned statement evaluated. A fault while evaluating its names shows
 // the right-hand side in red; a self-referring text is given up as a whole.
-CString EvalStatement(CParser& parser, const StatementPlan& plan) {
+CString EvalStatement(CParser& parser, const StatementPlan& plan, bool bare) {
     CString value;
     try {
-        value = EvalNames(parser, plan.names);
+        value = EvalNames(parser, plan.names, bare && !plan.arithmetic && !plan.assigns);
     } catch (const CExpansionBoundException&) {
         throw;
     } catch (const CBuildInterrupted&) {
@@ -258,15 +265,21 @@ std::shared_ptr<const CStatementsPlan> CParser::PlanStatementsOf(const CString& 
                                 [&] { return std::make_shared<const StatementsPlan>(PlanStatements(text)); });
 }
 
-CString CParser::ExecPlannedStatements(const CStatementsPlan& plan) {
+CString CParser::ExecPlannedStatements(const CStatementsPlan& plan, bool bare) {
+    if (plan.statements.size() == 1) {
+        CString value = EvalStatement(*this, plan.statements.front(), bare);
+        CheckWithinBound(value);
+        return value;
+    }
     CString output;
-    for (const StatementPlan& statement : plan.statements) AppendWithinBound(output, EvalStatement(*this, statement));
+    for (const StatementPlan& statement : plan.statements)
+        AppendWithinBound(output, EvalStatement(*this, statement, bare));
     return output;
 }
 
-CString CParser::ExecAssignment(CString statement) { return EvalStatement(*this, PlanStatement(statement)); }
+CString CParser::ExecAssignment(CString statement) { return EvalStatement(*this, PlanStatement(statement), false); }
 
-CString CParser::SubstituteNames(CString expression) { return EvalNames(*this, PlanNames(expression)); }
+CString CParser::SubstituteNames(CString expression) { return EvalNames(*this, PlanNames(expression), false); }
 
 CString CParser::Calculate(CString expression) {
     CString shifted = ShiftMarkedDate(expression);
