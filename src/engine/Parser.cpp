@@ -78,8 +78,8 @@ CString Quoted(const CString& value) { return CString(L'"') + value + L'"'; }
 
 // Walks the brace groups of a text: calls onText(characters, count) for every
 // run of characters outside the groups and onGroup(inner text, inside quotes,
-// nesting) for every complete group, nesting being 1 for a group without
-// groups inside it. A "}" that closes nothing and a "{" that is never closed
+// nesting, where the inner text starts) for every complete group, nesting
+// being 1 for a group without groups inside it. A "}" that closes nothing and a "{" that is never closed
 // end the text.
 template <class OnText, class OnGroup>
 void ScanBraceGroups(const CString& text, OnText onText, OnGroup onGroup) {
@@ -111,7 +111,7 @@ void ScanBraceGroups(const CString& text, OnText onText, OnGroup onGroup) {
             }
             ++closes;
             if (closes == opens) {
-                onGroup(text.Mid(start, i - start), inQuotes, nesting);
+                onGroup(text.Mid(start, i - start), inQuotes, nesting, start);
                 // Read again: the group's evaluation may have changed the text.
                 chars = text.GetString();
                 length = text.GetLength();
@@ -203,7 +203,7 @@ CString CParser::ExpandBraces(const CString& text) {
     out.str().reserve(static_cast<size_t>(text.GetLength()) * 2);
     ScanBraceGroups(
         text, [&](const wchar_t* run, size_t count) { AppendWithinBound(out, run, count); },
-        [&](const CString& inner, bool, int nesting) {
+        [&](const CString& inner, bool, int nesting, int) {
             RefuseDeeperThanTheBound(nesting);
             CString value = EvalExpression(EvalNested(inner));
             AppendGroupValue(*this, out, value);
@@ -212,23 +212,25 @@ CString CParser::ExpandBraces(const CString& text) {
 }
 
 // ---------------------------------------------------------------------------
-// The plan of a block: what the top-level scan of its text finds, in order
-// (runs of plain text and brace groups, the text cut where the scan stops),
-// with the expression of every group that holds no braces already read as
+// The plan of a block: what the scan of its text finds, in order (runs of
+// plain text and brace groups, the text cut where the scan stops), with the
+// expression of every group that holds no braces already read as
 // EvalExpression reads it: its constant value, its parsed command or its
-// planned statements. A group with braces inside is evaluated from its text,
-// as its value depends on what its inner groups give.
+// planned statements. A group with groups inside holds the plan of its own
+// text, as EvalNested scans it; the expression its inner values make is read
+// at each build, as it depends on them.
 // ---------------------------------------------------------------------------
 
 class CExpansionPlan {
 public:
     enum class Step {
         Run,           // plain text: source[start, start + length)
-        Nested,        // a group with groups inside: `text` evaluated
+        Nested,        // a group with groups inside: `inner` evaluated, then its expression
+        Unplanned,     // a group nested too deep to plan: `text` evaluated
         Constant,      // the value is `text`
         PageBreak,     // the value is `text`, and the page breaks after the block
-        QuotedCommand, // `command` evaluated; its quotes go with the markers
-        Cell,          // a table cell of the look `cell`
+        QuotedCommand, // `command` evaluated, between quotes
+        Cell,          // a table cell of the look `cell`, between quotes
         Command,       // `command` evaluated
         Statements,    // `statements` executed
     };
@@ -237,10 +239,12 @@ public:
         int start = 0;
         int length = 0;
         int nesting = 0;
+        bool inQuotes = false;
         CString text;
         std::shared_ptr<const CMyCommand> command;
         std::shared_ptr<const CStatementsPlan> statements;
         std::shared_ptr<const CCellLook> cell;
+        std::vector<Piece> inner;
     };
 
     // Texts up to this length are planned; a longer one is expanded from its
@@ -301,10 +305,64 @@ CExpansionPlan::Piece PlanExpression(const CString& expression) {
     return piece;
 }
 
-// A planned group's value, as EvalExpression(EvalNested(inner)) gives it.
-CString EvalPlannedGroup(CParser& parser, const CExpansionPlan::Piece& piece) {
+// The pieces of `text`, which stands in the plan's source from `offset` on.
+void PlanPieces(const CString& text, int offset, std::vector<CExpansionPlan::Piece>& pieces) {
+    using Piece = CExpansionPlan::Piece;
+    const wchar_t* const begin = text.GetString();
+    ScanBraceGroups(
+        text,
+        [&](const wchar_t* run, size_t count) {
+            Piece piece;
+            piece.start = offset + static_cast<int>(run - begin);
+            piece.length = static_cast<int>(count);
+            pieces.push_back(std::move(piece));
+        },
+        [&](const CString& inner, bool inQuotes, int nesting, int start) {
+            Piece piece;
+            if (nesting == 1) {
+                piece = PlanExpression(inner);
+            } else if (nesting < CParser::kMaxExpansionDepth) {
+                piece.step = CExpansionPlan::Step::Nested;
+                PlanPieces(inner, offset + start, piece.inner);
+            } else {
+                piece.step = CExpansionPlan::Step::Unplanned; // refused when evaluated
+                piece.text = inner;
+            }
+            piece.nesting = nesting;
+            piece.inQuotes = inQuotes;
+            pieces.push_back(std::move(piece));
+        });
+}
+
+// A planned group's value, as EvalExpression(EvalNested(inner)) gives it. At
+// the top of a block (top) a value's quotes go with the markers at once, so
+// no quotes are put around it.
+CString EvalPlannedGroup(CParser& parser, const CString& source, const CExpansionPlan::Piece& piece, bool top);
+
+// What EvalNested gives for a planned group with groups inside.
+CString EvalPlannedInner(CParser& parser, const CString& source, const CExpansionPlan::Piece& group) {
     using Step = CExpansionPlan::Step;
-    if (piece.step == Step::Nested) return parser.EvalExpression(parser.EvalNested(piece.text));
+    ExpansionDepthGuard guard;
+    CString out;
+    for (const CExpansionPlan::Piece& piece : group.inner) {
+        if (piece.step == Step::Run) {
+            AppendWithinBound(out, source.GetString() + piece.start, static_cast<size_t>(piece.length));
+            continue;
+        }
+        RefuseDeeperThanTheBound(piece.nesting);
+        const CString value = EvalPlannedGroup(parser, source, piece, false);
+        if (value.IsEmpty()) continue;
+        if (piece.inQuotes) AppendWithinBound(out, L"\"", 1);
+        AppendWithinBound(out, value);
+        if (piece.inQuotes) AppendWithinBound(out, L"\"", 1);
+    }
+    return out;
+}
+
+CString EvalPlannedGroup(CParser& parser, const CString& source, const CExpansionPlan::Piece& piece, bool top) {
+    using Step = CExpansionPlan::Step;
+    if (piece.step == Step::Nested) return parser.EvalExpression(EvalPlannedInner(parser, source, piece));
+    if (piece.step == Step::Unplanned) return parser.EvalExpression(parser.EvalNested(piece.text));
     {
         // The level EvalNested takes for the group's own text.
         ExpansionDepthGuard nested;
@@ -315,39 +373,19 @@ CString EvalPlannedGroup(CParser& parser, const CExpansionPlan::Piece& piece) {
         return piece.text;
     case Step::Cell: {
         ExpansionDepthGuard guard; // as EvalParsed takes for a construct
-        return parser.MakeCellOfLook(*piece.cell);
+        CString cell = parser.MakeCellOfLook(*piece.cell);
+        return top ? cell : Quoted(cell);
     }
-    case Step::QuotedCommand: // the quotes would go with the markers at once
+    case Step::QuotedCommand: return top ? parser.EvalParsed(*piece.command) : Quoted(parser.EvalParsed(*piece.command));
     case Step::Command: return parser.EvalParsed(*piece.command);
-    case Step::Statements: return parser.ExecPlannedStatements(*piece.statements, true); // quotes go with the markers
+    case Step::Statements: return parser.ExecPlannedStatements(*piece.statements, top);
     default: return piece.text;
     }
 }
 
 } // namespace
 
-CExpansionPlan::CExpansionPlan(const CString& text) : source(text) {
-    const wchar_t* const begin = source.GetString();
-    ScanBraceGroups(
-        source,
-        [&](const wchar_t* run, size_t count) {
-            Piece piece;
-            piece.start = static_cast<int>(run - begin);
-            piece.length = static_cast<int>(count);
-            pieces.push_back(std::move(piece));
-        },
-        [&](const CString& inner, bool, int nesting) {
-            if (nesting > 1) {
-                Piece piece;
-                piece.step = Step::Nested;
-                piece.nesting = nesting;
-                piece.text = inner;
-                pieces.push_back(std::move(piece));
-            } else {
-                pieces.push_back(PlanExpression(inner));
-            }
-        });
-}
+CExpansionPlan::CExpansionPlan(const CString& text) : source(text) { PlanPieces(source, 0, pieces); }
 
 void CParser::ParseBlockInto(const CPun& record, CString& out) {
     const CString& text = record.m_strValue;
@@ -369,7 +407,7 @@ void CParser::ParseBlockInto(const CPun& record, CString& out) {
                 continue;
             }
             RefuseDeeperThanTheBound(piece.nesting);
-            CString value = EvalPlannedGroup(*this, piece);
+            CString value = EvalPlannedGroup(*this, plan.source, piece, true);
             AppendGroupValue(*this, out, value);
         }
     } catch (const CBuildInterrupted&) {
@@ -388,7 +426,7 @@ CString CParser::EvalNested(const CString& expression) {
     CString out;
     ScanBraceGroups(
         expression, [&](const wchar_t* run, size_t count) { AppendWithinBound(out, run, count); },
-        [&](const CString& inner, bool inQuotes, int nesting) {
+        [&](const CString& inner, bool inQuotes, int nesting, int) {
             RefuseDeeperThanTheBound(nesting);
             const CString value = EvalExpression(EvalNested(inner));
             if (value.IsEmpty()) return;

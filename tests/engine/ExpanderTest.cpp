@@ -111,6 +111,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpansionCase{L"{Икс = 5}{Икс}", L"5"}, ExpansionCase{L"{X = 5}{X}", L"X"},
                       ExpansionCase{L"{ТАБЛИЦАЖУРНАЛА}|{КОЛИЧЕСТВОЗАПИСЕЙ}", L"|"}));
 
+// Groups inside groups: the inner values, quoted where the outer text needs
+// them, make the outer expression.
+INSTANTIATE_TEST_SUITE_P(
+    NestedGroups, TemplateExpansion,
+    ::testing::Values(
+        ExpansionCase{L"{ЕСЛИ Истец = \"Иванов\" ТО \"истец {Р:Истец}\" ИНАЧЕ \"нет\"}", L"истец Иванова"},
+        ExpansionCase{L"{ЕСЛИ Пусто ТО \"есть\" ИНАЧЕ \"пусто: {организация}, {пусто}.\"}",
+                      L"пусто: ООО &quot;Ромашка&quot;, ."},
+        ExpansionCase{L"{{\"Ист\"}ец}", L"Ист"}, ExpansionCase{L"а{{%}}б{ {/} }", L"а&nbsp;б<br>"},
+        ExpansionCase{L"{Икс = {Истец}}{Икс} {{ссылка}}", L"Иванов Истец"},
+        ExpansionCase{L"{\"{Ж:}жирно{:Ж} {{ссылка}}\"}", L"<B>жирно</B> Истец"}));
+
 TEST_F(ExpanderFixture, PageBreakCodeSetsTheRequest) {
     EXPECT_EQ(Expand(L"до{%}после"), CString(L"допосле"));
     EXPECT_EQ(m_doc.m_build.m_bPageBreak, 1);
