@@ -6,6 +6,7 @@
 
 #include <cwchar>
 
+#include "engine/ClauseNumbers.h"
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
 #include "platform/DateLocale.h"
@@ -139,7 +140,7 @@ CString CParser::GetBuiltinVariable(const CMyCommand& cmd) {
     switch (found->builtin) {
     case Builtin::DocumentDate: return FormatDate(date.Format(L"%d.%m.%Y"), cmd.m_nFormat);
     case Builtin::FormatVersion: return kFormatVersion;
-    case Builtin::ClauseNumber: return m_pDoc->GetClauseNumber(static_cast<WORD>(doc.m_build.m_nRenderItemType));
+    case Builtin::ClauseNumber: return GetClauseNumber(*m_pDoc, static_cast<WORD>(doc.m_build.m_nRenderItemType));
     case Builtin::DateOfDocument:
         return FormatDate(GetDateFormatW(date, DATE_SHORTDATE, nullptr),
                           cmd.m_nFormat == 0 ? kConfiguredPattern : cmd.m_nFormat);

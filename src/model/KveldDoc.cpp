@@ -118,8 +118,3 @@ void CKveldDoc::OnCloseDocument() {
     SaveToOwnPath();
     CDocument::OnCloseDocument();
 }
-
-CString CKveldDoc::GetClauseNumber(WORD nItemType) {
-    if (nItemType == 0 || !m_clauseNumbering) return CString();
-    return m_clauseNumbering(*this, nItemType);
-}

@@ -18,7 +18,6 @@
 #include "platform/WinTypes.h"
 #include "wording/Daty.h"
 
-#include <functional>
 #include <set>
 #include <string>
 
@@ -65,12 +64,6 @@ public:
     void OnCloseDocument() override;
     BOOL SaveModified() override { return TRUE; }
     BOOL IsModified() override { return FALSE; }
-
-    // The number the renderer's clause numbering gives the clause being
-    // rendered, in the style of the item type; empty for type 0 and until
-    // the renderer installs its numbering in m_clauseNumbering.
-    CString GetClauseNumber(WORD nItemType);
-    std::function<CString(CKveldDoc& doc, WORD nItemType)> m_clauseNumbering;
 
     // The library file that OnNewDocument opens.
     static CString LibraryPath();

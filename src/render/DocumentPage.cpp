@@ -95,7 +95,6 @@ CString CDocumentRenderer::GetDocumentHtml(BOOL bPrint) {
 
     KeepLargeBuffersInHeap();
     BeginBuild(bPrint != 0);
-    InstallClauseNumbering(m_doc);
     body.m_parVariables.RemoveAll();
     if (body.m_shellPage.GetRazCount() == 0) return L"Empty Document";
 
@@ -300,12 +299,6 @@ void CDocumentRenderer::AppendPageBreak(CString& html, const CString& colour) co
     AppendPageBottom(html, colour);
     html += L"<table width='100%'><tr style='height:12px;'><td style='font-size:2pt;'>&nbsp;</td></tr></table>";
     AppendPageTop(html, colour);
-}
-
-void InstallClauseNumbering(CKveldDoc& doc) {
-    doc.m_clauseNumbering = [](CKveldDoc& numbered, WORD nCode) {
-        return CDocumentRenderer(numbered).GetClauseNumber(nCode);
-    };
 }
 
 CString GetDocumentHtml(CKveldDoc& doc, BOOL bPrint, const RenderOptions& options) {

@@ -10,9 +10,9 @@
 // page geometry, the main window's options) is one CBuildState that every
 // build starts afresh on its document (CKveldDoc::m_build); a
 // CDocumentRenderer is a small value bound to one document that holds the
-// routines working on it. The expander's clause-number
-// built-in reaches the numbering through CKveldDoc::m_clauseNumbering, which
-// every document build installs (InstallClauseNumbering).
+// routines working on it. The number texts of the clause numbering, which
+// the expander's clause-number built-in quotes too, are engine code
+// (engine/ClauseNumbers.h) working on the counters of that build state.
 //
 // Callers that hold a document use the free functions at the end:
 // GetDocumentHtml, GetWordHtml and GetPrintHtml. A build that the thread's
@@ -37,10 +37,6 @@ struct RenderOptions {
     // cells. True unless the application found an older browser.
     BOOL bModernIE = TRUE;
 };
-
-// The Roman numerals "I" to "XXX" at entries 1 to 30; entry 0 is empty and
-// never used.
-extern const CString g_astrRomanNumerals[31];
 
 // How the print page (GetPrintHtml) writes a page break; the printing
 // replaces it with its own.
@@ -92,8 +88,6 @@ public:
     CString GetRowStyle(int nSection, const CString& number, int nParagraph, int nClause);
     // The same with a right-aligned number cell before the text cell.
     CString GetNumberedRowStyle(int nSection, const CString& number, int nParagraph, int nClause);
-    // The number the next block of this code would get; counters unchanged.
-    CString GetClauseNumber(WORD nCode) const;
 
     // --- Styling -----------------------------------------------------------------
     CString GetParagraphStyle(int nSection, int nParagraph, int nClause);
@@ -194,9 +188,6 @@ bool IsVisibleHtml(const CString& text);
 CString StripAnchors(CString& text);
 // The same without the copy, for a caller that keeps only the argument.
 void StripAnchorsInPlace(CString& text);
-
-// Makes the document's clause-number built-in ask this numbering.
-void InstallClauseNumbering(CKveldDoc& doc);
 
 // The entries for callers that hold a document.
 CString GetDocumentHtml(CKveldDoc& doc, BOOL bPrint, const RenderOptions& options = RenderOptions());

@@ -42,7 +42,6 @@ constexpr TextReplacement kPrintReplacements[] = {
 
 CString CDocumentRenderer::GetWordHtml() {
     BeginBuild(1);
-    InstallClauseNumbering(m_doc);
 
     static const CPun kNoPageSetup;
     const CRaz* setup = m_doc.m_body.m_shellPage.GetRaz(0);

@@ -112,15 +112,15 @@ TEST_F(BuiltinNames, MissingOrBrokenPeriodGivesEmptyText) {
     EXPECT_EQ(Expand(L"{startdate}"), CString(L"по договорённости"));
 }
 
-TEST_F(BuiltinNames, ClauseNumberComesFromTheRenderersNumbering) {
-    m_doc.m_clauseNumbering = [](CKveldDoc& doc, WORD type) {
-        CString number;
-        number.Format(L"%d.%d.", static_cast<int>(type), doc.m_build.m_nRenderItem + 1);
-        return number;
-    };
+// The number the clause being rendered gets from the build's counters, which
+// quoting it leaves as they are; a document never built answers too.
+TEST_F(BuiltinNames, ClauseNumberIsTheNumberOfTheClauseBeingRendered) {
+    m_doc.m_build.m_nCountLevel1 = 1;
+    m_doc.m_build.m_nCountLevel2 = 4;
     m_doc.m_build.m_nRenderItemType = 2;
-    m_doc.m_build.m_nRenderItem = 4;
-    EXPECT_EQ(Builtin(L"НОМЕРПУНКТА"), CString(L"2.5."));
+    EXPECT_EQ(Builtin(L"НОМЕРПУНКТА"), CString(L"1.5."));
+    EXPECT_EQ(Builtin(L"НОМЕРПУНКТА"), CString(L"1.5."));
+    EXPECT_EQ(m_doc.m_build.m_nCountLevel2, 4);
     m_doc.m_build.m_nRenderItemType = 0;
     EXPECT_EQ(Builtin(L"НОМЕРПУНКТА"), CString());
 }

@@ -584,14 +584,6 @@ TEST_F(DocumentTest, NewObjectState) {
     EXPECT_EQ(doc.m_dateDocument.GetStatus(), COleDateTime::valid);
     EXPECT_EQ(doc.m_date.m_date, doc.m_dateDocument);
     EXPECT_EQ(doc.m_pDocumentPane, nullptr);
-    EXPECT_EQ(doc.GetClauseNumber(2), L"");
-    doc.m_clauseNumbering = [](CKveldDoc&, WORD type) {
-        CString number;
-        number.Format(L"%d.", static_cast<int>(type));
-        return number;
-    };
-    EXPECT_EQ(doc.GetClauseNumber(0), L"");
-    EXPECT_EQ(doc.GetClauseNumber(2), L"2.");
 }
 
 struct FirstSectionCase {

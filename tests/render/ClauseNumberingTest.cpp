@@ -6,8 +6,9 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Parser.h"
+#include "engine/ClauseNumbers.h"
 #include "engine/EnglishForms.h"
+#include "engine/Parser.h"
 
 #include <vector>
 
@@ -111,8 +112,7 @@ TEST_F(ClauseNumberingTest, ClauseNumberQuotesTheNextNumberWithoutCounting) {
     m_doc.m_build.m_nCountLevel3 = 0;
     m_doc.m_build.m_nCountItem = 5;
     m_doc.m_build.m_nCountSubItem = 30;
-    CDocumentRenderer renderer(m_doc);
-    for (const auto& c : cases) EXPECT_EQ(renderer.GetClauseNumber(c.code), CString(c.number)) << c.code;
+    for (const auto& c : cases) EXPECT_EQ(GetClauseNumber(m_doc, c.code), CString(c.number)) << c.code;
     EXPECT_EQ(m_doc.m_build.m_nCountChapter, 4);
     EXPECT_EQ(m_doc.m_build.m_nCountLevel1, 2);
     EXPECT_EQ(m_doc.m_build.m_nCountItem, 5);
@@ -121,19 +121,16 @@ TEST_F(ClauseNumberingTest, ClauseNumberQuotesTheNextNumberWithoutCounting) {
 
 TEST_F(ClauseNumberingTest, ClauseNumberWithEmptyLevelsAndTheBlockAgree) {
     CDocumentRenderer renderer(m_doc);
-    EXPECT_EQ(renderer.GetClauseNumber(3), CString(L"1.1.1."));
+    EXPECT_EQ(GetClauseNumber(m_doc, 3), CString(L"1.1.1."));
     EXPECT_EQ(renderer.GetNumberedParagraphHtml(3, 0, -1, 0), CString(L"1.1.1.&nbsp;"));
 
-    // The document's own entry asks this numbering once a build has run.
-    Screen();
     m_doc.m_build.m_nCountLevel1 = 4;
-    EXPECT_EQ(m_doc.GetClauseNumber(1), CString(L"5."));
-    EXPECT_EQ(m_doc.GetClauseNumber(0), CString());
+    EXPECT_EQ(GetClauseNumber(m_doc, 1), CString(L"5."));
+    EXPECT_EQ(GetClauseNumber(m_doc, 0), CString());
 }
 
 TEST_F(ClauseNumberingTest, BuiltinQuotesTheBlocksOwnNumber) {
     m_doc.m_build.m_nRenderItemType = 2;
-    InstallClauseNumbering(m_doc);
     CPar* paragraph = m_doc.m_body.m_shellText.GetRaz(0)->GetPar(0);
     paragraph->m_header.m_nType = 1;
     AddClause(paragraph, L"Пункт {НОМЕРПУНКТА} договора", 3);
