@@ -283,9 +283,8 @@ DocumentWindow* MainWindow::OpenDocument(const QString& path) {
     QString error;
     DocumentWindow* window = DocumentWindow::Open(*this, path, &error);
     if (!window) {
-        if (!error.isEmpty())
-            AfxMessageBox(FromQString(QStringLiteral("Не удалось открыть файл:\n\n%1\n\n%2").arg(path, error)),
-                          MB_OK | MB_ICONERROR);
+        // The reason carries its heading and the file's name already.
+        if (!error.isEmpty()) AfxMessageBox(FromQString(error), MB_OK | MB_ICONERROR);
         return nullptr;
     }
     m_tabs->addTab(window, window->ShownTitle());

@@ -560,6 +560,9 @@ private slots:
         QCOMPARE(m_messages.size(), 1);
         QVERIFY2(m_messages[0].contains(QStringLiteral("Файл повреждён: ошибка в байте ")), qPrintable(m_messages[0]));
         QVERIFY(m_messages[0].contains(path));
+        // The heading and the name are said once.
+        QCOMPARE(m_messages[0].count(path), 1);
+        QCOMPARE(m_messages[0].count(QStringLiteral("Не удалось открыть файл")), 1);
     }
 };
 
