@@ -344,11 +344,7 @@ private slots:
         const CString crashCopy = CrashCopyOf(path);
         WriteFileReplacing(crashCopy, ar.GetBuffer());
         // The file older than its copy.
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime));
-        }
+        QVERIFY(MakeOlder(path, 600));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
 
         DocumentWindow* w = OpenReady(path);
@@ -501,11 +497,7 @@ private slots:
             QVERIFY(doc.OnSaveDocument(ToCString(path)));
         }
         const QByteArray before = ReadFile(path);
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
-        }
+        QVERIFY(MakeOlder(path, 3600));
         const QDateTime stamped = QFileInfo(path).lastModified();
         g_appFolders.Init();  // the running program's socket is named from its data folder
         QProcess program;

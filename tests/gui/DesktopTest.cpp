@@ -923,11 +923,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray before = file.readAll();
         file.close();
-        {
-            QFile stamp(path);
-            QVERIFY(stamp.open(QIODevice::ReadWrite));
-            QVERIFY(stamp.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
-        }
+        QVERIFY(MakeOlder(path, 3600));
         const QDateTime stamped = QFileInfo(path).lastModified();
         g_appFolders.Init();  // the running program's socket is named from its data folder
         QProcess program;

@@ -15,6 +15,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QDateTime>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +26,13 @@
 #include <memory>
 
 namespace gui_test {
+
+// Sets a file's modification time the given number of seconds back.
+inline bool MakeOlder(const QString& path, int seconds) {
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime);
+}
 
 inline CString ToCString(const QString& text) { return CString(text.toStdWString().c_str()); }
 inline QString Q(const CString& text) { return QString::fromStdWString(text.str()); }
