@@ -1,11 +1,15 @@
 #include "engine/NumberFormat.h"
 
+#include "platform/Chars.h"
 #include "platform/TextMemo.h"
 #include "platform/TextReplacement.h"
 #include "wording/Daty.h"
 #include "wording/MoneyWords.h"
 #include "wording/NumberDigits.h"
 #include "wording/TextHelpers.h"
+
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -44,24 +48,140 @@ CString GroupDigits(CString value) {
     return result;
 }
 
+// A value that is nothing but a plain decimal: an optional minus, the whole
+// digits, then an optional point or comma and the digits after it. Most sums
+// a template writes are answers and results of this shape: they are read in
+// one pass, and every other value takes the general reading above.
+struct PlainDecimal {
+    bool negative = false;
+    std::wstring_view whole;    // one digit at least
+    std::wstring_view fraction; // empty also when there is no separator
+    bool separator = false;
+};
+
+// Longer numbers take the general reading; no sum is that long.
+constexpr size_t kLongestPlainDecimal = 40;
+
+bool ReadPlainDecimal(std::wstring_view text, PlainDecimal& number) {
+    if (text.empty() || text.size() > kLongestPlainDecimal) return false;
+    size_t i = 0;
+    number.negative = text[0] == L'-';
+    if (number.negative) ++i;
+    const size_t wholeStart = i;
+    while (i < text.size() && IsAsciiDigit(text[i])) ++i;
+    if (i == wholeStart) return false;
+    number.whole = text.substr(wholeStart, i - wholeStart);
+    number.separator = i < text.size();
+    if (!number.separator) return true;
+    if (text[i] != L'.' && text[i] != L',') return false;
+    number.fraction = text.substr(++i);
+    for (const wchar_t ch : number.fraction)
+        if (!IsAsciiDigit(ch)) return false;
+    return true;
+}
+
+// A separator of MoneyWords as written: "<" stands for a no-break space.
+void AppendSeparator(std::wstring& out, wchar_t separator) {
+    if (separator == L'<')
+        out += L"&nbsp;";
+    else
+        out += separator;
+}
+
+// The sign, the whole digits in groups, the decimal separator and the two
+// kopeck digits, as GroupDigits writes them.
+void AppendGroupedAmount(std::wstring& out, bool negative, std::wstring_view whole, std::wstring_view kopecks) {
+    if (negative) out += L'-';
+    const size_t length = whole.size();
+    for (size_t i = 0; i < length; ++i) {
+        if (i > 0 && (length - i) % 3 == 0 && MoneyWords.m_chGroupSep != 0) AppendSeparator(out, MoneyWords.m_chGroupSep);
+        out += whole[i];
+    }
+    AppendSeparator(out, MoneyWords.m_chDecimalSep);
+    out += kopecks;
+}
+
+// The kopecks GroupDigits writes for a plain decimal: the fraction when it
+// has one or two digits (padded to two), else "00".
+std::wstring_view PlainKopecks(const PlainDecimal& number, wchar_t (&buffer)[2]) {
+    switch (number.fraction.size()) {
+    case 1:
+        buffer[0] = number.fraction[0];
+        buffer[1] = L'0';
+        return {buffer, 2};
+    case 2: return number.fraction;
+    default: return L"00";
+    }
+}
+
+// A plain decimal as a sum: rounded to whole kopecks, half up (a carry out of
+// the first digit adds a "1" in front of it), then grouped.
+void AppendPlainAmount(std::wstring& out, const PlainDecimal& number) {
+    wchar_t kopecks[2];
+    if (number.fraction.size() < 3) {
+        AppendGroupedAmount(out, number.negative, number.whole, PlainKopecks(number, kopecks));
+        return;
+    }
+    wchar_t whole[kLongestPlainDecimal + 1];
+    const size_t length = number.whole.size();
+    number.whole.copy(whole + 1, length);
+    kopecks[0] = number.fraction[0];
+    kopecks[1] = number.fraction[1];
+    bool carry = number.fraction[2] >= L'5';
+    const auto step = [&carry](wchar_t& digit) {
+        carry = digit == L'9';
+        digit = carry ? L'0' : static_cast<wchar_t>(digit + 1);
+    };
+    for (int i = 1; carry && i >= 0; --i) step(kopecks[i]);
+    for (size_t i = length; carry && i > 0; --i) step(whole[i]);
+    whole[0] = L'1';
+    const std::wstring_view digits = carry ? std::wstring_view(whole, length + 1) : std::wstring_view(whole + 1, length);
+    AppendGroupedAmount(out, number.negative, digits, {kopecks, 2});
+}
+
 } // namespace
 
 CString FormatGrouped(const CString& value) {
+    PlainDecimal number;
+    if (ReadPlainDecimal(value.str(), number)) {
+        wchar_t buffer[2];
+        CString text;
+        text.str().reserve(2 * number.whole.size() + 16);
+        AppendGroupedAmount(text.str(), number.negative, number.whole, PlainKopecks(number, buffer));
+        return text;
+    }
     return t_groupedNumbers.Get(value.str(), {MoneyWords.m_chGroupSep, MoneyWords.m_chDecimalSep},
                                 [&] { return GroupDigits(value); });
 }
 
 CString FormatMoneyNumber(const CString& value) {
-    // A sum is written in whole kopecks, rounded as accounting rounds them.
-    const CString amount = FormatGrouped(RoundToKopecks(JoinDigitGroups(value)));
     const std::wstring& symbol = MoneyWords.m_strSymbol.str();
     CString text;
     std::wstring& out = text.str();
-    out.reserve(amount.str().size() + 6 + symbol.size());
+    PlainDecimal number;
+    const bool plain = ReadPlainDecimal(value.str(), number);
+    // A sum is written in whole kopecks, rounded as accounting rounds them.
+    const CString amount = plain ? CString() : FormatGrouped(RoundToKopecks(JoinDigitGroups(value)));
+    out.reserve((plain ? 2 * number.whole.size() + 16 : amount.str().size()) + 6 + symbol.size());
+    const auto appendAmount = [&] {
+        if (plain)
+            AppendPlainAmount(out, number);
+        else
+            out.append(amount.str());
+    };
     switch (MoneyWords.m_nSymbolPos) {
-    case 0: out.append(symbol).append(amount.str()); break;
-    case 1: out.append(amount.str()).append(symbol); break;
-    default: out.append(amount.str()).append(L"&nbsp;").append(symbol); break;
+    case 0:
+        out.append(symbol);
+        appendAmount();
+        break;
+    case 1:
+        appendAmount();
+        out.append(symbol);
+        break;
+    default:
+        appendAmount();
+        out.append(L"&nbsp;").append(symbol);
+        break;
     }
     return text;
 }

@@ -84,6 +84,11 @@ TEST_F(MoneyRecordTest, SymbolPositionAndGroupSeparator) {
     EXPECT_EQ(FormatMoneyNumber(L"1234,5"), CString(L"1&nbsp;234,50руб."));
     MoneyWords.m_chGroupSep = 0;
     EXPECT_EQ(FormatGrouped(L"1234567"), CString(L"1234567,00"));
+    EXPECT_EQ(FormatMoneyNumber(L"1234567,5"), CString(L"1234567,50руб."));
+    // "<" stands for a no-break space wherever it separates.
+    MoneyWords.m_chDecimalSep = L'<';
+    EXPECT_EQ(FormatMoneyNumber(L"1234,5"), CString(L"1234&nbsp;50руб."));
+    EXPECT_EQ(FormatMoneyNumber(L"\"1234,5\""), CString(L"1234&nbsp;50руб."));
 }
 
 TEST(FormatMoneyNumberTest, Table) {
@@ -95,8 +100,34 @@ TEST(FormatMoneyNumberTest, Table) {
         {L"12,345", L"12,35&nbsp;руб."},
         {L"999,999", L"1&nbsp;000,00&nbsp;руб."},
         {L"\"1,004\"", L"1,00&nbsp;руб."},
+        // The carry runs through the kopecks into the roubles and past a group.
+        {L"99999,995", L"100&nbsp;000,00&nbsp;руб."},
+        {L"-999,995", L"-1&nbsp;000,00&nbsp;руб."},
+        {L"0,005", L"0,01&nbsp;руб."},
+        {L"0.994", L"0,99&nbsp;руб."},
+        {L"-0,004", L"-0,00&nbsp;руб."},
+        {L"12.", L"12,00&nbsp;руб."},
+        {L"355012,5", L"355&nbsp;012,50&nbsp;руб."},
+        {L"972612.50", L"972&nbsp;612,50&nbsp;руб."},
     };
     ExpectEach(cases, FormatMoneyNumber);
+}
+
+// Plain sums are read in one pass; the same sum in quotes, with a blank after
+// it or with digit groups takes the general reading. Both write one amount.
+TEST(FormatMoneyNumberTest, PlainSumsAsTheGeneralReadingWritesThem) {
+    const wchar_t* const values[] = {
+        L"972612.50", L"12500", L"355012,5", L"-999,995", L"99999,995", L"0,005", L"0.994",
+        L"12.",       L"-0,004", L"1.2345",  L"00012,3", L"7",         L"1000000", L"-0",
+        L"999999999999999999999999999999999999,995",
+    };
+    for (const wchar_t* value : values) {
+        for (const CString& other : {CString(L"\"") + value + L"\"", CString(value) + L" "}) {
+            EXPECT_EQ(FormatMoneyNumber(value), FormatMoneyNumber(other)) << value;
+            EXPECT_EQ(FormatGrouped(value), FormatGrouped(other)) << value;
+        }
+    }
+    EXPECT_EQ(FormatMoneyNumber(L"1 000 000,005"), FormatMoneyNumber(L"1000000,005"));
 }
 
 } // namespace
