@@ -105,10 +105,14 @@ double TreeMemoryMiB(qint64 root) {
     return kib / 1024.0;
 }
 
+// The calls the data-entry pane's page has made.
+int g_dataEntryCalls = 0;
+
 // Types one key into the focused field of the window's data-entry pane and
 // gives the milliseconds until the document pane shows the rebuilt document.
 double KeyToDocumentPane(DocumentWindow* w, QChar letter) {
     const int before = w->ChangeSerial();
+    const int calls = g_dataEntryCalls;
     QElapsedTimer timer;
     timer.start();
     const Qt::Key key = static_cast<Qt::Key>(letter.toUpper().unicode());
@@ -116,7 +120,9 @@ double KeyToDocumentPane(DocumentWindow* w, QChar letter) {
     QTest::sendKeyEvent(QTest::Release, w->DataEntryPane()->focusProxy(), key, QString(letter), Qt::NoModifier);
     // Both reports of the key (typed text, key-up) have arrived and the
     // document pane shows the rebuild that holds them.
-    WaitFor([&] { return w->ChangeSerial() >= before + 2 && w->ShownChangeSerial() == w->ChangeSerial(); });
+    WaitFor([&] {
+        return g_dataEntryCalls >= calls + 2 && w->ChangeSerial() > before && w->ShownChangeSerial() == w->ChangeSerial();
+    });
     return timer.nsecsElapsed() / 1e6;
 }
 
@@ -130,12 +136,19 @@ void MeasureTyping(OrdovellApp& app, const QString& path, const char* name) {
                                              "f.setSelectionRange(f.value.length, f.value.length); 1"));
     WaitFor([&] { return w->DataEntryPane()->EditableFocus(); });
     QTest::qWait(300);
+    const auto counted = w->DataEntryPane()->m_onBridgeCall;
+    w->DataEntryPane()->m_onBridgeCall = [counted](WebPane& pane, const QString& json) {
+        ++g_dataEntryCalls;
+        return counted(pane, json);
+    };
+    const int rebuildsBefore = w->RefreshCount();
     std::vector<double> times;
     const QString letters = QStringLiteral("абвгдежзиклмнопрстуф");
     for (int i = 0; i < 40; ++i) {
         times.push_back(KeyToDocumentPane(w, letters[i % letters.size()]));
         QTest::qWait(60);  // a clerk's pace: the next key after the pane has settled
     }
+    const double rebuildsPerKey = (w->RefreshCount() - rebuildsBefore) / 40.0;
     // The same document loaded as a whole new page, for comparison.
     std::vector<double> loads;
     for (int i = 0; i < 5; ++i) {
@@ -147,8 +160,9 @@ void MeasureTyping(OrdovellApp& app, const QString& path, const char* name) {
         loads.push_back(timer.nsecsElapsed() / 1e6);
     }
     const int chars = RunJs(w->DocumentPane(), QStringLiteral("document.body.innerHTML.length")).toInt();
-    std::printf("%-28s key to document pane: median %6.1f ms, p90 %6.1f ms  (whole page load: median %6.1f ms; body %d chars)\n",
-                name, Median(times), Percentile90(times), Median(loads), chars);
+    std::printf("%-28s key to document pane: median %6.1f ms, p90 %6.1f ms, %.2f rebuilds per key  (whole page load: "
+                "median %6.1f ms; body %d chars)\n",
+                name, Median(times), Percentile90(times), rebuildsPerKey, Median(loads), chars);
     // Where one key's rebuild goes: the key's bridge calls (the data-entry
     // page's own script and the program's answer to it), the rebuild of the
     // document's text and its HTML made ready for the page, the changes from

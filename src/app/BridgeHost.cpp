@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/DocumentWindow.h"
 #include "app/Log.h"
+#include "desk/InterviewReading.h"
 #include "desk/SettingsTable.h"
 #include "model/KveldDoc.h"
 #include "platform/BuildInterrupt.h"
@@ -45,6 +46,12 @@ QString BridgeHost::OnCall(WebPane& pane, const QString& json) {
     BridgeCall& c = *call;
     if (index == 1) KeepDataEntryPage(c.page);
     if (index == 0) c.dataEntryPage = DataEntryPageToReadBack();
+    // What the document is built from as it stood before the call: a call
+    // of the data-entry page that leaves it as it was (the key-up report of
+    // a key already reported as typed text, a key that moves the caret)
+    // changed nothing, and the document pane is not built again for it.
+    std::optional<InterviewReading> before;
+    if (index == 1) before.emplace(m_doc);
     BridgeReply reply;
     try {
         reply = m_bridges[index]->Handle(c);
@@ -59,6 +66,12 @@ QString BridgeHost::OnCall(WebPane& pane, const QString& json) {
         }
     }
     for (const CString& line : reply.log) qCWarning(lcBridge).noquote() << LogPrefix(line, 200);
+    // A request may still write answers (the search for requisites): only a
+    // call without one is judged here.
+    if (before && !reply.request && reply.documentChanged && before->Unchanged(m_doc)) {
+        reply.documentChanged = false;
+        reply.refreshDocument = false;
+    }
     ApplyReply(pane, reply);
     if (reply.documentChanged) m_window.NoteDocumentChanged();
     return QString::fromStdString(ScriptReplyJson(reply));

@@ -9,6 +9,7 @@
 #include "app/MainWindow.h"
 #include "app/ProgramFolders.h"
 #include "app/QtText.h"
+#include "desk/InterviewReading.h"
 #include "model/KveldDoc.h"
 #include "platform/AppFolders.h"
 #include "platform/BuildInterrupt.h"
@@ -79,23 +80,6 @@ CString Built(Build build) {
     } catch (const CBuildInterrupted&) {
         return CString();
     }
-}
-
-// The answers and option choices of an interview page, to tell whether
-// reading the page back changed any.
-std::vector<CString> PageAnswers(CKveldDoc& doc, int page) {
-    std::vector<CString> answers;
-    CRaz* raz = doc.m_body.m_shellInterview.GetRaz(page - 1);
-    if (!raz) return answers;
-    for (int q = 0; q < raz->GetParCount(); ++q) {
-        const CPar* question = raz->GetPar(q);
-        answers.push_back(question->m_header.m_strValue);
-        CString chosen;
-        for (int j = 0; j < question->GetPunCount(); ++j)
-            chosen += question->GetPun(static_cast<WORD>(j))->m_nSelected ? L"1" : L"0";
-        answers.push_back(chosen);
-    }
-    return answers;
 }
 
 bool IsInFolder(const QString& path, const QString& folder) {
@@ -275,12 +259,12 @@ void DocumentWindow::ReadBackDataEntry(std::function<void()> then) {
                 // The page shown, whichever page the document calls current
                 // by now (a menu click has changed it already).
                 CKveldDoc& doc = *self->m_doc;
-                const std::vector<CString> before = PageAnswers(doc, page);
+                const InterviewReading before(doc, page);
                 const int current = doc.m_nCurPage;
                 doc.m_nCurPage = page;
                 CollectAnswers(doc, page, read->page);
                 doc.m_nCurPage = current;
-                if (PageAnswers(doc, page) != before) {
+                if (!before.Unchanged(doc)) {
                     self->WantTempCopy();
                     self->RequestDocumentRefresh();
                 }

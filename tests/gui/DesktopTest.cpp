@@ -367,6 +367,77 @@ private slots:
         QVERIFY(DocumentPaneIsWholeRebuild(w));
     }
 
+    // A report of the page that carries the answers the document already
+    // has (the key-up after a typed key, a key that only moves the caret)
+    // builds nothing; every edit that changes an answer (a typed key, a
+    // paste, a word an input method composed, an undo, an option clicked)
+    // reaches the document pane.
+    void onlyReportsThatChangeAnAnswerRebuildTheDocument() {
+        QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
+        DocumentWindow* w = Main()->ActiveDocument();
+        QVERIFY(WindowReady(w));
+        WebPane* pane = w->DataEntryPane();
+        int calls = 0;
+        const auto original = pane->m_onBridgeCall;
+        pane->m_onBridgeCall = [&calls, original](WebPane& p, const QString& json) {
+            ++calls;
+            return original(p, json);
+        };
+        const auto settled = [&] { return WaitFor([&] { return w->ShownChangeSerial() == w->ChangeSerial(); }); };
+        const auto shows = [&](const QString& text) {
+            return WaitFor([&] { return Text(w->DocumentPane()).contains(text); });
+        };
+        FocusField(pane, QStringLiteral("0"));
+        QVERIFY(WaitFor([&] { return pane->EditableFocus(); }));
+        QVERIFY(settled());
+        int serial = w->ChangeSerial();
+        int before = calls;
+        for (Qt::Key key : {Qt::Key_End, Qt::Key_Left, Qt::Key_Right}) QTest::keyClick(pane->focusProxy(), key);
+        QVERIFY(WaitFor([&] { return calls >= before + 3; }));
+        QTest::qWait(100);
+        QCOMPARE(w->ChangeSerial(), serial);
+
+        // Each typed key: its text and its key-up reported, one rebuild.
+        for (const QChar letter : QStringLiteral("-ё")) {
+            serial = w->ChangeSerial();
+            before = calls;
+            Type(pane, QString(letter));
+            QVERIFY(WaitFor([&] { return calls >= before + 2; }));
+            QVERIFY(settled());
+            QCOMPARE(w->ChangeSerial(), serial + 1);
+        }
+        QVERIFY(shows(QStringLiteral("ДОГОВОР ПОСТАВКИ № 17/П-ё")));
+
+        QApplication::clipboard()->setText(QStringLiteral("42/2026"));
+        RunJs(pane, QStringLiteral("document.activeElement.select(); 1"));
+        QTest::keyClick(pane->focusProxy(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(shows(QStringLiteral("ДОГОВОР ПОСТАВКИ № 42/2026")));
+
+        // An input method: a word composed, then committed.
+        QInputMethodEvent composing(QStringLiteral("ю"), {});
+        QApplication::sendEvent(pane->focusProxy(), &composing);
+        QInputMethodEvent committed;
+        committed.setCommitString(QStringLiteral("юр"));
+        QApplication::sendEvent(pane->focusProxy(), &committed);
+        QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Номер договора")) == QStringLiteral("42/2026юр"); }));
+        QVERIFY(shows(QStringLiteral("ДОГОВОР ПОСТАВКИ № 42/2026юр")));
+
+        QTest::keyClick(pane->focusProxy(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(WaitFor([&] { return FieldValue(pane, QStringLiteral("0")) != QStringLiteral("42/2026юр"); }));
+        const QString undone = FieldValue(pane, QStringLiteral("0"));
+        QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Номер договора")) == undone; }));
+        QVERIFY(shows(QStringLiteral("ДОГОВОР ПОСТАВКИ № ") + undone + QLatin1Char('\n')));
+
+        QVERIFY(ShowInterviewPage(w, 3));
+        QVERIFY(shows(QStringLiteral("предоплату")));
+        Click(pane, QStringLiteral("input[type=radio][class=\"1\"]"));
+        QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Порядок оплаты")) == QStringLiteral("без предоплаты"); }));
+        QVERIFY(WaitFor([&] { return !Text(w->DocumentPane()).contains(QStringLiteral("предоплату")); }));
+        QVERIFY(settled());
+        QVERIFY(DocumentPaneIsWholeRebuild(w));
+        pane->m_onBridgeCall = original;
+    }
+
     void menuSwitchesPagesAndAnOptionHidesAQuestion() {
         QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
         DocumentWindow* w = Main()->ActiveDocument();
