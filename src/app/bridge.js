@@ -87,31 +87,86 @@
   // again up to a later start tag. After a change only the pieces the
   // change touches are parsed again, and a piece after them once the
   // parser stands at a start before it again.
+  //
+  // A long piece that is a table (a page of the document, its text in one
+  // cell) keeps the text of its largest cell in pieces of its own, begun
+  // the same way where the parser stands as at the start of a cell: the
+  // piece is parsed with a probe in place of the cell's text, which must
+  // land alone in a cell closed by the "</td>" after it; the cell's text
+  // is parsed in a table of its own, with a probe after each of its pieces
+  // but the last, which must land as the last node of that cell, and after
+  // the last that "</td>" and a probe in a cell of its own, which must land
+  // there alone (formatting left open is then closed as in the page). Then
+  // the rest of the table parses as it did, and a change inside the cell
+  // parses again only the cell's pieces it touches.
   var PROBE_MARK = Math.random().toString(36).slice(2) + Date.now().toString(36);
-  var PROBE = '<span data-ordovell-probe="' + PROBE_MARK + '"><form></form>x</span>';
+  var CELL_MARK = PROBE_MARK + 'c';
+  function probeText(mark) { return '<span data-ordovell-probe="' + mark + '"><form></form>x</span>'; }
+  var PROBE = probeText(PROBE_MARK), CELL_PROBE = probeText(CELL_MARK);
+  var CELL_OPEN = '<table><tbody><tr><td>', CELL_CLOSE = '</td></tr></tbody></table>';
   var START_HERE = /<(?:p|div|table|h[1-6]|ul|ol|dl|blockquote|center|pre|hr)[\t\n\f\r \/>]/iy;
   var PIECE = 1024;  // the least length of a piece parsed apart
+  var FRAMED = 4096;  // the least length of a piece whose cell is parsed in pieces
   var scratch = null;
 
-  function isProbe(node) {
+  function isProbe(node, mark) {
     if (!node || node.nodeType !== 1 || node.tagName !== 'SPAN' || node.attributes.length !== 1 ||
-        node.getAttribute('data-ordovell-probe') !== PROBE_MARK) return false;
+        node.getAttribute('data-ordovell-probe') !== mark) return false;
     var c = node.childNodes;
     return c.length === 2 && c[0].nodeType === 1 && c[0].tagName === 'FORM' && c[0].attributes.length === 0 &&
            !c[0].firstChild && c[1].nodeType === 3 && c[1].data === 'x';
   }
 
-  // The nodes of text parsed as a body's, or null when probed and the
-  // parser does not stand as at a start after it.
-  function parsePiece(text, probe) {
+  function scratchBody() {
     if (!scratch) scratch = document.implementation.createHTMLDocument('');
-    var body = scratch.body;
-    body.innerHTML = probe ? text + PROBE : text;
-    if (probe) {
-      if (!isProbe(body.lastChild)) return null;
-      body.removeChild(body.lastChild);
+    return scratch.body;
+  }
+
+  // The one cell of the table that is the body's one node, each node on
+  // the way the only child of its parent; null when the body holds more.
+  function onlyCell(body) {
+    var node = body, path = ['TABLE', 'TBODY', 'TR', 'TD'];
+    for (var i = 0; i < path.length; ++i) {
+      var child = node.firstChild;
+      if (!child || child !== node.lastChild || child.nodeType !== 1 || child.tagName !== path[i]) return null;
+      node = child;
     }
-    var nodes = slice(body.childNodes);
+    return node;
+  }
+
+  // The nodes of text parsed as a body's (in a cell: as a cell's), or null
+  // when probed and the parser does not stand as at a start after it. The
+  // last piece of a cell's text (probe false) is probed as the cell's end;
+  // it may not hold an element that keeps formatting of its own past the
+  // cell's end when left open.
+  var KEEPS_FORMATTING = /<(?:object|applet|marquee|template)[\t\n\f\r \/>]/i;
+  function parsePiece(text, probe, cell) {
+    var body = scratchBody(), nodes = null, td;
+    if (cell && probe) {
+      body.innerHTML = CELL_OPEN + text + PROBE + CELL_CLOSE;
+      td = onlyCell(body);
+      if (td && isProbe(td.lastChild, PROBE_MARK)) {
+        td.removeChild(td.lastChild);
+        nodes = slice(td.childNodes);
+      }
+    } else if (cell) {
+      if (KEEPS_FORMATTING.test(text)) return null;
+      body.innerHTML = CELL_OPEN + text + '</td><td>' + PROBE + CELL_CLOSE;
+      var row = body.firstChild && body.firstChild === body.lastChild && body.firstChild.tagName === 'TABLE' &&
+                body.firstChild.firstChild;
+      row = row && row === row.parentNode.lastChild && row.tagName === 'TBODY' && row.firstChild;
+      td = row && row === row.parentNode.lastChild && row.tagName === 'TR' && row.firstChild;
+      var next = td && td.nextSibling;
+      if (td && td.tagName === 'TD' && next && next === row.lastChild && next.tagName === 'TD' &&
+          next.childNodes.length === 1 && isProbe(next.firstChild, PROBE_MARK))
+        nodes = slice(td.childNodes);
+    } else {
+      body.innerHTML = probe ? text + PROBE : text;
+      if (!probe || isProbe(body.lastChild, PROBE_MARK)) {
+        if (probe) body.removeChild(body.lastChild);
+        nodes = slice(body.childNodes);
+      }
+    }
     body.textContent = '';
     return nodes;
   }
@@ -142,34 +197,101 @@
     return out;
   }
 
+  // The text of the largest cell of a table begun in html between from and
+  // to that "</td>" ends, as the tags alone tell ({start, end}, or null
+  // when none is long enough): only a guess, the probes decide.
+  var CELL_TAG = /<(\/?)(table|td|th|tr|tbody|thead|tfoot|caption|colgroup|col)(?=[\t\n\f\r \/>])/gi;
+  function largestCell(html, from, to) {
+    var depth = 0, open = -1, best = null, m;
+    CELL_TAG.lastIndex = from;
+    while ((m = CELL_TAG.exec(html)) && m.index < to) {
+      var name = m[2].toLowerCase(), closing = !!m[1];
+      if (depth === 1 && open >= 0 && !(name === 'table' && !closing)) {
+        if (m.index - open >= 2 * PIECE && html.substr(m.index, 5).toLowerCase() === '</td>' &&
+            (!best || m.index - open > best.end - best.start))
+          best = {start: open, end: m.index};
+        open = -1;
+      }
+      if (name === 'table') {
+        depth += closing ? (depth > 0 ? -1 : 0) : 1;
+      } else if (depth === 1 && !closing && name === 'td') {
+        var close = html.indexOf('>', m.index);
+        if (close >= 0 && close < to) open = close + 1;
+      }
+    }
+    return best;
+  }
+
+  // The piece html[from, to) parsed with its largest cell's text in pieces
+  // ({nodes, frame}); null when the parser does not stand as at a start at
+  // to (probed); undefined when the piece has no cell the probes accept.
+  function parseFramed(html, from, to, probe) {
+    var cell = largestCell(html, from, to);
+    if (!cell) return undefined;
+    var body = scratchBody();
+    body.innerHTML = html.slice(from, cell.start) + CELL_PROBE + html.slice(cell.end, to) + (probe ? PROBE : '');
+    var ends = !probe || isProbe(body.lastChild, PROBE_MARK);
+    if (probe && ends) body.removeChild(body.lastChild);
+    var mark = body.querySelector('span[data-ordovell-probe="' + CELL_MARK + '"]');
+    var td = mark && mark.parentNode;
+    if (!isProbe(mark, CELL_MARK) || td.nodeType !== 1 || td.tagName !== 'TD' || td.lastChild !== mark) {
+      body.textContent = '';
+      return undefined;
+    }
+    td.removeChild(mark);
+    var path = [];
+    for (var node = td; node !== body; node = node.parentNode)
+      path.unshift(Array.prototype.indexOf.call(node.parentNode.childNodes, node));
+    var nodes = slice(body.childNodes);
+    body.textContent = '';
+    var subs = [];
+    if (parsePieces(html, cell.start, cell.end, subs, false, cell.end) !== cell.end) return undefined;
+    // The cell's text leaves the parser as the probe in its place did: the
+    // piece ends as the probed parse does.
+    if (!ends) return null;
+    subs.forEach(function (p) { p.nodes.forEach(function (n) { td.appendChild(n); }); });
+    return {nodes: nodes, frame: {start: cell.start, end: cell.end, path: path, subs: counted(subs)}};
+  }
+
   // Parses html from `from` (where the parser stands as at a start) up to
-  // `to` into pieces, adding them to out ({at, sign, nodes}); `to` is the end
-  // of the text or a start tag. Gives the place it reached: `to`, or the
-  // last place before it where the parser stood as at a start. In one piece
-  // when `whole` (one parse of a long text costs less than its pieces').
-  function parsePieces(html, from, to, out, whole) {
-    var pos = from, atEnd = to === html.length, list = whole ? [] : seams(html, from, to), k = 0;
+  // `to` into pieces, adding them to out ({at, sign, nodes, one, frame});
+  // `to` is the end of the text or a start tag (in a cell's text, which
+  // ends at `cell`: that end or a start tag). Gives the place it reached:
+  // `to`, or the last place before it where the parser stood as at a
+  // start. In one piece when `whole` (one parse of a long text costs less
+  // than its pieces').
+  function parsePieces(html, from, to, out, whole, cell) {
+    var pos = from, atEnd = cell ? to === cell : to === html.length, list = whole ? [] : seams(html, from, to), k = 0;
     while (pos < to) {
-      var want = PIECE, nodes = null, end;
+      var want = PIECE, nodes = null, frame = null, end;
       for (;;) {
         while (k < list.length && list[k] < pos + want) ++k;
         end = k < list.length ? list[k] : to;
-        nodes = parsePiece(html.slice(pos, end), !(end === to && atEnd));
+        var probe = !(end === to && atEnd), framed;
+        if (!whole && !cell && end - pos >= FRAMED && (framed = parseFramed(html, pos, end, probe)) !== undefined) {
+          nodes = framed && framed.nodes;
+          frame = framed && framed.frame;
+        } else {
+          nodes = parsePiece(html.slice(pos, end), probe, cell);
+        }
         if (nodes || end === to) break;
         want = 2 * (end - pos);
       }
       if (!nodes) return pos;
-      out.push({at: pos, sign: startLength(html, pos), nodes: nodes, one: !!whole});
+      out.push({at: pos, sign: startLength(html, pos), nodes: nodes, one: !!whole, frame: frame});
       pos = end;
     }
     return pos;
   }
 
-  // The text last put in, its pieces ({at, sign, count, one}: where each
-  // begins, the length of its start tag, how many of the body's nodes it
-  // gave, whether a change touching most of the text parsed it in one), the
-  // number the program gave it (-1 when the body came some other way) and
-  // whether anything in the page changed since.
+  // The text last put in, its pieces ({at, sign, count, one, frame}: where
+  // each begins, the length of its start tag, how many of the body's nodes
+  // it gave, whether a change touching most of the text parsed it in one,
+  // and for a piece whose cell is kept in pieces {start, end, path, subs}:
+  // where the cell's text begins and ends, the way to the cell from the
+  // piece's first node and the cell's pieces), the number the program gave
+  // it (-1 when the body came some other way) and whether anything in the
+  // page changed since.
   var lastHtml = null, pieces = null, lastNumber = -1, changedSince = true, watcher = null;
 
   function settled(html, list) {
@@ -184,7 +306,15 @@
   }
 
   function counted(parsed) {
-    return parsed.map(function (p) { return {at: p.at, sign: p.sign, count: p.nodes.length, one: p.one}; });
+    return parsed.map(function (p) { return {at: p.at, sign: p.sign, count: p.nodes.length, one: p.one, frame: p.frame}; });
+  }
+
+  // A piece untouched by a change, moved to where it begins now.
+  function moved(piece, at) {
+    var by = at - piece.at, f = piece.frame;
+    return {at: at, sign: piece.sign, count: piece.count, one: piece.one,
+            frame: f && {start: f.start + by, end: f.end + by, path: f.path,
+                         subs: f.subs.map(function (p) { return moved(p, p.at + by); })}};
   }
 
   function putWhole(html) {
@@ -219,45 +349,69 @@
     var html = parts.join('');
     if (changedSince || !pieces || !pieces.length) { putWhole(html); return true; }
     if (!n) return true;
+    var list = rework({old: old, html: html, places: places, texts: texts}, pieces, document.body, old.length, html.length, false);
+    if (list) settled(html, list); else putWhole(html);
+    return true;
+  }
+
+  // The pieces of the nodes of parent (the body, or a cell whose text is
+  // kept in pieces) after a change (c: the old text, the new text, the
+  // places and their texts): those the change touches parsed again, the
+  // others kept and moved. The pieces cover the old text up to end, which
+  // the new text has at newEnd (the end of a cell's text: cell). Null when
+  // the nodes do not fit the pieces any more, or a cell's text no longer
+  // ends as its cell needs.
+  function rework(c, pieces, parent, end, newEnd, cell) {
+    var places = c.places, texts = c.texts, html = c.html, n = texts.length;
     // Which pieces a change touches, which start tags it touches (so that
-    // the piece before goes with it) and where the untouched pieces begin
-    // in the new text.
-    var count = pieces.length, touched = new Array(count), broken = new Array(count), at = new Array(count);
-    var shift = 0;
+    // the piece before goes with it), which framed pieces it touches only
+    // inside their cell, and where the pieces begin in the new text.
+    var count = pieces.length, touched = new Array(count), broken = new Array(count), inner = new Array(count);
+    var at = new Array(count), shift = 0, total = 0;
     for (var i = 0, k = 0; i < count; ++i) {
-      var begin = pieces[i].at, next = i + 1 < count ? pieces[i + 1].at : old.length + 1;
+      var begin = pieces[i].at, next = i + 1 < count ? pieces[i + 1].at : end + 1, f = pieces[i].frame;
       while (k < n && places[2 * k] < begin) { shift += texts[k].length - (places[2 * k + 1] - places[2 * k]); ++k; }
       at[i] = begin + shift;
       touched[i] = broken[i] = false;
+      inner[i] = !!f;
       for (var j = k > 0 ? k - 1 : 0; j < n && places[2 * j] < next; ++j) {
         var s0 = places[2 * j], t0 = Math.max(places[2 * j + 1], s0 + 1);
-        if (t0 > begin) touched[i] = true;
-        if (i > 0 && s0 < begin + pieces[i].sign && t0 > begin) broken[i] = true;
+        if (t0 <= begin) continue;
+        touched[i] = true;
+        if (i > 0 && s0 < begin + pieces[i].sign) broken[i] = true;
+        if (f && !(s0 >= f.start && places[2 * j + 1] <= f.end)) inner[i] = false;
       }
+      if (!touched[i]) inner[i] = false;
+      total += pieces[i].count;
     }
-    var joins = function (i) { return touched[i] || (i + 1 < count && broken[i + 1]); };
+    var children = parent.childNodes;
+    if (total !== children.length) return null;
+    var joins = function (i) { return (touched[i] && !inner[i]) || (i + 1 < count && broken[i + 1]); };
     // A change touching most of the text parses what it touches in one. A
     // piece parsed in one that way counts as touched only from its first
     // change to its last, so that a change in one place parses it in
     // pieces again.
-    var reparsed = 0;
-    for (var r = 0; r < count; ++r) {
-      if (!joins(r)) continue;
-      var lo = pieces[r].at, hi = r + 1 < count ? pieces[r + 1].at : old.length + 1, first = -1, last = -1;
-      if (!pieces[r].one) { reparsed += hi - lo; continue; }
-      for (var q = 0; q < n; ++q) {
-        var qs = places[2 * q], qe = Math.max(places[2 * q + 1], qs + 1);
-        if (qs >= hi || qe <= lo) continue;
-        if (first < 0) first = Math.max(qs, lo);
-        last = Math.min(qe, hi);
+    var whole = false;
+    if (!cell) {
+      var reparsed = 0;
+      for (var r = 0; r < count; ++r) {
+        if (!joins(r)) continue;
+        var lo = pieces[r].at, hi = r + 1 < count ? pieces[r + 1].at : end + 1, first = -1, last = -1;
+        if (!pieces[r].one) { reparsed += hi - lo; continue; }
+        for (var q = 0; q < n; ++q) {
+          var qs = places[2 * q], qe = Math.max(places[2 * q + 1], qs + 1);
+          if (qs >= hi || qe <= lo) continue;
+          if (first < 0) first = Math.max(qs, lo);
+          last = Math.min(qe, hi);
+        }
+        if (first >= 0) reparsed += last - first;
       }
-      if (first >= 0) reparsed += last - first;
+      whole = 4 * reparsed > 3 * c.old.length;
     }
-    var whole = 4 * reparsed > 3 * old.length;
-    var list = [], children = document.body.childNodes, index = 0, total = 0;
+    var list = [], index = 0, kept;
     for (var a = 0; a < count;) {
-      if (!joins(a)) {
-        list.push({at: at[a], sign: pieces[a].sign, count: pieces[a].count, one: pieces[a].one});
+      if (!joins(a) && (!inner[a] || (kept = reworkCell(c, pieces[a], at[a], children[index + pieces[a].frame.path[0]])))) {
+        list.push(inner[a] ? kept : moved(pieces[a], at[a]));
         index += pieces[a].count;
         ++a;
         continue;
@@ -266,29 +420,48 @@
       while (b < count && joins(b)) ++b;
       var parsed = [], reached = at[a];
       for (;;) {
-        var to = b < count ? at[b] : html.length;
-        reached = parsePieces(html, reached, to, parsed, whole);
+        var to = b < count ? at[b] : newEnd;
+        reached = parsePieces(html, reached, to, parsed, whole, cell);
         if (reached === to) break;
         // The parser does not stand as at a start at the next piece: it
         // goes with the run, and the pieces after it that a change touches.
+        // A cell's text that does not end as at a start is parsed again
+        // with the piece that holds it.
+        if (b === count) return null;
         ++b;
         while (b < count && joins(b)) ++b;
       }
       var oldCount = 0;
-      for (var c = a; c < b; ++c) oldCount += pieces[c].count;
+      for (var d = a; d < b; ++d) oldCount += pieces[d].count;
       var olds = slice(children, index, index + oldCount);
       var before = oldCount ? olds[oldCount - 1].nextSibling : children[index] || null;
       var news = [];
       parsed.forEach(function (p) { Array.prototype.push.apply(news, p.nodes); });
-      patchList(document.body, olds, news, before);
+      patchList(parent, olds, news, before);
       Array.prototype.push.apply(list, counted(parsed));
       index += news.length;
       a = b;
     }
+    total = 0;
     list.forEach(function (p) { total += p.count; });
-    if (total !== children.length) { putWhole(html); return true; }
-    settled(html, list);
-    return true;
+    return total === children.length ? list : null;
+  }
+
+  // A framed piece that a change touches only inside its cell (top: the
+  // piece's first node in the page), now beginning at `at`: its cell's
+  // pieces that the change touches parsed again. Null when it cannot be.
+  function reworkCell(c, piece, at, top) {
+    var f = piece.frame, cellAt = at + (f.start - piece.at), grown = 0, places = c.places;
+    for (var j = 0; j < c.texts.length; ++j)
+      if (places[2 * j] >= f.start && places[2 * j + 1] <= f.end)
+        grown += c.texts[j].length - (places[2 * j + 1] - places[2 * j]);
+    var td = top;
+    for (var p = 1; td && p < f.path.length; ++p) td = td.childNodes[f.path[p]];
+    if (!td || td.nodeType !== 1 || td.tagName !== 'TD') return null;
+    var subs = rework(c, f.subs, td, f.end, f.end + (at - piece.at) + grown, f.end + (at - piece.at) + grown);
+    if (!subs) return null;
+    return {at: at, sign: piece.sign, count: piece.count, one: piece.one,
+            frame: {start: cellAt, end: f.end + (at - piece.at) + grown, path: f.path, subs: subs}};
   }
 
   function patchBody(html) {

@@ -574,6 +574,110 @@ private slots:
         }
     }
 
+    // The document pane's pages are tables whose one large cell holds the
+    // page's text; a change inside that cell is parsed again only where it
+    // touches the cell's text. Whatever it opens or closes there (formatting
+    // left open up to the cell's end as the pages leave it, a block, a
+    // table or a form left open, the cell closed early, a change across the
+    // cell's edge), the pane shows exactly what the whole text parsed anew
+    // gives, going there and back.
+    void bodyChangesInsideAPageCellShowWhatTheWholeTextParsedGives() {
+        BodyRefresher refresher;
+        QVERIFY(refresher.Load(L"<html><body><p>начало</p></body></html>"));
+        // Six pages of about 5,000 characters each; the even ones hold a
+        // table that leaves its formatting open to the cell's end.
+        const auto block = [](int page, int i) {
+            return QStringLiteral("<DIV style='text-indent:10mm;text-align:justify;'><font face='Times New Roman'>"
+                                  "<font style='font-size: 12.0pt;'>%1.%2. Поставщик ООО «Ёлка» передаёт Покупателю "
+                                  "товар в срок, указанный в заявке, и уплачивает неустойку %2%.</font></font></DIV>")
+                .arg(page)
+                .arg(i);
+        };
+        QString base;
+        for (int page = 1; page <= 6; ++page) {
+            QString cell;
+            for (int i = 1; i <= 20; ++i) {
+                if (i == 4 && page % 2 == 0)
+                    cell += QStringLiteral("<DIV style='text-align:left;'><font face='Times New Roman'><font style='font-size: "
+                                           "12.0pt;'><TABLE WIDTH=100% CELLPADDING=3><TR><TD>Товар %1</TD><TD><b>972&nbsp;"
+                                           "612,50&nbsp;руб.</TD></TR></TABLE><font style='font-size:12.0pt;'></font></font></DIV>")
+                                .arg(page);
+                cell += block(page, i);
+            }
+            base += QStringLiteral("<table BORDER=0 CELLPADDING=0 CELLSPACING=0><tbody><tr STYLE='height:20mm;'><td WIDTH='40%'>"
+                                   "</td><td BGCOLOR=white>&#160;</td><td WIDTH='40%'></td></tr><tr STYLE='height:257mm;'><td>"
+                                   "</td><td BGCOLOR=white STYLE='vertical-align:top;'>") +
+                    cell +
+                    QStringLiteral("</td><td BGCOLOR=white>&#160;</td><td></td></tr></tbody></table>\n<table width=100%><tr "
+                                   "style='height:12px;'><td style='font-size:2pt;'>&nbsp;</td></tr></table>\n");
+        }
+        bool found = true;
+        const auto at = [&](const QString& text, const QString& place, const QString& inserted, int after = 0) {
+            QString result = text;
+            found = found && result.contains(place);
+            return result.insert(std::max<qsizetype>(0, result.indexOf(place)) + (after ? place.size() : 0), inserted);
+        };
+        const auto replaced = [](QString text, const QString& what, const QString& with) { return text.replace(what, with); };
+        const QString firstOf3 = QStringLiteral("3.1. Поставщик"), lastOf3 = QStringLiteral("неустойку 20%.</font></font></DIV></td>");
+        const QString cellEnd3 = QStringLiteral("3.20. Поставщик");
+        struct Case {
+            const char* what;
+            QString from, to;
+        };
+        const Case cases[] = {
+            {"a word in the first block of a cell", base, replaced(base, firstOf3, QStringLiteral("3.1. Продавец"))},
+            {"a word in the last block of a cell", base, at(base, cellEnd3, QStringLiteral("<i>срочно</i> "))},
+            {"the supplier in every block", base, replaced(base, QStringLiteral("«Ёлка»"), QStringLiteral("«Ёлка-2»"))},
+            {"a word after a table that leaves formatting open", base, replaced(base, QStringLiteral("4.9. Поставщик"), QStringLiteral("4.9. Продавец"))},
+            {"a word in a table inside a cell", base, replaced(base, QStringLiteral("Товар 2"), QStringLiteral("Товар 2, 3 шт."))},
+            {"a table left open in a cell", base, at(base, QStringLiteral("3.7. Поставщик"), QStringLiteral("<table><tr><td>"))},
+            {"a table added to a cell", base, at(base, QStringLiteral("3.7. Поставщик"), QStringLiteral("<table border=1><tr><td>Товар</td><td>1 250 000,00</td></tr></table>"))},
+            {"a block left open at the cell's end", base, at(base, lastOf3, QStringLiteral("<div style=\"color: red\">"))},
+            {"bold left open at the cell's end", base, at(base, lastOf3, QStringLiteral("<b>"))},
+            {"a form left open in a cell", base, at(base, QStringLiteral("3.12. Поставщик"), QStringLiteral("<form>"))},
+            {"a form left open in the last block", base, at(base, cellEnd3, QStringLiteral("<form><input name=q value=1>"))},
+            {"a field left open in a cell", base, at(base, QStringLiteral("3.12. Поставщик"), QStringLiteral("<textarea>"))},
+            {"an object left open at the cell's end", base, at(base, QStringLiteral("4.20. Поставщик"), QStringLiteral("<object>"))},
+            {"a drawing left open at the cell's end", base, at(base, cellEnd3, QStringLiteral("<svg><td>"))},
+            {"a list of choices left open at the cell's end", base, at(base, cellEnd3, QStringLiteral("<select><option>один"))},
+            {"the cell closed early", base, at(base, QStringLiteral("3.10. Поставщик"), QStringLiteral("</td><td>"))},
+            {"a row begun inside a cell", base, at(base, QStringLiteral("3.10. Поставщик"), QStringLiteral("<tr><td>"))},
+            {"a comment left open in a cell", base, at(base, QStringLiteral("3.15. Поставщик"), QStringLiteral("<!-- "))},
+            {"text at the start and the end of a cell", base,
+             at(at(base, QStringLiteral("<DIV style='text-indent:10mm;text-align:justify;'><font face='Times New Roman'><font style='font-size: 12.0pt;'>3.1."), QStringLiteral("Начало ")),
+                lastOf3, QStringLiteral(" конец"), 0)},
+            {"across the cell's end", base,
+             replaced(base, QStringLiteral("неустойку 20%.</font></font></DIV></td><td BGCOLOR=white>&#160;</td><td></td></tr></tbody></table>\n<table width=100%>"),
+                      QStringLiteral("неустойку 20%.</font></font></DIV>Конец страницы</td></tr></tbody></table>\n<table width=100%>"))},
+            {"the cell's own tag changed", base, replaced(base, QStringLiteral("<td BGCOLOR=white STYLE='vertical-align:top;'>"), QStringLiteral("<td BGCOLOR=white STYLE='vertical-align:middle;'>"))},
+            {"a page's cell emptied", base, replaced(base, block(5, 1), QString())},
+        };
+        QVERIFY(found);
+        for (const Case& c : cases) {
+            QVERIFY2(c.from != c.to, c.what);
+            for (const QString* text : {&c.from, &c.to, &c.from}) {
+                QVERIFY2(refresher.Give(*text), c.what);
+                QVERIFY2(refresher.Body() == refresher.Parsed(*text), c.what);
+                QVERIFY2(refresher.ShowsParsed(*text), c.what);
+            }
+        }
+        // A word changed in one block of a page (about 5,000 characters) is
+        // parsed again with the blocks near it only: fewer than half the
+        // page's characters in all.
+        QVERIFY(refresher.Give(base));
+        RunJs(&refresher.Pane(), QStringLiteral("window.parsedLengths = []; var inner = Object.getOwnPropertyDescriptor(Element.prototype, 'innerHTML');"
+                                                "Object.defineProperty(Element.prototype, 'innerHTML', {configurable: true, get: inner.get,"
+                                                "set: function (v) { window.parsedLengths.push(v.length); inner.set.call(this, v); }}); 1"));
+        const QString changed = replaced(base, QStringLiteral("5.12. Поставщик"), QStringLiteral("5.12. Продавец"));
+        QVERIFY(refresher.Give(changed));
+        const QVariantList lengths = RunJs(&refresher.Pane(), QStringLiteral("window.parsedLengths")).toList();
+        QVERIFY(!lengths.isEmpty());
+        int parsed = 0;
+        for (const QVariant& length : lengths) parsed += length.toInt();
+        QVERIFY2(parsed < 2500, qPrintable(QString::number(parsed)));
+        QVERIFY(refresher.ShowsParsed(changed));
+    }
+
     void theDocumentColumnHidesAndComesBackAtItsWidth() {
         QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
         DocumentWindow* w = Main()->ActiveDocument();
