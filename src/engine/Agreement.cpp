@@ -2,8 +2,10 @@
 // CParser::AgreeWord, which finds the class of the referent.
 #include "engine/Agreement.h"
 
-#include <cwchar>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/Parser.h"
 #include "engine/LetterCase.h"
@@ -19,7 +21,7 @@ namespace {
 
 // A word and its forms: masculine, feminine, neuter, plural.
 struct AgreementRow {
-    const wchar_t* word;
+    std::wstring_view word;
     const wchar_t* forms[kAgreementClasses];
 };
 
@@ -132,17 +134,34 @@ AgreementClass AgreementClassOf(int nPhraseGender) {
 
 namespace {
 
+// True when the word ends in `ending` (capitals), its letters compared in
+// capitals where they stand.
+bool EndsInCapitals(std::wstring_view word, std::wstring_view ending) {
+    if (word.size() < ending.size()) return false;
+    const size_t start = word.size() - ending.size();
+    for (size_t k = 0; k < ending.size(); ++k)
+        if (CharUpperW(word[start + k]) != ending[k]) return false;
+    return true;
+}
+
+// The first `length` letters of the word in lower case, then `form`.
+CString LowerThen(std::wstring_view word, size_t length, std::wstring_view form) {
+    std::wstring text;
+    text.reserve(length + form.size());
+    for (size_t i = 0; i < length; ++i) text += CharLowerW(word[i]);
+    text += form;
+    return CString(std::move(text));
+}
+
 CString WordForm(const CString& text, AgreementClass agreement) {
-    const CString word = CharUpperW(text);
+    const std::wstring_view word = text.str();
     for (const AgreementRow& row : kAgreementWords)
-        if (row.word[0] == word[0] && word == row.word) return row.forms[agreement];
-    for (const AgreementRow& row : kAgreementEndings) {
-        if (EndsWith(word, row.word))
-            return CharLowerW(word.Left(word.GetLength() - static_cast<int>(std::wcslen(row.word)))) +
-                   row.forms[agreement];
-    }
+        if (row.word.size() == word.size() && EndsInCapitals(word, row.word)) return row.forms[agreement];
+    for (const AgreementRow& row : kAgreementEndings)
+        if (EndsInCapitals(word, row.word))
+            return LowerThen(word, word.size() - row.word.size(), row.forms[agreement]);
     for (const AgreementRow& row : kAgreementSuffixes)
-        if (EndsWith(word, row.word)) return CharLowerW(word) + row.forms[agreement];
+        if (EndsInCapitals(word, row.word)) return LowerThen(word, word.size(), row.forms[agreement]);
     return CString();
 }
 
@@ -163,15 +182,17 @@ CString CParser::AgreeWord(CMyCommand& cmd) {
     int animacy = 0;
     int gender = PhraseMasculine;
     if (!referent.IsEmpty()) {
-        CMyCommand referentCmd(m_pDoc);
-        referentCmd.Parse(referent);
-        const CString value = EvalCommand(referentCmd);
+        // The referent's kind as it was parsed: evaluation may change the
+        // working command's own.
+        const std::shared_ptr<const CMyCommand> parsed = CMyCommand::ParsedOf(referent);
+        CWorkingCommand referentCmd(m_pDoc, *parsed);
+        const CString value = EvalCommandInPlace(*referentCmd);
         if (FindNumberEnd(value, 0) >= 0) {
             const CString unit = FormatUnitWord(word, value, cmd.m_nCase);
             cmd.m_nCase = 0;
             return unit;
         }
-        switch (referentCmd.m_nKind) {
+        switch (parsed->m_nKind) {
         case kKindNumber:
         case kKindQuoted: break;
         case kKindPerson: gender = PersonGender(value); break;

@@ -67,12 +67,16 @@ TEST(AgreeWordFormTest, Endings) {
         {L"УПОЛНОМОЧЕН", {L"уполномочен", L"уполномочена", L"уполномочено", L"уполномочены"}},
         {L"ОБЯЗАН", {L"обязан", L"обязана", L"обязано", L"обязаны"}},
         {L"Обязан", {L"обязан", L"обязана", L"обязано", L"обязаны"}},
+        // The letters are compared in capitals and written in small letters.
+        {L"действующий", {L"действующий", L"действующая", L"действующее", L"действующие"}},
+        {L"ИменуемыЙ", {L"именуемый", L"именуемая", L"именуемое", L"именуемые"}},
+        {L"проживаюЩЕГО", {L"проживающего", L"проживающей", L"проживающего", L"проживающих"}},
     };
     ExpectForms(rows);
 }
 
 TEST(AgreeWordFormTest, UnknownWordsGiveEmptyText) {
-    for (const wchar_t* word : {L"ДОМ", L"НАХОДЯЩИЙСЯ", L"", L"Л", L"АЛ&", L"12"})
+    for (const wchar_t* word : {L"ДОМ", L"НАХОДЯЩИЙСЯ", L"", L"Л", L"АЛ&", L"12", L"ПОН", L"ВОН"})
         for (AgreementClass agreement : kClasses)
             EXPECT_EQ(AgreeWordForm(word, agreement), CString()) << word;
 }
