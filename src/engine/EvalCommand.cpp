@@ -5,6 +5,8 @@
 // selection and marked when it is a date.
 #include "engine/Parser.h"
 
+#include <array>
+#include <string_view>
 #include <utility>
 
 #include "engine/EnglishForms.h"
@@ -114,7 +116,7 @@ int AnswerSex(CParser& parser, const CMyCommand& cmd) {
 // first name. What the names tell is decided once for a person: a template
 // names the same person in several cases and parts one after another, so
 // the last person's answer is kept (on each thread) and compared in place.
-int PersonSex(int nSex, const CString& given, const CString& patronymic) {
+int PersonSex(int nSex, std::wstring_view given, std::wstring_view patronymic) {
     if (nSex != kSexUnknown) return nSex;
     struct LastPerson {
         CString given;
@@ -123,11 +125,11 @@ int PersonSex(int nSex, const CString& given, const CString& patronymic) {
         bool known = false;
     };
     thread_local LastPerson last;
-    if (last.known && last.given == given && last.patronymic == patronymic) return last.sex;
-    nSex = SexOfPatronymic(patronymic);
-    if (nSex == kSexUnknown && !given.IsEmpty() && !EndsWith(given, L'.')) nSex = SexOfGivenName(given);
-    last.given = given;
-    last.patronymic = patronymic;
+    if (last.known && last.given.str() == given && last.patronymic.str() == patronymic) return last.sex;
+    last.given.str().assign(given);
+    last.patronymic.str().assign(patronymic);
+    nSex = SexOfPatronymic(last.patronymic);
+    if (nSex == kSexUnknown && !given.empty() && !given.ends_with(L'.')) nSex = SexOfGivenName(last.given);
     last.sex = nSex;
     last.known = true;
     return nSex;
@@ -137,7 +139,8 @@ int PersonSex(int nSex, const CString& given, const CString& patronymic) {
 CString PersonNamePart(const CString& value, const CMyCommand& cmd, int nSex) {
     CString part = GetPersonNamePart(value, cmd.m_nFormat);
     if (!cmd.m_nCase) return cmd.m_nFormat == kFormatSurname && EndsWith(part, L'.') ? WithoutTrailingStops(part) : part;
-    const int sex = PersonSex(nSex, GetPersonNamePart(value, kFormatGivenName), GetPersonNamePart(value, kFormatPatronymic));
+    const std::array<std::wstring_view, 3> words = PersonNameWords(value.str());
+    const int sex = PersonSex(nSex, words[1], words[2]);
     switch (cmd.m_nFormat) {
     case kFormatSurname: {
         const int gender = sex == kSexUnknown ? PhraseMasculine : sex;
@@ -151,32 +154,55 @@ CString PersonNamePart(const CString& value, const CMyCommand& cmd, int nSex) {
 // A person's full name, declined into the case, in the name order of the
 // selection.
 CString ComposeName(const CString& value, int nCase, int nSelect, int nSex) {
-    CString surname = GetPersonNamePart(value, kFormatSurname);
-    CString given = surname.IsEmpty() ? CString() : GetPersonNamePart(value, kFormatGivenName);
-    CString patronymic = given.IsEmpty() ? CString() : GetPersonNamePart(value, kFormatPatronymic);
+    const std::array<std::wstring_view, 3> words = PersonNameWords(value.str());
+    std::wstring_view surname = words[0];
+    std::wstring_view given = surname.empty() ? std::wstring_view() : words[1];
+    std::wstring_view patronymic = given.empty() ? std::wstring_view() : words[2];
+    // The parts the case declines; the views then show them.
+    CString declined[3];
     if (nCase) {
         const int sex = PersonSex(nSex, given, patronymic);
         const int gender = sex == kSexUnknown ? PhraseMasculine : sex;
-        surname = EndsWith(surname, L'.') ? WithoutTrailingStops(surname)
-                                          : Decline(surname, PhraseModeSurname, gender, nCase, 0);
-        if (!EndsWith(given, L'.')) given = DeclineGivenName(given, nCase, sex);
-        if (!EndsWith(patronymic, L'.')) patronymic = DeclineNameWord(patronymic, nCase);
-    } else if (EndsWith(surname, L'.')) {
-        surname = WithoutTrailingStops(surname);
+        declined[0] = surname.ends_with(L'.') ? WithoutTrailingStops(CString(surname))
+                                              : Decline(CString(surname), PhraseModeSurname, gender, nCase, 0);
+        surname = declined[0].str();
+        if (!given.ends_with(L'.')) {
+            declined[1] = DeclineGivenName(CString(given), nCase, sex);
+            given = declined[1].str();
+        }
+        if (!patronymic.ends_with(L'.')) {
+            declined[2] = DeclineNameWord(CString(patronymic), nCase);
+            patronymic = declined[2].str();
+        }
+    } else {
+        while (surname.ends_with(L'.')) surname.remove_suffix(1);
     }
-    const bool initials = given.GetLength() >= 2 && patronymic.GetLength() >= 2 && EndsWith(given, L'.') &&
-                          EndsWith(patronymic, L'.');
+    const bool initials = given.size() >= 2 && patronymic.size() >= 2 && given.ends_with(L'.') &&
+                          patronymic.ends_with(L'.');
     // A name without a patronymic (or a given name) leaves no blank behind.
-    auto joined = [](const CString& first, const wchar_t* blank, const CString& second) {
-        if (first.IsEmpty()) return second;
-        return second.IsEmpty() ? first : first + blank + second;
+    CString name;
+    std::wstring& out = name.str();
+    out.reserve(surname.size() + given.size() + patronymic.size() + 8);
+    const bool hasGivenNames = !given.empty() || !patronymic.empty();
+    const auto appendGivenNames = [&] {
+        out += given;
+        if (!given.empty() && !patronymic.empty()) out += initials ? L"&nbsp;" : L" ";
+        out += patronymic;
     };
-    const CString givenNames = joined(given, initials ? L"&nbsp;" : L" ", patronymic);
     switch (nSelect) {
-    case kSelectGivenFirst: return joined(givenNames, L" ", surname);
-    case kSelectGivenOnly: return givenNames;
-    default: return joined(surname, L" ", givenNames);
+    case kSelectGivenFirst:
+        appendGivenNames();
+        if (hasGivenNames && !surname.empty()) out += L' ';
+        out += surname;
+        break;
+    case kSelectGivenOnly: appendGivenNames(); break;
+    default:
+        out += surname;
+        if (!surname.empty() && hasGivenNames) out += L' ';
+        appendGivenNames();
+        break;
     }
+    return name;
 }
 
 // The composed names read nothing but the name, the case and the selection:

@@ -271,8 +271,11 @@ CString CParser::GetStateCode(const CString& name, const CString& value) {
 CString GetPersonNamePart(const CString& value, int code) {
     const int wanted = code - kNamePartFirst;
     if (wanted < 0 || wanted > 2) return CString();
+    return CString(PersonNameWords(value.str())[static_cast<size_t>(wanted)]);
+}
+
+std::array<std::wstring_view, 3> PersonNameWords(std::wstring_view text) {
     // Where each of the first three words starts, and how long it is.
-    const std::wstring& text = value.str();
     size_t start[3] = {};
     size_t length[3] = {};
     int count = 0;
@@ -291,7 +294,7 @@ CString GetPersonNamePart(const CString& value, int code) {
         length[2] = length[1] - 2;
         length[1] = 2;
     }
-    return CString(std::wstring_view(text).substr(start[wanted], length[wanted]));
+    return {text.substr(start[0], length[0]), text.substr(start[1], length[1]), text.substr(start[2], length[2])};
 }
 
 CString GetOrgNamePart(CString value, int code) {

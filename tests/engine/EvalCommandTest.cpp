@@ -140,6 +140,37 @@ TEST_F(CommandEvaluation, PersonNamesComposedInTheirOrder) {
     EXPECT_EQ(Expand(L"{ИМЯ:фио}"), CString(L"Иван"));
 }
 
+// A name with parts missing leaves no blank behind; initials are bound by a
+// no-break space; blanks around the words do not count.
+TEST_F(CommandEvaluation, PersonNamesWithPartsMissingOrInitials) {
+    const struct {
+        const wchar_t* answer;
+        const wchar_t* surnameFirst;
+        const wchar_t* givenFirst;
+        const wchar_t* givenOnly;
+        const wchar_t* genitive;
+    } rows[] = {
+        {L"Иванов", L"Иванов", L"Иванов", L"", L"Иванова"},
+        {L"Иванов Иван", L"Иванов Иван", L"Иван Иванов", L"Иван", L"Иванова Ивана"},
+        {L"Иванова И.И.", L"Иванова И.&nbsp;И.", L"И.&nbsp;И. Иванова", L"И.&nbsp;И.", L"Ивановой И.&nbsp;И."},
+        {L"Иванов И. И.", L"Иванов И.&nbsp;И.", L"И.&nbsp;И. Иванов", L"И.&nbsp;И.", L"Иванова И.&nbsp;И."},
+        {L"  Петрова   Анна  Сергеевна ", L"Петрова Анна Сергеевна", L"Анна Сергеевна Петрова",
+         L"Анна Сергеевна", L"Петровой Анны Сергеевны"},
+        {L"Иванов.. Иван", L"Иванов Иван", L"Иван Иванов", L"Иван", L"Иванов Ивана"},
+        {L"Петров Пётр Петрович младший", L"Петров Пётр Петрович", L"Пётр Петрович Петров", L"Пётр Петрович",
+         L"Петрова Петра Петровича"},
+    };
+    wchar_t letter = L'а';
+    for (const auto& row : rows) {
+        const CString name = CString(L"фио") + letter++;
+        Answer(name, row.answer);
+        EXPECT_EQ(Expand(L"{" + name + L"}"), CString(row.surnameFirst)) << row.answer;
+        EXPECT_EQ(Expand(L"{ИОФ:" + name + L"}"), CString(row.givenFirst)) << row.answer;
+        EXPECT_EQ(Expand(L"{ИО:" + name + L"}"), CString(row.givenOnly)) << row.answer;
+        EXPECT_EQ(Expand(L"{Р:" + name + L"}"), CString(row.genitive)) << row.answer;
+    }
+}
+
 TEST_F(CommandEvaluation, SurnamesLoseATrailingStopUnlessItEndsAnInitial) {
     EXPECT_EQ(Expand(L"{фамилия}"), CString(L"Сидоров И."));
     EXPECT_EQ(Expand(L"{фамилия2}"), CString(L"Сидоров&nbsp;И."));
