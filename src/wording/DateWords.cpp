@@ -12,6 +12,8 @@
 
 #include <cstring>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -162,10 +164,48 @@ CString UnitsGroupOrdinal(const DigitGroups& groups, int mode) {
     return words.Joined();
 }
 
-CString TwoDigits(int number) {
+} // namespace
+
+namespace {
+
+// The ordinal of the number in the groups: only the last word is an ordinal;
+// a number ending in whole thousands, millions or billions ends in one
+// compound ordinal. The genitive of a year takes the word for the year.
+CString OrdinalOfGroups(const DigitGroups& groups, int mode) {
     CString text;
-    text.Format(L"%02d", number);
+    int lowest = DigitGroups::kUnits;
+    while (lowest >= 0 && groups.IsZero(lowest))
+        --lowest;
+    if (lowest == DigitGroups::kUnits) {
+        text = RussianLeadingGroups(groups, DigitGroups::kUnits) + UnitsGroupOrdinal(groups, mode);
+    } else if (lowest >= 0) {
+        text = RussianLeadingGroups(groups, lowest) + ScaleOrdinal(groups, lowest, mode);
+    }
+    ApplyThousandsAgreement(text);
+    text.TrimLeft();
+    text.TrimRight();
+    CollapseBlanks(text);
+    if (mode == kOrdinalGenitiveYear) text += kYearWord;
     return text;
+}
+
+constexpr long long kPlacesLimit = 1000000000000LL; // twelve digit places
+
+// The ordinal of a number of the calendar (a day, a year), as
+// OrdinalDateInWordsRu writes it from the number's digits.
+CString OrdinalOfNumber(long long number, int mode) {
+    if (number < 0 || number >= kPlacesLimit) {
+        CString digits;
+        digits.Format(L"%04lld", number);
+        return OrdinalDateInWordsRu(digits, mode);
+    }
+    DigitGroups groups;
+    for (int group = DigitGroups::kUnits; group >= 0; --group, number /= 1000) {
+        groups.units[group] = static_cast<int>(number % 10);
+        groups.tens[group] = static_cast<int>(number / 10 % 10);
+        groups.hundreds[group] = static_cast<int>(number / 100 % 10);
+    }
+    return OrdinalOfGroups(groups, mode);
 }
 
 } // namespace
@@ -183,27 +223,9 @@ CString OrdinalDateInWordsRu(CString value, int mode) {
     value.Remove(L' ');
 
     DigitGroups groups;
-    CString text;
-    if (!ReadDigitGroups(value, groups)) {
-        text = value;
-    } else {
-        // Only the last word is an ordinal; a number ending in whole
-        // thousands, millions or billions ends in one compound ordinal.
-        int lowest = DigitGroups::kUnits;
-        while (lowest >= 0 && groups.IsZero(lowest))
-            --lowest;
-        if (lowest == DigitGroups::kUnits) {
-            text = RussianLeadingGroups(groups, DigitGroups::kUnits) + UnitsGroupOrdinal(groups, mode);
-        } else if (lowest >= 0) {
-            text = RussianLeadingGroups(groups, lowest) + ScaleOrdinal(groups, lowest, mode);
-        }
-        ApplyThousandsAgreement(text);
-        text.TrimLeft();
-        text.TrimRight();
-        CollapseBlanks(text);
-    }
-    if (mode == kOrdinalGenitiveYear) text += kYearWord;
-    return text;
+    if (ReadDigitGroups(value, groups)) return OrdinalOfGroups(groups, mode);
+    if (mode == kOrdinalGenitiveYear) value += kYearWord;
+    return value;
 }
 
 namespace {
@@ -219,12 +241,14 @@ CString WordDate(CString value, int grammaticalCase) {
     double dateValue = 0.0;
     COleDateTime::Parts parts{};
     if (VarDateFromStr(value, &dateValue) != S_OK || !COleDateTime(dateValue).GetParts(parts)) return value;
-    CString day = OrdinalDateInWordsRu(TwoDigits(parts.day), kOrdinalNeuter);
-    day = DeclineWordKeepCase(day, grammaticalCase, 0);
-    CString year;
-    year.Format(L"%04d", parts.year);
-    return day + L" " + kMonthsGenitive[parts.month] + L" " +
-           OrdinalDateInWordsRu(year, kOrdinalGenitiveYear);
+    const CString day = DeclineWordKeepCase(OrdinalOfNumber(parts.day, kOrdinalNeuter), grammaticalCase, 0);
+    const CString year = OrdinalOfNumber(parts.year, kOrdinalGenitiveYear);
+    const std::wstring_view month = kMonthsGenitive[parts.month];
+    CString date;
+    std::wstring& text = date.str();
+    text.reserve(day.str().size() + month.size() + year.str().size() + 2);
+    text.append(day.str()).append(1, L' ').append(month).append(1, L' ').append(year.str());
+    return date;
 }
 
 } // namespace

@@ -115,6 +115,22 @@ TEST(DateInWordsTest, NominativeDates) {
     }
 }
 
+// The day and the year of a date are worded from their numbers as the
+// ordinals of their digits are.
+TEST(DateInWordsTest, DayAndYearAsTheOrdinalsOfTheirDigits) {
+    for (int day = 1; day <= 31; ++day) {
+        for (const int year : {100, 999, 1000, 1900, 1999, 2000, 2001, 2010, 2020, 2100, 3000, 9999}) {
+            CString value, dayDigits, yearDigits;
+            value.Format(L"%02d.01.%04d", day, year);
+            dayDigits.Format(L"%02d", day);
+            yearDigits.Format(L"%04d", year);
+            EXPECT_EQ(DateInWords(value, 1), OrdinalDateInWordsRu(dayDigits, kOrdinalNeuter) + L" января " +
+                                                 OrdinalDateInWordsRu(yearDigits, kOrdinalGenitiveYear))
+                << value.GetString();
+        }
+    }
+}
+
 TEST(DateInWordsTest, DayOrdinalTakesTheCase)
 {
     const struct {
