@@ -31,6 +31,9 @@ inline int CodeOf(wchar_t ch) {
     return kOther;
 }
 
+// Rules read no more than this many letters from the end of a word.
+constexpr int kLongestRule = 64;
+
 inline std::uint64_t Bit(int code) {
     return std::uint64_t{1} << code;
 }
@@ -231,6 +234,7 @@ struct LongWordRules::Impl {
     std::vector<Outcome> outcomes;
     std::vector<Rule> rules;
     // Rules by the codes of L2 and L3, each list in the order of precedence.
+    int longest = 0; // positions of the longest rule
     std::vector<std::uint32_t> cellStart; // kCodeCount * kCodeCount + 1 offsets
     std::vector<std::uint16_t> cellRules;
     std::vector<std::pair<const LongOutcome*, int>> compiled;
@@ -243,14 +247,17 @@ struct LongWordRules::Impl {
     int ReadTable(const LongRuleGroup* table, size_t count, int tier);
     void BuildCells();
 
-    bool Matches(const Rule& rule, const wchar_t* s, int n) const {
+    // Whether the rule's positions take the letters, given as the bits of
+    // their codes from the end of the word (`letters[k]` for the k-th letter
+    // from the end, kNone before the start). The rule comes from the word's
+    // cell, so its second and third positions take their letters already;
+    // the positions further in tell the rules of a cell apart, and are
+    // tested first.
+    bool Matches(const Rule& rule, const std::uint64_t* letters) const {
         const std::uint64_t* m = &masks[rule.masks];
-        for (int k = 0; k < rule.length; ++k) {
-            const int i = n - 1 - k;
-            const int code = i >= 0 ? CodeOf(s[i]) : kNone;
-            if (!(m[k] & Bit(code))) return false;
-        }
-        return true;
+        for (int k = 3; k < rule.length; ++k)
+            if (!(m[k] & letters[k])) return false;
+        return (m[0] & letters[0]) != 0;
     }
 
     CString Apply(int index, const CString& word, int nCase, Call& call) const;
@@ -453,7 +460,7 @@ int LongWordRules::Impl::ReadTable(const LongRuleGroup* table, size_t count, int
             }
             std::reverse(positions.begin(), positions.end());
             const int length = static_cast<int>(positions.size());
-            if (length >= 64) {
+            if (length >= kLongestRule) {
                 Fault(L"suffix too long: " + entry);
                 continue;
             }
@@ -489,6 +496,7 @@ int LongWordRules::Impl::ReadTable(const LongRuleGroup* table, size_t count, int
 
             Rule rule;
             rule.length = length;
+            longest = std::max(longest, length);
             rule.masks = masks.size();
             masks.insert(masks.end(), positions.begin(), positions.end());
             if (conditional) {
@@ -629,9 +637,14 @@ CString LongWordRules::Decline(const CString& word, int nCase, unsigned* pGender
     const int c2 = n >= 2 ? CodeOf(s[n - 2]) : kNone;
     const int c3 = n >= 3 ? CodeOf(s[n - 3]) : kNone;
     const int cell = c2 * kCodeCount + c3;
+    // The letters as far in as the longest rule reads, read once for every
+    // rule of the cell.
+    std::uint64_t letters[kLongestRule];
+    for (int k = 0; k < impl.longest; ++k)
+        letters[k] = Bit(k < n ? CodeOf(s[n - 1 - k]) : kNone);
     for (std::uint32_t i = impl.cellStart[cell], end = impl.cellStart[cell + 1]; i < end; ++i) {
         const Impl::Rule& rule = impl.rules[impl.cellRules[i]];
-        if (!impl.Matches(rule, s, n)) continue;
+        if (!impl.Matches(rule, letters)) continue;
         if (rule.condition >= 0 && !impl.conditions[rule.condition].Holds(s, n, nCase, pAnimate)) continue;
         Impl::Call call{pGender, pAnimate, pScratch, 0, CString()};
         return impl.Apply(rule.outcome, word, nCase, call);
