@@ -4,11 +4,15 @@
 #include "wording/CaseColumns.h"
 #include "wording/TextHelpers.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace {
 
 // nullptr: the word stays as it is in that case.
 struct NumeralWordRow {
-    const wchar_t* word;
+    std::wstring_view word;
     const wchar_t* forms[kObliqueCases]; // Р Д В Т П
 };
 
@@ -66,13 +70,15 @@ bool IsCapitalized(const CString& word) {
 }
 
 CString DeclineLowerNumeral(const CString& word, int column) {
+    const std::wstring_view text = word.str();
     for (const NumeralWordRow& row : kNumeralWords)
-        if (word == row.word) return row.forms[column] ? CString(row.forms[column]) : word;
+        if (text == row.word) return row.forms[column] ? CString(row.forms[column]) : word;
     for (const NumeralWordRow& row : kNumeralEndings) {
-        const CString ending(row.word);
-        if (word.GetLength() < ending.GetLength() || word.Right(ending.GetLength()) != ending) continue;
+        if (!text.ends_with(row.word)) continue;
         if (!row.forms[column]) return word;
-        return word.Left(word.GetLength() - ending.GetLength()) + row.forms[column];
+        std::wstring form(text.substr(0, text.size() - row.word.size()));
+        form += row.forms[column];
+        return CString(std::move(form));
     }
     return word;
 }
