@@ -5,11 +5,16 @@
 #include "platform/TextMemo.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cwchar>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -324,6 +329,32 @@ bool ReadsAsDate(CString text) {
 // The answers of texts already asked: the test reads nothing but the text.
 thread_local TextMemo<bool> t_dateTextAnswers;
 
+// Whether two ASCII digits stand between `p` and `end`. Most texts hold none
+// and are read to their end, four characters at a time where the processor
+// compares four at once.
+bool HoldsTwoDigits(const wchar_t* p, const wchar_t* const end) {
+    int digits = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(wchar_t) == 4);
+    // ch - '0' below 10 as unsigned numbers: compared as signed ones with the
+    // sign bit turned over.
+    const __m128i zero = _mm_set1_epi32(L'0');
+    const __m128i signBit = _mm_set1_epi32(INT_MIN);
+    const __m128i limit = _mm_set1_epi32(INT_MIN + 10);
+    for (; end - p >= 4; p += 4) {
+        __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        chars = _mm_xor_si128(_mm_sub_epi32(chars, zero), signBit);
+        const int found = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(chars, limit)));
+        if (found == 0) continue;
+        digits += __builtin_popcount(static_cast<unsigned>(found));
+        if (digits >= 2) return true;
+    }
+#endif
+    for (; p != end; ++p)
+        if (IsAsciiDigit(*p) && ++digits == 2) return true;
+    return false;
+}
+
 // The kept answer: out of line, so that the quick test below stays small.
 [[gnu::noinline]] bool KeptDateAnswer(const CString& text) {
     return t_dateTextAnswers.Get(text.str(), {}, [&] { return ReadsAsDate(text); });
@@ -331,16 +362,14 @@ thread_local TextMemo<bool> t_dateTextAnswers;
 
 } // namespace
 
-// The day and the year take two digits at least, and the three parts of a
-// date need two characters besides to part them (quotes and date marks go
-// before the text is read).
+// A date is six characters long at least once its marks are out (taking
+// them out never lengthens a text). The day and the year take two digits at
+// least, and the three parts of a date need two characters besides to part
+// them (quotes and date marks go before the text is read).
 bool MayBeDateText(const CString& text) {
     const std::wstring& chars = text.str();
-    const wchar_t* p = chars.data();
-    const wchar_t* const end = p + chars.size();
-    for (int digits = 0; p != end; ++p)
-        if (IsAsciiDigit(*p) && ++digits == 2) break;
-    if (p == end) return false;
+    if (chars.size() < 6) return false;
+    if (!HoldsTwoDigits(chars.data(), chars.data() + chars.size())) return false;
     int others = 0;
     for (const wchar_t ch : chars)
         if (!IsAsciiDigit(ch) && ch != L'"' && ch != L'\u00B6' && ++others == 2) return true;

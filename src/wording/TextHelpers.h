@@ -70,8 +70,9 @@ void CollapseBlanks(CString& text);
 // text that looks like a number (1234.56, 2020-12, 1 234,56) is no date.
 bool IsDateText(const CString& text);
 // The quick part of IsDateText: false when the text cannot name a date at
-// all (fewer than two digits, or fewer than two other characters besides
-// quotes and date marks), so that IsDateText is then false.
+// all (shorter than six characters, fewer than two digits, or fewer than two
+// other characters besides quotes and date marks), so that IsDateText is
+// then false.
 bool MayBeDateText(const CString& text);
 
 // Codes of the condition keywords.

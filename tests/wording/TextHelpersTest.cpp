@@ -206,6 +206,31 @@ TEST(IsDateTextTest, Table) {
         EXPECT_EQ(IsDateText(c.text), c.date) << c.text;
 }
 
+// The quick test lets through every text with two digits wherever they
+// stand, two other characters and six characters in all.
+TEST(MayBeDateTextTest, Table) {
+    const struct {
+        const wchar_t* text;
+        bool mayBe;
+    } cases[] = {
+        {L"ab1cd2", true},
+        {L"1abcd2", true},
+        {L"abcd1efgh2", true},
+        {L"abcdefgh12", true},
+        {L"abcdefghi1j2", true},
+        {L"ab\"12\"cd", true},
+        {L"January 5, 2021", true},
+        {L"abcdefgh1", false},
+        {L"12 ab", false},
+        {L"1&nb2", false},
+        {L"\"12345\"", false},
+        {L"\u00B61\u00B62\u00B63", false},
+        {L"abc def ghi", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MayBeDateText(c.text), c.mayBe) << c.text;
+}
+
 struct KeywordCase {
     int position;
     const wchar_t* text;
