@@ -5,6 +5,7 @@
 #include "wording/TextHelpers.h"
 
 #include <cwchar>
+#include <string_view>
 
 namespace {
 
@@ -129,15 +130,14 @@ bool InSet(const wchar_t* set, wchar_t ch) {
     return ch != 0 && std::wcschr(set, ch) != nullptr;
 }
 
-bool EndsWithAny(const CString& word, const wchar_t* endings) {
-    const CString list(endings);
-    int start = 0;
-    while (start < list.GetLength()) {
-        int blank = list.Find(L' ', start);
-        if (blank < 0) blank = list.GetLength();
-        const CString ending = list.Mid(start, blank - start);
-        if (!ending.IsEmpty() && word.GetLength() >= ending.GetLength() && word.Right(ending.GetLength()) == ending)
-            return true;
+// The endings are read where they stand in the list.
+bool EndsWithAny(std::wstring_view word, std::wstring_view endings) {
+    size_t start = 0;
+    while (start < endings.size()) {
+        size_t blank = endings.find(L' ', start);
+        if (blank == std::wstring_view::npos) blank = endings.size();
+        const std::wstring_view ending = endings.substr(start, blank - start);
+        if (!ending.empty() && word.ends_with(ending)) return true;
         start = blank + 1;
     }
     return false;
@@ -147,7 +147,7 @@ bool RuleApplies(const SurnameRule& rule, const CString& lower) {
     const int length = lower.GetLength();
     if (length == 0 || (rule.longest > 0 && length > rule.longest)) return false;
     if (rule.lastLetter && !InSet(rule.lastLetter, lower.GetAt(length - 1))) return false;
-    if (rule.endings && !EndsWithAny(lower, rule.endings)) return false;
+    if (rule.endings && !EndsWithAny(lower.str(), rule.endings)) return false;
     if (rule.letterFromEnd > 0) {
         if (length < rule.letterFromEnd) return false;
         if (!InSet(rule.letterSet, lower.GetAt(length - rule.letterFromEnd))) return false;
