@@ -2,6 +2,7 @@
 // CParser::AgreeWord, which finds the class of the referent.
 #include "engine/Agreement.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -91,24 +92,22 @@ const AgreementRow kAgreementSuffixes[] = {
 };
 
 
-bool IsUsableNamePart(const CString& part) {
-    return !part.IsEmpty() && part.GetAt(part.GetLength() - 1) != L'.';
-}
+bool IsUsableNamePart(std::wstring_view part) { return !part.empty() && !part.ends_with(L'.'); }
 
 // The gender of a person by the patronymic, else by the first name; an
 // initial (ending with a full stop) says nothing.
 int PersonGender(const CString& value) {
-    const CString surname = GetPersonNamePart(value, kFormatSurname);
-    const CString firstName = surname.IsEmpty() ? CString() : GetPersonNamePart(value, kFormatGivenName);
-    const CString patronymic = firstName.IsEmpty() ? CString() : GetPersonNamePart(value, kFormatPatronymic);
+    const std::array<std::wstring_view, 3> words = PersonNameWords(value.str());
+    const std::wstring_view firstName = words[0].empty() ? std::wstring_view() : words[1];
+    const std::wstring_view patronymic = firstName.empty() ? std::wstring_view() : words[2];
     int ignored = 0;
     if (IsUsableNamePart(patronymic)) {
         // A patronymic in -ич is a man's, one in -вна or -ична a woman's,
         // whatever the word rules take the word for (Ильинична, Саввична).
         const int sex = SexOfPatronymic(patronymic);
-        return sex != kSexUnknown ? sex : GetPhraseGender(patronymic, &ignored);
+        return sex != kSexUnknown ? sex : GetPhraseGender(CString(patronymic), &ignored);
     }
-    if (IsUsableNamePart(firstName)) return GetPhraseGender(firstName, &ignored);
+    if (IsUsableNamePart(firstName)) return GetPhraseGender(CString(firstName), &ignored);
     return PhraseMasculine;
 }
 
@@ -181,6 +180,11 @@ CString CParser::AgreeWord(CMyCommand& cmd) {
     referent.Trim();
     int animacy = 0;
     int gender = PhraseMasculine;
+    if (word.IsEmpty() && referent.IsEmpty()) {
+        // No word to agree (a name that named nothing): no form either.
+        cmd.m_nAnimacy = animacy;
+        return CString();
+    }
     if (!referent.IsEmpty()) {
         // The referent's kind as it was parsed: evaluation may change the
         // working command's own.

@@ -128,7 +128,7 @@ int PersonSex(int nSex, std::wstring_view given, std::wstring_view patronymic) {
     if (last.known && last.given.str() == given && last.patronymic.str() == patronymic) return last.sex;
     last.given.str().assign(given);
     last.patronymic.str().assign(patronymic);
-    nSex = SexOfPatronymic(last.patronymic);
+    nSex = SexOfPatronymic(patronymic);
     if (nSex == kSexUnknown && !given.empty() && !given.ends_with(L'.')) nSex = SexOfGivenName(last.given);
     last.sex = nSex;
     last.known = true;

@@ -39,12 +39,20 @@ bool IsInLowerCase(std::wstring_view text, std::wstring_view word) {
     return true;
 }
 
+// Whether the text ends in the ending, its letters compared in lower case.
+bool EndsInLowerCase(std::wstring_view text, std::wstring_view ending) {
+    return text.size() >= ending.size() && IsInLowerCase(text.substr(text.size() - ending.size()), ending);
+}
+
 // A row of more than two letters is a whole patronymic, compared in lower
-// case; one of two letters is an ending, compared as written.
-const PatronymicRow* FindPatronymic(const CString& text) {
+// case; one of two letters is an ending, compared as written, or in lower
+// case too where the text is `lowered`.
+const PatronymicRow* FindPatronymic(std::wstring_view text, bool lowered = false) {
     for (const PatronymicRow& row : kPatronymics) {
         const std::wstring_view ending(row.ending);
-        if (ending.size() > 2 ? IsInLowerCase(text.str(), ending) : text.str().ends_with(ending)) return &row;
+        if (ending.size() > 2 ? IsInLowerCase(text, ending)
+                              : (lowered ? EndsInLowerCase(text, ending) : text.ends_with(ending)))
+            return &row;
     }
     return nullptr;
 }
@@ -174,7 +182,7 @@ bool DeclinePatronymicAndSurname(CString& rest, int nCase) {
     const int surnameStart = SkipBlanks(rest, end);
     if (surnameStart >= rest.GetLength()) return false;
     const CString patronymic = rest.Mid(start, end - start);
-    const PatronymicRow* row = FindPatronymic(patronymic);
+    const PatronymicRow* row = FindPatronymic(patronymic.str());
     if (!row) return false;
     const CString surname = rest.Mid(surnameStart);
     rest = rest.Left(start) + ApplyPatronymic(*row, patronymic, nCase) + rest.Mid(end, surnameStart - end) +
@@ -189,14 +197,15 @@ CString DeclineNameWord(CString text, int nCase) {
     trimmed.TrimLeft();
     trimmed.TrimRight();
     if (IsInitial(trimmed)) return text;
-    const PatronymicRow* row = FindPatronymic(trimmed);
+    const PatronymicRow* row = FindPatronymic(trimmed.str());
     return row ? ApplyPatronymic(*row, trimmed, nCase) : trimmed;
 }
 
-int SexOfPatronymic(const CString& patronymic) {
-    CString trimmed = patronymic;
-    trimmed.Trim();
-    const PatronymicRow* row = FindPatronymic(CharLowerW(trimmed));
+int SexOfPatronymic(std::wstring_view patronymic) {
+    std::wstring_view trimmed = patronymic;
+    while (!trimmed.empty() && IsWideSpace(trimmed.back())) trimmed.remove_suffix(1);
+    while (!trimmed.empty() && IsWideSpace(trimmed.front())) trimmed.remove_prefix(1);
+    const PatronymicRow* row = FindPatronymic(trimmed, true);
     return row ? row->gender : kSexUnknown;
 }
 
@@ -242,10 +251,11 @@ CString DeclineNamePhraseOfSex(CString text, int nCase, int nSex) {
         CString patronymic = rest;
         patronymic.TrimLeft();
         const int end = patronymic.Find(L' ');
-        if (const PatronymicRow* row = FindPatronymic(end < 0 ? patronymic : patronymic.Left(end)))
+        const std::wstring_view word = std::wstring_view(patronymic.str()).substr(0, end < 0 ? std::wstring_view::npos : end);
+        if (const PatronymicRow* row = FindPatronymic(word))
             nSex = row->gender;
         if (!DeclinePatronymicAndSurname(rest, nCase)) {
-            if (const PatronymicRow* row = FindPatronymic(patronymic)) rest = ApplyPatronymic(*row, rest, nCase);
+            if (const PatronymicRow* row = FindPatronymic(patronymic.str())) rest = ApplyPatronymic(*row, rest, nCase);
         }
     }
     CString result = DeclineGivenName(firstName, nCase, nSex);

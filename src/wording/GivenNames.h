@@ -4,6 +4,8 @@
 
 #include "platform/CString.h"
 
+#include <string_view>
+
 // Case codes: 1 nominative, 2 genitive, 3 dative, 4 (and 5) accusative,
 // 6 instrumental, 7 prepositional; any other code gives the nominative.
 
@@ -23,7 +25,7 @@ inline constexpr int kSexUnknown = -1;
 CString DeclineGivenName(CString name, int nCase, int nSex = kSexUnknown);
 
 // The sex that a patronymic tells (-ич a man, -на a woman), or kSexUnknown.
-int SexOfPatronymic(const CString& patronymic);
+int SexOfPatronymic(std::wstring_view patronymic);
 // The sex that a first name tells: a woman's name in -а or -я or among the
 // women's names in a consonant, else a man's (Савва, Никита and the like are
 // men's names).
