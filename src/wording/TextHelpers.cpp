@@ -346,7 +346,8 @@ bool HoldsTwoDigits(const wchar_t* p, const wchar_t* const end) {
         chars = _mm_xor_si128(_mm_sub_epi32(chars, zero), signBit);
         const int found = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(chars, limit)));
         if (found == 0) continue;
-        digits += __builtin_popcount(static_cast<unsigned>(found));
+        constexpr int kBitsSet[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+        digits += kBitsSet[found];
         if (digits >= 2) return true;
     }
 #endif
