@@ -119,18 +119,15 @@ CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimat
         return text;
     }
 
-    CString head = text;
-    CString tail;
     const int end = nMode == PhraseModeNumeral ? -1 : FindPhraseHeadEnd(text);
-    if (end >= 0) {
-        head = text.Left(end);
-        tail = text.Mid(end);
-    }
+    CString tail = end >= 0 ? text.Mid(end) : CString();
+    CString head = std::move(text);
+    if (end >= 0 && end < head.GetLength()) head.str().resize(static_cast<size_t>(end));
 
-    if (nMode != PhraseModeSurname) return DeclineEachWord(head, nCase, nMode, nAnimate) + tail;
+    if (nMode != PhraseModeSurname) return DeclineEachWord(std::move(head), nCase, nMode, nAnimate) + tail;
 
     if (head.Find(L'-') >= 0) return DeclineDoubleSurname(head, nGender, nCase) + tail;
-    if (initialsBlank < 0) return DeclineSurname(head, nGender, nCase) + tail;
+    if (initialsBlank < 0) return DeclineSurname(std::move(head), nGender, nCase) + tail;
     return DeclineSurname(head.Left(initialsBlank), nGender, nCase) + L" " + head.Mid(initialsBlank + 1) +
            tail;
 }
@@ -151,12 +148,12 @@ CString DeclineCleanPhrase(const wchar_t* text, int nMode, int nGender, int nCas
     clean.TrimRight();
     if (clean.GetLength() > kLongestPhrase) return clean;
 
-    if (clean.Left(2) == kCityPrefix) {
+    if (StartsWith(clean, kCityPrefix)) {
         CString rest = clean.Mid(2);
         rest.TrimLeft();
-        return kCityPrefixOutput + DeclineRest(rest, nMode, nGender, nCase, nAnimate);
+        return kCityPrefixOutput + DeclineRest(std::move(rest), nMode, nGender, nCase, nAnimate);
     }
-    return DeclineRest(clean, nMode, nGender, nCase, nAnimate);
+    return DeclineRest(std::move(clean), nMode, nGender, nCase, nAnimate);
 }
 
 } // namespace
@@ -257,9 +254,8 @@ CString DeclineEachWord(CString text, int nCase, int nMode, int nAnimate) {
             if (rest.GetLength() > 2 && running != 1) {
                 // The noun behind the word tells whether the word describes a person.
                 const int n = rest.GetLength();
-                const CString probe = rest[n - 2] == L' ' ? rest.Left(n - 2) : rest;
                 unsigned gender = 0;
-                DeclineWord(probe, 0, &gender, &running, &g_nDeclineSink);
+                DeclineWord(rest[n - 2] == L' ' ? rest.Left(n - 2) : rest, 0, &gender, &running, &g_nDeclineSink);
                 if (running == 1) nAnimate = 1;
             }
             result += DeclineWordKeepCase(std::move(word), nCase, nAnimate);
