@@ -45,8 +45,10 @@
 namespace {
 
 // The document pane follows typing this long after the first change of a
-// burst; changes meanwhile join the same rebuild.
-constexpr int kRefreshDelayMs = 10;
+// burst (at once: the next turn of the event loop); changes meanwhile, and
+// changes made while a rebuild is on its way into the pane, join the next
+// rebuild.
+constexpr int kRefreshDelayMs = 0;
 // The crash copy is written once the changes have paused this long.
 constexpr int kTempCopyDelayMs = 1500;
 // A page that does not answer its read-back within this long (its renderer
