@@ -130,25 +130,24 @@ const TextReplacement kFormatDateCleanUp[] = {
     {L"st day of", L""},    {L"nd day of", L""}, {L"rd day of", L""}, {L"&nbsp;", L" "},
 };
 
-// The ordinal of a whole group in front of its scale: the combining form of
-// its count and the scale's ordinal.
-CString ScaleOrdinal(const DigitGroups& groups, int group, int mode) {
-    CString count;
+// The ordinal of a whole group in front of its scale, appended to the text:
+// the combining form of its count and the scale's ordinal.
+void AppendScaleOrdinal(CString& text, const DigitGroups& groups, int group, int mode) {
     const bool one = groups.hundreds[group] == 0 && groups.tens[group] == 0 && groups.units[group] == 1;
     if (!one) {
-        count = kCombiningHundreds[groups.hundreds[group]];
+        text += kCombiningHundreds[groups.hundreds[group]];
         if (groups.tens[group] == 1) {
-            count += kCombiningUnits[10 + groups.units[group]];
+            text += kCombiningUnits[10 + groups.units[group]];
         } else {
-            count += kCombiningTens[groups.tens[group]];
-            count += kCombiningUnits[groups.units[group]];
+            text += kCombiningTens[groups.tens[group]];
+            text += kCombiningUnits[groups.units[group]];
         }
     }
-    return count + kScaleOrdinals[group].Get(mode);
+    text += kScaleOrdinals[group].Get(mode);
 }
 
 // The units group with its last word as an ordinal.
-CString UnitsGroupOrdinal(const DigitGroups& groups, int mode) {
+RussianGroupWords UnitsGroupOrdinal(const DigitGroups& groups, int mode) {
     const int group = DigitGroups::kUnits;
     RussianGroupWords words = RussianGroup(groups, group);
     const int t = groups.tens[group];
@@ -161,25 +160,31 @@ CString UnitsGroupOrdinal(const DigitGroups& groups, int mode) {
         words.tens = kTensOrdinals[t].Get(mode);
     else
         words.hundreds = kHundredsOrdinals[groups.hundreds[group]].Get(mode);
-    return words.Joined();
+    return words;
 }
 
 } // namespace
 
 namespace {
 
+// Room for the words of most ordinals, with their blanks, written at once.
+constexpr size_t kOrdinalCapacity = 160;
+
 // The ordinal of the number in the groups: only the last word is an ordinal;
 // a number ending in whole thousands, millions or billions ends in one
 // compound ordinal. The genitive of a year takes the word for the year.
 CString OrdinalOfGroups(const DigitGroups& groups, int mode) {
     CString text;
+    text.str().reserve(kOrdinalCapacity);
     int lowest = DigitGroups::kUnits;
     while (lowest >= 0 && groups.IsZero(lowest))
         --lowest;
     if (lowest == DigitGroups::kUnits) {
-        text = RussianLeadingGroups(groups, DigitGroups::kUnits) + UnitsGroupOrdinal(groups, mode);
+        AppendRussianLeadingGroups(text, groups, DigitGroups::kUnits);
+        UnitsGroupOrdinal(groups, mode).AppendTo(text);
     } else if (lowest >= 0) {
-        text = RussianLeadingGroups(groups, lowest) + ScaleOrdinal(groups, lowest, mode);
+        AppendRussianLeadingGroups(text, groups, lowest);
+        AppendScaleOrdinal(text, groups, lowest, mode);
     }
     ApplyThousandsAgreement(text);
     text.TrimLeft();

@@ -162,11 +162,15 @@ const wchar_t* RussianScaleWord(const DigitGroups& groups, int group) {
 
 CString RussianLeadingGroups(const DigitGroups& groups, int endGroup) {
     CString text;
+    AppendRussianLeadingGroups(text, groups, endGroup);
+    return text;
+}
+
+void AppendRussianLeadingGroups(CString& text, const DigitGroups& groups, int endGroup) {
     for (int group = 0; group < endGroup && group < DigitGroups::kUnits; ++group) {
         RussianGroup(groups, group).AppendTo(text);
         text += RussianScaleWord(groups, group);
     }
-    return text;
 }
 
 void ApplyThousandsAgreement(CString& text) {

@@ -44,5 +44,7 @@ RussianGroupWords RussianGroup(const DigitGroups& groups, int group);
 const wchar_t* RussianScaleWord(const DigitGroups& groups, int group);
 // Groups before `endGroup`, each followed by its scale word.
 CString RussianLeadingGroups(const DigitGroups& groups, int endGroup);
+// The same words appended to the text.
+void AppendRussianLeadingGroups(CString& text, const DigitGroups& groups, int endGroup);
 // The feminine agreement of the thousands ("одна тысяча", "две тысячи").
 void ApplyThousandsAgreement(CString& text);
