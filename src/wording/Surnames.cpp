@@ -4,6 +4,7 @@
 #include "wording/CaseColumns.h"
 #include "wording/TextHelpers.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <string_view>
 
@@ -34,7 +35,7 @@ struct SurnameRule {
 
 // Surnames that do not decline for either sex: French names stressed on their
 // last vowel.
-const wchar_t* const kIndeclinableSurnames[] = {L"дюма", L"дега", L"тома", L"петипа", L"золя", L"труайя"};
+constexpr std::wstring_view kIndeclinableSurnames[] = {L"дюма", L"дега", L"тома", L"петипа", L"золя", L"труайя"};
 
 const SurnameRule kMasculineRules[] = {
     // The last letter is a vowel.
@@ -177,8 +178,8 @@ int ClassifySurname(const CString& surname, int nGender) {
     const int length = surname.GetLength();
     if (length < 2 || !IsCharAlphaW(surname.GetAt(length - 2))) return 0;
     const CString lower = CharLowerW(surname);
-    for (const wchar_t* word : kIndeclinableSurnames)
-        if (lower == word) return 0;
+    for (const std::wstring_view word : kIndeclinableSurnames)
+        if (lower.str() == word) return 0;
     return nGender == 1 ? FirstApplyingClass(kMasculineRules, lower) : FirstApplyingClass(kFeminineRules, lower);
 }
 
@@ -197,7 +198,10 @@ CString DeclineSurname(CString surname, int nGender, int nCase) {
     if (column < 0) return surname;
     const SurnameClass* cls = FindClass(ClassifySurname(surname, nGender));
     if (!cls) return surname;
-    CString ending = cls->endings[column];
-    if (IsAllUpperCase(surname)) ending = CharUpperW(ending);
-    return surname.Left(surname.GetLength() - cls->drop) + ending;
+    // The ending in capitals after a surname in capitals, written in place.
+    const bool capitals = IsAllUpperCase(surname);
+    std::wstring& text = surname.str();
+    text.resize(text.size() - std::min(text.size(), static_cast<size_t>(cls->drop)));
+    for (const wchar_t ch : std::wstring_view(cls->endings[column])) text += capitals ? CharUpperW(ch) : ch;
+    return surname;
 }
