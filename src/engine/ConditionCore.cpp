@@ -499,25 +499,14 @@ CString ReduceConditionGroups(CString text, ConditionStep<int(const CString&)> e
     return CString(std::move(out));
 }
 
-int EvaluateConditionText(const CString& condition, ConditionStep<CString(const CString&)> reduce,
-                          ConditionStep<int(CString)> evalAtom) {
-    CString text = condition;
-    if (FindOutsideQuotes(text, L'(') != -1) {
-        text = reduce(text);
-        text.MakeUpper();
-        CString compact = text;
-        compact.Remove(L' ');
-        int truth = CompactTruth(compact);
-        if (truth != -1)
-            return truth;
-    }
-    text.MakeUpper();
+namespace {
+
+// The atoms of an upper-cased condition without parentheses, in order:
+// onAtom(atom, the operator that joins it to the atoms before it) for each.
+template <class OnAtom> void ForEachConditionAtom(CString text, OnAtom onAtom) {
     text.Replace(kNotFalse, kTrueLiteral);
     text.Replace(kNotTrue, kFalseLiteral);
-
-    int result = 0;
     LogicalOperator previous = kNoOperator;
-    bool first = true;
     std::wstring_view rest(text.str());
     LogicalOperatorSearch search(rest);
     for (;;) {
@@ -534,14 +523,53 @@ int EvaluateConditionText(const CString& condition, ConditionStep<CString(const 
             found = kOrNot;
             rest.remove_prefix(std::size(kNotPrefix) - 1);
         }
-        PollBuildInterrupt();
-        int truth = evalAtom(std::move(atom));
-        result = first ? truth : (Combine(previous, result != 0, truth != 0) ? 1 : 0);
-        first = false;
+        onAtom(std::move(atom), previous);
         previous = found;
         if (found == kNoOperator)
-            return result;
+            return;
     }
+}
+
+} // namespace
+
+int EvaluateConditionText(const CString& condition, ConditionStep<CString(const CString&)> reduce,
+                          ConditionStep<int(CString)> evalAtom) {
+    CString text = condition;
+    if (FindOutsideQuotes(text, L'(') != -1) {
+        text = reduce(text);
+        text.MakeUpper();
+        CString compact = text;
+        compact.Remove(L' ');
+        int truth = CompactTruth(compact);
+        if (truth != -1)
+            return truth;
+    }
+    text.MakeUpper();
+    int result = 0;
+    bool first = true;
+    ForEachConditionAtom(std::move(text), [&](CString atom, LogicalOperator join) {
+        PollBuildInterrupt();
+        int truth = evalAtom(std::move(atom));
+        result = first ? truth : (Combine(join, result != 0, truth != 0) ? 1 : 0);
+        first = false;
+    });
+    return result;
+}
+
+bool CutConditionAtoms(const CString& condition, std::vector<ConditionAtom>& atoms) {
+    atoms.clear();
+    if (FindOutsideQuotes(condition, L'(') != -1)
+        return false;
+    CString text = condition;
+    text.MakeUpper();
+    ForEachConditionAtom(std::move(text), [&](CString atom, LogicalOperator join) {
+        atoms.push_back(ConditionAtom{std::move(atom), join});
+    });
+    return true;
+}
+
+bool JoinConditionTruths(int join, bool before, bool atom) {
+    return Combine(static_cast<LogicalOperator>(join), before, atom);
 }
 
 bool HasLogicalOperator(const CString& atom) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/CString.h"
 #include "platform/Exceptions.h"
@@ -78,6 +79,22 @@ inline std::wstring_view After(std::wstring_view text, int count) {
 // decides (it is given the atom to keep), combined from the left. Returns 1 or 0.
 int EvaluateConditionText(const CString& condition, ConditionStep<CString(const CString&)> reduce,
                           ConditionStep<int(CString)> evalAtom);
+
+// An atom of a condition and the logical operator that joins its truth to
+// the truth of the atoms before it (0 for the first atom).
+struct ConditionAtom {
+    CString text;
+    int join = 0;
+};
+
+// The atoms of a condition in the order EvaluateConditionText decides them,
+// as it gives them to `evalAtom`: false, with no atoms, for a condition with
+// a parenthesis outside double quotes, whose atoms depend on the truth of
+// its groups.
+bool CutConditionAtoms(const CString& condition, std::vector<ConditionAtom>& atoms);
+
+// The truth of the atoms so far joined with the next atom's truth.
+bool JoinConditionTruths(int join, bool before, bool atom);
 
 // How deep the parentheses of a condition may nest; a condition whose "("
 // nest deeper is refused with CConditionNestingException.

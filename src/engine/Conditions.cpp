@@ -4,9 +4,12 @@
 #include <cwchar>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/ConditionCore.h"
+#include "engine/ConditionalPlan.h"
 #include "engine/Parser.h"
+#include "platform/BuildInterrupt.h"
 #include "platform/Chars.h"
 #include "wording/TextHelpers.h"
 
@@ -58,37 +61,77 @@ std::wstring_view TrimLeftChar(std::wstring_view text, wchar_t ch) {
 
 } // namespace
 
-CString CParser::EvalIfElse(const CString& text) {
+namespace {
+
+// A text cut at its first else keyword: the chain before it and the text
+// taken when no branch of the chain is.
+struct ElseSplit {
     CString chain;
     CString elseText;
-    bool split = false;
+};
+
+ElseSplit SplitElse(const CString& text) {
+    ElseSplit split;
     for (const wchar_t* word : kElseWords) {
         int p = FindKeyword(text, word);
         if (p == -1)
             continue;
-        elseText = text.Mid(p + SkipLength(word));
-        chain = text.Left(p);
-        chain.TrimRight();
-        chain.TrimRight(L':');
-        chain.TrimRight();
-        split = true;
-        break;
+        split.elseText = text.Mid(p + SkipLength(word));
+        split.chain = text.Left(p);
+        split.chain.TrimRight();
+        split.chain.TrimRight(L':');
+        split.chain.TrimRight();
+        return split;
     }
-    if (!split)
-        chain = text;
-    while (chain.GetAt(0) != kDecided) {
-        CString next = EvalIfStep(chain);
-        // A text that is no chain at all would never be decided.
-        chain = next == chain ? CString(kDecided) : std::move(next);
-    }
+    split.chain = text;
+    return split;
+}
+
+// The text of a decided chain without its mark (empty when no branch was taken).
+CString DecidedText(CString chain) {
     // The mark leaves the text with every other '~' in it.
     if (chain.Find(kDecided, 1) == -1)
         chain.Delete(0);
     else
         chain.Remove(kDecided);
     chain.TrimLeft();
-    CString taken = chain.IsEmpty() ? std::move(elseText) : std::move(chain);
+    return chain;
+}
+
+// What a decided chain gives to the statements: its branch, else the else text.
+CString TakenText(CString chain, CString elseText) {
+    CString taken = DecidedText(std::move(chain));
+    if (taken.IsEmpty())
+        taken = std::move(elseText);
     taken.Replace(L"&ASSIGN;", L"");
+    return taken;
+}
+
+// The words of the chain a link begins with (its first letter upper-cased), or null.
+const ChainWords* ChainWordsOf(wchar_t start) {
+    switch (start) {
+    case L'Е':
+    case L'И':
+        return &kRussianChain;
+    case L'I':
+    case L'E':
+        return &kEnglishChain;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+CString CParser::EvalIfElse(const CString& text) {
+    ElseSplit split = SplitElse(text);
+    CString chain = std::move(split.chain);
+    while (chain.GetAt(0) != kDecided) {
+        CString next = EvalIfStep(chain);
+        // A text that is no chain at all would never be decided.
+        chain = next == chain ? CString(kDecided) : std::move(next);
+    }
+    CString taken = TakenText(std::move(chain), std::move(split.elseText));
     return taken.IsEmpty() ? CString() : ExecAssignments(std::move(taken));
 }
 
@@ -96,62 +139,115 @@ CString CParser::EvalIfStep(const CString& text) {
     // Only the choice of language reads the first letter upper-cased: a
     // link's results never hold it.
     const wchar_t start = CharUpperW(text.GetAt(0));
-    switch (start) {
-    case L'Е':
-    case L'И':
+    const ChainWords* words = ChainWordsOf(start);
+    if (words == &kRussianChain)
         return EvalIfRussian(text);
-    case L'I':
-    case L'E':
+    if (words == &kEnglishChain)
         return EvalIfEnglish(text);
-    default: {
-        CString same = text;
-        same.SetAt(0, start);
-        return same;
-    }
-    }
+    CString same = text;
+    same.SetAt(0, start);
+    return same;
 }
 
 namespace {
 
-// One link of a chain: the branch text ("~" + text) when its condition holds,
-// else the rest of the chain (or "~" when nothing is left). The link is cut
-// into parts of the text; only the condition and the result are copied.
-template <class Condition>
-CString EvalChainLink(std::wstring_view text, const ChainWords& words, Condition&& condition) {
+// One link of a chain cut into parts of its text: the condition, the branch
+// taken when it holds and the untried rest of the chain.
+struct ChainLinkCut {
+    bool found = false; // the text holds the link's IF word
+    std::wstring_view test;
+    std::wstring_view branch;
+    bool continues = false; // another IF word follows
+    std::wstring_view continuation;
+};
+
+ChainLinkCut CutChainLink(std::wstring_view text, const ChainWords& words) {
+    ChainLinkCut cut;
     int p = FindKeywordInPart(text, words.ifWord);
     if (p == -1)
-        return CString(kDecided);
+        return cut;
+    cut.found = true;
     int ifSkip = SkipLength(words.ifWord);
     std::wstring_view rest = TrimLeftSpace(TrimLeftChar(TrimLeftSpace(After(text, p + ifSkip)), L':'));
 
     std::wstring_view link = rest;
-    std::wstring_view continuation;
     int q = FindKeywordInPart(rest, words.ifWord);
     if (q != -1) {
         link = rest.substr(0, static_cast<size_t>(q));
-        continuation = After(rest, q + ifSkip);
+        cut.continues = true;
+        cut.continuation = After(rest, q + ifSkip);
     }
     link = TrimRightSpace(link);
 
-    std::wstring_view test = link;
-    std::wstring_view branch;
+    cut.test = link;
     int t = FindKeywordInPart(link, words.thenWord);
     if (t != -1) {
-        branch = After(link, t + SkipLength(words.thenWord));
-        test = TrimLeftSpace(TrimLeftChar(TrimRightSpace(link.substr(0, static_cast<size_t>(t))), L':'));
+        cut.branch = After(link, t + SkipLength(words.thenWord));
+        cut.test = TrimLeftSpace(TrimLeftChar(TrimRightSpace(link.substr(0, static_cast<size_t>(t))), L':'));
     }
-    if (condition(CString(test))) {
-        CString taken;
-        taken.str().reserve(branch.size() + 1);
-        taken += kDecided;
-        taken.str() += branch;
-        return taken;
-    }
-    if (q == -1)
+    return cut;
+}
+
+// The chain after a link whose condition holds: its branch, marked decided.
+CString DecidedBranch(std::wstring_view branch) {
+    CString taken;
+    taken.str().reserve(branch.size() + 1);
+    taken += kDecided;
+    taken.str() += branch;
+    return taken;
+}
+
+// The chain after a link whose condition fails.
+CString ChainAfterLink(const ChainWords& words, const ChainLinkCut& cut) {
+    if (!cut.continues)
         return CString(kDecided);
     CString next(words.continuation);
-    next.str() += continuation;
+    next.str() += cut.continuation;
     return next;
+}
+
+// One link of a chain: the branch text ("~" + text) when its condition holds,
+// else the rest of the chain (or "~" when nothing is left). Only the
+// condition and the result are copied.
+template <class Condition>
+CString EvalChainLink(std::wstring_view text, const ChainWords& words, Condition&& condition) {
+    const ChainLinkCut cut = CutChainLink(text, words);
+    if (!cut.found)
+        return CString(kDecided);
+    if (condition(CString(cut.test)))
+        return DecidedBranch(cut.branch);
+    return ChainAfterLink(words, cut);
+}
+
+// A value the bare operand treats as present: anything but nothing, 0 and the empty date.
+int DecideBare(int code, CString left) {
+    // A date arrives between its marks; the empty date is still empty.
+    left.Remove(L'"');
+    left.Remove(L' ');
+    left.Remove(L'\x00B6');
+    bool empty = left.IsEmpty() || left == L"0" || left.CompareNoCase(kEmptyDate) == 0;
+    return (code == kCompareBare) != empty ? 1 : 0;
+}
+
+// The value of a parsed operand and its type.
+CString OperandValue(CParser& parser, const CMyCommand& command, int& type) {
+    const int kind = command.m_nKind;
+    CString literal;
+    if (kind == kKindNumber || kind == kKindQuoted)
+        literal = command.m_strLiteral;
+    CString value = parser.EvalParsed(command);
+    if (IsDateText(value)) {
+        type = kOperandDate;
+    } else if (kind == kKindNumber) {
+        value = std::move(literal);
+    } else if (kind == kKindQuoted) {
+        value = std::move(literal);
+        type = IsDateText(value) ? kOperandDate : kOperandQuoted;
+    } else {
+        type = FindNumberEnd(value, 0) != -1 ? kOperandNumber : kind;
+    }
+    value.Trim(L' ');
+    return value;
 }
 
 } // namespace
@@ -187,37 +283,192 @@ int CParser::EvalAtom(CString atom) {
         return 0;
     int leftType = kOperandText;
     CString left = EvalOperand(atom, position, leftType, true);
-    if (code == kCompareBare || code == kCompareNegatedBare) {
-        // A date arrives between its marks; the empty date is still empty.
-        left.Remove(L'"');
-        left.Remove(L' ');
-        left.Remove(L'\x00B6');
-        bool empty = left.IsEmpty() || left == L"0" || left.CompareNoCase(kEmptyDate) == 0;
-        return (code == kCompareBare) != empty ? 1 : 0;
-    }
+    if (code == kCompareBare || code == kCompareNegatedBare)
+        return DecideBare(code, std::move(left));
     int rightType = kOperandText;
     CString right = EvalOperand(atom, position, rightType, false);
     return CompareConditionValues(code, leftType, std::move(left), rightType, std::move(right));
 }
 
 CString CParser::EvalOperand(const CString& atom, int position, int& type, bool left) {
-    CString operand = left ? atom.Left(position) : atom.Mid(position + 1);
-    const std::shared_ptr<const CMyCommand> command = CMyCommand::ParsedOf(operand);
-    const int kind = command->m_nKind;
-    CString literal;
-    if (kind == kKindNumber || kind == kKindQuoted)
-        literal = command->m_strLiteral;
-    CString value = EvalParsed(*command);
-    if (IsDateText(value)) {
-        type = kOperandDate;
-    } else if (kind == kKindNumber) {
-        value = std::move(literal);
-    } else if (kind == kKindQuoted) {
-        value = std::move(literal);
-        type = IsDateText(value) ? kOperandDate : kOperandQuoted;
-    } else {
-        type = FindNumberEnd(value, 0) != -1 ? kOperandNumber : kind;
+    const std::shared_ptr<const CMyCommand> command =
+        CMyCommand::ParsedOf(left ? atom.Left(position) : atom.Mid(position + 1));
+    return OperandValue(*this, *command, type);
+}
+
+// ---------------------------------------------------------------------------
+// The plan of a conditional statement: what EvalIfElse reads from the text
+// alone, kept with the template. The chain is cut into its links once; each
+// link's condition is cut into atoms with their operands parsed, and the
+// statements each outcome runs are planned. At a build only the operands are
+// evaluated and compared, in the order and number the text's reading takes.
+// ---------------------------------------------------------------------------
+
+namespace {
+
+struct AtomPlan {
+    enum class Kind {
+        Truth,     // decided: `truth`
+        Condition, // a condition of its own: `atoms`
+        Textual,   // a condition with parentheses: EvalCondition(text)
+        Bare,      // a bare operand: `left`, `code` -1 or 0
+        Compare,   // `left` compared with `right` by `code`
+    };
+    Kind kind = Kind::Truth;
+    int join = 0;
+    int truth = 0;
+    int code = 0;
+    CString text;
+    std::shared_ptr<const CMyCommand> left;
+    std::shared_ptr<const CMyCommand> right;
+    std::vector<AtomPlan> atoms;
+};
+
+AtomPlan PlanCondition(const CString& condition);
+
+AtomPlan PlanAtom(CString atom, int join) {
+    AtomPlan plan;
+    plan.join = join;
+    if (atom == kTrueLiteral) {
+        plan.truth = 1;
+        return plan;
     }
-    value.Trim(L' ');
-    return value;
+    if (atom == kFalseLiteral)
+        return plan;
+    if (HasLogicalOperator(atom)) {
+        plan = PlanCondition(atom);
+        plan.join = join;
+        return plan;
+    }
+    int position = 0;
+    int code = FindComparison(atom, position);
+    if (code == 0 && !ReadBareAtom(atom, code, position))
+        return plan;
+    plan.code = code;
+    plan.left = CMyCommand::ParsedOf(atom.Left(position));
+    if (code == kCompareBare || code == kCompareNegatedBare) {
+        plan.kind = AtomPlan::Kind::Bare;
+        return plan;
+    }
+    plan.kind = AtomPlan::Kind::Compare;
+    plan.right = CMyCommand::ParsedOf(atom.Mid(position + 1));
+    return plan;
+}
+
+AtomPlan PlanCondition(const CString& condition) {
+    AtomPlan plan;
+    std::vector<ConditionAtom> atoms;
+    if (!CutConditionAtoms(condition, atoms)) {
+        plan.kind = AtomPlan::Kind::Textual;
+        plan.text = condition;
+        return plan;
+    }
+    plan.kind = AtomPlan::Kind::Condition;
+    for (ConditionAtom& atom : atoms)
+        plan.atoms.push_back(PlanAtom(std::move(atom.text), atom.join));
+    return plan;
+}
+
+int EvalPlannedAtom(CParser& parser, const AtomPlan& atom) {
+    using Kind = AtomPlan::Kind;
+    switch (atom.kind) {
+    case Kind::Truth: return atom.truth;
+    case Kind::Textual: return parser.EvalCondition(atom.text);
+    case Kind::Condition: {
+        int result = 0;
+        bool first = true;
+        for (const AtomPlan& part : atom.atoms) {
+            PollBuildInterrupt();
+            const int truth = EvalPlannedAtom(parser, part);
+            result = first ? truth : (JoinConditionTruths(part.join, result != 0, truth != 0) ? 1 : 0);
+            first = false;
+        }
+        return result;
+    }
+    case Kind::Bare: {
+        int type = kOperandText;
+        return DecideBare(atom.code, OperandValue(parser, *atom.left, type));
+    }
+    case Kind::Compare: {
+        int leftType = kOperandText;
+        CString left = OperandValue(parser, *atom.left, leftType);
+        int rightType = kOperandText;
+        CString right = OperandValue(parser, *atom.right, rightType);
+        return CompareConditionValues(atom.code, leftType, std::move(left), rightType, std::move(right));
+    }
+    }
+    return 0;
+}
+
+} // namespace
+
+struct CConditionalPlan {
+    struct Link {
+        AtomPlan test;
+        std::shared_ptr<const CStatementsPlan> taken; // null: the branch gives nothing
+    };
+    std::vector<Link> links; // tried in order; the first whose test holds is taken
+    std::shared_ptr<const CStatementsPlan> otherwise;
+};
+
+std::shared_ptr<const CConditionalPlan> PlanConditional(const CString& text) {
+    if (text.GetLength() > kMaxPlannedConditionalLength)
+        return nullptr;
+    try {
+        ElseSplit split = SplitElse(text);
+        auto plan = std::make_shared<CConditionalPlan>();
+        std::shared_ptr<const CStatementsPlan> elsePlan;
+        bool elsePlanned = false;
+        const auto takenPlan = [&](CString decided) -> std::shared_ptr<const CStatementsPlan> {
+            CString taken = DecidedText(std::move(decided));
+            if (taken.IsEmpty()) {
+                if (!elsePlanned) {
+                    CString otherwise = TakenText(CString(), split.elseText);
+                    if (!otherwise.IsEmpty())
+                        elsePlan = CParser::PlanStatementsOf(otherwise);
+                    elsePlanned = true;
+                }
+                return elsePlan;
+            }
+            taken.Replace(L"&ASSIGN;", L"");
+            return taken.IsEmpty() ? nullptr : CParser::PlanStatementsOf(taken);
+        };
+        CString chain = std::move(split.chain);
+        for (;;) {
+            if (chain.GetAt(0) == kDecided) {
+                plan->otherwise = takenPlan(std::move(chain));
+                return plan;
+            }
+            const wchar_t start = CharUpperW(chain.GetAt(0));
+            const ChainWords* words = ChainWordsOf(start);
+            CString next;
+            if (words == nullptr) {
+                next = chain;
+                next.SetAt(0, start);
+            } else {
+                const ChainLinkCut cut = CutChainLink(chain.str(), *words);
+                if (cut.found) {
+                    if (plan->links.size() == kMaxPlannedConditionalLinks)
+                        return nullptr;
+                    plan->links.push_back({PlanCondition(CString(cut.test)), takenPlan(DecidedBranch(cut.branch))});
+                    next = ChainAfterLink(*words, cut);
+                } else {
+                    next = CString(kDecided);
+                }
+            }
+            chain = next == chain ? CString(kDecided) : std::move(next);
+        }
+    } catch (const CException&) {
+        // Read at each build as text: the fault shows where the reading meets it.
+        return nullptr;
+    }
+}
+
+CString EvalPlannedConditional(CParser& parser, const CConditionalPlan& plan) {
+    for (const CConditionalPlan::Link& link : plan.links) {
+        if (EvalPlannedAtom(parser, link.test) == 0)
+            continue;
+        return link.taken ? parser.ExecPlannedStatements(*link.taken) : CString();
+    }
+    return plan.otherwise ? parser.ExecPlannedStatements(*plan.otherwise) : CString();
 }

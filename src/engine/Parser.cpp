@@ -4,6 +4,7 @@
 // command to its evaluator.
 #include "engine/Parser.h"
 
+#include "engine/ConditionalPlan.h"
 #include "engine/ExpansionDepth.h"
 #include "engine/Tables.h"
 #include "model/KveldDoc.h"
@@ -232,6 +233,7 @@ public:
         QuotedCommand, // `command` evaluated, between quotes
         Cell,          // a table cell of the look `cell`, between quotes
         Command,       // `command` evaluated
+        Conditional,   // a conditional statement: `conditional` evaluated
         Statements,    // `statements` executed
     };
     struct Piece {
@@ -244,6 +246,7 @@ public:
         std::shared_ptr<const CMyCommand> command;
         std::shared_ptr<const CStatementsPlan> statements;
         std::shared_ptr<const CCellLook> cell;
+        std::shared_ptr<const CConditionalPlan> conditional;
         std::vector<Piece> inner;
     };
 
@@ -294,7 +297,11 @@ CExpansionPlan::Piece PlanExpression(const CString& expression) {
         }
         switch (row.route) {
         case KindRoute::QuotedCommand: piece.step = Step::QuotedCommand; break;
-        case KindRoute::Command: piece.step = Step::Command; break;
+        case KindRoute::Command:
+            piece.step = Step::Command;
+            if (parsed->m_nKind == kKindConditional && (piece.conditional = PlanConditional(parsed->m_strText)))
+                piece.step = Step::Conditional;
+            break;
         case KindRoute::Literal: piece.text = parsed->m_strLiteral; return piece;
         }
         piece.command = std::move(parsed);
@@ -378,6 +385,10 @@ CString EvalPlannedGroup(CParser& parser, const CString& source, const CExpansio
     }
     case Step::QuotedCommand: return top ? parser.EvalParsed(*piece.command) : Quoted(parser.EvalParsed(*piece.command));
     case Step::Command: return parser.EvalParsed(*piece.command);
+    case Step::Conditional: {
+        ExpansionDepthGuard guard; // as EvalParsed takes for a construct
+        return EvalPlannedConditional(parser, *piece.conditional);
+    }
     case Step::Statements: return parser.ExecPlannedStatements(*piece.statements, top);
     default: return piece.text;
     }

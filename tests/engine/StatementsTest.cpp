@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,29 @@ TEST_F(StatementsTest, DateDifferencesAndShifts) {
     EXPECT_EQ(FormatDate(L"2021-02-25", 2), Expand(L"{СРОК}"));
 }
 
-class ConditionalTest : public StatementsTest {};
+// Every conditional is expanded twice: as a text, and as a block of the
+// document whose reading of the text is kept from its first build, so that a
+// block built again after the answers change must still agree with the text.
+class ConditionalTest : public StatementsTest {
+protected:
+    CString Expand(const CString& text) {
+        const CString expected = StatementsTest::Expand(text);
+        CPun& block = m_blocks[text.str()];
+        block.m_strValue = text;
+        CParser parser(&m_doc);
+        CString out;
+        parser.ParseBlockInto(block, out);
+        EXPECT_EQ(expected, out) << "as a block: " << testing::PrintToString(text.str());
+        return expected;
+    }
+    void Check(const std::vector<TemplateCase>& cases) {
+        for (const TemplateCase& c : cases)
+            EXPECT_EQ(CString(c.expected), Expand(c.text)) << testing::PrintToString(std::wstring(c.text));
+    }
+
+private:
+    std::map<std::wstring, CPun> m_blocks;
+};
 
 TEST_F(ConditionalTest, BranchesAndKeywords) {
     CPar* x = Answer(L"X", L"1");
@@ -147,6 +170,9 @@ TEST_F(ConditionalTest, AssignmentsInBranches) {
         {L"{ЕСЛИ ВИД = \"купля\" ТО СТОРОНА = \"Покупатель\" ИНАЧЕ СТОРОНА = \"Арендатор\"}{сторона}",
          L"Покупатель"},
         {L"{ЕСЛИ ВИД = \"аренда\" ТО ЦЕНА = 10 ИНАЧЕ ЦЕНА = 20, СРОК = 3}{ЦЕНА}-{СРОК}", L"20-3"},
+        // The condition reads what a group before it in the same text assigned.
+        {L"{СРОК2 = 5}{ЕСЛИ СРОК2 > 3 ТО \"долго\" ИНАЧЕ \"коротко\"}", L"долго"},
+        {L"{СРОК2 = 2}{ЕСЛИ СРОК2 > 3 ТО \"долго\" ИНАЧЕ \"коротко\"}", L"коротко"},
     });
 }
 
