@@ -9,6 +9,7 @@
 #include "engine/ConditionCore.h"
 #include "engine/ConditionalPlan.h"
 #include "engine/Parser.h"
+#include "engine/TextSlots.h"
 #include "platform/BuildInterrupt.h"
 #include "platform/Chars.h"
 #include "wording/TextHelpers.h"
@@ -411,7 +412,7 @@ struct CConditionalPlan {
     std::shared_ptr<const CStatementsPlan> otherwise;
 };
 
-std::shared_ptr<const CConditionalPlan> PlanConditional(const CString& text) {
+std::shared_ptr<const CConditionalPlan> PlanConditional(const CString& text, bool withSlots) {
     if (text.GetLength() > kMaxPlannedConditionalLength)
         return nullptr;
     try {
@@ -433,10 +434,16 @@ std::shared_ptr<const CConditionalPlan> PlanConditional(const CString& text) {
             taken.Replace(L"&ASSIGN;", L"");
             return taken.IsEmpty() ? nullptr : CParser::PlanStatementsOf(taken);
         };
+        // With slots, every outcome must copy the values of its slots as they stand.
+        const auto fillable = [&](const std::shared_ptr<const CStatementsPlan>& statements) {
+            return !withSlots || !statements || SlotsOnlyInCopiedText(*statements);
+        };
         CString chain = std::move(split.chain);
         for (;;) {
             if (chain.GetAt(0) == kDecided) {
                 plan->otherwise = takenPlan(std::move(chain));
+                if (!fillable(plan->otherwise))
+                    return nullptr;
                 return plan;
             }
             const wchar_t start = CharUpperW(chain.GetAt(0));
@@ -448,9 +455,12 @@ std::shared_ptr<const CConditionalPlan> PlanConditional(const CString& text) {
             } else {
                 const ChainLinkCut cut = CutChainLink(chain.str(), *words);
                 if (cut.found) {
-                    if (plan->links.size() == kMaxPlannedConditionalLinks)
+                    if (plan->links.size() == kMaxPlannedConditionalLinks ||
+                        (withSlots && TextSlots::HoldsPlaceholder(cut.test)))
                         return nullptr;
                     plan->links.push_back({PlanCondition(CString(cut.test)), takenPlan(DecidedBranch(cut.branch))});
+                    if (!fillable(plan->links.back().taken))
+                        return nullptr;
                     next = ChainAfterLink(*words, cut);
                 } else {
                     next = CString(kDecided);
@@ -464,11 +474,15 @@ std::shared_ptr<const CConditionalPlan> PlanConditional(const CString& text) {
     }
 }
 
-CString EvalPlannedConditional(CParser& parser, const CConditionalPlan& plan) {
+CString EvalPlannedConditional(CParser& parser, const CConditionalPlan& plan, const TextSlots* slots) {
+    const std::shared_ptr<const CStatementsPlan>* taken = &plan.otherwise;
     for (const CConditionalPlan::Link& link : plan.links) {
-        if (EvalPlannedAtom(parser, link.test) == 0)
-            continue;
-        return link.taken ? parser.ExecPlannedStatements(*link.taken) : CString();
+        if (EvalPlannedAtom(parser, link.test) != 0) {
+            taken = &link.taken;
+            break;
+        }
     }
-    return plan.otherwise ? parser.ExecPlannedStatements(*plan.otherwise) : CString();
+    if (!*taken)
+        return CString();
+    return slots ? ExecFilledStatements(parser, **taken, *slots) : parser.ExecPlannedStatements(**taken);
 }

@@ -7,6 +7,7 @@
 #include "engine/ConditionalPlan.h"
 #include "engine/ExpansionDepth.h"
 #include "engine/Tables.h"
+#include "engine/TextSlots.h"
 #include "model/KveldDoc.h"
 #include "platform/BuildInterrupt.h"
 #include "platform/Chars.h"
@@ -226,7 +227,8 @@ class CExpansionPlan {
 public:
     enum class Step {
         Run,           // plain text: source[start, start + length)
-        Nested,        // a group with groups inside: `inner` evaluated, then its expression
+        Nested,        // a group with groups inside: `inner` evaluated, then its expression,
+                       // read as `conditional` when that is planned and the values allow
         Unplanned,     // a group nested too deep to plan: `text` evaluated
         Constant,      // the value is `text`
         PageBreak,     // the value is `text`, and the page breaks after the block
@@ -312,6 +314,54 @@ CExpansionPlan::Piece PlanExpression(const CString& expression) {
     return piece;
 }
 
+// The outer expression of a group with groups inside, when it is a
+// conditional statement whose inner values all stand in text its branches
+// copy: read once from the text the inner values make, each value's place
+// held by a placeholder. Each value must come between its own quotes ("x",
+// as statements, quoted commands and cells give it at this level) and stand
+// inside the quotes of the outer text, so that no keyword, comma or operator
+// of the outer text can be found in it; null when the text cannot be planned
+// so. `pieces` are the group's planned pieces, its text standing in the
+// plan's source from `offset` on.
+std::shared_ptr<const CConditionalPlan> PlanOuterConditional(const CString& text, int offset,
+                                                             const std::vector<CExpansionPlan::Piece>& pieces) {
+    using Step = CExpansionPlan::Step;
+    CString skeleton;
+    size_t slots = 0;
+    for (const CExpansionPlan::Piece& piece : pieces) {
+        if (piece.step == Step::Run) {
+            const std::wstring_view run(text.GetString() + (piece.start - offset), static_cast<size_t>(piece.length));
+            if (TextSlots::HoldsPlaceholder(run)) return nullptr;
+            skeleton.str() += run;
+            continue;
+        }
+        if (piece.step != Step::Statements && piece.step != Step::QuotedCommand && piece.step != Step::Cell)
+            return nullptr;
+        if (slots == TextSlots::kMax) return nullptr;
+        // As EvalPlannedInner puts the value "x" in the text.
+        if (piece.inQuotes) skeleton += L'"';
+        skeleton += L'"';
+        skeleton += static_cast<wchar_t>(TextSlots::kFirst + slots++);
+        skeleton += L'"';
+        if (piece.inQuotes) skeleton += L'"';
+    }
+    bool quoted = false;
+    for (const wchar_t ch : skeleton.str()) {
+        if (ch == L'"') quoted = !quoted;
+        else if (TextSlots::IsPlaceholder(ch) && !quoted) return nullptr;
+    }
+    // Read as EvalExpression reads it. The values stand between quotes, never
+    // at the ends nor within the five characters that tell a conditional.
+    skeleton.Trim();
+    if (skeleton.GetLength() <= 1 || skeleton[0] == L'!') return nullptr;
+    const std::shared_ptr<const CMyCommand> parsed = CMyCommand::ParsedOf(skeleton);
+    if (parsed->m_nKind != kKindConditional) return nullptr;
+    const std::wstring& command = parsed->m_strText.str();
+    const auto first = std::find_if(command.begin(), command.end(), TextSlots::IsPlaceholder);
+    if (first - command.begin() < 5) return nullptr;
+    return PlanConditional(parsed->m_strText, true);
+}
+
 // The pieces of `text`, which stands in the plan's source from `offset` on.
 void PlanPieces(const CString& text, int offset, std::vector<CExpansionPlan::Piece>& pieces) {
     using Piece = CExpansionPlan::Piece;
@@ -331,6 +381,7 @@ void PlanPieces(const CString& text, int offset, std::vector<CExpansionPlan::Pie
             } else if (nesting < CParser::kMaxExpansionDepth) {
                 piece.step = CExpansionPlan::Step::Nested;
                 PlanPieces(inner, offset + start, piece.inner);
+                piece.conditional = PlanOuterConditional(inner, offset + start, piece.inner);
             } else {
                 piece.step = CExpansionPlan::Step::Unplanned; // refused when evaluated
                 piece.text = inner;
@@ -346,8 +397,17 @@ void PlanPieces(const CString& text, int offset, std::vector<CExpansionPlan::Pie
 // no quotes are put around it.
 CString EvalPlannedGroup(CParser& parser, const CString& source, const CExpansionPlan::Piece& piece, bool top);
 
-// What EvalNested gives for a planned group with groups inside.
-CString EvalPlannedInner(CParser& parser, const CString& source, const CExpansionPlan::Piece& group) {
+// Where the value of an inner group stands in the text EvalPlannedInner makes.
+struct ValuePlace {
+    size_t start = 0;
+    size_t length = 0;
+};
+
+// What EvalNested gives for a planned group with groups inside; with
+// `places`, also where the value of each inner group stands in it (an empty
+// value stands nowhere).
+CString EvalPlannedInner(CParser& parser, const CString& source, const CExpansionPlan::Piece& group,
+                         std::vector<ValuePlace>* places = nullptr) {
     using Step = CExpansionPlan::Step;
     ExpansionDepthGuard guard;
     CString out;
@@ -358,6 +418,7 @@ CString EvalPlannedInner(CParser& parser, const CString& source, const CExpansio
         }
         RefuseDeeperThanTheBound(piece.nesting);
         const CString value = EvalPlannedGroup(parser, source, piece, false);
+        if (places) places->push_back(ValuePlace{out.str().size() + (piece.inQuotes ? 1 : 0), value.str().size()});
         if (value.IsEmpty()) continue;
         if (piece.inQuotes) AppendWithinBound(out, L"\"", 1);
         AppendWithinBound(out, value);
@@ -366,9 +427,50 @@ CString EvalPlannedInner(CParser& parser, const CString& source, const CExpansio
     return out;
 }
 
+// A value that reads in the outer text as the placeholder it fills did: held
+// between its own quotes, and between them nothing that the reading of the
+// text or of its statements treats apart from other characters.
+bool FillsItsSlot(std::wstring_view value) {
+    if (value.size() < 2 || value.front() != L'"' || value.back() != L'"') return false;
+    const std::wstring_view inside = value.substr(1, value.size() - 2);
+    for (const wchar_t ch : inside) {
+        switch (ch) {
+        case L'"':
+        case L'{':
+        case L'}':
+        case L'\r':
+        case L'\n':
+        case L'~': return false;
+        default:
+            if (TextSlots::IsPlaceholder(ch)) return false;
+        }
+    }
+    return inside.find(L"&ASSIGN;") == std::wstring_view::npos;
+}
+
+// A group with groups inside whose outer expression is a planned conditional
+// statement: as EvalExpression gives it, read from the plan when every value
+// fills its slot, else from the text the values make.
+CString EvalOuterConditional(CParser& parser, const CString& source, const CExpansionPlan::Piece& group) {
+    std::vector<ValuePlace> places;
+    const CString text = EvalPlannedInner(parser, source, group, &places);
+    TextSlots slots;
+    slots.values.reserve(places.size());
+    for (const ValuePlace& place : places) {
+        const std::wstring_view value(text.GetString() + place.start, place.length);
+        if (!FillsItsSlot(value)) return parser.EvalExpression(text);
+        slots.values.push_back(value.substr(1, value.size() - 2));
+    }
+    ExpansionDepthGuard guard; // as EvalParsed takes for a construct
+    return EvalPlannedConditional(parser, *group.conditional, &slots);
+}
+
 CString EvalPlannedGroup(CParser& parser, const CString& source, const CExpansionPlan::Piece& piece, bool top) {
     using Step = CExpansionPlan::Step;
-    if (piece.step == Step::Nested) return parser.EvalExpression(EvalPlannedInner(parser, source, piece));
+    if (piece.step == Step::Nested) {
+        if (piece.conditional) return EvalOuterConditional(parser, source, piece);
+        return parser.EvalExpression(EvalPlannedInner(parser, source, piece));
+    }
     if (piece.step == Step::Unplanned) return parser.EvalExpression(parser.EvalNested(piece.text));
     {
         // The level EvalNested takes for the group's own text.

@@ -11,6 +11,7 @@
 #include "engine/Arithmetic.h"
 #include "engine/ExpansionDepth.h"
 #include "engine/Parser.h"
+#include "engine/TextSlots.h"
 #include "platform/BuildInterrupt.h"
 #include "platform/Chars.h"
 #include "platform/Convert.h"
@@ -217,7 +218,8 @@ thread_local TextMemo<std::shared_ptr<const StatementsPlan>, StatementsPlanLimit
 
 // The names of a planned right-hand side evaluated: the value between quotes,
 // or without them (bare) for a caller that drops every quote of the value.
-CString EvalNames(CParser& parser, const NamePlan& names, bool bare) {
+// With slots, the placeholders of its copied text are filled.
+CString EvalNames(CParser& parser, const NamePlan& names, bool bare, const TextSlots* slots) {
     if (bare && names.pieces.size() == 1 && names.pieces.front().command >= 0) {
         // One name and nothing else, the most common statement: its value as it is.
         CString value = parser.EvalParsed(names.commands[static_cast<size_t>(names.pieces.front().command)]);
@@ -227,7 +229,10 @@ CString EvalNames(CParser& parser, const NamePlan& names, bool bare) {
     CString output;
     for (const NamePiece& piece : names.pieces) {
         if (piece.command < 0) {
-            AppendWithinBound(output, piece.text);
+            if (slots)
+                AppendFilled(output, piece.text.str(), *slots);
+            else
+                AppendWithinBound(output, piece.text);
             continue;
         }
         AppendWithinBound(output, parser.EvalParsed(names.commands[static_cast<size_t>(piece.command)]));
@@ -237,16 +242,22 @@ CString EvalNames(CParser& parser, const NamePlan& names, bool bare) {
 
 // One planned statement evaluated. A fault while evaluating its names shows
 // the right-hand side in red; a self-referring text is given up as a whole.
-CString EvalStatement(CParser& parser, const StatementPlan& plan, bool bare) {
+CString EvalStatement(CParser& parser, const StatementPlan& plan, bool bare, const TextSlots* slots = nullptr) {
     CString value;
     try {
-        value = EvalNames(parser, plan.names, bare && !plan.arithmetic && !plan.assigns);
+        value = EvalNames(parser, plan.names, bare && !plan.arithmetic && !plan.assigns, slots);
     } catch (const CExpansionBoundException&) {
         throw;
     } catch (const CBuildInterrupted&) {
         throw;
     } catch (const CException&) {
-        value = RedForm(plan.expression);
+        if (slots) {
+            CString expression;
+            AppendFilled(expression, plan.expression.str(), *slots);
+            value = RedForm(expression);
+        } else {
+            value = RedForm(plan.expression);
+        }
     }
     if (plan.arithmetic)
         value = parser.Calculate(value);
@@ -254,6 +265,18 @@ CString EvalStatement(CParser& parser, const StatementPlan& plan, bool bare) {
         return value;
     parser.AssignVariable(plan.target, value);
     return L"&ASSIGN;";
+}
+
+CString ExecStatements(CParser& parser, const StatementsPlan& plan, bool bare, const TextSlots* slots) {
+    if (plan.statements.size() == 1) {
+        CString value = EvalStatement(parser, plan.statements.front(), bare, slots);
+        CheckWithinBound(value);
+        return value;
+    }
+    CString output;
+    for (const StatementPlan& statement : plan.statements)
+        AppendWithinBound(output, EvalStatement(parser, statement, bare, slots));
+    return output;
 }
 
 } // namespace
@@ -266,20 +289,40 @@ std::shared_ptr<const CStatementsPlan> CParser::PlanStatementsOf(const CString& 
 }
 
 CString CParser::ExecPlannedStatements(const CStatementsPlan& plan, bool bare) {
-    if (plan.statements.size() == 1) {
-        CString value = EvalStatement(*this, plan.statements.front(), bare);
-        CheckWithinBound(value);
-        return value;
+    return ExecStatements(*this, plan, bare, nullptr);
+}
+
+bool SlotsOnlyInCopiedText(const CStatementsPlan& plan) {
+    for (const StatementPlan& statement : plan.statements) {
+        if (TextSlots::HoldsPlaceholder(statement.target.str()))
+            return false;
+        for (const CMyCommand& command : statement.names.commands)
+            if (TextSlots::HoldsPlaceholder(command.m_strText.str()) || TextSlots::HoldsPlaceholder(command.m_strName.str()))
+                return false;
     }
-    CString output;
-    for (const StatementPlan& statement : plan.statements)
-        AppendWithinBound(output, EvalStatement(*this, statement, bare));
-    return output;
+    return true;
+}
+
+CString ExecFilledStatements(CParser& parser, const CStatementsPlan& plan, const TextSlots& slots) {
+    return ExecStatements(parser, plan, false, &slots);
+}
+
+void AppendFilled(CString& out, std::wstring_view text, const TextSlots& slots) {
+    size_t run = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t slot = static_cast<size_t>(text[i] - TextSlots::kFirst);
+        if (!TextSlots::IsPlaceholder(text[i]) || slot >= slots.values.size())
+            continue;
+        AppendWithinBound(out, text.data() + run, i - run);
+        AppendWithinBound(out, slots.values[slot].data(), slots.values[slot].size());
+        run = i + 1;
+    }
+    AppendWithinBound(out, text.data() + run, text.size() - run);
 }
 
 CString CParser::ExecAssignment(CString statement) { return EvalStatement(*this, PlanStatement(statement), false); }
 
-CString CParser::SubstituteNames(CString expression) { return EvalNames(*this, PlanNames(expression), false); }
+CString CParser::SubstituteNames(CString expression) { return EvalNames(*this, PlanNames(expression), false, nullptr); }
 
 CString CParser::Calculate(CString expression) {
     CString shifted = ShiftMarkedDate(expression);

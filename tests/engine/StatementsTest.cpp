@@ -154,6 +154,49 @@ TEST_F(ConditionalTest, BranchesAndKeywords) {
     }
 }
 
+// Groups inside a conditional: their values stand in its text before it is
+// read, and a value may hold what the reading looks for (quotes, keywords,
+// commas, operators, the decided mark, braces, line breaks).
+TEST_F(ConditionalTest, ValuesOfGroupsInsideTheStatement) {
+    CPar* x = Answer(L"X", L"1");
+    CPar* value = Answer(L"Значение", L"");
+    const wchar_t* const texts[] = {
+        L"{ЕСЛИ X = 1 ТО \"один: {значение}.\" ИНАЧЕ \"другое: {значение}, {X}\"}",
+        L"{ЕСЛИ X = 1 ТО \"{значение}\" ЕСЛИ X = 2 ТО \"два {Р:значение} ({X})\"}",
+        L"{IF X = 1 THEN \"[{значение}]\" ELSE \"{X}\"}",
+        L"{ЕСЛИ X = {X} ТО \"да {значение}\" ИНАЧЕ \"нет\"}",
+        L"{ЕСЛИ X = 1 ТО {значение} ИНАЧЕ \"нет\"}",
+        L"{ЕСЛИ X = 1 ТО \"а\" ИНАЧЕ Y = \"{значение}\"}{Y}",
+        L"{ЕСЛИ X = 1 ТО Z = \"<{значение}>\", W = 2 ИНАЧЕ Z = 0}{Z}{W}",
+        L"{ЕСЛИ X > 1 ТО \"{значение}\" * 2 ИНАЧЕ \"{X}\" + 1}",
+        L"{ЕСЛИ \"{значение}\" = \"а\" ТО \"да\" ИНАЧЕ \"нет\"}",
+        L"{ЕСЛИ {значение} ТО \"да\" ИНАЧЕ \"нет {значение}\"}",
+        L"{ЕСЛИ X = 2 ТО \"раз {\"а\", значение} два\" ИНАЧЕ \"три {Q = 1, значение}\"}",
+        L"{ЕСЛИ X = 2 ТО \"раз {\"а\", \", Y = \", \"б\"} два\" ИНАЧЕ \"три\"}{Y}",
+        L"{ЕСЛИ X = 1 ТО Y = \"{значение}\" ИНАЧЕ Y = 0}{ЕСЛИ Y = \"ab\" ТО \"ровно\" ИНАЧЕ \"нет\"}",
+    };
+    const wchar_t* const values[] = {
+        L"",          L"а",          L"тридцати пяти", L"1 250,50", L"ИНАЧЕ \"x\"", L"а ТО б ЕСЛИ X = 1 ТО в",
+        L"~a~",       L"a&ASSIGN;b", L"{X}",           L"a\r\nb",  L"\"кавычки\"", L"a-b, c=d",
+        L"\uE000\uE001", L"10 %",   L"ELSE b",
+    };
+    for (const wchar_t* answer : {L"1", L"2", L"3"}) {
+        x->m_header.m_strValue = answer;
+        for (const wchar_t* v : values) {
+            value->m_header.m_strValue = v;
+            for (const wchar_t* text : texts)
+                Expand(text);
+        }
+    }
+    x->m_header.m_strValue = L"1";
+    value->m_header.m_strValue = L"тридцати пяти";
+    EXPECT_EQ(CString(L"один: тридцати пяти."), Expand(texts[0]));
+    x->m_header.m_strValue = L"2";
+    EXPECT_EQ(CString(L"другое: тридцати пяти, 2"), Expand(texts[0]));
+    value->m_header.m_strValue = L"ИНАЧЕ \"x\"";
+    EXPECT_EQ(CString(L"другое: ИНАЧЕ &quot;x&quot;, 2"), Expand(texts[0]));
+}
+
 // ИНАЧЕ is searched before ELSE: an ELSE before it belongs to the first branch.
 TEST_F(ConditionalTest, RussianElseIsFoundFirst) {
     CPar* x = Answer(L"X", L"2");
