@@ -107,6 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpansionCase{L"{Описание}", L"Иванов и партнёры"},
                       ExpansionCase{L"{Ссылка}", L"Истец"},
                       ExpansionCase{L"{маркеры}", L"abc&quot;d"},
+                      // The quotes and pilcrows go before the assignment marker is looked for.
+                      ExpansionCase{L"{ЕСЛИ 1 = 1 ТО \"x&AS\",\"SIGN;y\"}", L"xy"},
+                      ExpansionCase{L"{ЕСЛИ 1 = 1 ТО \"x&ASSIGN\u00B6;y\"}", L"xy"},
+                      ExpansionCase{L"{\"&&ASSIGN;&ASS&ASSIGN;IGN;\"}", L"&&ASSIGN;"},
+                      ExpansionCase{L"{\"x\u2021&ASSIGN;\u2021y&ASSIGN\u2021;\"}", L"x&quot;&quot;y&ASSIGN&quot;;"},
                       ExpansionCase{L"{Ж:}текст{:Ж}", L"<B>текст</B>"},
                       ExpansionCase{L"{Икс = 5}{Икс}", L"5"}, ExpansionCase{L"{X = 5}{X}", L"X"},
                       ExpansionCase{L"{ТАБЛИЦАЖУРНАЛА}|{КОЛИЧЕСТВОЗАПИСЕЙ}", L"|"}));
