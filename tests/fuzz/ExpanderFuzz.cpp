@@ -1,11 +1,15 @@
 // The expander on any template text, against a small document whose answers
 // come from the input too: the first piece is the template, the pieces after
 // it are the answers of the questions below, in order. Nothing may crash,
-// hang or leak; the text comes back expanded or in red.
+// hang or leak; the text comes back expanded or in red, and the same as a
+// block of the document, whose reading of the text is kept between builds.
 #include "FuzzInput.h"
 
 #include "engine/Parser.h"
 #include "model/KveldDoc.h"
+
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -21,12 +25,8 @@ const Question kQuestions[] = {
     {L"Список", 0}, {L"Флажки", 6}, {L"Выбор", 7}, {L"Пол", 0}, {L"Город", 0},
 };
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-    fuzz::ResetProcessState();
-    const auto pieces = fuzz::Pieces(fuzz::Bytes(data, size));
-    CKveldDoc doc;
+// The document of one input: its questions answered by the pieces after the first.
+void FillDocument(CKveldDoc& doc, const std::vector<std::string_view>& pieces) {
     CRaz* page = doc.m_body.m_shellInterview.AddRaz();
     page->m_header.m_strName = L"Стороны";
     size_t next = 1;
@@ -50,11 +50,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     CPar* surname = party->m_shell.AddRaz()->AddPar();
     surname->m_header.m_strName = L"Фамилия";
     surname->m_header.m_strValue = answer();
+}
 
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+    fuzz::ResetProcessState();
+    const auto pieces = fuzz::Pieces(fuzz::Bytes(data, size));
     const CString text = fuzz::Text(pieces[0]);
-    CParser parser(&doc);
-    parser.Parse(text);
-    doc.m_bInteractive = 1;
-    CParser(&doc).ParseWithPage(text, 2);
+    CString expanded;
+    {
+        CKveldDoc doc;
+        FillDocument(doc, pieces);
+        expanded = CParser(&doc).Parse(text);
+        doc.m_bInteractive = 1;
+        CParser(&doc).ParseWithPage(text, 2);
+    }
+    // As a block of the document: the first build reads the text into the
+    // plan kept with the block, the second builds from the plan. Each starts
+    // from the same state as the expansion above and must give its text.
+    CPun block;
+    block.m_strValue = text;
+    for (int build = 0; build < 2; ++build) {
+        fuzz::ResetProcessState();
+        CKveldDoc doc;
+        FillDocument(doc, pieces);
+        CString out;
+        CParser(&doc).ParseBlockInto(block, out);
+        fuzz::Expect(out == expanded, build == 0 ? "a block's first build differs from the text's expansion"
+                                                 : "a block built from its kept plan differs from the text's expansion",
+                     expanded, out);
+    }
     return 0;
 }
