@@ -98,11 +98,21 @@
   // the last that "</td>" and a probe in a cell of its own, which must land
   // there alone (formatting left open is then closed as in the page). Then
   // the rest of the table parses as it did, and a change inside the cell
-  // parses again only the cell's pieces it touches.
+  // parses again only the cell's pieces it touches. Inside a cell the
+  // parser may also stand with formatting elements closed by a block but
+  // still to be made again at the next text (a table's font left open by
+  // the page): a probe that an element made in place marks first shows
+  // them, made again around the probe, and the next piece is parsed after
+  // a lead-in that leaves the parser the same way (a block holding those
+  // elements, closed; its node is dropped). A piece kept after the pieces
+  // parsed again keeps only when the parser stands before it as it stood.
   var PROBE_MARK = Math.random().toString(36).slice(2) + Date.now().toString(36);
   var CELL_MARK = PROBE_MARK + 'c';
   function probeText(mark) { return '<span data-ordovell-probe="' + mark + '"><form></form>x</span>'; }
   var PROBE = probeText(PROBE_MARK), CELL_PROBE = probeText(CELL_MARK);
+  var META_MARK = PROBE_MARK + 'm', META = '<meta data-ordovell-probe="' + META_MARK + '">';
+  var FORMATTING = {A: 1, B: 1, BIG: 1, CODE: 1, EM: 1, FONT: 1, I: 1, NOBR: 1, S: 1, SMALL: 1, STRIKE: 1, STRONG: 1,
+                    TT: 1, U: 1};
   var CELL_OPEN = '<table><tbody><tr><td>', CELL_CLOSE = '</td></tr></tbody></table>';
   var START_HERE = /<(?:p|div|table|h[1-6]|ul|ol|dl|blockquote|center|pre|hr)[\t\n\f\r \/>]/iy;
   var PIECE = 1024;  // the least length of a piece parsed apart
@@ -139,27 +149,51 @@
   // last piece of a cell's text (probe false) is probed as the cell's end;
   // it may not hold an element that keeps formatting of its own past the
   // cell's end when left open.
+  //
+  // In a cell the piece is parsed after its lead-in (lead), and leadAfter
+  // is then the lead-in of the piece after it.
   var KEEPS_FORMATTING = /<(?:object|applet|marquee|template)[\t\n\f\r \/>]/i;
-  function parsePiece(text, probe, cell) {
+  var leadAfter = '';
+  function isLeadIn(node) { return node && node.nodeType === 1 && node.tagName === 'DIV' && node.attributes.length === 0; }
+  function startTag(element) {
+    var tag = '<' + element.localName, a = element.attributes;
+    for (var i = 0; i < a.length; ++i)
+      tag += ' ' + a[i].name + '="' + a[i].value.replace(/&/g, '&amp;').replace(/"/g, '&quot;') + '"';
+    return tag + '>';
+  }
+  function parsePiece(text, probe, cell, lead) {
     var body = scratchBody(), nodes = null, td;
+    lead = lead || '';
     if (cell && probe) {
-      body.innerHTML = CELL_OPEN + text + PROBE + CELL_CLOSE;
+      body.innerHTML = CELL_OPEN + lead + text + META + PROBE + CELL_CLOSE;
       td = onlyCell(body);
-      if (td && isProbe(td.lastChild, PROBE_MARK)) {
-        td.removeChild(td.lastChild);
+      var top = td && td.lastChild, meta = top && top.previousSibling, node = top, made = [];
+      while (node && node.nodeType === 1 && FORMATTING[node.tagName] === 1 && node.childNodes.length === 1) {
+        made.push(startTag(node));
+        node = node.firstChild;
+      }
+      if (meta && meta.nodeType === 1 && meta.tagName === 'META' && meta.attributes.length === 1 &&
+          meta.getAttribute('data-ordovell-probe') === META_MARK && isProbe(node, PROBE_MARK) &&
+          (!lead || isLeadIn(td.firstChild))) {
+        td.removeChild(top);
+        td.removeChild(meta);
+        if (lead) td.removeChild(td.firstChild);
+        leadAfter = made.length ? '<div>' + made.join('') + '</div>' : '';
         nodes = slice(td.childNodes);
       }
     } else if (cell) {
       if (KEEPS_FORMATTING.test(text)) return null;
-      body.innerHTML = CELL_OPEN + text + '</td><td>' + PROBE + CELL_CLOSE;
+      body.innerHTML = CELL_OPEN + lead + text + '</td><td>' + PROBE + CELL_CLOSE;
       var row = body.firstChild && body.firstChild === body.lastChild && body.firstChild.tagName === 'TABLE' &&
                 body.firstChild.firstChild;
       row = row && row === row.parentNode.lastChild && row.tagName === 'TBODY' && row.firstChild;
       td = row && row === row.parentNode.lastChild && row.tagName === 'TR' && row.firstChild;
       var next = td && td.nextSibling;
       if (td && td.tagName === 'TD' && next && next === row.lastChild && next.tagName === 'TD' &&
-          next.childNodes.length === 1 && isProbe(next.firstChild, PROBE_MARK))
+          next.childNodes.length === 1 && isProbe(next.firstChild, PROBE_MARK) && (!lead || isLeadIn(td.firstChild))) {
+        if (lead) td.removeChild(td.firstChild);
         nodes = slice(td.childNodes);
+      }
     } else {
       body.innerHTML = probe ? text + PROBE : text;
       if (!probe || isProbe(body.lastChild, PROBE_MARK)) {
@@ -254,14 +288,17 @@
   }
 
   // Parses html from `from` (where the parser stands as at a start) up to
-  // `to` into pieces, adding them to out ({at, sign, nodes, one, frame});
-  // `to` is the end of the text or a start tag (in a cell's text, which
-  // ends at `cell`: that end or a start tag). Gives the place it reached:
-  // `to`, or the last place before it where the parser stood as at a
-  // start. In one piece when `whole` (one parse of a long text costs less
-  // than its pieces').
-  function parsePieces(html, from, to, out, whole, cell) {
+  // `to` into pieces, adding them to out ({at, sign, nodes, one, frame,
+  // lead}); `to` is the end of the text or a start tag (in a cell's text,
+  // which ends at `cell`: that end or a start tag, where the parser must
+  // stand as the lead-in `toLead` leaves it; `lead` is that of from). Gives
+  // the place it reached: `to`, or the last place before it where the
+  // parser stood as at a start (its lead-in then in parsePieces.lead). In
+  // one piece when `whole` (one parse of a long text costs less than its
+  // pieces').
+  function parsePieces(html, from, to, out, whole, cell, lead, toLead) {
     var pos = from, atEnd = cell ? to === cell : to === html.length, list = whole ? [] : seams(html, from, to), k = 0;
+    lead = lead || '';
     while (pos < to) {
       var want = PIECE, nodes = null, frame = null, end;
       for (;;) {
@@ -272,15 +309,18 @@
           nodes = framed && framed.nodes;
           frame = framed && framed.frame;
         } else {
-          nodes = parsePiece(html.slice(pos, end), probe, cell);
+          nodes = parsePiece(html.slice(pos, end), probe, cell, lead);
+          if (nodes && cell && probe && end === to && leadAfter !== (toLead || '')) nodes = null;
         }
         if (nodes || end === to) break;
         want = 2 * (end - pos);
       }
-      if (!nodes) return pos;
-      out.push({at: pos, sign: startLength(html, pos), nodes: nodes, one: !!whole, frame: frame});
+      if (!nodes) break;
+      out.push({at: pos, sign: startLength(html, pos), nodes: nodes, one: !!whole, frame: frame, lead: lead});
+      lead = cell && probe ? leadAfter : '';
       pos = end;
     }
+    parsePieces.lead = lead;
     return pos;
   }
 
@@ -306,13 +346,15 @@
   }
 
   function counted(parsed) {
-    return parsed.map(function (p) { return {at: p.at, sign: p.sign, count: p.nodes.length, one: p.one, frame: p.frame}; });
+    return parsed.map(function (p) {
+      return {at: p.at, sign: p.sign, count: p.nodes.length, one: p.one, frame: p.frame, lead: p.lead};
+    });
   }
 
   // A piece untouched by a change, moved to where it begins now.
   function moved(piece, at) {
     var by = at - piece.at, f = piece.frame;
-    return {at: at, sign: piece.sign, count: piece.count, one: piece.one,
+    return {at: at, sign: piece.sign, count: piece.count, one: piece.one, lead: piece.lead,
             frame: f && {start: f.start + by, end: f.end + by, path: f.path,
                          subs: f.subs.map(function (p) { return moved(p, p.at + by); })}};
   }
@@ -418,11 +460,12 @@
       }
       var b = a + 1;
       while (b < count && joins(b)) ++b;
-      var parsed = [], reached = at[a];
+      var parsed = [], reached = at[a], lead = pieces[a].lead;
       for (;;) {
         var to = b < count ? at[b] : newEnd;
-        reached = parsePieces(html, reached, to, parsed, whole, cell);
+        reached = parsePieces(html, reached, to, parsed, whole, cell, lead, b < count ? pieces[b].lead : '');
         if (reached === to) break;
+        lead = parsePieces.lead;
         // The parser does not stand as at a start at the next piece: it
         // goes with the run, and the pieces after it that a change touches.
         // A cell's text that does not end as at a start is parsed again
@@ -460,7 +503,7 @@
     if (!td || td.nodeType !== 1 || td.tagName !== 'TD') return null;
     var subs = rework(c, f.subs, td, f.end, f.end + (at - piece.at) + grown, f.end + (at - piece.at) + grown);
     if (!subs) return null;
-    return {at: at, sign: piece.sign, count: piece.count, one: piece.one,
+    return {at: at, sign: piece.sign, count: piece.count, one: piece.one, lead: piece.lead,
             frame: {start: cellAt, end: f.end + (at - piece.at) + grown, path: f.path, subs: subs}};
   }
 

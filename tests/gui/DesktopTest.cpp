@@ -634,6 +634,8 @@ private slots:
             {"a table added to a cell", base, at(base, QStringLiteral("3.7. Поставщик"), QStringLiteral("<table border=1><tr><td>Товар</td><td>1 250 000,00</td></tr></table>"))},
             {"a block left open at the cell's end", base, at(base, lastOf3, QStringLiteral("<div style=\"color: red\">"))},
             {"bold left open at the cell's end", base, at(base, lastOf3, QStringLiteral("<b>"))},
+            {"bold left open in a block", base, at(base, QStringLiteral("3.6. Поставщик"), QStringLiteral("<b>"))},
+            {"formatting a table left open closed in a block", base, at(base, QStringLiteral("4.6. Поставщик"), QStringLiteral("</font></font></font>"))},
             {"a form left open in a cell", base, at(base, QStringLiteral("3.12. Поставщик"), QStringLiteral("<form>"))},
             {"a form left open in the last block", base, at(base, cellEnd3, QStringLiteral("<form><input name=q value=1>"))},
             {"a field left open in a cell", base, at(base, QStringLiteral("3.12. Поставщик"), QStringLiteral("<textarea>"))},
@@ -661,21 +663,27 @@ private slots:
                 QVERIFY2(refresher.ShowsParsed(*text), c.what);
             }
         }
-        // A word changed in one block of a page (about 5,000 characters) is
-        // parsed again with the blocks near it only: fewer than half the
-        // page's characters in all.
+        // A word changed in one block of a page (about 5,000 characters),
+        // also after a table that leaves its formatting open, is parsed
+        // again with the blocks near it only: fewer than half the page's
+        // characters in all.
         QVERIFY(refresher.Give(base));
         RunJs(&refresher.Pane(), QStringLiteral("window.parsedLengths = []; var inner = Object.getOwnPropertyDescriptor(Element.prototype, 'innerHTML');"
                                                 "Object.defineProperty(Element.prototype, 'innerHTML', {configurable: true, get: inner.get,"
                                                 "set: function (v) { window.parsedLengths.push(v.length); inner.set.call(this, v); }}); 1"));
-        const QString changed = replaced(base, QStringLiteral("5.12. Поставщик"), QStringLiteral("5.12. Продавец"));
-        QVERIFY(refresher.Give(changed));
-        const QVariantList lengths = RunJs(&refresher.Pane(), QStringLiteral("window.parsedLengths")).toList();
-        QVERIFY(!lengths.isEmpty());
-        int parsed = 0;
-        for (const QVariant& length : lengths) parsed += length.toInt();
-        QVERIFY2(parsed < 2500, qPrintable(QString::number(parsed)));
-        QVERIFY(refresher.ShowsParsed(changed));
+        QString shown = base;
+        for (const QString& block : {QStringLiteral("5.12. Поставщик"), QStringLiteral("4.12. Поставщик")}) {
+            const QString changed = replaced(shown, block, QString(block).replace(QStringLiteral("Поставщик"), QStringLiteral("Продавец")));
+            RunJs(&refresher.Pane(), QStringLiteral("window.parsedLengths = []; 1"));
+            QVERIFY(refresher.Give(changed));
+            const QVariantList lengths = RunJs(&refresher.Pane(), QStringLiteral("window.parsedLengths")).toList();
+            QVERIFY(!lengths.isEmpty());
+            int parsed = 0;
+            for (const QVariant& length : lengths) parsed += length.toInt();
+            QVERIFY2(parsed < 2500, qPrintable(block + QStringLiteral(": ") + QString::number(parsed)));
+            QVERIFY(refresher.ShowsParsed(changed));
+            shown = changed;
+        }
     }
 
     void theDocumentColumnHidesAndComesBackAtItsWidth() {
