@@ -231,7 +231,7 @@ bool OrdovellApp::StartUp(const QStringList& files, bool* handedOff) {
     } else {
         const QString library = ToQString(CKveldDoc::LibraryPath());
         if (!QFileInfo::exists(library))
-            AfxMessageBox(L"Некорректная установка программы.", MB_OK);
+            AfxMessageBox(kBadInstallation, MB_OK);
         else
             opened = m_main->OpenDocument(library) != nullptr;
     }

@@ -96,18 +96,23 @@ std::function<DocumentWindow::UnsavedChoice(DocumentWindow&, const QString&)> Do
     AskUnsavedByMessageBox;
 std::function<QString(DocumentWindow&, const QString&)> DocumentWindow::s_chooseCopyPath = ChooseCopyPathByDialog;
 
-DocumentWindow* DocumentWindow::Open(MainWindow& main, const QString& path, QString* error) {
-    if (error) error->clear();
+DocumentWindow* DocumentWindow::Open(MainWindow& main, const QString& path, OpenFailure* failure) {
+    if (failure) *failure = OpenFailure();
     const QFileInfo info(path);
     auto doc = std::make_unique<CKveldDoc>();
     const CString cpath(path.toStdWString().c_str());
-    // The document reports a missing file and a refused format itself; for
-    // the rest its reason is shown (a folder is no document at all).
+    // A missing file and a refused format are told in their own words, in a
+    // plain box; for the rest the reason is an error (a folder is no
+    // document at all).
     const FileResult opened = doc->OpenDocumentFile(cpath, main.PanesSeparated());
     if (!opened) {
-        if (error && !opened.shown)
-            *error = info.isDir() ? QStringLiteral("Не удалось открыть файл:\n\n%1\n\nЭто не файл документа.").arg(path)
-                                  : ToQString(opened.Message());
+        if (!failure) return nullptr;
+        if (!opened.notice.IsEmpty())
+            *failure = {ToQString(opened.notice), MB_OK};
+        else
+            *failure = {info.isDir() ? QStringLiteral("Не удалось открыть файл:\n\n%1\n\nЭто не файл документа.").arg(path)
+                                     : ToQString(opened.Message()),
+                        MB_OK | MB_ICONERROR};
         return nullptr;
     }
     // The states a file stores may not be those of its conditions (a file

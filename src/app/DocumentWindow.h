@@ -47,9 +47,15 @@ enum class PaneZoom;
 class DocumentWindow : public QWidget {
     Q_OBJECT
 public:
+    // What the user is told when a file does not open, and the kind of its
+    // message box.
+    struct OpenFailure {
+        QString text;
+        unsigned type = 0;
+    };
     // Reads the file into a new window; null when it cannot be read, with
-    // what failed in *error (empty when the document has said it already).
-    static DocumentWindow* Open(MainWindow& main, const QString& path, QString* error);
+    // what to tell in *failure.
+    static DocumentWindow* Open(MainWindow& main, const QString& path, OpenFailure* failure);
     ~DocumentWindow() override;
 
     CKveldDoc& Document() { return *m_doc; }

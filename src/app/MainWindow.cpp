@@ -280,11 +280,11 @@ DocumentWindow* MainWindow::OpenDocument(const QString& path) {
         ActivateDocument(open);
         return open;
     }
-    QString error;
-    DocumentWindow* window = DocumentWindow::Open(*this, path, &error);
+    DocumentWindow::OpenFailure failure;
+    DocumentWindow* window = DocumentWindow::Open(*this, path, &failure);
     if (!window) {
         // The reason carries its heading and the file's name already.
-        if (!error.isEmpty()) AfxMessageBox(FromQString(error), MB_OK | MB_ICONERROR);
+        if (!failure.text.isEmpty()) AfxMessageBox(FromQString(failure.text), failure.type);
         return nullptr;
     }
     m_tabs->addTab(window, window->ShownTitle());
@@ -358,7 +358,7 @@ void MainWindow::EndProgram(bool canAsk) {
 void MainWindow::OpenNamedDocument(const QString& path, const QString& title) {
     (void)title;  // an open copy is found by its path: two files of one name are two documents
     if (!QFileInfo::exists(path)) {
-        AfxMessageBox(L"Некорректная установка программы.", MB_OK);
+        AfxMessageBox(kBadInstallation, MB_OK);
         return;
     }
     OpenDocument(path);

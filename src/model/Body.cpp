@@ -2,7 +2,6 @@
 
 #include "platform/Archive.h"
 #include "platform/Exceptions.h"
-#include "platform/MessageBox.h"
 #include "platform/ProductAddresses.h"
 
 const wchar_t kFormatTagWritten[] = L"OVT4.0";
@@ -64,12 +63,8 @@ void CBody::Serialize(CArchive& ar) {
 
 void CBody::ReadAllowingTail(CArchive& ar) {
     ar >> m_strFormat;
-    const CString refusal = RefusalMessage(m_strFormat);
-    m_bFormatRefused = !refusal.IsEmpty();
-    if (m_bFormatRefused) {
-        AfxMessageBox(refusal, MB_OK);
-        return;
-    }
+    m_bFormatRefused = !RefusalMessage(m_strFormat).IsEmpty();
+    if (m_bFormatRefused) return;
     m_shellPage.Serialize(ar);
     m_shellText.Serialize(ar);
     m_shellInterview.Serialize(ar);

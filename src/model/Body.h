@@ -14,10 +14,10 @@ class CArchive;
 
 class CBody {
 public:
-    // Reads or writes the file as above. Reading a refused tag shows its
-    // message, sets m_bFormatRefused and leaves the shells as they were; a
-    // file with bytes behind its interview shell is damaged and throws
-    // CArchiveException like any other.
+    // Reads or writes the file as above. Reading a refused tag sets
+    // m_bFormatRefused and leaves the shells as they were (RefusalMessage
+    // gives what the user is told); a file with bytes behind its interview
+    // shell is damaged and throws CArchiveException like any other.
     void Serialize(CArchive& ar);
     // Reading as Serialize reads, but bytes behind the interview shell are
     // left unread instead of refused: for tools that recover what a file
@@ -28,7 +28,7 @@ public:
     // of paragraphs), or 0 when there is none.
     int GetFirstTextSection() const;
 
-    // The message shown for a tag that is not read; empty for the tags read.
+    // What the user is told of a tag that is not read; empty for the tags read.
     static CString RefusalMessage(const CString& tag);
     // The tag is one of this program's formats, read or refused.
     static bool IsKnownTag(const CString& tag);

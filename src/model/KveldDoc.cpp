@@ -4,7 +4,6 @@
 #include "platform/Archive.h"
 #include "platform/Exceptions.h"
 #include "platform/FileIo.h"
-#include "platform/MessageBox.h"
 
 #include <utility>
 
@@ -65,12 +64,12 @@ FileResult CKveldDoc::ReadDocumentFrom(const CString& source, const CString& pat
         const CString tag = m_body.m_strFormat;
         restore();
         m_body.m_strFormat = tag;
-        // Serialize has shown the tag's message.
+        // The user is told the tag's own message.
+        const CString refusal = CBody::RefusalMessage(tag);
         FileResult refused = CBody::IsKnownTag(tag)
-                                 ? FileResult::Failed(FileFailure::UnsupportedFormat, path, false,
-                                                      CBody::RefusalMessage(tag))
+                                 ? FileResult::Failed(FileFailure::UnsupportedFormat, path, false, refusal)
                                  : FileResult::Failed(FileFailure::NotTemplate, path, false);
-        refused.shown = true;
+        refused.notice = refusal;
         return refused;
     }
     m_bLoadedWhole = true;
@@ -80,7 +79,7 @@ FileResult CKveldDoc::ReadDocumentFrom(const CString& source, const CString& pat
 
 FileResult CKveldDoc::SaveToOwnPath() {
     if (!m_bLoadedWhole || GetPathName().IsEmpty()) return FileResult::Success(GetPathName());
-    return SaveDocumentReporting(GetPathName());
+    return SaveDocumentFile(GetPathName());
 }
 
 CString CKveldDoc::LibraryPath() {
@@ -92,21 +91,23 @@ CString CKveldDoc::LibraryPath() {
     return path;
 }
 
-BOOL CKveldDoc::OnNewDocument() {
-    if (!CDocument::OnNewDocument()) return FALSE;
+FileResult CKveldDoc::NewDocument() {
     const CString path = LibraryPath();
+    if (!CDocument::OnNewDocument()) return FileResult::Failed(FileFailure::Other, path, false);
     if (!FileExists(path)) {
-        AfxMessageBox(L"Некорректная установка программы.", MB_OK);
-        return FALSE;
+        FileResult missing = FileResult::Failed(FileFailure::NotFound, path, false);
+        missing.notice = kBadInstallation;
+        return missing;
     }
-    return LoadDocument(path).ok();
+    return LoadDocument(path);
 }
+
+BOOL CKveldDoc::OnNewDocument() { return NewDocument().ok(); }
 
 FileResult CKveldDoc::OpenDocumentFile(const CString& path, bool panesSeparated) {
     if (!PathExists(path)) {
-        AfxMessageBox(L"Ссылка на несуществующий файл:\n\n" + path, MB_OK);
         FileResult missing = FileResult::Failed(FileFailure::NotFound, path, false);
-        missing.shown = true;
+        missing.notice = L"Ссылка на несуществующий файл:\n\n" + path;
         return missing;
     }
     return LoadDocument(path, panesSeparated);

@@ -41,8 +41,9 @@ public:
     void Serialize(CArchive& ar, bool panesSeparated);
 
     // Reads the file at the path into the document, and says what failed:
-    // the file cannot be read, is no template, has a refused tag (after the
-    // tag's message) or is damaged (at which byte). Nothing else is shown.
+    // the file cannot be read, is no template, has a refused tag (the tag's
+    // message is the result's notice) or is damaged (at which byte). Nothing
+    // is shown here: telling the user is the caller's.
     // On failure the document keeps no content from the file. A newer crash
     // copy goes over the file first; when it cannot, the document is read
     // from the copy (m_restoredCopyTime says so) and the copy stays.
@@ -50,17 +51,20 @@ public:
     // (see Serialize).
     FileResult LoadDocument(const CString& path, bool panesSeparated = false);
     // Writes the document back to its path when it was read completely;
-    // a failure is shown and the file keeps its former content.
+    // on failure the file keeps its former content and the result says why.
     FileResult SaveToOwnPath();
 
     // Opens the document library "Ордовелл/Библиотека.ordv" in the user's
-    // documents; "Некорректная установка программы." when it is missing.
+    // documents; when it is missing the notice is kBadInstallation.
+    FileResult NewDocument();
     BOOL OnNewDocument() override;
-    // "Ссылка на несуществующий файл:\n\n" + path when nothing is there,
-    // else LoadDocument. What failed goes to the desktop, which shows it
-    // unless a message was shown already (FileResult::shown).
+    // When nothing is at the path the notice is "Ссылка на несуществующий
+    // файл:\n\n" + path; else LoadDocument. The desktop tells the user the
+    // notice, or else the result's Message().
     FileResult OpenDocumentFile(const CString& path, bool panesSeparated = false);
     BOOL OnOpenDocument(const CString& path) override;
+    // Writes the document back (SaveToOwnPath); a caller that has to tell
+    // the user what failed writes it back itself.
     void OnCloseDocument() override;
     BOOL SaveModified() override { return TRUE; }
     BOOL IsModified() override { return FALSE; }
@@ -104,6 +108,9 @@ public:
     // which a closing window cancels and waits for.
     CWorkGuard m_work;
 };
+
+// What the user is told when a document the program brings is missing.
+inline constexpr wchar_t kBadInstallation[] = L"Некорректная установка программы.";
 
 // The template marker of the document header: 86 ("V") in a template.
 constexpr WORD kTemplateMarker = 86;

@@ -3,7 +3,6 @@
 #include "platform/Archive.h"
 #include "platform/Exceptions.h"
 #include "platform/FileIo.h"
-#include "platform/MessageBox.h"
 
 #include <algorithm>
 
@@ -26,7 +25,7 @@ BOOL CDocument::OnOpenDocument(const CString& path) {
     return TRUE;
 }
 
-BOOL CDocument::OnSaveDocument(const CString& path) { return SaveDocumentReporting(path).ok(); }
+BOOL CDocument::OnSaveDocument(const CString& path) { return SaveDocumentFile(path).ok(); }
 
 FileResult CDocument::SaveDocumentFile(const CString& path) {
     try {
@@ -40,15 +39,6 @@ FileResult CDocument::SaveDocumentFile(const CString& path) {
         return FileResult::Failed(FileFailure::Other, path, true, e.GetErrorMessage());
     }
     return FileResult::Success(path);
-}
-
-FileResult CDocument::SaveDocumentReporting(const CString& path) {
-    FileResult result = SaveDocumentFile(path);
-    if (!result) {
-        AfxMessageBox(result.Message(), MB_OK | MB_ICONERROR);
-        result.shown = true;
-    }
-    return result;
 }
 
 void CDocument::SetPathName(const CString& path, BOOL addToMru) {

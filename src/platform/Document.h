@@ -24,13 +24,10 @@ public:
     // Base behaviour: reads the file through Serialize; FALSE on any failure.
     virtual BOOL OnOpenDocument(const CString& path);
     // Stores the document through Serialize and replaces the file in one step
-    // (the old content stays whole on any failure). A failure is shown in a
-    // message box and gives FALSE.
+    // (the old content stays whole on any failure); FALSE on failure.
     virtual BOOL OnSaveDocument(const CString& path);
-    // The same save, returning what failed; SaveDocumentFile shows nothing,
-    // SaveDocumentReporting shows a failure as OnSaveDocument does.
+    // The same save, returning what failed for the caller to tell.
     FileResult SaveDocumentFile(const CString& path);
-    FileResult SaveDocumentReporting(const CString& path);
     // Base behaviour: nothing left to do once the views are gone.
     virtual void OnCloseDocument() {}
     virtual BOOL SaveModified() { return TRUE; }

@@ -25,7 +25,10 @@ struct FileResult {
     CString path;
     long long position = -1;  // Damaged: the byte at which reading stopped
     CString detail;           // the system's or the format's own words
-    bool shown = false;       // a message about it was shown already
+    // What the user is told in place of Message() where the file or the link
+    // has words of its own (a refused format tag, a link to nothing); empty
+    // when Message() is what is told.
+    CString notice;
 
     bool ok() const { return failure == FileFailure::None; }
     explicit operator bool() const { return ok(); }

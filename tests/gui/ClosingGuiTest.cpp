@@ -45,11 +45,6 @@ QString OutputPath(const QString& name) {
     return QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR "/") + name;
 }
 
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool RunTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr) {
     QProcess process;
     process.start(program, arguments);

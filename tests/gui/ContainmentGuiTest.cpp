@@ -42,12 +42,6 @@ QString OutputPath(const QString& name) {
     return QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR "/") + name;
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // True when the bytes hold the text in UTF-8 or in UTF-16 (as documents
 // keep their texts).
 bool Holds(const QByteArray& bytes, const QString& text) {

@@ -1069,22 +1069,47 @@ private slots:
         QCOMPARE(Q(recent.front()), first);
     }
 
+    // A file that does not open is told in one box: a missing file and a
+    // refused format tag in their own words, anything else as an error that
+    // names the file.
     void aFileThatCannotBeOpenedSaysWhy() {
         QVERIFY(Start());
         const QString damaged = m_home->Path() + QStringLiteral("/Documents/Испорченный.ordv");
-        QFile file(damaged);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("not an archive at all");
-        file.close();
-        QVERIFY(!Main()->OpenDocument(damaged));
-        QCOMPARE(m_messages.size(), 1);
-        QVERIFY2(m_messages.value(0).contains(QStringLiteral("Испорченный.ordv")), qPrintable(m_messages.value(0)));
-        QCOMPARE(Main()->Documents().size(), 1);
-        // A file that is not there is named by the document itself.
-        m_messages.clear();
-        QVERIFY(!Main()->OpenDocument(m_home->Path() + QStringLiteral("/nowhere.ordv")));
-        QCOMPARE(m_messages.size(), 1);
-        QVERIFY(m_messages.value(0).contains(QStringLiteral("nowhere.ordv")));
+        QVERIFY(WriteFile(damaged, "not an archive at all"));
+        // A template whose format tag is another than the one written.
+        const auto tagged = [this](const QString& name, const char16_t* tag) {
+            const QString path = m_home->Document(name);
+            QByteArray bytes = ReadFile(path);
+            const QByteArray written(reinterpret_cast<const char*>(u"OVT4.0"), 12);
+            const int at = bytes.indexOf(written);
+            if (at < 0) return QString();
+            bytes.replace(at, written.size(), QByteArray(reinterpret_cast<const char*>(tag), 12));
+            return WriteFile(path, bytes) ? path : QString();
+        };
+        const QString nowhere = m_home->Path() + QStringLiteral("/nowhere.ordv");
+        const struct {
+            QString path;
+            QString text;  // the whole message, or (an error) a part of it
+            unsigned type;
+        } cases[] = {
+            {damaged, QStringLiteral("Испорченный.ordv"), MB_OK | MB_ICONERROR},
+            {nowhere, QStringLiteral("Ссылка на несуществующий файл:\n\n") + nowhere, MB_OK},
+            {tagged(QStringLiteral("Старый.ordv"), u"OVT3.0"), QStringLiteral("Устаревший формат файла шаблона."), MB_OK},
+            {tagged(QStringLiteral("Чужой.ordv"), u"OVT9.0"), QStringLiteral("Unknown format"), MB_OK},
+        };
+        for (const auto& c : cases) {
+            QVERIFY(!c.path.isEmpty());
+            m_messages.clear();
+            m_messageTypes.clear();
+            QVERIFY(!Main()->OpenDocument(c.path));
+            QCOMPARE(m_messages.size(), 1);
+            if (c.type == MB_OK)
+                QCOMPARE(m_messages[0], c.text);
+            else
+                QVERIFY2(m_messages[0].contains(c.text), qPrintable(m_messages[0]));
+            QCOMPARE(m_messageTypes[0], c.type);
+            QCOMPARE(Main()->Documents().size(), 1);
+        }
     }
 
     void ctrlShiftIAsksAboutTheSearchLinks() {

@@ -16,11 +16,13 @@ DocumentWindow* GuiTestCase::StartReady(const QString& path) {
 void GuiTestCase::init() {
     m_home = std::make_unique<gui_test::TempHome>();
     m_messages.clear();
+    m_messageTypes.clear();
     m_external.clear();
     m_answer = m_defaultAnswer;
     m_realShowMessage = OrdovellApp::s_showMessage;
-    OrdovellApp::s_showMessage = [this](const CString& text, unsigned) {
+    OrdovellApp::s_showMessage = [this](const CString& text, unsigned type) {
         m_messages.append(gui_test::Q(text));
+        m_messageTypes.append(type);
         return m_answer;
     };
     m_realOpenExternal = WebPane::s_openExternal;

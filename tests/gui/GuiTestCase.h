@@ -35,8 +35,9 @@ protected:
 
     std::unique_ptr<gui_test::TempHome> m_home;
     std::unique_ptr<OrdovellApp> m_app;
-    // The texts of the message boxes shown, in order.
+    // The texts of the message boxes shown, in order, and their kinds.
     QStringList m_messages;
+    QList<unsigned> m_messageTypes;
     // What the message boxes answer.
     int m_answer = IDOK;
     // The addresses handed to the desktop's browser.

@@ -188,6 +188,14 @@ private slots:
         QVERIFY(WaitFor([&] { return !m_messages.isEmpty(); }));
         QVERIFY2(m_messages.first().contains(QStringLiteral("за пределы библиотеки")), qPrintable(m_messages.first()));
         QCOMPARE(Main()->Documents().size(), 2);
+
+        // A link to a template the library does not hold says so, once.
+        m_messages.clear();
+        RunJs(pane, QStringLiteral("window.external.OnOpenTemplateFile('&slash;Договоры&slash;Нет&space;такого'); 1"));
+        QVERIFY(WaitFor([&] { return !m_messages.isEmpty(); }));
+        QTest::qWait(200);
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Документ \"Нет такого\" не найден.")});
+        QCOMPARE(Main()->Documents().size(), 2);
     }
 };
 

@@ -29,7 +29,6 @@
 #include <QTest>
 
 using namespace gui_test;
-using print_test::ReadFile;
 using print_test::SheetText;
 using print_test::ShowsText;
 

@@ -6,7 +6,6 @@
 #include "platform/Archive.h"
 #include "platform/Convert.h"
 #include "platform/FileIo.h"
-#include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +129,6 @@ std::string ShellsBytes(CBody body) {
 class DocumentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MessageBoxLog::Reset();
         AfxGetRecentFileList().RemoveAll();
         m_savedFolders = g_appFolders;
         g_appFolders.SetUserFolders(FromFsPath(m_folder.path() / "Документы"), FromFsPath(m_folder.path() / "data"),
@@ -140,7 +138,6 @@ protected:
     void TearDown() override {
         g_appFolders = m_savedFolders;
         SetWriteFaultForTesting(nullptr);
-        MessageBoxLog::Reset();
     }
 
     CString Write(const wchar_t* name, const std::string& bytes) {
@@ -176,7 +173,6 @@ TEST_F(DocumentTest, RealisticTemplateRoundTrip) {
     // An answer typed in the interview persists when the document closes.
     doc.m_body.m_shellInterview.GetRaz(1)->GetPar(0)->m_header.m_strValue = L"15 марта 2021 г.";
     doc.OnCloseDocument();
-    EXPECT_TRUE(MessageBoxLog::Take().empty());
     CBody expected = RealisticTemplate();
     expected.m_shellInterview.GetRaz(1)->GetPar(0)->m_header.m_strValue = L"15 марта 2021 г.";
     EXPECT_EQ(ReadBytes(path), FileBytes(L"OVT4.0", expected));
@@ -212,19 +208,16 @@ TEST_F(DocumentTest, FormatTags) {
         const std::string bytes = FileBytes(c.tag, RealisticTemplate());
         const CString path = Write(L"tag.ordv", bytes);
         CKveldDoc doc;
-        const BOOL opened = doc.OnOpenDocument(path);
+        const FileResult opened = doc.OpenDocumentFile(path);
         doc.OnCloseDocument();
-        const auto messages = MessageBoxLog::Take();
         if (!c.message) {
             EXPECT_TRUE(opened);
-            EXPECT_TRUE(messages.empty());
+            EXPECT_TRUE(opened.notice.IsEmpty());
             EXPECT_EQ(doc.m_body.m_strFormat, L"OVT4.0");
             EXPECT_EQ(ReadBytes(path), FileBytes(L"OVT4.0", RealisticTemplate()));
         } else {
             EXPECT_FALSE(opened);
-            ASSERT_EQ(messages.size(), 1u);
-            EXPECT_EQ(messages[0].text, c.message);
-            EXPECT_EQ(messages[0].type, MB_OK);
+            EXPECT_EQ(opened.notice, c.message);
             EXPECT_EQ(doc.m_body.m_shellInterview.GetRazCount(), 0);
             EXPECT_EQ(ReadBytes(path), bytes);
         }
@@ -271,12 +264,14 @@ TEST_F(DocumentTest, FileCutAtEveryOffsetIsRefusedAndLeftAsItWas) {
         name.Format(L"cut%d.ordv", static_cast<int>(size));
         const CString path = Write(name, bytes.substr(0, size));
         CKveldDoc doc;
-        EXPECT_FALSE(doc.OnOpenDocument(path)) << size;
+        const FileResult opened = doc.OpenDocumentFile(path);
+        EXPECT_FALSE(opened) << size;
+        // A cut file is damaged or no template: told as a failure, never in a tag's words.
+        EXPECT_TRUE(opened.notice.IsEmpty()) << size;
         EXPECT_EQ(doc.m_body.m_shellPage.GetRazCount(), 0) << size;
         doc.OnCloseDocument();
         ASSERT_EQ(ReadBytes(path), bytes.substr(0, size)) << size;
     }
-    EXPECT_TRUE(MessageBoxLog::Take().empty());
 }
 
 // Damaged bytes anywhere in a file: it either reads or is refused as a
@@ -296,7 +291,6 @@ TEST_F(DocumentTest, DamagedBytesAreReadOrRefused) {
         } catch (const CArchiveException&) {
         }
     }
-    MessageBoxLog::Reset();
 }
 
 // A file is read whole and exactly or refused: a byte behind the last shell,
@@ -311,14 +305,15 @@ TEST_F(DocumentTest, FileWithMoreThanItsShellsIsRefusedAndKept) {
     for (const std::string& bytes : cases) {
         const CString path = Write(L"лишнее.ordv", bytes);
         CKveldDoc doc;
-        EXPECT_FALSE(doc.OnOpenDocument(path));
+        const FileResult opened = doc.OpenDocumentFile(path);
+        EXPECT_EQ(opened.failure, FileFailure::Damaged);
+        EXPECT_TRUE(opened.notice.IsEmpty());
         doc.OnCloseDocument();
         EXPECT_EQ(ReadBytes(path), bytes);
     }
     // The same file without the extra byte opens.
     CKveldDoc doc;
     EXPECT_TRUE(doc.OnOpenDocument(Write(L"ровно.ordv", whole)));
-    EXPECT_TRUE(MessageBoxLog::Take().empty());
 }
 
 TEST_F(DocumentTest, FailingSaveKeepsTheOldFile) {
@@ -328,11 +323,11 @@ TEST_F(DocumentTest, FailingSaveKeepsTheOldFile) {
     ASSERT_TRUE(doc.OnOpenDocument(path));
     doc.m_body.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue = L"ООО «Василёк»";
     SetWriteFaultForTesting([] { return true; });
+    const FileResult written = doc.SaveToOwnPath();
     doc.OnCloseDocument();
     SetWriteFaultForTesting(nullptr);
-    const auto messages = MessageBoxLog::Take();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].text.Find(path), -1);
+    EXPECT_FALSE(written);
+    EXPECT_NE(written.Message().Find(path), -1);
     EXPECT_EQ(ReadBytes(path), bytes);
     for (const auto& entry : std::filesystem::directory_iterator(m_folder.path()))
         EXPECT_NE(entry.path().filename().string()[0], '.') << "temporary file left behind";
@@ -345,11 +340,10 @@ TEST_F(DocumentTest, EntryTooLongForTheFileIsRefusedWithAMessage) {
     ASSERT_TRUE(doc.OnOpenDocument(path));
     CPar* variables = doc.m_body.m_shellInterview.GetRaz(1)->GetPar(1);
     for (int i = 0; i < 70000; ++i) variables->AddPun();
+    const CString message = doc.SaveToOwnPath().Message();
     doc.OnCloseDocument();
-    const auto messages = MessageBoxLog::Take();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].text.Find(L"Доп условия"), -1);
-    EXPECT_NE(messages[0].text.Find(L"65535"), -1);
+    EXPECT_NE(message.Find(L"Доп условия"), -1) << WideToUtf8(message.str());
+    EXPECT_NE(message.Find(L"65535"), -1);
     EXPECT_EQ(ReadBytes(path), bytes);
 }
 
@@ -360,10 +354,9 @@ TEST_F(DocumentTest, ReadOnlyFileLoadsAndKeepsItsContent) {
     CKveldDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(path));
     doc.m_body.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue = L"другое";
+    const CString message = doc.SaveToOwnPath().Message();
     doc.OnCloseDocument();
-    const auto messages = MessageBoxLog::Take();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].text.Find(L"только для чтения"), -1);
+    EXPECT_NE(message.Find(L"только для чтения"), -1) << WideToUtf8(message.str());
     EXPECT_EQ(ReadBytes(path), bytes);
 }
 
@@ -371,40 +364,38 @@ TEST_F(DocumentTest, MissingFileIsReported) {
     const CString path = m_folder.File(L"нет.ordv");
     CKveldDoc doc;
     EXPECT_FALSE(doc.OnOpenDocument(path));
-    const auto messages = MessageBoxLog::Take();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, L"Ссылка на несуществующий файл:\n\n" + path);
+    EXPECT_EQ(doc.OpenDocumentFile(path).notice, L"Ссылка на несуществующий файл:\n\n" + path);
     doc.OnCloseDocument();
     EXPECT_FALSE(PathExists(path));
 }
 
-TEST_F(DocumentTest, FolderThatCannotBeReadFailsSilently) {
+TEST_F(DocumentTest, FolderThatCannotBeReadHasNoWordsOfItsOwn) {
     CKveldDoc doc;
     EXPECT_FALSE(doc.OnOpenDocument(FromFsPath(m_folder.path())));
-    EXPECT_TRUE(MessageBoxLog::Take().empty());
+    EXPECT_TRUE(doc.OpenDocumentFile(FromFsPath(m_folder.path())).notice.IsEmpty());
 }
 
-// Opening says what failed and where; only the messages the format itself
-// asks for are shown by the document, the rest is the desktop's to show.
+// Opening says what failed and where; a refused tag also has the words the
+// user is told in place of that.
 struct OpenFailureCase {
     const char* what;
     std::string bytes;
     FileFailure failure;
-    bool shown;
+    const wchar_t* notice;  // null: none
     const wchar_t* reason;  // part of the message
 };
 
 TEST_F(DocumentTest, OpenSaysWhatFailedAndWhere) {
     const std::string whole = FileBytes(L"OVT4.0", RealisticTemplate());
     const OpenFailureCase cases[] = {
-        {"empty file", "", FileFailure::NotTemplate, false, L"Это не файл шаблона."},
-        {"short text", "Hello", FileFailure::NotTemplate, false, L"Это не файл шаблона."},
-        {"PNG image", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(200, '\x07'), FileFailure::NotTemplate, true,
-         L"Это не файл шаблона."},
-        {"cut in the tag", whole.substr(0, 5), FileFailure::NotTemplate, false, L"Это не файл шаблона."},
-        {"old format", FileBytes(L"OVT3.0", RealisticTemplate()), FileFailure::UnsupportedFormat, true,
-         L"Устаревший формат файла шаблона."},
-        {"cut after 100 bytes", whole.substr(0, 100), FileFailure::Damaged, false, L"ошибка в байте "},
+        {"empty file", "", FileFailure::NotTemplate, nullptr, L"Это не файл шаблона."},
+        {"short text", "Hello", FileFailure::NotTemplate, nullptr, L"Это не файл шаблона."},
+        {"PNG image", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(200, '\x07'), FileFailure::NotTemplate,
+         L"Unknown format", L"Это не файл шаблона."},
+        {"cut in the tag", whole.substr(0, 5), FileFailure::NotTemplate, nullptr, L"Это не файл шаблона."},
+        {"old format", FileBytes(L"OVT3.0", RealisticTemplate()), FileFailure::UnsupportedFormat,
+         L"Устаревший формат файла шаблона.", L"Устаревший формат файла шаблона."},
+        {"cut after 100 bytes", whole.substr(0, 100), FileFailure::Damaged, nullptr, L"ошибка в байте "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -412,9 +403,8 @@ TEST_F(DocumentTest, OpenSaysWhatFailedAndWhere) {
         CKveldDoc doc;
         const FileResult result = doc.OpenDocumentFile(path);
         EXPECT_EQ(result.failure, c.failure);
-        EXPECT_EQ(result.shown, c.shown);
+        EXPECT_EQ(result.notice, c.notice ? CString(c.notice) : CString());
         EXPECT_EQ(result.path, path);
-        EXPECT_EQ(MessageBoxLog::Take().size(), c.shown ? 1u : 0u);
         const CString message = result.Message();
         EXPECT_EQ(message.Find(L"Не удалось открыть файл:\n\n" + path), 0) << WideToUtf8(message.str());
         EXPECT_NE(message.Find(c.reason), -1) << WideToUtf8(message.str());
@@ -439,25 +429,23 @@ TEST_F(DocumentTest, TruncatedFileIsDamagedAtAByteWithinIt) {
         CString where;
         where.Format(L"Файл повреждён: ошибка в байте %lld.", result.position);
         EXPECT_NE(result.Message().Find(where), -1) << size;
+        EXPECT_TRUE(result.notice.IsEmpty()) << size;
     }
-    EXPECT_TRUE(MessageBoxLog::Take().empty());
 }
 
 TEST_F(DocumentTest, OpenReportsMissingFileAndFolder) {
     CKveldDoc doc;
     const FileResult missing = doc.OpenDocumentFile(m_folder.File(L"нет.ordv"));
     EXPECT_EQ(missing.failure, FileFailure::NotFound);
-    EXPECT_TRUE(missing.shown);
-    EXPECT_EQ(MessageBoxLog::Take().size(), 1u);
+    EXPECT_EQ(missing.notice, L"Ссылка на несуществующий файл:\n\n" + m_folder.File(L"нет.ordv"));
     // A folder exists but cannot be read as a file: the system's words say why.
     const FileResult folder = doc.OpenDocumentFile(FromFsPath(m_folder.path()));
     EXPECT_EQ(folder.failure, FileFailure::Other);
-    EXPECT_FALSE(folder.shown);
+    EXPECT_TRUE(folder.notice.IsEmpty());
     EXPECT_FALSE(folder.detail.IsEmpty());
-    EXPECT_TRUE(MessageBoxLog::Take().empty());
 }
 
-// Saving says why it failed, shows it once, and leaves the old file whole.
+// Saving says why it failed and leaves the old file whole.
 TEST_F(DocumentTest, SaveSaysWhatFailed) {
     const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
     enum class Block { WriteFault, ReadOnlyFile, ReadOnlyFolder };
@@ -488,12 +476,10 @@ TEST_F(DocumentTest, SaveSaysWhatFailed) {
         SetWriteFaultForTesting(nullptr);
         EXPECT_EQ(result.failure, c.failure);
         EXPECT_TRUE(result.saving);
-        EXPECT_TRUE(result.shown);
-        const auto messages = MessageBoxLog::Take();
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text, result.Message());
-        EXPECT_EQ(messages[0].text.Find(L"Не удалось сохранить файл:\n\n" + path), 0);
-        EXPECT_NE(messages[0].text.Find(c.reason), -1) << WideToUtf8(messages[0].text.str());
+        EXPECT_TRUE(result.notice.IsEmpty());
+        const CString message = result.Message();
+        EXPECT_EQ(message.Find(L"Не удалось сохранить файл:\n\n" + path), 0);
+        EXPECT_NE(message.Find(c.reason), -1) << WideToUtf8(message.str());
         EXPECT_EQ(ReadBytes(path), bytes);
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     }
@@ -502,9 +488,9 @@ TEST_F(DocumentTest, SaveSaysWhatFailed) {
 TEST_F(DocumentTest, NewDocumentOpensTheLibrary) {
     CKveldDoc missing;
     EXPECT_FALSE(missing.OnNewDocument());
-    auto messages = MessageBoxLog::Take();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, L"Некорректная установка программы.");
+    const FileResult none = missing.NewDocument();
+    EXPECT_EQ(none.failure, FileFailure::NotFound);
+    EXPECT_EQ(none.notice, L"Некорректная установка программы.");
 
     const CString library = CKveldDoc::LibraryPath();
     EXPECT_EQ(library, FromFsPath(m_folder.path() / "Документы" / "Ордовелл" / "Библиотека.ordv"));
@@ -513,7 +499,6 @@ TEST_F(DocumentTest, NewDocumentOpensTheLibrary) {
     CKveldDoc doc;
     EXPECT_TRUE(doc.OnNewDocument());
     EXPECT_EQ(doc.GetPathName(), library);
-    EXPECT_TRUE(MessageBoxLog::Take().empty());
 }
 
 TEST_F(DocumentTest, LibraryPathReplacesOnlyTheLastFolder) {
@@ -637,6 +622,32 @@ TEST_F(DocumentTest, ANewerCrashCopyThatCannotGoOverItsFileIsReadInstead) {
     CKveldDoc plain;
     ASSERT_TRUE(plain.LoadDocument(Write(L"plain.ordv", bytes)));
     EXPECT_EQ(plain.m_restoredCopyTime, 0);
+}
+
+// A newer copy that cannot be read (cut short, or a tag that is not read)
+// is passed over: the file is read, and nothing is told about the copy.
+TEST_F(DocumentTest, AnUnreadableCrashCopyIsPassedOver) {
+    const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
+    const std::pair<const wchar_t*, std::string> copies[] = {
+        {L"старый.ordv", FileBytes(L"OVT3.0", RealisticTemplate())},
+        {L"обрезанный.ordv", bytes.substr(0, 100)},
+    };
+    for (const auto& [name, copyBytes] : copies) {
+        SCOPED_TRACE(WideToUtf8(name));
+        const CString path = Write(name, bytes);
+        const CString copy = g_appFolders.m_strTempFolder + TempCopyName(path);
+        WriteBytes(copy, copyBytes);
+        std::filesystem::last_write_time(ToFsPath(path), std::filesystem::last_write_time(ToFsPath(copy)) -
+                                                             std::chrono::seconds(60));
+        MakeReadOnly(path);
+        CKveldDoc doc;
+        const FileResult loaded = doc.LoadDocument(path);
+        ASSERT_TRUE(loaded);
+        EXPECT_TRUE(loaded.notice.IsEmpty());
+        EXPECT_EQ(doc.m_restoredCopyTime, 0);
+        EXPECT_EQ(doc.m_body.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue, L"ООО «Ромашка»");
+        EXPECT_TRUE(FileExists(copy));
+    }
 }
 
 // A save killed on its way leaves its partial file; the next save in that
