@@ -161,6 +161,12 @@ CString Traced(const CString& text, CString result) {
 
 CString ExpansionErrorForm(const CString& text) { return kErrorOpen + text + kErrorClose; }
 
+bool MayHoldMarkers(std::wstring_view text) {
+    for (const TextReplacement& row : kMarkerReplacements)
+        if (text.find(row.from[0]) != std::wstring_view::npos) return true;
+    return false;
+}
+
 CString CParser::Parse(const CString& text) {
     m_strSource = text;
     try {
@@ -520,6 +526,14 @@ void CParser::ParseBlockInto(const CPun& record, CString& out) {
                 continue;
             }
             RefuseDeeperThanTheBound(piece.nesting);
+            if (piece.step == CExpansionPlan::Step::Cell && IsPlainCell(*piece.cell)) {
+                // A cell without a marker goes into the text at once, as its
+                // value would after resolving them.
+                { ExpansionDepthGuard nested; }
+                ExpansionDepthGuard construct;
+                AppendCellOfLook(out, *piece.cell);
+                continue;
+            }
             CString value = EvalPlannedGroup(*this, plan.source, piece, true);
             AppendGroupValue(*this, out, value);
         }

@@ -58,6 +58,11 @@ public:
 // The red form in which an expansion shows a text it could not expand.
 CString ExpansionErrorForm(const CString& text);
 
+// Whether a text holds a character with which a marker begins that the
+// expander resolves in every top-level value (without one, resolving them
+// leaves the text as it is).
+bool MayHoldMarkers(std::wstring_view text);
+
 class CParser {
 public:
     // How deep expansions may nest (answers holding expressions, names
@@ -150,6 +155,10 @@ public:
     CString MakeCell(const CMyCommand& cmd);
     // MakeCell of a command whose look (CellLookOf) was read before.
     CString MakeCellOfLook(const CCellLook& look);
+    // Appends that cell to a text, within the expansion's output bound.
+    void AppendCellOfLook(CString& out, const CCellLook& look);
+    // Whether that cell, in the current block font, holds no marker.
+    bool IsPlainCell(const CCellLook& look);
     CString MakeLinkRow(const CMyCommand& cmd);
     CString MakeHeadingRow(const CMyCommand& cmd);
 

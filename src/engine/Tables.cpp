@@ -5,13 +5,17 @@
 // document's table state between commands; the document build resets it.
 #include "engine/Tables.h"
 
+#include "engine/ExpansionDepth.h"
 #include "engine/HtmlEscape.h"
 #include "engine/Parser.h"
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
 #include "wording/TextHelpers.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cwchar>
+#include <string_view>
 
 namespace {
 
@@ -36,6 +40,58 @@ BlockFont FontOf(const CKveldDoc* pDoc) {
     return {pDoc->m_build.m_strFontFace, pDoc->m_build.m_strFontSize, pDoc->m_build.m_strFontWeight, pDoc->m_build.m_strFontStyle,
             pDoc->m_build.m_strLineHeight};
 }
+
+// What cells write for the block font, made again only when the font changed
+// since the last cell.
+const CCellFontTexts& CellFontOf(const CKveldDoc* pDoc, CCellFontTexts& texts) {
+    const BlockFont font = FontOf(pDoc);
+    if (texts.face == font.face && texts.size == font.size && texts.weight == font.weight && texts.style == font.style &&
+        !texts.faces.IsEmpty())
+        return texts;
+    texts.face = font.face;
+    texts.size = font.size;
+    texts.weight = font.weight;
+    texts.style = font.style;
+    texts.points = StrToIntW(font.size);
+    texts.plain = true;
+    for (const bool bold : {false, true}) {
+        for (const bool italic : {false, true}) {
+            CString& rules = texts.rules[bold][italic];
+            rules = L".0pt;";
+            if (bold) rules += L"font-weight:700;";
+            else Append(rules, L"font-weight:", font.weight, L";");
+            if (italic) rules += L"font-style:italic;";
+            else Append(rules, L"font-style:", font.style, L";");
+            texts.plain = texts.plain && !MayHoldMarkers(rules.str());
+        }
+    }
+    texts.faces.Empty();
+    Append(texts.faces, L"<font face='", font.face, L"'>", L"<font style='font-size:");
+    texts.plain = texts.plain && !MayHoldMarkers(texts.faces.str());
+    texts.bold = font.weight == L"700";
+    texts.italic = font.style == L"italic";
+    return texts;
+}
+
+// The number's digits as "%d" writes them, in the buffer given.
+std::wstring_view IntegerView(int value, wchar_t (&buffer)[16]) {
+    char digits[16];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const std::size_t count = static_cast<std::size_t>(end - digits);
+    std::copy(static_cast<const char*>(digits), end, buffer);
+    return {buffer, count};
+}
+
+// The end of a cell's opening after its font size, and what the cell then
+// owes, by [bold][italic].
+const std::wstring_view kCellOpeningEnds[2][2] = {
+    {L".0pt;'>", L".0pt;'><i>"},
+    {L".0pt;'><b>", L".0pt;'><b><i>"},
+};
+const std::wstring_view kCellCloses[2][2] = {
+    {L"</font></font>", L"</i></font></font>"},
+    {L"</b></font></font>", L"</i></b></font></font>"},
+};
 
 bool Holds(const CString& text, const wchar_t* word) { return text.Find(word) >= 0; }
 
@@ -229,56 +285,67 @@ CString MakeRow(const CMyCommand& cmd, CKveldDoc* pDoc) {
 
 CCellLook CellLookOf(const CMyCommand& cmd) {
     const CString& name = cmd.m_strName;
+    CString spans;
+    if (!cmd.m_strCell[kFirstSpan].IsEmpty()) spans += Span(cmd.m_strCell[kFirstSpan]);
+    if (!cmd.m_strCell[kSecondSpan].IsEmpty()) spans += L" " + Span(cmd.m_strCell[kSecondSpan]);
     CCellLook look;
-    if (!cmd.m_strCell[kFirstSpan].IsEmpty()) look.spans += Span(cmd.m_strCell[kFirstSpan]);
-    if (!cmd.m_strCell[kSecondSpan].IsEmpty()) look.spans += L" " + Span(cmd.m_strCell[kSecondSpan]);
-    if (!cmd.m_strCell[kWidth].IsEmpty()) Append(look.frame, L"width:", cmd.m_strCell[kWidth], L";");
+    Append(look.head, L"<TD ", spans, L" STYLE='");
+    if (!cmd.m_strCell[kWidth].IsEmpty()) Append(look.head, L"width:", cmd.m_strCell[kWidth], L";");
     for (const Border& border : kBorders) {
         const CString& param = cmd.m_strCell[border.param];
-        if (!param.IsEmpty() && param != L"0") Append(look.frame, border.property, param, L"px solid black;");
+        if (!param.IsEmpty() && param != L"0") Append(look.head, border.property, param, L"px solid black;");
     }
+    look.head += L"font-size:";
     look.sizeStep = FirstStep(name, kSizeWords);
     if (Holds(name, kFontWord)) look.sizeStep += FirstStep(name, kFontSteps);
     look.bold = HoldsAny(name, kBoldWords);
     look.italic = HoldsAny(name, kItalicWords);
-    look.horizontal = FirstStyle(name, kHorizontalAlignments);
-    look.vertical = FirstStyle(name, kVerticalAlignments);
+    Append(look.tail, FirstStyle(name, kHorizontalAlignments), FirstStyle(name, kVerticalAlignments), L"'>");
+    look.plain = !MayHoldMarkers(look.head.str()) && !MayHoldMarkers(look.tail.str());
     return look;
 }
 
 CString CParser::MakeCell(const CMyCommand& cmd) { return MakeCellOfLook(CellLookOf(cmd)); }
 
 CString CParser::MakeCellOfLook(const CCellLook& look) {
+    CString out;
+    AppendCellOfLook(out, look);
+    return out;
+}
+
+bool CParser::IsPlainCell(const CCellLook& look) {
     CTableState scratch;
     CTableState& state = StateOf(m_pDoc, scratch);
-    const BlockFont font = FontOf(m_pDoc);
+    return look.plain && CellFontOf(m_pDoc, state.m_cellFont).plain;
+}
 
-    CString out;
-    out.str().reserve(512);
-    if (state.m_nTableCell != 0) Append(out, state.m_strCellClose, L"</TD>");
-    state.m_strCellClose.Empty();
+void CParser::AppendCellOfLook(CString& out, const CCellLook& look) {
+    CTableState scratch;
+    CTableState& state = StateOf(m_pDoc, scratch);
+    const CCellFontTexts& font = CellFontOf(m_pDoc, state.m_cellFont);
+    const auto add = [&out](std::wstring_view piece) { AppendWithinBound(out, piece.data(), piece.size()); };
+
+    out.str().reserve(out.str().size() + state.m_strCellClose.str().size() + look.head.str().size() +
+                      look.tail.str().size() + font.faces.str().size() + 120);
+    if (state.m_nTableCell != 0) {
+        add(state.m_strCellClose.str());
+        add(L"</TD>");
+    }
     ++state.m_nTableCell;
 
-    Append(out, L"<TD ", look.spans, L" STYLE='", look.frame);
-    const CString points = PointSize(StrToIntW(font.size) + look.sizeStep);
-    Append(out, L"font-size:", points, L";");
-    if (look.bold) out += L"font-weight:700;";
-    else Append(out, L"font-weight:", font.weight, L";");
-    if (look.italic) out += L"font-style:italic;";
-    else Append(out, L"font-style:", font.style, L";");
-    Append(out, look.horizontal, look.vertical, L"'>");
-    Append(out, L"<font face='", font.face, L"'>", L"<font style='font-size:", points, L";'>");
-
-    if (look.bold || font.weight == L"700") {
-        out += L"<b>";
-        state.m_strCellClose = L"</b>";
-    }
-    if (look.italic || font.style == L"italic") {
-        out += L"<i>";
-        state.m_strCellClose = L"</i>" + state.m_strCellClose;
-    }
-    state.m_strCellClose += L"</font></font>";
-    return out;
+    // The font size, written twice.
+    wchar_t digits[16];
+    const std::wstring_view size = IntegerView(font.points + look.sizeStep, digits);
+    const bool bold = look.bold || font.bold;
+    const bool italic = look.italic || font.italic;
+    add(look.head.str());
+    add(size);
+    add(font.rules[look.bold][look.italic].str());
+    add(look.tail.str());
+    add(font.faces.str());
+    add(size);
+    add(kCellOpeningEnds[bold][italic]);
+    state.m_strCellClose.str().assign(kCellCloses[bold][italic]);
 }
 
 CString CParser::MakeLinkRow(const CMyCommand& cmd) {

@@ -8,16 +8,16 @@
 #include "platform/CString.h"
 
 // What a cell command asks for by its own text, read once for a kept
-// command: its spans and its width and borders as they go into the cell's
-// tag, the size step, weight, slant and alignments its words name.
+// command: the cell's tag up to its font size (spans, width and borders
+// written in), the size step, weight and slant its words name, and the end of
+// its tag (the alignments its words name).
 struct CCellLook {
-    CString spans; // "COLSPAN=2 ROWSPAN=3"
-    CString frame; // "width:50%;border-top:1px solid black;"
+    CString head; // "<TD COLSPAN=2 STYLE='width:50%;border-top:1px solid black;font-size:"
+    CString tail; // "text-align:right;'>"
     int sizeStep = 0;
     bool bold = false;
     bool italic = false;
-    const wchar_t* horizontal = L"";
-    const wchar_t* vertical = L"";
+    bool plain = false; // head and tail hold no marker (MayHoldMarkers)
 };
 CCellLook CellLookOf(const CMyCommand& cmd);
 

@@ -8,6 +8,21 @@
 
 #include "platform/CString.h"
 
+// What the cells of a table write for the block font they stand in: made by
+// the first cell in that font and used again by the next ones while the font
+// reads the same.
+struct CCellFontTexts {
+    CString face, size, weight, style; // the block font they were made for
+    int points = 0;                    // the size as a whole number
+    // After the cell's font size: ".0pt;" and the weight and slant rules,
+    // the block's own or those the cell's words [bold][italic] name.
+    CString rules[2][2];
+    CString faces;        // "<font face='Arial'><font style='font-size:"
+    bool bold = false;    // the block font is bold
+    bool italic = false;  // the block font is italic
+    bool plain = false;   // the texts hold no character the expander resolves as a marker
+};
+
 class CTableState {
 public:
     // Back to "no table yet": both counts 0, nothing owed.
@@ -20,4 +35,5 @@ public:
     int m_nTableRow = 0;    // rows opened since the last table command
     int m_nTableCell = 0;   // cells opened in the current row
     CString m_strCellClose; // written before the open cell's "</TD>"
+    CCellFontTexts m_cellFont; // kept across Reset: it depends on the font alone
 };

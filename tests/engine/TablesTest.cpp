@@ -133,6 +133,60 @@ TEST_F(Tables, CellsOfAKeptBlockAsOfTheirText) {
     }
 }
 
+// What a cell writes for the block font is made again as soon as the font
+// changes, within one table.
+TEST_F(Tables, CellsFollowTheBlockFontAsItChanges) {
+    struct Font {
+        const wchar_t *face, *size, *weight, *style, *expected;
+    };
+    const Font fonts[] = {
+        {L"Arial", L"12.0", L"400", L"normal",
+         L"font-size:12.0pt;font-weight:400;font-style:normal;'><font face='Arial'><font style='font-size:12.0pt;'>"},
+        {L"Arial", L"14.0", L"400", L"normal", L"font-size:14.0pt;font-weight:400;font-style:normal;'><font face='Arial'>"},
+        {L"Arial", L"14.0", L"700", L"normal", L"font-weight:700;font-style:normal;'><font face='Arial'><font "
+                                               L"style='font-size:14.0pt;'><b>"},
+        {L"Arial", L"14.0", L"700", L"italic", L"font-weight:700;font-style:italic;'><font face='Arial'><font "
+                                               L"style='font-size:14.0pt;'><b><i>"},
+        {L"Verdana", L"14.0", L"400", L"oblique", L"font-style:oblique;'><font face='Verdana'><font style='font-size:14.0pt;'>"},
+        {L"Arial", L"12.0", L"400", L"normal",
+         L"font-size:12.0pt;font-weight:400;font-style:normal;'><font face='Arial'><font style='font-size:12.0pt;'>"},
+    };
+    Expand(L"{ТАБЛИЦА:}{СТРОКА:}");
+    for (const Font& font : fonts) {
+        m_doc.m_build.m_strFontFace = font.face;
+        m_doc.m_build.m_strFontSize = font.size;
+        m_doc.m_build.m_strFontWeight = font.weight;
+        m_doc.m_build.m_strFontStyle = font.style;
+        const CString html = Expand(L"{ЯЧЕЙКА:}");
+        EXPECT_GE(html.Find(font.expected), 0) << html.GetString();
+    }
+}
+
+// The markers every top-level value resolves are resolved in a cell of a
+// kept block too, whether they come with the block font or the command.
+TEST_F(Tables, MarkersInACellOfAKeptBlock) {
+    const Case cases[] = {
+        {L"{ЯЧЕЙКА:}", L"<font face='Times New Roman'>"},
+        {L"{ЯЧЕЙКА:,,,,5&ASSIGN;0%}", L"STYLE='width:50%;"},
+        {L"{ЯЧЕЙКА:ЦЕНТР:1,,,,50%}", L"<font face='Times New Roman'>"},
+    };
+    for (const wchar_t* face : {L"Times New Roman", L"Times\u00B6 New Roman", L"Times New&ASSIGN; Roman"}) {
+        m_doc.m_build.m_strFontFace = face;
+        for (const Case& c : cases) {
+            m_doc.m_build.m_tableState.Reset();
+            const CString expected = Expand(c.text);
+            m_doc.m_build.m_tableState.Reset();
+            CPun block;
+            block.m_strValue = c.text;
+            CParser parser(&m_doc);
+            CString out;
+            parser.ParseBlockInto(block, out);
+            EXPECT_EQ(out, expected) << c.text;
+            EXPECT_GE(out.Find(c.expected), 0) << out.GetString();
+        }
+    }
+}
+
 TEST_F(Tables, BlockWeightAndStyleOweTheirTags) {
     m_doc.m_build.m_strFontWeight = L"700";
     m_doc.m_build.m_strFontStyle = L"italic";
