@@ -180,6 +180,9 @@ private:
 
 // Table fragments of one expanded block made self-contained.
 CString RepairTableHtml(const CString& text);
+// The same repair worked through piece by piece even where a scan of the tags
+// shows it would leave the text as it stands.
+CString RepairTableHtmlInFull(const CString& text);
 // True when the text shows something: a character outside the tags other than
 // blanks, line ends and non-breaking spaces, or an image.
 bool IsVisibleHtml(const CString& text);

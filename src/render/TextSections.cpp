@@ -18,15 +18,36 @@ const wchar_t kRepairTable[] = L"<TABLE WIDTH=100%>";
 
 constexpr std::size_t kTableCloseLength = std::size(kTableClose) - 1;
 
-// Whether a block holds a table, row or cell tag that may need repair ("<T",
-// "</T" or a leading "TABLE "); most blocks hold none and keep their text as
-// it is, without a copy.
-bool MayNeedTableRepair(std::wstring_view text) {
+// Whether the repair would leave the text as it stands, found in one pass
+// over its tags: no table, row or cell tag before its first table, and each
+// table closed once, with no row or cell after its closing. Most blocks hold
+// no table at all, and a block that holds whole tables is taken as it is too,
+// without a copy.
+bool RepairLeavesAsItIs(std::wstring_view text) {
+    using namespace std::string_view_literals;
+    if (text.starts_with(L"TABLE "sv)) return false;
+    bool inTables = false; // an opening was found
+    bool closed = false;   // the last table opened has its closing
     for (std::size_t at = text.find(L'<'); at != std::wstring_view::npos; at = text.find(L'<', at + 1)) {
-        const std::wstring_view rest = text.substr(at + 1);
-        if (rest.starts_with(L'T') || rest.starts_with(L"/T")) return true;
+        // Most tags are told apart by their first two characters.
+        const std::wstring_view tag = text.substr(at + 1);
+        const wchar_t first = tag.empty() ? 0 : tag[0];
+        const wchar_t second = tag.size() < 2 ? 0 : tag[1];
+        const bool rowOrCell = first == L'T' && (second == L'D' || second == L'R');
+        if (first == L'T' && second == L'A' && tag.starts_with(L"TABLE "sv)) {
+            if (inTables && !closed) return false;
+            inTables = true;
+            closed = false;
+        } else if (!inTables) {
+            if (rowOrCell || (first == L'/' && tag.starts_with(L"/TABLE>"sv))) return false;
+        } else if (first == L'/' && second == L'T' && tag.starts_with(L"/TD></TR></TABLE>"sv)) {
+            if (closed) return false;
+            closed = true;
+        } else if (closed && rowOrCell) {
+            return false;
+        }
     }
-    return text.starts_with(L"TABLE ");
+    return !inTables || closed;
 }
 
 bool Contains(std::wstring_view text, std::wstring_view part) { return text.find(part) != std::wstring_view::npos; }
@@ -202,10 +223,10 @@ void CDocumentRenderer::AppendBlock(CString& out, BlockBuffers& buffers, const C
         }
         CheckSectionsBound(out, text.str().size());
         out += number;
-        if (MayNeedTableRepair(text.str()))
-            AppendRepairedTableHtml(out, text.str());
-        else
+        if (RepairLeavesAsItIs(text.str()))
             out += text;
+        else
+            AppendRepairedTableHtml(out, text.str());
         if (m_doc.m_build.m_bSpanOpen) {
             AppendPiece(out, L"</SPAN> ");
             m_doc.m_build.m_bSpanOpen = 0;
@@ -263,7 +284,7 @@ void CDocumentRenderer::AppendOtherSection(CString& out, WORD nSection) {
         AppendPiece(out, L"<A onClick='window.external.Stand(1)';>");
     }
     CheckSectionsBound(out, text.str().size());
-    if (kind == 3 && MayNeedTableRepair(text.str()))
+    if (kind == 3 && !RepairLeavesAsItIs(text.str()))
         AppendRepairedTableHtml(out, text.str());
     else
         out += text;
@@ -286,15 +307,14 @@ namespace {
 // The first character outside the tags that is no blank or line end (0 when
 // there is none).
 wchar_t FirstCharacterOutsideTags(const CString& text) {
-    bool inTag = false;
-    for (const wchar_t ch : text.str()) {
-        if (ch == L' ' || ch == L'\n' || ch == L'\r') continue;
-        if (ch == L'<')
-            inTag = true;
-        else if (ch == L'>')
-            inTag = false;
-        else if (!inTag)
-            return ch;
+    const std::wstring_view chars = text.str();
+    for (std::size_t at = 0; at < chars.size(); ++at) {
+        const wchar_t ch = chars[at];
+        if (ch == L' ' || ch == L'\n' || ch == L'\r' || ch == L'>') continue;
+        if (ch != L'<') return ch;
+        // A tag runs to its ">", whatever it holds.
+        at = chars.find(L'>', at + 1);
+        if (at == std::wstring_view::npos) return 0;
     }
     return 0;
 }
@@ -318,8 +338,11 @@ bool IsVisibleHtml(const CString& text) {
 }
 
 CString RepairTableHtml(const CString& text) {
-    // Most blocks hold no table, row or cell tag: nothing to repair.
-    if (!MayNeedTableRepair(text.str())) return text;
+    if (RepairLeavesAsItIs(text.str())) return text;
+    return RepairTableHtmlInFull(text);
+}
+
+CString RepairTableHtmlInFull(const CString& text) {
     CString result;
     result.str().reserve(text.str().size() + 64);
     AppendRepairedTableHtml(result, text.str());

@@ -50,6 +50,12 @@ TEST_F(TextSectionsTest, VisibleHtml) {
         {L"&nbsp;<img src='a.png'>", true},
         {L"&&nbsp;", true},
         {L"&N&nbsp;BSP;", true}, // what is left after taking out "&nbsp;" is not taken out again
+        // A tag runs to its first ">"; a ">" outside any tag shows nothing.
+        {L"<a title='<b'> >\r\n</a>", false},
+        {L"<a <b>x", true},
+        {L"<b>>", false},
+        {L"<b>&nbsp;<i", false},
+        {L"<i>x<", true},
     };
     for (const auto& c : cases) EXPECT_EQ(IsVisibleHtml(c.text), c.visible) << CString(c.text).str().size();
 }
@@ -138,8 +144,37 @@ TEST_F(TextSectionsTest, RepairTableFragments) {
         {L"<table><tr><td>малые", L"<table><tr><td>малые"},
         {L"TABLE WIDTH=5>", L"<TABLE WIDTH=5></TD></TR></TABLE>"}, // a table cut from its "<" in an earlier block
         {L"текст</TD></TR></TABLE>хвост", L"текстхвост"},
+        // Whole tables stay as they are.
+        {L"а<TABLE X><TR><TD>б</TD></TR></TABLE>в", L"а<TABLE X><TR><TD>б</TD></TR></TABLE>в"},
+        {L"<TABLE X><TD>б</TD></TR></TABLE><TABLE Y><TR><TD>в</TD></TR></TABLE>",
+         L"<TABLE X><TD>б</TD></TR></TABLE><TABLE Y><TR><TD>в</TD></TR></TABLE>"},
+        {L"<TABLE X><TD>б</TD></TR></TABLE>в<TR>г",
+         L"<TABLE X><TD>б</TD></TR></TABLE><TABLE WIDTH=100%>в<TR>г</TD></TR></TABLE>"},
     };
     for (const RepairCase& c : cases) EXPECT_EQ(RepairTableHtml(c.text), CString(c.repaired)) << CString(c.text).str().size();
+}
+
+// A text that a scan of its tags takes as it stands comes out as the repair
+// worked through piece by piece gives it: every sequence of up to five table
+// pieces, whole or broken.
+TEST_F(TextSectionsTest, RepairScanAgreesWithTheFullRepair) {
+    const wchar_t* const pieces[] = {L"<TABLE A>", L"</TD></TR></TABLE>", L"</TABLE>", L"<TR>", L"<TD>",
+                                     L"x",         L"TABLE ",              L"</TD>",    L"<T"};
+    constexpr int kPieces = static_cast<int>(std::size(pieces));
+    int taken = 0;
+    for (int length = 0; length <= 5; ++length) {
+        int combinations = 1;
+        for (int i = 0; i < length; ++i) combinations *= kPieces;
+        for (int n = 0; n < combinations; ++n) {
+            CString text;
+            for (int i = 0, rest = n; i < length; ++i, rest /= kPieces) text += pieces[rest % kPieces];
+            const CString repaired = RepairTableHtml(text);
+            ASSERT_EQ(repaired, RepairTableHtmlInFull(text)) << text.GetString();
+            if (repaired == text) ++taken;
+        }
+    }
+    // Both ways of coming out are met.
+    EXPECT_GT(taken, 1000);
 }
 
 TEST_F(TextSectionsTest, BlockSectionsByDocumentKind) {
