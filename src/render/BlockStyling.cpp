@@ -19,20 +19,24 @@ constexpr WORD kNumberCellCode = 1000;
 // Alignment codes of a record and their text; any other code is left.
 struct AlignmentText {
     WORD code;
-    const wchar_t* text;
+    std::wstring_view text;
 };
 constexpr AlignmentText kAlignments[] = {
     {1, L"text-align:center;"},
     {2, L"text-align:right;"},
     {3, L"text-align:justify;"},
 };
-constexpr const wchar_t* kAlignLeft = L"text-align:left;";
+constexpr std::wstring_view kAlignLeft = L"text-align:left;";
 
-const wchar_t* AlignmentOf(WORD code) {
+std::wstring_view AlignmentOf(WORD code) {
     for (const AlignmentText& row : kAlignments)
         if (row.code == code) return row.text;
     return kAlignLeft;
 }
+
+// The weight and slant a block publishes, by whether it is bold or italic.
+constexpr std::wstring_view kWeights[] = {L"400", L"700"};
+constexpr std::wstring_view kStyles[] = {L"normal", L"italic"};
 
 // A number as "%f" writes it, added to the style between its property name
 // and its unit.
@@ -81,8 +85,8 @@ void CDocumentRenderer::AppendFontTags(CString& html, const CPun& r) {
     size.Empty();
     AppendInteger(size, r.m_nParam1);
     AppendPiece(size, L".0");
-    m_doc.m_build.m_strFontWeight = r.m_nParam3 ? L"700" : L"400";
-    m_doc.m_build.m_strFontStyle = r.m_nParam2 ? L"italic" : L"normal";
+    m_doc.m_build.m_strFontWeight.str().assign(kWeights[r.m_nParam3 != 0]);
+    m_doc.m_build.m_strFontStyle.str().assign(kStyles[r.m_nParam2 != 0]);
     AppendAll(html, L"<font face='", r.m_strCaption, L"'><font style='font-size: ", size, L"pt;'>");
     if (r.m_nParam3) AppendPiece(html, L"<b>");
     if (r.m_nParam2) AppendPiece(html, L"<i>");
@@ -133,14 +137,13 @@ void CDocumentRenderer::AppendParagraphStyle(CString& html, int nSection, int nP
             AppendStyleLength(html, L"text-indent:", firstLine, L"mm;");
     }
 
-    m_doc.m_build.m_strTextAlign = AlignmentOf(r.m_nParam4);
+    m_doc.m_build.m_strTextAlign.str().assign(AlignmentOf(r.m_nParam4));
     AppendAll(html, m_doc.m_build.m_strTextAlign, L"'>");
     AppendFontTags(html, r);
 }
 
-const CString& CDocumentRenderer::ParagraphStyleOf(BlockBuffers& buffers, int nSection, int nParagraph,
-                                                   int nClause) {
-    const CPun& r = BlockRecordOrNone(nSection, nParagraph, nClause);
+const CString& CDocumentRenderer::ParagraphStyleOf(BlockBuffers& buffers, const CPun& r, int nSection,
+                                                   int nParagraph, int nClause) {
     StyleSettings settings;
     settings.lineSpacing = r.m_nState;
     settings.topMargin = r.m_nParam5;
@@ -152,15 +155,21 @@ const CString& CDocumentRenderer::ParagraphStyleOf(BlockBuffers& buffers, int nS
     settings.italic = r.m_nParam2 != 0;
     settings.clause = nClause >= 0;
     settings.interactive = m_doc.m_bInteractive == 1;
-    for (int i = 0; i < buffers.builtStyles; ++i) {
+    const auto matches = [&](const BuiltStyle& built) {
+        return built.settings == settings && built.face == r.m_strCaption;
+    };
+    for (int n = 0; n < buffers.builtStyles; ++n) {
+        // The style of the block before first, then the others in turn.
+        const int i = n == 0 ? buffers.lastStyle : (n <= buffers.lastStyle ? n - 1 : n);
         const BuiltStyle& built = buffers.styles[i];
-        if (!(built.settings == settings) || !(built.face == r.m_strCaption)) continue;
+        if (!matches(built)) continue;
+        buffers.lastStyle = i;
         // What building the style would have published.
         Publish(m_doc.m_build.m_strFontFace, built.face.str());
         Publish(m_doc.m_build.m_strLineHeight, built.lineHeight.str());
         Publish(m_doc.m_build.m_strFontSize, built.fontSize.str());
-        Publish(m_doc.m_build.m_strFontWeight, settings.bold ? L"700" : L"400");
-        Publish(m_doc.m_build.m_strFontStyle, settings.italic ? L"italic" : L"normal");
+        Publish(m_doc.m_build.m_strFontWeight, kWeights[settings.bold]);
+        Publish(m_doc.m_build.m_strFontStyle, kStyles[settings.italic]);
         Publish(m_doc.m_build.m_strTextAlign, AlignmentOf(settings.alignment));
         return built.style;
     }
@@ -174,6 +183,7 @@ const CString& CDocumentRenderer::ParagraphStyleOf(BlockBuffers& buffers, int nS
     built.face = r.m_strCaption;
     built.lineHeight = m_doc.m_build.m_strLineHeight;
     built.fontSize = m_doc.m_build.m_strFontSize;
+    buffers.lastStyle = slot;
     return built.style;
 }
 
@@ -193,7 +203,7 @@ CString CDocumentRenderer::GetSectionStyle(int nSection) {
     const float firstLine = static_cast<float>(r.m_dParam2);
     if (r.m_nType < kNumberCellCode && firstLine > 0) AppendStyleLength(html, L"text-indent:", firstLine, L"mm; ");
 
-    m_doc.m_build.m_strTextAlign = AlignmentOf(r.m_nParam4);
+    m_doc.m_build.m_strTextAlign.str().assign(AlignmentOf(r.m_nParam4));
     html += m_doc.m_build.m_strTextAlign;
     AppendPiece(html, L"'>");
     AppendFontTags(html, r);

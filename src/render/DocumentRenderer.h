@@ -155,11 +155,12 @@ private:
         BuiltStyle styles[8];
         int builtStyles = 0;
         int nextStyle = 0;
+        int lastStyle = 0; // the style the block before took, looked at first
     };
-    // The paragraph style of a block, taken from the buffers when a block
-    // before it had the same settings; publishes the block's font on the
-    // document either way.
-    const CString& ParagraphStyleOf(BlockBuffers& buffers, int nSection, int nParagraph, int nClause);
+    // The paragraph style of a block (its record r at that place), taken from
+    // the buffers when a block before it had the same settings; publishes the
+    // block's font on the document either way.
+    const CString& ParagraphStyleOf(BlockBuffers& buffers, const CPun& r, int nSection, int nParagraph, int nClause);
     void AppendBlock(CString& out, BlockBuffers& buffers, const CPun& record, int nSection, int nParagraph,
                      int nClause, bool linked, class CParser& parser);
     void AppendTextSection(CString& out, WORD nSection);

@@ -191,7 +191,7 @@ void CDocumentRenderer::AppendTextSection(CString& out, WORD nSection) {
 // in display mode 1 and followed by the page break that its text asked for.
 void CDocumentRenderer::AppendBlock(CString& out, BlockBuffers& buffers, const CPun& record, int nSection,
                                     int nParagraph, int nClause, bool linked, CParser& parser) {
-    const CString& style = ParagraphStyleOf(buffers, nSection, nParagraph, nClause);
+    const CString& style = ParagraphStyleOf(buffers, record, nSection, nParagraph, nClause);
     m_doc.m_build.m_nRenderItemType = record.m_nType;
     m_doc.m_build.m_nRenderSection = nSection;
     m_doc.m_build.m_nRenderParagraph = nParagraph;
@@ -232,7 +232,7 @@ void CDocumentRenderer::AppendBlock(CString& out, BlockBuffers& buffers, const C
             m_doc.m_build.m_bSpanOpen = 0;
         }
         if (linked) AppendPiece(out, L"</A>");
-        AppendFontEndTags(out, BlockRecordOrNone(nSection, nParagraph, nClause));
+        AppendFontEndTags(out, record);
         if (tableNumber)
             AppendPiece(out, kTableClose);
         else
