@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
+#include <iterator>
 #include <ostream>
 #include <string_view>
 
@@ -411,4 +412,17 @@ std::wstring CString::FormatList(const wchar_t* format, const FormatArg* args, s
 
 void PrintTo(const CString& text, std::ostream* os) { *os << '"' << WideToUtf8(text.str()) << '"'; }
 
-void AppendInteger(CString& out, long long value) { AppendIntegerText(out.str(), value); }
+void AppendInteger(CString& out, long long value) {
+    // The digits are written from the end of a buffer long enough for any
+    // value, so that the text grows once.
+    wchar_t digits[24];
+    wchar_t* const end = digits + std::size(digits);
+    wchar_t* first = end;
+    unsigned long long rest = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    do {
+        *--first = static_cast<wchar_t>(L'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (value < 0) *--first = L'-';
+    out.str().append(first, static_cast<std::size_t>(end - first));
+}

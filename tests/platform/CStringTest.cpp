@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(CStringTest, ExtractionIsClampedAndNeverThrows) {
@@ -156,6 +158,17 @@ TEST(CStringTest, FormatSubset) {
         {fmt(L"%d %s"), L"0 "}, // missing arguments never read past the list
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+TEST(CStringTest, AppendIntegerWritesAsPercentD) {
+    for (const long long value : {0LL, 7LL, -7LL, 10LL, -10LL, 1234567LL, -1000000000000LL, std::numeric_limits<long long>::max(),
+                                  std::numeric_limits<long long>::min()}) {
+        CString expected;
+        expected.Format(L"%lld", value);
+        CString text = L"x";
+        AppendInteger(text, value);
+        EXPECT_EQ(text, L"x" + expected) << value;
+    }
 }
 
 TEST(CStringTest, ConcatenationAndEquality) {
