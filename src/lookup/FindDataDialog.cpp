@@ -2,6 +2,7 @@
 
 #include "desk/DigitCount.h"
 #include "lookup/InternetLink.h"
+#include "platform/MessageBox.h"
 
 #include <QEvent>
 #include <QFont>
@@ -131,7 +132,11 @@ CFindData::CFindData(const CString& question, CKveldDoc* doc, CInternetLink& lin
             }
         });
 
-    m_bDetected = m_model.DetectParty();
+    // What could not be found is told before the dialog shows, which then
+    // opens as it was made.
+    std::wstring failure;
+    m_bDetected = m_model.DetectParty(&failure);
+    if (!m_bDetected) AfxMessageBox(CString(failure), MB_OK);
     if (m_bDetected) {
         m_model.Start();
         setWindowTitle(QString::fromStdWString(m_model.Caption()));
@@ -156,11 +161,17 @@ void CFindData::OnFind() {
     Render();
     if (!query) return;
     const int kind = m_model.m_nKind;
-    m_link.QueryCompanyData(*query, kind, this, [this, query = *query, kind](std::string answer) {
+    auto answered = [this, query = *query, kind](const std::string& answer) {
         if (m_bClosed) return;
         m_model.SearchDone(query, ReadCompanyAnswer(answer, kind));
         Render();
-    });
+    };
+    const std::wstring failure = m_link.QueryCompanyData(*query, kind, this, answered);
+    if (!failure.empty()) {
+        // Nothing was sent: the search ends without an answer once that is told.
+        AfxMessageBox(CString(failure), MB_OK);
+        answered(std::string());
+    }
 }
 
 void CFindData::OnInsert() {

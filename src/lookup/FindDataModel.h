@@ -47,9 +47,9 @@ public:
 
     // --- Party detection and answer access --------------------------------
     // Finds the page, the kind of party and its position from the question's
-    // name, and the INN or BIC the page already holds. FALSE after a message
-    // box telling what could not be found.
-    BOOL DetectParty();
+    // name, and the INN or BIC the page already holds. FALSE when one is not
+    // found, with what the user is told in *failure (when given).
+    BOOL DetectParty(std::wstring* failure);
     // The answer of the first question of that name on the page, or empty
     // when it is hidden or missing (names are compared without blanks).
     std::wstring GetAnswer(const std::wstring& name) const;

@@ -4,7 +4,6 @@
 #include "lookup/LookupLog.h"
 #include "lookup/ServiceRequest.h"
 #include "platform/Convert.h"
-#include "platform/MessageBox.h"
 #include "platform/Settings.h"
 
 #include <QCoreApplication>
@@ -204,14 +203,10 @@ std::wstring CInternetLink::SetupProblem() const {
     return ServiceSetupProblem(IsValidServiceHost(ServiceHost()), LoadApiToken(token));
 }
 
-void CInternetLink::QueryCompanyData(const std::wstring& query, int kind, QObject* receiver,
-                                     std::function<void(std::string)> done) {
+std::wstring CInternetLink::QueryCompanyData(const std::wstring& query, int kind, QObject* receiver,
+                                             std::function<void(std::string)> done) {
     if (!m_session) Open();
-    if (!m_session) {
-        AfxMessageBox(L"Не удалось создать Интернет-соединение.");
-        Deliver<std::string>(receiver, std::move(done), std::string());
-        return;
-    }
+    if (!m_session) return L"Не удалось создать Интернет-соединение.";
     // Nothing goes out unless every part of the request is what it should be.
     const std::string host = ServiceHost();
     std::string token;
@@ -221,7 +216,7 @@ void CInternetLink::QueryCompanyData(const std::wstring& query, int kind, QObjec
     else if (LoadApiToken(token) != TokenStatus::kOk) refusal = "no usable API token is set";
     if (!refusal.empty()) {
         Deliver<std::string>(receiver, std::move(done), ErrorText(refusal));
-        return;
+        return std::wstring();
     }
 
     QUrl url;
@@ -236,6 +231,7 @@ void CInternetLink::QueryCompanyData(const std::wstring& query, int kind, QObjec
     request.setRawHeader("Authorization", QByteArray("Token ") + QByteArray::fromStdString(token));
     QNetworkReply* reply = m_session->post(request, QByteArray::fromStdString(BuildRequestBody(query)));
     new Exchange(reply, m_limits, receiver, std::move(done));
+    return std::wstring();
 }
 
 CInternetLink& AppInternetLink() {

@@ -68,9 +68,11 @@ public:
 
     // Sends the INN or BIC to the service for the kind of party (the bank
     // path for kinds 3 and 4). `done` gets the answer later, if `receiver`
-    // still exists; a receiver destroyed first cancels the request.
-    void QueryCompanyData(const std::wstring& query, int kind, QObject* receiver,
-                          std::function<void(std::string)> done);
+    // still exists; a receiver destroyed first cancels the request. When no
+    // session can be made, nothing is sent and `done` is not called: the
+    // text returned is what the user is told; otherwise it is empty.
+    [[nodiscard]] std::wstring QueryCompanyData(const std::wstring& query, int kind, QObject* receiver,
+                                                std::function<void(std::string)> done);
 
     // Whether the host and the token are usable; what to do about it when not.
     std::wstring SetupProblem() const;

@@ -4,7 +4,6 @@
 #include "lookup/FindDataModel.h"
 
 #include "model/KveldDoc.h"
-#include "platform/MessageBox.h"
 
 #include <initializer_list>
 
@@ -111,11 +110,13 @@ bool CFindDataModel::SetAnswer(const std::wstring& name, const std::wstring& val
     return true;
 }
 
-BOOL CFindDataModel::DetectParty() {
-    if (!m_pDoc) {
-        AfxMessageBox(L"Не удалось получить ссылку на документ.");
+BOOL CFindDataModel::DetectParty(std::wstring* failure) {
+    const auto fail = [failure](const wchar_t* message) {
+        if (failure) *failure = message;
         return FALSE;
-    }
+    };
+    if (failure) failure->clear();
+    if (!m_pDoc) return fail(L"Не удалось получить ссылку на документ.");
     m_strQuestion = WithoutBlanks(m_strQuestion);
 
     // The last page that holds the question wins.
@@ -128,10 +129,7 @@ BOOL CFindDataModel::DetectParty() {
             if (question && WithoutBlanks(question->m_header.m_strName.str()) == m_strQuestion) m_nPanel = page;
         }
     }
-    if (m_nPanel == -1) {
-        AfxMessageBox(L"Не удалось определить активную панель.");
-        return FALSE;
-    }
+    if (m_nPanel == -1) return fail(L"Не удалось определить активную панель.");
 
     m_nKind = kPartyUnknown;
     for (const KindTest& test : kKindTests) {
@@ -141,10 +139,7 @@ BOOL CFindDataModel::DetectParty() {
             break;
         }
     }
-    if (m_nKind == kPartyUnknown) {
-        AfxMessageBox(L"Не удалось определить тип контрагента.");
-        return FALSE;
-    }
+    if (m_nKind == kPartyUnknown) return fail(L"Не удалось определить тип контрагента.");
 
     const PositionRow& row = kPositions[m_nKind - 1];
     m_nPosition = 0;
@@ -154,10 +149,7 @@ BOOL CFindDataModel::DetectParty() {
                 m_nPosition = position;
                 break;
             }
-    if (m_nPosition == 0) {
-        AfxMessageBox(row.message);
-        return FALSE;
-    }
+    if (m_nPosition == 0) return fail(row.message);
 
     // The first answer that is not empty gives the digits to start with; an
     // answer without digits still ends the search.

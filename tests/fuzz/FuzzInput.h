@@ -10,7 +10,6 @@
 #include "platform/CString.h"
 #include "platform/Clock.h"
 #include "platform/Convert.h"
-#include "platform/MessageBox.h"
 #include "wording/ExprEval.h"
 
 #include <cstdint>
@@ -63,11 +62,8 @@ inline std::string_view Bytes(const std::uint8_t* data, size_t size) {
 }
 
 // The process-wide state that one input could leave for the next: the
-// calculator's variables and the recorded message boxes.
-inline void ResetProcessState() {
-    GetExprState() = ExprState();
-    MessageBoxLog::Reset();
-}
+// calculator's variables.
+inline void ResetProcessState() { GetExprState() = ExprState(); }
 
 [[noreturn]] inline void Fail(const char* what, const std::string& detail = std::string()) {
     std::fprintf(stderr, "fuzz check failed: %s\n%s\n", what, detail.c_str());

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         page->m_header.m_strName = L"Стороны";
         page->AddPar()->m_header.m_strName = name;
         CFindDataModel model(name, &doc);
-        if (!model.DetectParty()) fuzz::Fail("the dialog's question is not found");
+        if (!model.DetectParty(nullptr)) fuzz::Fail("the dialog's question is not found");
         model.Start();
         for (const int digit : {7, 7, 0, 7, 0, 8, 3, 8, 9, 3}) model.PressDigit(digit);
         const CompanyRecord record = ReadCompanyAnswer(answer, model.m_nKind);

@@ -1,7 +1,6 @@
 #include "lookup/FindDataModel.h"
 
 #include "LookupTestSupport.h"
-#include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +14,7 @@ struct Dialog {
     CFindDataModel model;
     explicit Dialog(const wchar_t* name, std::initializer_list<Question> others = {}) : model(name, &doc) {
         AddQuestions(AddPage(doc, {{name}}), others);
-        MessageBoxLog::Reset();
-        model.DetectParty();
+        model.DetectParty(nullptr);
         model.Start();
     }
     void Type(const wchar_t* digits) {

@@ -187,7 +187,8 @@ TEST_F(InternetLinkTest, AReceiverGoneBeforeTheAnswerGetsNothing) {
     m_service->mode = MockService::Mode::kStall;
     bool called = false;
     auto* receiver = new QObject;
-    m_link.QueryCompanyData(L"7707083893", kPartyLegalEntity, receiver, [&](std::string) { called = true; });
+    ASSERT_EQ(m_link.QueryCompanyData(L"7707083893", kPartyLegalEntity, receiver, [&](std::string) { called = true; }),
+              L"");
     QEventLoop loop;
     QTimer::singleShot(300, &loop, &QEventLoop::quit);
     loop.exec();

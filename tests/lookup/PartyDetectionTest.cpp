@@ -1,7 +1,6 @@
 #include "lookup/FindDataModel.h"
 
 #include "LookupTestSupport.h"
-#include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +12,14 @@ struct Detected {
     BOOL ok;
     int panel, kind, position;
     std::wstring initial;
-    std::vector<std::wstring> messages;
+    std::wstring failure;
 };
 
 Detected Detect(CKveldDoc& doc, const wchar_t* question) {
-    MessageBoxLog::Reset();
     CFindDataModel model(question, &doc);
-    BOOL ok = model.DetectParty();
-    Detected d{ok, model.m_nPanel, model.m_nKind, model.m_nPosition, model.m_strInitialQuery, {}};
-    for (const RecordedMessage& m : MessageBoxLog::Take()) d.messages.push_back(m.text.str());
-    return d;
+    std::wstring failure = L"<not cleared>";
+    BOOL ok = model.DetectParty(&failure);
+    return Detected{ok, model.m_nPanel, model.m_nKind, model.m_nPosition, model.m_strInitialQuery, failure};
 }
 
 }  // namespace
@@ -59,7 +56,7 @@ TEST(DetectParty, KindAndPositionFollowTheQuestionName) {
         EXPECT_TRUE(d.ok) << c.name;
         EXPECT_EQ(d.kind, c.kind) << c.name;
         EXPECT_EQ(d.position, c.position) << c.name;
-        EXPECT_TRUE(d.messages.empty()) << c.name;
+        EXPECT_EQ(d.failure, L"") << c.name;
     }
 }
 
@@ -88,7 +85,7 @@ TEST(DetectParty, FailuresSayWhatWasNotFound) {
         EXPECT_EQ(d.kind, c.kind) << c.name;
         EXPECT_EQ(d.position, 0) << c.name;
         EXPECT_EQ(d.initial, L"") << c.name;
-        EXPECT_EQ(d.messages, std::vector<std::wstring>{c.message}) << c.name;
+        EXPECT_EQ(d.failure, c.message) << c.name;
     }
 
     CKveldDoc doc;
@@ -96,12 +93,12 @@ TEST(DetectParty, FailuresSayWhatWasNotFound) {
     Detected missing = Detect(doc, L"юрлицо2");
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.panel, -1);
-    EXPECT_EQ(missing.messages, std::vector<std::wstring>{L"Не удалось определить активную панель."});
+    EXPECT_EQ(missing.failure, L"Не удалось определить активную панель.");
 
-    MessageBoxLog::Reset();
     CFindDataModel noDoc(L"юрлицо", nullptr);
-    EXPECT_FALSE(noDoc.DetectParty());
-    ASSERT_EQ(MessageBoxLog::Take().size(), 1u);
+    std::wstring failure;
+    EXPECT_FALSE(noDoc.DetectParty(&failure));
+    EXPECT_EQ(failure, L"Не удалось получить ссылку на документ.");
 }
 
 TEST(DetectParty, TheLastPageHoldingTheQuestionIsServed) {
@@ -150,7 +147,7 @@ TEST(AnswerAccess, TheFirstQuestionOfTheNameDecidesAndHiddenOnesRefuse) {
     AddPage(doc, {{L"a"}});
     AddPage(doc, {{L"юрлицо"}, {L"кпп", L"", true}, {L"кпп", L"old"}, {L"огрн", L"old"}});
     CFindDataModel model(L"юрлицо", &doc);
-    ASSERT_TRUE(model.DetectParty());
+    ASSERT_TRUE(model.DetectParty(nullptr));
     EXPECT_FALSE(model.SetAnswer(L"кпп", L"1"));
     EXPECT_EQ(Answer(doc, 1, L"кпп"), L"");
     EXPECT_TRUE(model.SetAnswer(L" о г р н ", L"2"));

@@ -9,6 +9,7 @@
 #include "MockService.h"
 #include "lookup/ApiToken.h"
 #include "lookup/InternetLink.h"
+#include "platform/Convert.h"
 #include "platform/Settings.h"
 
 #include <QEventLoop>
@@ -72,12 +73,16 @@ protected:
         QObject receiver;
         QEventLoop loop;
         std::string result = "<no answer>";
-        m_link.QueryCompanyData(query, kind, &receiver, [&](std::string answer) {
+        const std::wstring failure = m_link.QueryCompanyData(query, kind, &receiver, [&](std::string answer) {
             result = std::move(answer);
             loop.quit();
         });
-        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-        loop.exec();
+        if (!failure.empty()) {
+            result = "<told: " + WideToUtf8(failure) + ">";
+        } else {
+            QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
         m_answers += result + "\n";
         return result;
     }

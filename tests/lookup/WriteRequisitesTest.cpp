@@ -2,7 +2,6 @@
 
 #include "../render/SupplyContractSample.h"
 #include "LookupTestSupport.h"
-#include "platform/MessageBox.h"
 #include "render/DocumentRenderer.h"
 #include "render/InterviewPage.h"
 
@@ -16,9 +15,8 @@ namespace {
 // itself first), takes `answer` as the result of a search for the query and
 // presses "Вставить".
 int Insert(CKveldDoc& doc, const wchar_t* name, const std::string& answer, const wchar_t* query = L"7707083893") {
-    MessageBoxLog::Reset();
     CFindDataModel model(name, &doc);
-    if (!model.DetectParty()) return -1;
+    if (!model.DetectParty(nullptr)) return -1;
     model.Start();
     model.PressClear();
     for (const wchar_t* p = query; *p; ++p) model.PressDigit(*p - L'0');
@@ -268,16 +266,15 @@ TEST(WriteRequisites, AFailedDetectionWritesNothingAndStillNamesThePage) {
     CKveldDoc doc;
     AddPage(doc, {{L"фио руководителя"}, {L"инн физлица", L"old"}});
     CFindDataModel model(L"фио руководителя", &doc);
-    EXPECT_FALSE(model.DetectParty());
+    EXPECT_FALSE(model.DetectParty(nullptr));
     for (int i = 0; i < 12; ++i) model.PressDigit(1);
     EXPECT_EQ(model.WriteRequisites(), 1);
     EXPECT_EQ(Answer(doc, 0, L"инн физлица"), L"old");
 
     CFindDataModel nowhere(L"юрлицо", &doc);
-    EXPECT_FALSE(nowhere.DetectParty());
+    EXPECT_FALSE(nowhere.DetectParty(nullptr));
     EXPECT_EQ(nowhere.WriteRequisites(), 0);
     EXPECT_EQ(doc.m_nCurPage, 0);
-    MessageBoxLog::Reset();
 }
 
 TEST(WriteRequisites, HostileTextsLoseMarkupAndExpressionsButKeepQuotesAndAmpersands) {
