@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "ExpanderTestSupport.h"
+#include "platform/Chars.h"
 #include "wording/DateWords.h"
 
 namespace {
@@ -195,6 +198,94 @@ TEST_F(ConditionalTest, ValuesOfGroupsInsideTheStatement) {
     EXPECT_EQ(CString(L"другое: тридцати пяти, 2"), Expand(texts[0]));
     value->m_header.m_strValue = L"ИНАЧЕ \"x\"";
     EXPECT_EQ(CString(L"другое: ИНАЧЕ &quot;x&quot;, 2"), Expand(texts[0]));
+}
+
+// Conditionals of many shapes, made from a small grammar with a fixed seed:
+// chains of links in both languages, conditions joined by И/ИЛИ/AND/OR with
+// negations and parentheses, operands that are names, texts, numbers, dates
+// and groups, branches that copy, assign or count the values of groups. Each
+// is expanded as a text and as a block whose reading is kept while the
+// answers change, and the two must agree (Expand checks it).
+TEST_F(ConditionalTest, GeneratedStatementsAgreeAsTextAndAsBlock) {
+    std::mt19937 random(2026);
+    const auto pick = [&](const auto& list) { return std::wstring(list[random() % std::size(list)]); };
+    const wchar_t* const names[] = {L"X", L"Значение", L"Город"};
+    const wchar_t* const operands[] = {
+        L"X", L"Значение", L"Город", L"1", L"\"а\"", L"\"01.02.2020\"", L"{X}", L"\"{Значение}\"", L"(X = 1)", L"\"ТО\"",
+        L"{Город}", L"0",
+    };
+    const wchar_t* const comparisons[] = {L" = ", L" <> ", L" > ", L" <= ", L"=", L" "};
+    const wchar_t* const branches[] = {
+        L"\"один: {значение}.\"",
+        L"\"{значение}, {X}\"",
+        L"{значение}",
+        L"Y = \"[{значение}]\"",
+        L"Y = 2, Z = \"{X}\"",
+        L"\"{значение}\" * 2",
+        L"\"{Р:значение} ({город})\"",
+        L"\"раз {\"а\", значение} два\"",
+        L"\"нет\"",
+        L"\"&ASSIGN;\"",
+    };
+    const wchar_t* const answers[] = {
+        L"",     L"1",          L"2",          L"а",          L"тридцати пяти", L"1 250,50",   L"ИНАЧЕ \"x\"",
+        L"ТО б", L"x И y ИЛИ z", L"ELSE b",     L"(a)",        L"~a~",           L"a&ASSIGN;b", L"a\r\nb",
+        L"{X}",  L"01.02.2020", L"Ёлкин Пётр", L"a-b, c=d",   L"\uE000",       L"-0,005",     L"г. Москва",
+    };
+    std::vector<CPar*> questions;
+    for (const wchar_t* name : names)
+        questions.push_back(Answer(name, L""));
+    // Keywords are written in capitals, in small letters or mixed.
+    const auto keyword = [&](std::wstring word) {
+        const unsigned style = random() % 4;
+        for (size_t k = 0; k < word.size(); ++k)
+            if (style == 1 || (style == 2 && k > 1)) word[k] = CharLowerW(word[k]);
+        return word;
+    };
+    const auto condition = [&](bool english) {
+        std::wstring text;
+        const int atoms = 1 + static_cast<int>(random() % 3);
+        for (int i = 0; i < atoms; ++i) {
+            if (i > 0)
+                text += keyword(english ? (random() % 2 ? L" AND " : L" OR ") : (random() % 2 ? L" И " : L" ИЛИ "));
+            if (random() % 6 == 0) text += keyword(english ? L"NOT " : L"НЕ ");
+            const std::wstring comparison = pick(comparisons);
+            text += pick(operands);
+            if (comparison == L" ") continue;
+            text += comparison;
+            text += pick(operands);
+        }
+        if (random() % 8 == 0) {
+            const std::wstring joined = L"(" + text + L") ";
+            text = joined + keyword(english ? L"OR" : L"ИЛИ") + L" X = 2";
+        }
+        return text;
+    };
+    for (int i = 0; i < 200; ++i) {
+        const bool english = random() % 4 == 0;
+        const auto ifWord = [&] { return keyword(english ? L"IF " : L"ЕСЛИ "); };
+        const auto thenWord = [&] { return keyword(english ? L" THEN " : L" ТО "); };
+        // One draw after another, so that every compiler makes the same texts.
+        std::wstring text = L"{";
+        for (int links = 1 + static_cast<int>(random() % 3); links > 0; --links) {
+            if (text.size() > 1) text += L" ";
+            text += ifWord();
+            text += condition(english);
+            text += thenWord();
+            text += pick(branches);
+        }
+        if (random() % 3 != 0) {
+            text += keyword(english ? L" ELSE " : L" ИНАЧЕ ");
+            text += pick(branches);
+        }
+        text += L"}";
+        if (random() % 3 == 0) text += L"{Y}{Z}";
+        for (int round = 0; round < 4; ++round) {
+            for (CPar* question : questions)
+                question->m_header.m_strValue = pick(answers).c_str();
+            Expand(text);
+        }
+    }
 }
 
 // ИНАЧЕ is searched before ELSE: an ELSE before it belongs to the first branch.
