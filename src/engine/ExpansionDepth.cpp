@@ -25,9 +25,13 @@ ExpansionDepthGuard::~ExpansionDepthGuard() { --t_nDepth; }
 
 int ExpansionDepthGuard::Depth() { return t_nDepth; }
 
-void AppendWithinBound(CString& out, const wchar_t* text, size_t count) {
+void CheckRoomWithinBound(const CString& out, size_t count) {
     if (count > CParser::kMaxExpansionOutput || out.str().size() > CParser::kMaxExpansionOutput - count)
         throw CExpansionSizeException(L"The expansion grows past its bound.");
+}
+
+void AppendWithinBound(CString& out, const wchar_t* text, size_t count) {
+    CheckRoomWithinBound(out, count);
     out.str().append(text, count);
 }
 

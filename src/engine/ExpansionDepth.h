@@ -26,6 +26,9 @@ void AppendWithinBound(CString& out, const wchar_t* text, size_t count);
 inline void AppendWithinBound(CString& out, const CString& text) {
     AppendWithinBound(out, text.GetString(), text.str().size());
 }
+// Throws as AppendWithinBound would for `count` more characters, appending
+// nothing: for a text put together from several pieces.
+void CheckRoomWithinBound(const CString& out, size_t count);
 // Throws as AppendWithinBound would when the text were appended to an empty
 // one: for a text taken as it is instead.
 void CheckWithinBound(const CString& text);

@@ -531,7 +531,7 @@ void CParser::ParseBlockInto(const CPun& record, CString& out) {
                 // value would after resolving them.
                 { ExpansionDepthGuard nested; }
                 ExpansionDepthGuard construct;
-                AppendCellOfLook(out, *piece.cell);
+                AppendPlainCellOfLook(out, *piece.cell);
                 continue;
             }
             CString value = EvalPlannedGroup(*this, plan.source, piece, true);

@@ -159,6 +159,9 @@ public:
     void AppendCellOfLook(CString& out, const CCellLook& look);
     // Whether that cell, in the current block font, holds no marker.
     bool IsPlainCell(const CCellLook& look);
+    // AppendCellOfLook of a cell IsPlainCell has just found plain, in the
+    // block font texts it made.
+    void AppendPlainCellOfLook(CString& out, const CCellLook& look);
     CString MakeLinkRow(const CMyCommand& cmd);
     CString MakeHeadingRow(const CMyCommand& cmd);
 

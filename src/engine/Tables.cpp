@@ -213,6 +213,36 @@ const wchar_t kHeadingCellStyle[] =
 // besides letters and digits; every other one is escaped.
 const wchar_t kLinkPathPlain[] = L"-_.,()[]!№+";
 
+// Appends a cell of the look in the block font whose texts are given, within
+// the expansion's output bound.
+void AppendCell(CString& out, const CCellLook& look, CTableState& state, const CCellFontTexts& font) {
+    std::wstring& text = out.str();
+    if (state.m_nTableCell != 0) {
+        CheckRoomWithinBound(out, state.m_strCellClose.str().size() + 5);
+        text += state.m_strCellClose.str();
+        text.append(L"</TD>", 5);
+    }
+    ++state.m_nTableCell;
+
+    // The font size, written twice.
+    wchar_t digits[16];
+    const std::wstring_view size = IntegerView(font.points + look.sizeStep, digits);
+    const bool bold = look.bold || font.bold;
+    const bool italic = look.italic || font.italic;
+    const std::wstring& rules = font.rules[look.bold][look.italic].str();
+    const std::wstring_view ending = kCellOpeningEnds[bold][italic];
+    CheckRoomWithinBound(out, look.head.str().size() + 2 * size.size() + rules.size() + look.tail.str().size() +
+                                  font.faces.str().size() + ending.size());
+    text += look.head.str();
+    text += size;
+    text += rules;
+    text += look.tail.str();
+    text += font.faces.str();
+    text += size;
+    text += ending;
+    state.m_strCellClose.str().assign(kCellCloses[bold][italic]);
+}
+
 } // namespace
 
 CString EscapeLinkPath(const CString& path) {
@@ -322,30 +352,13 @@ bool CParser::IsPlainCell(const CCellLook& look) {
 void CParser::AppendCellOfLook(CString& out, const CCellLook& look) {
     CTableState scratch;
     CTableState& state = StateOf(m_pDoc, scratch);
-    const CCellFontTexts& font = CellFontOf(m_pDoc, state.m_cellFont);
-    const auto add = [&out](std::wstring_view piece) { AppendWithinBound(out, piece.data(), piece.size()); };
+    AppendCell(out, look, state, CellFontOf(m_pDoc, state.m_cellFont));
+}
 
-    out.str().reserve(out.str().size() + state.m_strCellClose.str().size() + look.head.str().size() +
-                      look.tail.str().size() + font.faces.str().size() + 120);
-    if (state.m_nTableCell != 0) {
-        add(state.m_strCellClose.str());
-        add(L"</TD>");
-    }
-    ++state.m_nTableCell;
-
-    // The font size, written twice.
-    wchar_t digits[16];
-    const std::wstring_view size = IntegerView(font.points + look.sizeStep, digits);
-    const bool bold = look.bold || font.bold;
-    const bool italic = look.italic || font.italic;
-    add(look.head.str());
-    add(size);
-    add(font.rules[look.bold][look.italic].str());
-    add(look.tail.str());
-    add(font.faces.str());
-    add(size);
-    add(kCellOpeningEnds[bold][italic]);
-    state.m_strCellClose.str().assign(kCellCloses[bold][italic]);
+void CParser::AppendPlainCellOfLook(CString& out, const CCellLook& look) {
+    CTableState scratch;
+    CTableState& state = StateOf(m_pDoc, scratch);
+    AppendCell(out, look, state, state.m_cellFont);
 }
 
 CString CParser::MakeLinkRow(const CMyCommand& cmd) {
