@@ -14,7 +14,7 @@
 #include "platform/AppFolders.h"
 #include "platform/BuildInterrupt.h"
 #include "platform/WorkGuard.h"
-#include "platform/MessageBox.h"
+#include "desk/MessageBox.h"
 #include "platform/Settings.h"
 #include "render/PageBridge.h"
 

@@ -20,7 +20,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FileIo.h"
 #include "platform/FileResult.h"
-#include "platform/MessageBox.h"
+#include "desk/MessageBox.h"
 #include "platform/WorkGuard.h"
 #include "render/InterviewPage.h"
 #include "render/PageBridge.h"

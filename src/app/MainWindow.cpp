@@ -11,7 +11,7 @@
 #include "model/KveldDoc.h"
 #include "platform/AppFolders.h"
 #include "platform/Document.h"
-#include "platform/MessageBox.h"
+#include "desk/MessageBox.h"
 #include "platform/Settings.h"
 #include "platform/WorkGuard.h"
 

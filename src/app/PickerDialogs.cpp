@@ -4,7 +4,7 @@
 #include "app/QtText.h"
 #include "desk/SettingsTable.h"
 #include "platform/AppFolders.h"
-#include "platform/MessageBox.h"
+#include "desk/MessageBox.h"
 
 #include <QCalendarWidget>
 #include <QDate>

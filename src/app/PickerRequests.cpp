@@ -7,7 +7,7 @@
 #include "app/PickerDialogs.h"
 #include "app/QtText.h"
 #include "app/StartupServices.h"
-#include "platform/MessageBox.h"
+#include "desk/MessageBox.h"
 #include "render/PageBridge.h"
 
 #include <QPointer>

@@ -5,7 +5,7 @@
 #include "platform/Convert.h"
 #include "platform/Exceptions.h"
 #include "platform/FileIo.h"
-#include "platform/MessageBox.h"
+#include "desk/MessageBox.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>

@@ -7,7 +7,7 @@
 #include "platform/CString.h"
 #include "app/QtText.h"
 #include "platform/Convert.h"
-#include "platform/MessageBox.h"
+#include "desk/MessageBox.h"
 #include "print/Refusals.h"
 
 #include <QChildEvent>

@@ -2,7 +2,7 @@
 
 #include "desk/DigitCount.h"
 #include "lookup/InternetLink.h"
-#include "platform/MessageBox.h"
+#include "desk/MessageBox.h"
 
 #include <QEvent>
 #include <QFont>

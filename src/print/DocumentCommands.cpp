@@ -5,7 +5,7 @@
 #include "print/PrintLog.h"
 #include "print/PrintOutput.h"
 #include "print/WordExport.h"
-#include "platform/MessageBox.h"
+#include "desk/MessageBox.h"
 #include "platform/WorkGuard.h"
 #include "render/PrintedPage.h"
 

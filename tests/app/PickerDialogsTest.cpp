@@ -7,7 +7,7 @@
 #include "model/KveldDoc.h"
 #include "platform/Convert.h"
 #include "platform/DatePatterns.h"
-#include "platform/MessageBox.h"
+#include "desk/MessageBox.h"
 #include "platform/Settings.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "platform/Archive.h"
 #include "platform/Convert.h"
 #include "platform/FileIo.h"
-#include "platform/MessageBox.h"
+#include "desk/MessageBox.h"
 
 #include <QDir>
 #include <QFile>

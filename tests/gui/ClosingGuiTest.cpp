@@ -9,7 +9,7 @@
 #include "platform/AppFolders.h"
 #include "platform/Archive.h"
 #include "platform/FileIo.h"
-#include "platform/MessageBox.h"
+#include "desk/MessageBox.h"
 #include "platform/WorkGuard.h"
 #include "print/DocumentCommands.h"
 

@@ -11,7 +11,7 @@
 #include "app/MainWindow.h"
 #include "lookup/ApiToken.h"
 #include "model/TemplateSource.h"
-#include "platform/MessageBox.h"
+#include "desk/MessageBox.h"
 #include "platform/Settings.h"
 #include "print/DocumentPdf.h"
 

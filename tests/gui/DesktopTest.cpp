@@ -26,7 +26,7 @@
 #include "render/PageBridge.h"
 #include "platform/FileIo.h"
 #include "platform/Document.h"
-#include "platform/MessageBox.h"
+#include "desk/MessageBox.h"
 #include "print/DocumentCommands.h"
 
 #include <QApplication>

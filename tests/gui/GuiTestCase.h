@@ -9,7 +9,7 @@
 
 #include "app/App.h"
 #include "app/MainWindow.h"
-#include "platform/MessageBox.h"
+#include "desk/MessageBox.h"
 
 #include <QList>
 #include <QObject>

@@ -8,7 +8,7 @@
 #include "app/MainWindow.h"
 #include "app/PickerDialogs.h"
 #include "engine/Parser.h"
-#include "platform/MessageBox.h"
+#include "desk/MessageBox.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

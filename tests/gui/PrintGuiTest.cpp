@@ -9,7 +9,7 @@
 #include "app/App.h"
 #include "app/MainWindow.h"
 #include "desk/SettingsTable.h"
-#include "platform/MessageBox.h"
+#include "desk/MessageBox.h"
 #include "platform/Settings.h"
 #include "print/DocumentCommands.h"
 #include "print/PdfTools.h"

@@ -4,7 +4,7 @@
 
 #include "LookupTestSupport.h"
 #include "ServiceFixture.h"
-#include "platform/MessageBox.h"
+#include "desk/MessageBox.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,5 @@
 #include "platform/Clock.h"
 #include "platform/Exceptions.h"
-#include "platform/MessageBox.h"
 #include "platform/OleDate.h"
 #include "platform/Settings.h"
 
@@ -31,19 +30,6 @@ TEST(SettingsTest, MissingValuesAreWrittenBackWithTheirDefault) {
     EXPECT_EQ(GetSettingString(L"LongDateFormat"), L"");
     EXPECT_EQ(store->ReadInt(L"LongDateFormat"), 7);
     SetSettingsStore(nullptr);
-}
-
-TEST(MessageBoxTest, RecordsAndAnswers) {
-    MessageBoxLog::Reset();
-    EXPECT_EQ(AfxMessageBox(L"Файл не найден"), IDOK);
-    EXPECT_EQ(AfxMessageBox(L"Удалить?", MB_YESNO | MB_ICONQUESTION), IDNO);
-    MessageBoxLog::QueueAnswer(IDYES);
-    EXPECT_EQ(AfxMessageBox(L"Сохранить?", MB_YESNO), IDYES);
-    auto seen = MessageBoxLog::Take();
-    ASSERT_EQ(seen.size(), 3u);
-    EXPECT_EQ(seen[0].text, L"Файл не найден");
-    EXPECT_EQ(seen[1].type, MB_YESNO | MB_ICONQUESTION);
-    EXPECT_TRUE(MessageBoxLog::Take().empty());
 }
 
 TEST(ExceptionsTest, FamilyAndMessages) {

@@ -1,4 +1,4 @@
-#include "platform/MessageBox.h"
+#include "desk/MessageBox.h"
 
 #include <deque>
 

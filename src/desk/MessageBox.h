@@ -1,6 +1,6 @@
 // Modal message boxes: the desktop's one way of telling the user something.
-// The engine's layers never raise one; they hand what is to be told back to
-// the desktop in their results. The desktop program installs a handler that
+// Nothing below the desktop can raise one: the engine's layers hand what is
+// to be told back to the desktop in their results. The desktop program installs a handler that
 // shows a real dialog; without one (the tests) every message is recorded and
 // answered from a queue of prepared answers.
 #pragma once
