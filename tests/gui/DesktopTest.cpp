@@ -672,15 +672,15 @@ private slots:
                                                 "Object.defineProperty(Element.prototype, 'innerHTML', {configurable: true, get: inner.get,"
                                                 "set: function (v) { window.parsedLengths.push(v.length); inner.set.call(this, v); }}); 1"));
         QString shown = base;
-        for (const QString& block : {QStringLiteral("5.12. Поставщик"), QStringLiteral("4.12. Поставщик")}) {
-            const QString changed = replaced(shown, block, QString(block).replace(QStringLiteral("Поставщик"), QStringLiteral("Продавец")));
+        for (const QString& clause : {QStringLiteral("5.12. Поставщик"), QStringLiteral("4.12. Поставщик")}) {
+            const QString changed = replaced(shown, clause, QString(clause).replace(QStringLiteral("Поставщик"), QStringLiteral("Продавец")));
             RunJs(&refresher.Pane(), QStringLiteral("window.parsedLengths = []; 1"));
             QVERIFY(refresher.Give(changed));
             const QVariantList lengths = RunJs(&refresher.Pane(), QStringLiteral("window.parsedLengths")).toList();
             QVERIFY(!lengths.isEmpty());
             int parsed = 0;
             for (const QVariant& length : lengths) parsed += length.toInt();
-            QVERIFY2(parsed < 2500, qPrintable(block + QStringLiteral(": ") + QString::number(parsed)));
+            QVERIFY2(parsed < 2500, qPrintable(clause + QStringLiteral(": ") + QString::number(parsed)));
             QVERIFY(refresher.ShowsParsed(changed));
             shown = changed;
         }
