@@ -526,9 +526,10 @@ void CParser::ParseBlockInto(const CPun& record, CString& out) {
                 continue;
             }
             RefuseDeeperThanTheBound(piece.nesting);
-            if (piece.step == CExpansionPlan::Step::Cell && IsPlainCell(*piece.cell)) {
+            if (m_pDoc && piece.step == CExpansionPlan::Step::Cell && IsPlainCell(*piece.cell)) {
                 // A cell without a marker goes into the text at once, as its
-                // value would after resolving them.
+                // value would after resolving them (in the block font texts
+                // the document's table state keeps).
                 { ExpansionDepthGuard nested; }
                 ExpansionDepthGuard construct;
                 AppendPlainCellOfLook(out, *piece.cell);

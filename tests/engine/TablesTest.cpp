@@ -187,6 +187,21 @@ TEST_F(Tables, MarkersInACellOfAKeptBlock) {
     }
 }
 
+// Without a document the cells of a kept block still come out as the
+// expansion of their text does: there is no table state to keep the block
+// font's texts in.
+TEST(TablesWithoutDocument, CellsOfABlockAsOfTheirText) {
+    for (const wchar_t* text : {L"{ЯЧЕЙКА:}", L"{ЯЧЕЙКА:ЖИР:}а{ЯЧЕЙКА:КУРСИВ:1,,,,50%}б", L"{СТРОКА:}{ЯЧЕЙКА:ПРАВ:}"}) {
+        CPun block;
+        block.m_strValue = text;
+        for (int build = 0; build < 2; ++build) {
+            CString out;
+            CParser(nullptr).ParseBlockInto(block, out);
+            EXPECT_EQ(out, CParser(nullptr).Parse(text)) << text << " " << build;
+        }
+    }
+}
+
 TEST_F(Tables, BlockWeightAndStyleOweTheirTags) {
     m_doc.m_build.m_strFontWeight = L"700";
     m_doc.m_build.m_strFontStyle = L"italic";
