@@ -102,12 +102,13 @@ CString FractionInWords(const CString& value, const CMyCommand& cmd) {
     return words;
 }
 
-// The sex of the person a name answer speaks of, where its question or
-// document variable says it (a feminine or masculine referent); else unknown.
-int AnswerSex(CParser& parser, const CMyCommand& cmd) {
+// The sex of the person a name answer speaks of, where its question (in the
+// document the command is evaluated on) or document variable says it (a
+// feminine or masculine referent); else unknown.
+int AnswerSex(CParser& parser, const CKveldDoc* doc, const CMyCommand& cmd) {
     CString name = cmd.m_strName;
     name.MakeUpper();
-    int kind = cmd.m_pDoc ? parser.GetAnswerGender(cmd.m_pDoc->m_body.m_shellInterview, name) : 0;
+    int kind = doc ? parser.GetAnswerGender(doc->m_body.m_shellInterview, name) : 0;
     if (kind == 0) kind = parser.GetVariableGender(cmd.m_strName);
     return kind == 1 ? PhraseFeminine : kind == 2 ? PhraseMasculine : kSexUnknown;
 }
@@ -211,17 +212,17 @@ thread_local TextMemo<CString> t_composedNames;
 
 // A person's full name, declined when the command has a case, in the name
 // order of the command's selection.
-CString ComposePersonName(CParser& parser, const CString& value, const CMyCommand& cmd) {
+CString ComposePersonName(CParser& parser, const CKveldDoc* doc, const CString& value, const CMyCommand& cmd) {
     if (value.GetAt(0) == L'[') return value;
     const int nCase = cmd.m_nCase;
     const int nSelect = cmd.m_nSelect;
-    const int nSex = nCase ? AnswerSex(parser, cmd) : kSexUnknown;
+    const int nSex = nCase ? AnswerSex(parser, doc, cmd) : kSexUnknown;
     return t_composedNames.Get(value.str(), {nCase, nSelect, nSex},
                                [&] { return ComposeName(value, nCase, nSelect, nSex); });
 }
 
 // Step 4 with a format code.
-CString FormatValue(CParser& parser, const CString& value, const CMyCommand& cmd) {
+CString FormatValue(CParser& parser, const CKveldDoc* doc, CString value, const CMyCommand& cmd) {
     const int kind = cmd.m_nKind;
     const bool number = kind == kKindNumber;
     const bool date = kind == kKindDate;
@@ -271,7 +272,8 @@ CString FormatValue(CParser& parser, const CString& value, const CMyCommand& cmd
     case kFormatSurname:
     case kFormatGivenName:
     case kFormatPatronymic:
-        if (kind == kKindPerson) return PersonNamePart(value, cmd, cmd.m_nCase ? AnswerSex(parser, cmd) : kSexUnknown);
+        if (kind == kKindPerson)
+            return PersonNamePart(value, cmd, cmd.m_nCase ? AnswerSex(parser, doc, cmd) : kSexUnknown);
         if (!date) return GetOrgNamePart(value, cmd.m_nFormat);
         break;
     case kFormatCustom: return FormatCustom(value, cmd.m_nKind, cmd.m_date);
@@ -299,10 +301,22 @@ CString FormatValue(CParser& parser, const CString& value, const CMyCommand& cmd
     return value;
 }
 
+// Whether step 4 without a format code gives the value as it is: neither a
+// person's name nor a case, nor a kind written in its own way.
+bool DeclinesToItself(const CMyCommand& cmd) {
+    switch (cmd.m_nKind) {
+    case kKindPerson:
+    case kKindLegalEntity:
+    case kKindSurname: return false;
+    default: return cmd.m_nCase == 0;
+    }
+}
+
 // Step 4 without a format code.
-CString DeclineValue(CParser& parser, const CString& value, const CMyCommand& cmd) {
+CString DeclineValue(CParser& parser, const CKveldDoc* doc, CString value, const CMyCommand& cmd) {
+    if (DeclinesToItself(cmd)) return value;
     const int nCase = cmd.m_nCase;
-    if (cmd.m_nKind == kKindPerson) return ComposePersonName(parser, value, cmd);
+    if (cmd.m_nKind == kKindPerson) return ComposePersonName(parser, doc, value, cmd);
     if (nCase) {
         switch (cmd.m_nKind) {
         case kKindLegalEntity: {
@@ -310,7 +324,7 @@ CString DeclineValue(CParser& parser, const CString& value, const CMyCommand& cm
             return Decline(name, PhraseModePhrase, PhraseGenderOf(name), nCase, 0);
         }
         case kKindSurname: return Decline(value, PhraseModeSurname, PhraseGenderOf(value), nCase, 1);
-        case kKindGivenName: return DeclineNamePhraseOfSex(value, nCase, AnswerSex(parser, cmd));
+        case kKindGivenName: return DeclineNamePhraseOfSex(value, nCase, AnswerSex(parser, doc, cmd));
         default: return Decline(value, PhraseModePhrase, PhraseFeminine, nCase, cmd.m_nAnimacy);
         }
     }
@@ -357,13 +371,18 @@ bool IsConstructKind(int kind) {
 
 CString CParser::EvalCommand(CMyCommand cmd) { return EvalCommandInPlace(cmd); }
 
+CString CParser::EvalCommandInPlace(CMyCommand& cmd) {
+    CEvaluatedCommand command(cmd);
+    return EvalCommandSteps(command);
+}
+
 CString CParser::EvalParsed(const CMyCommand& parsed) {
     if (IsConstructKind(parsed.m_nKind)) {
         ExpansionDepthGuard guard;
         return EvalConstruct(parsed, m_pDoc);
     }
-    CWorkingCommand command(m_pDoc, parsed);
-    return EvalCommandInPlace(*command);
+    CEvaluatedCommand command(m_pDoc, parsed);
+    return EvalCommandSteps(command);
 }
 
 CString CParser::EvalConstruct(const CMyCommand& cmd, CKveldDoc* pCommandDoc) {
@@ -395,30 +414,43 @@ CString CParser::EvalConstruct(const CMyCommand& cmd, CKveldDoc* pCommandDoc) {
     }
 }
 
-CString CParser::EvalCommandInPlace(CMyCommand& cmd) {
+CString CParser::EvalCommandSteps(CEvaluatedCommand& command) {
     ExpansionDepthGuard guard;
 
     // 1. Constructs.
-    if (IsConstructKind(cmd.m_nKind)) return EvalConstruct(cmd, cmd.m_pDoc);
+    if (IsConstructKind(command->m_nKind)) return EvalConstruct(*command, command.Doc());
 
     // 2. The value, and the kind it shows.
-    CString value = ResolveVariable(cmd);
-    if (const ValueKind kind = KindOfValue(value); kind.date) {
+    CString value = ResolveVariable(command);
+    const ValueKind kind = KindOfValue(value);
+    if (kind.date) {
         value.Remove(kDateMark);
         value.Remove(L'"');
-        cmd.m_nKind = kKindDate;
-        cmd.m_date.m_date = kind.dateValue;
-    } else if (kind.number) {
-        cmd.m_nKind = kKindNumber;
+        CMyCommand& changed = command.Changed();
+        changed.m_nKind = kKindDate;
+        changed.m_date.m_date = kind.dateValue;
+    } else if (kind.number && command->m_nKind != kKindNumber) {
+        command.Changed().m_nKind = kKindNumber;
     }
-    if (StrToIntW(value) != 0 && cmd.m_nKind != kKindDate) cmd.m_nKind = kKindNumber;
+    if (command->m_nKind != kKindDate && command->m_nKind != kKindNumber && StrToIntW(value) != 0)
+        command.Changed().m_nKind = kKindNumber;
 
     // 3. A number or a date with a case is written in words.
-    if ((cmd.m_nKind == kKindNumber || cmd.m_nKind == kKindDate) && cmd.m_nCase != 0)
-        cmd.m_nFormat = cmd.m_nFormat == kFormatFraction ? kFormatFractionWords : kFormatInWords;
+    if ((command->m_nKind == kKindNumber || command->m_nKind == kKindDate) && command->m_nCase != 0) {
+        const int format = command->m_nFormat == kFormatFraction ? kFormatFractionWords : kFormatInWords;
+        if (command->m_nFormat != format) command.Changed().m_nFormat = format;
+    }
+    const CMyCommand& cmd = *command; // changed no more
+
+    // A value that no later step changes is the one whose kind was just
+    // read: not a date, it is given as it was found.
+    if (!kind.date && cmd.m_nFormat == 0 && DeclinesToItself(cmd) && KeepsLetterCase(cmd.m_nLetterCase) &&
+        cmd.m_nSelect != kSelectCharacter && cmd.m_nSelect != kSelectLines)
+        return value;
 
     // 4. Format, or declension.
-    value = cmd.m_nFormat != 0 ? FormatValue(*this, value, cmd) : DeclineValue(*this, value, cmd);
+    value = cmd.m_nFormat != 0 ? FormatValue(*this, command.Doc(), std::move(value), cmd)
+                               : DeclineValue(*this, command.Doc(), std::move(value), cmd);
 
     // 5. Letter case and selection.
     value = ApplyLetterCase(std::move(value), cmd.m_nLetterCase, cmd);

@@ -162,14 +162,13 @@ bool IsShortWord(const CString& text, int i) {
 } // namespace
 
 CString CParser::ApplyLetterCase(CString value, int nLetterCase, const CMyCommand& cmd) {
+    if (KeepsLetterCase(nLetterCase)) return value;
     switch (nLetterCase) {
     case kLetterCaseUpper: return UpperKeepingNbsp(std::move(value));
     case kLetterCaseCapitalised: return CapitalizeFirst(value);
     case kLetterCaseLower: return Lower(std::move(value));
     case kLetterCaseTitle: return EnglishTitleCase(value);
-    case kLetterCaseAbbreviation:
-    case kLetterCaseInitials: break;
-    default: return value;
+    default: break; // abbreviations and initials
     }
     if (cmd.m_nKind == kKindLegalEntity) return value;
     if (cmd.m_nKind != kKindPerson || nLetterCase == kLetterCaseAbbreviation)

@@ -462,6 +462,18 @@ CWorkingCommand::~CWorkingCommand() {
         spare.push_back(std::move(m_command));
 }
 
+CEvaluatedCommand::CEvaluatedCommand(CKveldDoc* pDoc, const CMyCommand& parsed) : m_read(&parsed), m_pDoc(pDoc) {
+    if (parsed.m_nKind == kKindDate) Changed();
+}
+
+CMyCommand& CEvaluatedCommand::Changed() {
+    if (!m_write) {
+        m_write = &*m_working.emplace(m_pDoc, *m_read);
+        m_read = m_write;
+    }
+    return *m_write;
+}
+
 void CMyCommand::ParseText(const CString& expression) {
     // 1. The text without braces, line breaks as blanks, trimmed.
     m_strText = expression;

@@ -14,6 +14,7 @@
 #include "wording/Daty.h"
 
 #include <memory>
+#include <optional>
 
 class CKveldDoc;
 
@@ -27,6 +28,20 @@ enum LetterCaseStyle {
     kLetterCaseLower = 104,
     kLetterCaseTitle = 105,
 };
+
+// Whether a letter-case style gives a value as it is (no style, or a code
+// that names none).
+inline bool KeepsLetterCase(int style) {
+    switch (style) {
+    case kLetterCaseAbbreviation:
+    case kLetterCaseInitials:
+    case kLetterCaseUpper:
+    case kLetterCaseCapitalised:
+    case kLetterCaseLower:
+    case kLetterCaseTitle: return false;
+    default: return true;
+    }
+}
 
 // Selections (m_nSelect).
 enum SelectionKind {
@@ -115,6 +130,36 @@ public:
 
 private:
     std::unique_ptr<CMyCommand> m_command;
+};
+
+// The command one evaluation works on. Made on a kept parsed command, it
+// reads that command until the evaluation first changes a field (the kind a
+// value shows, its format, the case an agreement word drops) and only then
+// copies it into a CWorkingCommand on the document: most names are looked up
+// and written out as parsed, without a copy. A parsed command of the date
+// kind is copied at once, as its date helper reads the clock of the
+// evaluation. Made on a caller's command, it reads and changes that command.
+class CEvaluatedCommand {
+public:
+    CEvaluatedCommand(CKveldDoc* pDoc, const CMyCommand& parsed);
+    explicit CEvaluatedCommand(CMyCommand& cmd) : m_read(&cmd), m_write(&cmd), m_pDoc(cmd.m_pDoc) {}
+    CEvaluatedCommand(const CEvaluatedCommand&) = delete;
+    CEvaluatedCommand& operator=(const CEvaluatedCommand&) = delete;
+
+    // The command as it stands: a reference taken here is read before the
+    // next call of Changed, which may put another command in its place.
+    const CMyCommand& operator*() const { return *m_read; }
+    const CMyCommand* operator->() const { return m_read; }
+    // The command to change (the working copy, made at the first call).
+    CMyCommand& Changed();
+    // The document the command is evaluated on.
+    CKveldDoc* Doc() const { return m_pDoc; }
+
+private:
+    const CMyCommand* m_read;
+    CMyCommand* m_write = nullptr;
+    CKveldDoc* m_pDoc;
+    std::optional<CWorkingCommand> m_working;
 };
 
 // Predicates on a name (each works on its own copy).

@@ -194,11 +194,11 @@ CParser::ValueKind CParser::KindOfValue(const CString& value, bool number) {
     return kind;
 }
 
-CString CParser::ResolveVariable(CMyCommand& cmd) {
-    CString value = GetBuiltinVariable(cmd);
-    if (value.IsEmpty() && m_pDoc) value = FindAnswer(m_pDoc->m_body.m_shellInterview, cmd.m_strName);
-    if (value.IsEmpty()) value = GetDocVariable(cmd.m_strName);
-    if (value.IsEmpty() && !IsQuestionName(cmd)) value = AgreeWord(cmd);
+CString CParser::ResolveVariable(CEvaluatedCommand& cmd) {
+    CString value = GetBuiltinVariable(*cmd);
+    if (value.IsEmpty() && m_pDoc) value = FindAnswer(m_pDoc->m_body.m_shellInterview, cmd->m_strName);
+    if (value.IsEmpty()) value = GetDocVariable(cmd->m_strName);
+    if (value.IsEmpty() && !IsQuestionName(*cmd)) value = AgreeWord(cmd.Changed());
     value.TrimRight();
     return value;
 }

@@ -106,7 +106,10 @@ public:
     CString EvalExpression(const CString& expression);
 
     // --- Name resolution and document variables ----------------------------
-    CString ResolveVariable(CMyCommand& cmd);
+    // The value a command's name gives: a built-in name, an answer, a
+    // document variable, else the agreement word (which may change the
+    // command's case and animacy).
+    CString ResolveVariable(CEvaluatedCommand& cmd);
     // The answer of the question the name (as written, or as NameKey makes
     // it; a dotted name reaches sub-questions) gives, expanded.
     CString FindAnswer(const CShell& shell, const CString& name);
@@ -191,6 +194,9 @@ private:
     // page's numbers): what they give reads the command without changing it.
     // A row works on the table state of pCommandDoc, the command's document.
     CString EvalConstruct(const CMyCommand& cmd, CKveldDoc* pCommandDoc);
+    // The steps of a command's evaluation after its parse: the value its name
+    // gives, formatted, declined, put into its letter case and selected.
+    CString EvalCommandSteps(CEvaluatedCommand& command);
 
     // The first question of the document's interview whose name has the
     // name's key (as NameKey makes it: the name may be given as written or as

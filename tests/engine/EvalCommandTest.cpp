@@ -66,6 +66,10 @@ TEST_F(CommandEvaluation, DatePartsOfAnEmptyDateAreToday) {
     EXPECT_EQ(Expand(L"{ДЕНЬ:Дата договора}"), CString(L"05"));
     EXPECT_EQ(Expand(L"{МЕСЯЦ:Дата договора}"), CString(L"03"));
     EXPECT_EQ(Expand(L"{ГОД:Дата подписания}"), CString(L"2020"));
+    // The same text again a day later: the moment of this evaluation, not
+    // that of the first one or of the parse.
+    SetClock([] { return ClockReading{2020, 3, 6, 10, 0, 0}; });
+    EXPECT_EQ(Expand(L"{ДЕНЬ:Дата договора}"), CString(L"06"));
     ResetClock();
 }
 
