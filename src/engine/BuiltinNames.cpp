@@ -5,6 +5,8 @@
 #include "engine/Parser.h"
 
 #include <cwchar>
+#include <string_view>
+#include <vector>
 
 #include "engine/ClauseNumbers.h"
 #include "model/KveldDoc.h"
@@ -40,7 +42,7 @@ struct BuiltinName {
     Builtin builtin;
 };
 
-// Compared exactly, first to last.
+// Compared exactly.
 const BuiltinName kBuiltinNames[] = {
     {L"ДАТАСОСТАВЛЕНИЯ", Builtin::DocumentDate},
     {L"ДАТАДОКУМЕНТА", Builtin::DocumentDate},
@@ -64,6 +66,28 @@ const BuiltinName kBuiltinNames[] = {
     {L"ТЕКУЩИЙДЕНЬНЕДЕЛИ", Builtin::DayOrdinalWord},
     {L"ТЕКУЩИЙМЕСЯЦ", Builtin::Month},
     {L"ТЕКУЩИЙГОД", Builtin::YearRu},
+};
+
+// The rows by the first letter and the length of their names: nearly every
+// name a template looks up is no built-in one, and its bucket is empty or
+// holds a row or two to compare.
+class BuiltinIndex {
+public:
+    BuiltinIndex() {
+        for (const BuiltinName& row : kBuiltinNames)
+            m_buckets[Bucket(row.name[0], std::wcslen(row.name))].push_back(&row);
+    }
+    const BuiltinName* Find(std::wstring_view name) const {
+        if (name.empty()) return nullptr;
+        for (const BuiltinName* row : m_buckets[Bucket(name[0], name.size())])
+            if (name == row->name) return row;
+        return nullptr;
+    }
+
+private:
+    static constexpr size_t kBuckets = 64;
+    static size_t Bucket(wchar_t first, size_t length) { return (static_cast<size_t>(first) * 7 + length) % kBuckets; }
+    std::vector<const BuiltinName*> m_buckets[kBuckets];
 };
 
 const wchar_t kFormatVersion[] = L"40952";
@@ -117,19 +141,13 @@ CString PeriodDate(double value, WORD longDateFlag) {
 } // namespace
 
 CString CParser::GetBuiltinVariable(const CMyCommand& cmd) {
-    const wchar_t* name = cmd.m_strName.GetString();
-    while (IsWideSpace(*name)) ++name;
-    if (*name == 0 || !m_pDoc) return CString();
-
-    const BuiltinName* found = nullptr;
-    // Rows are told apart by their first letter before the whole name is compared.
-    const wchar_t first = name[0];
-    for (const BuiltinName& row : kBuiltinNames) {
-        if (row.name[0] == first && std::wcscmp(name, row.name) == 0) {
-            found = &row;
-            break;
-        }
-    }
+    if (!m_pDoc) return CString();
+    std::wstring_view name = cmd.m_strName.str();
+    while (!name.empty() && IsWideSpace(name.front())) name.remove_prefix(1);
+    // A name is compared up to its end or a null character in it, as written.
+    name = name.substr(0, name.find(L'\0'));
+    static const BuiltinIndex index;
+    const BuiltinName* found = index.Find(name);
     if (!found) return CString();
 
     const CKveldDoc& doc = *m_pDoc;
