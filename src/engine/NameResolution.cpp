@@ -3,6 +3,7 @@
 // assignments store document variables.
 #include "engine/Parser.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -96,15 +97,6 @@ bool FindLinkedReferent(const CShell& interview, const CString& key, double& ref
     return false;
 }
 
-// The number of pages and of questions in a tree: what adding or removing
-// one changes.
-std::pair<size_t, size_t> TreeSize(const CShell& shell) {
-    size_t questions = 0;
-    for (int r = 0; r < shell.GetRazCount(); ++r)
-        if (const CRaz* page = shell.GetRaz(r)) questions += static_cast<size_t>(page->GetParCount());
-    return {static_cast<size_t>(shell.GetRazCount()), questions};
-}
-
 } // namespace
 
 // The interview's questions by the keys of their names, searched by a name
@@ -116,7 +108,7 @@ struct CParser::QuestionIndex {
         const CPar* question = nullptr;
         std::wstring key; // as NameKey makes it
     };
-    std::pair<size_t, size_t> size;
+    std::uint64_t generation = 0; // TreeStructureGeneration when made
     std::vector<Slot> slots;
     size_t mask = 0;
 
@@ -144,13 +136,16 @@ struct CParser::QuestionIndex {
 };
 
 const CPar* CParser::FindInterviewQuestion(std::wstring_view name) {
-    const CShell& interview = m_pDoc->m_body.m_shellInterview;
-    const std::pair<size_t, size_t> size = TreeSize(interview);
-    if (!m_questionIndex || m_questionIndex->size != size) {
+    const std::uint64_t generation = TreeStructureGeneration();
+    if (!m_questionIndex || m_questionIndex->generation != generation) {
+        const CShell& interview = m_pDoc->m_body.m_shellInterview;
+        size_t questions = 0;
+        for (int r = 0; r < interview.GetRazCount(); ++r)
+            if (const CRaz* page = interview.GetRaz(r)) questions += static_cast<size_t>(page->GetParCount());
         auto index = std::make_shared<QuestionIndex>();
-        index->size = size;
+        index->generation = generation;
         size_t capacity = 8;
-        while (capacity < 2 * size.second) capacity *= 2;
+        while (capacity < 2 * questions) capacity *= 2;
         index->slots.resize(capacity);
         index->mask = capacity - 1;
         for (int r = 0; r < interview.GetRazCount(); ++r) {

@@ -200,10 +200,10 @@ private:
 
     // The first question of the document's interview whose name has the
     // name's key (as NameKey makes it: the name may be given as written or as
-    // its key); null when none has it. The interview's names are
-    // indexed on first use and the index is kept while this parser lives: a
-    // rendering call reads the interview and never renames its questions. A
-    // page or question added or removed meanwhile makes a new index.
+    // its key); null when none has it. The interview's names are indexed on
+    // first use and the index is kept while this parser lives and no tree
+    // gains, loses or replaces a page or a question (TreeStructureGeneration):
+    // a rendering call reads the interview and never renames its questions.
     const CPar* FindInterviewQuestion(std::wstring_view name);
 
     struct QuestionIndex;

@@ -12,12 +12,44 @@
 #include "platform/CString.h"
 #include "platform/WinTypes.h"
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 class CArchive;
 class CExpansionPlan;
 class CRaz;
+
+// A count that changes whenever a tree, a section or an entry is made,
+// copied, moved, assigned or destroyed anywhere: an index of a tree's
+// entries kept outside the tree (the expander's index of the interview's
+// names) holds while the count is the one it was made at. Entries are named
+// when they are made or read; a name changed in place leaves the count as
+// it is.
+inline std::atomic<std::uint64_t> g_treeStructureGeneration{0};
+inline std::uint64_t TreeStructureGeneration() { return g_treeStructureGeneration.load(std::memory_order_relaxed); }
+
+// A member of each node class that changes the count with every change of
+// the node's life.
+class CTreeStructureMark {
+public:
+    CTreeStructureMark() noexcept { Changed(); }
+    CTreeStructureMark(const CTreeStructureMark&) noexcept { Changed(); }
+    CTreeStructureMark(CTreeStructureMark&&) noexcept { Changed(); }
+    CTreeStructureMark& operator=(const CTreeStructureMark&) noexcept {
+        Changed();
+        return *this;
+    }
+    CTreeStructureMark& operator=(CTreeStructureMark&&) noexcept {
+        Changed();
+        return *this;
+    }
+    ~CTreeStructureMark() { Changed(); }
+
+private:
+    static void Changed() noexcept { g_treeStructureGeneration.fetch_add(1, std::memory_order_relaxed); }
+};
 
 // The record of every node, and the leaf of the trees.
 class CPun {
@@ -86,6 +118,7 @@ public:
     // CFileException or CArchiveException with the file unchanged.
     BOOL LoadSave(const CString& path, int mode);
 
+    CTreeStructureMark m_structureMark;
     CPun m_header;
     std::vector<std::unique_ptr<CRaz>> m_sections;
 };
@@ -112,6 +145,7 @@ public:
     // WORD in the file) with a CArchiveException naming the entry.
     void Serialize(CArchive& ar);
 
+    CTreeStructureMark m_structureMark;
     CPun m_header;
     std::vector<std::unique_ptr<CPun>> m_items;
     CShell m_shell;
@@ -134,6 +168,7 @@ public:
 
     void Serialize(CArchive& ar);
 
+    CTreeStructureMark m_structureMark;
     CPun m_header;
     std::vector<std::unique_ptr<CPar>> m_entries;
     CShell m_shell;

@@ -52,6 +52,24 @@ TEST_F(NameResolution, OneParserSeesTheInterviewAsItIsNow) {
     EXPECT_EQ(parser.Parse(L"{Срок}"), CString(L"30 дней"));
 }
 
+// A question removed and another added in its place leaves as many pages
+// and questions as before: the parser's index of the names is made again
+// all the same, and the question that is gone is not read.
+TEST_F(NameResolution, OneParserSeesAQuestionReplacedByAnother) {
+    CParser parser(&m_doc);
+    Answer(L"Срок", L"10 дней");
+    EXPECT_EQ(parser.Parse(L"{Срок}"), CString(L"10 дней"));
+    CRaz* page = m_doc.m_body.m_shellInterview.GetRaz(0);
+    page->RemoveAll();
+    AddQuestion(page, L"Банк", L"Сбербанк");
+    EXPECT_EQ(parser.Parse(L"[{Срок}] {Банк}"), CString(L"[] Сбербанк"));
+    // The whole interview replaced by a copy of another of the same size.
+    CShell other;
+    AddQuestion(other.AddRaz(), L"Срок", L"30 дней");
+    m_doc.m_body.m_shellInterview = other;
+    EXPECT_EQ(parser.Parse(L"[{Банк}] {Срок}"), CString(L"[] 30 дней"));
+}
+
 // Names are looked up without making their keys: the hash and the compare
 // in place must agree with NameKey letter for letter (Latin-1, ё and Ё, the
 // Cyrillic letters outside А..я, ÿ and Ÿ), or a name finds the wrong question
