@@ -189,8 +189,7 @@ CString CParser::AgreeWord(CMyCommand& cmd) {
         // The referent's kind as it was parsed: evaluation may change the
         // working command's own.
         const std::shared_ptr<const CMyCommand> parsed = CMyCommand::ParsedOf(referent);
-        CWorkingCommand referentCmd(m_pDoc, *parsed);
-        const CString value = EvalCommandInPlace(*referentCmd);
+        const CString value = EvalParsed(*parsed);
         if (FindNumberEnd(value, 0) >= 0) {
             const CString unit = FormatUnitWord(word, value, cmd.m_nCase);
             cmd.m_nCase = 0;

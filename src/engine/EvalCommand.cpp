@@ -301,20 +301,20 @@ CString FormatValue(CParser& parser, const CKveldDoc* doc, CString value, const 
     return value;
 }
 
-// Whether step 4 without a format code gives the value as it is: neither a
-// person's name nor a case, nor a kind written in its own way.
-bool DeclinesToItself(const CMyCommand& cmd) {
-    switch (cmd.m_nKind) {
+// Whether step 4 without a format code gives a value of the kind as it is:
+// neither a person's name nor a case, nor a kind written in its own way.
+bool DeclinesToItself(int nKind, int nCase) {
+    switch (nKind) {
     case kKindPerson:
     case kKindLegalEntity:
     case kKindSurname: return false;
-    default: return cmd.m_nCase == 0;
+    default: return nCase == 0;
     }
 }
 
 // Step 4 without a format code.
 CString DeclineValue(CParser& parser, const CKveldDoc* doc, CString value, const CMyCommand& cmd) {
-    if (DeclinesToItself(cmd)) return value;
+    if (DeclinesToItself(cmd.m_nKind, cmd.m_nCase)) return value;
     const int nCase = cmd.m_nCase;
     if (cmd.m_nKind == kKindPerson) return ComposePersonName(parser, doc, value, cmd);
     if (nCase) {
@@ -423,30 +423,36 @@ CString CParser::EvalCommandSteps(CEvaluatedCommand& command) {
     // 2. The value, and the kind it shows.
     CString value = ResolveVariable(command);
     const ValueKind kind = KindOfValue(value);
+    int nKind = command->m_nKind;
     if (kind.date) {
         value.Remove(kDateMark);
         value.Remove(L'"');
         CMyCommand& changed = command.Changed();
-        changed.m_nKind = kKindDate;
+        changed.m_nKind = nKind = kKindDate;
         changed.m_date.m_date = kind.dateValue;
-    } else if (kind.number && command->m_nKind != kKindNumber) {
-        command.Changed().m_nKind = kKindNumber;
+    } else if (kind.number) {
+        nKind = kKindNumber;
     }
-    if (command->m_nKind != kKindDate && command->m_nKind != kKindNumber && StrToIntW(value) != 0)
-        command.Changed().m_nKind = kKindNumber;
+    if (nKind != kKindDate && nKind != kKindNumber && StrToIntW(value) != 0) nKind = kKindNumber;
 
     // 3. A number or a date with a case is written in words.
-    if ((command->m_nKind == kKindNumber || command->m_nKind == kKindDate) && command->m_nCase != 0) {
-        const int format = command->m_nFormat == kFormatFraction ? kFormatFractionWords : kFormatInWords;
-        if (command->m_nFormat != format) command.Changed().m_nFormat = format;
-    }
-    const CMyCommand& cmd = *command; // changed no more
+    int nFormat = command->m_nFormat;
+    if ((nKind == kKindNumber || nKind == kKindDate) && command->m_nCase != 0)
+        nFormat = nFormat == kFormatFraction ? kFormatFractionWords : kFormatInWords;
 
     // A value that no later step changes is the one whose kind was just
     // read: not a date, it is given as it was found.
-    if (!kind.date && cmd.m_nFormat == 0 && DeclinesToItself(cmd) && KeepsLetterCase(cmd.m_nLetterCase) &&
-        cmd.m_nSelect != kSelectCharacter && cmd.m_nSelect != kSelectLines)
+    if (!kind.date && nFormat == 0 && DeclinesToItself(nKind, command->m_nCase) &&
+        KeepsLetterCase(command->m_nLetterCase) && command->m_nSelect != kSelectCharacter &&
+        command->m_nSelect != kSelectLines)
         return value;
+
+    if (nKind != command->m_nKind || nFormat != command->m_nFormat) {
+        CMyCommand& changed = command.Changed();
+        changed.m_nKind = nKind;
+        changed.m_nFormat = nFormat;
+    }
+    const CMyCommand& cmd = *command; // changed no more
 
     // 4. Format, or declension.
     value = cmd.m_nFormat != 0 ? FormatValue(*this, command.Doc(), std::move(value), cmd)
