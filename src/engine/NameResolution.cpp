@@ -133,6 +133,31 @@ struct CParser::QuestionIndex {
             if (slot.hash == hash && NameKeyEqual()(slot.key, name)) return slot.question;
         }
     }
+
+    // The names looked up last, each as written, with the question it found
+    // (or none), in a slot chosen by where the name's text is stored: a
+    // template names its answers through the same parsed commands build after
+    // build, and comparing the name as it stands is quicker than its key's
+    // hash and compare. Longer names than kMaxRecentName are not kept.
+    struct Recent {
+        std::wstring name;
+        const CPar* question = nullptr;
+        bool kept = false;
+    };
+    static constexpr size_t kRecent = 256;
+    static constexpr size_t kMaxRecentName = 128;
+    std::vector<Recent> recent = std::vector<Recent>(kRecent);
+
+    const CPar* FindRecent(std::wstring_view name) {
+        if (name.size() > kMaxRecentName) return Find(name);
+        const auto stored = reinterpret_cast<std::uintptr_t>(name.data());
+        Recent& last = recent[((stored >> 3) ^ name.size()) % kRecent];
+        if (last.kept && last.name == name) return last.question;
+        last.question = Find(name);
+        last.name.assign(name);
+        last.kept = true;
+        return last.question;
+    }
 };
 
 const CPar* CParser::FindInterviewQuestion(std::wstring_view name) {
@@ -156,7 +181,7 @@ const CPar* CParser::FindInterviewQuestion(std::wstring_view name) {
         }
         m_questionIndex = std::move(index);
     }
-    return m_questionIndex->Find(name);
+    return m_questionIndex->FindRecent(name);
 }
 
 // The kinds of the values read so far. A parser that lives long (an

@@ -70,6 +70,26 @@ TEST_F(NameResolution, OneParserSeesAQuestionReplacedByAnother) {
     EXPECT_EQ(parser.Parse(L"[{Банк}] {Срок}"), CString(L"[] 30 дней"));
 }
 
+// The parser remembers what each name it looked up found, by where the
+// name's text is stored: a name rewritten in the same storage finds its own
+// question, or none, and a name written another way finds the same one.
+TEST_F(NameResolution, ANameRewrittenInItsStorageFindsItsOwnQuestion) {
+    Answer(L"Срок", L"10 дней");
+    Answer(L"Банк", L"Сбербанк");
+    const CShell& interview = m_doc.m_body.m_shellInterview;
+    CParser parser(&m_doc);
+    CString name = L"СРОК";
+    const wchar_t* const storage = name.GetString();
+    EXPECT_EQ(parser.FindAnswer(interview, name), CString(L"10 дней"));
+    const wchar_t* const rewrites[] = {L"БАНК", L"ПУСТ", L"срок", L"Банк"};
+    const wchar_t* const answers[] = {L"Сбербанк", L"", L"10 дней", L"Сбербанк"};
+    for (size_t i = 0; i < std::size(rewrites); ++i) {
+        name.str().replace(0, 4, rewrites[i]);
+        ASSERT_EQ(name.GetString(), storage);
+        EXPECT_EQ(parser.FindAnswer(interview, name), CString(answers[i])) << i;
+    }
+}
+
 // Names are looked up without making their keys: the hash and the compare
 // in place must agree with NameKey letter for letter (Latin-1, ё and Ё, the
 // Cyrillic letters outside А..я, ÿ and Ÿ), or a name finds the wrong question
