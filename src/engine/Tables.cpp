@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cwchar>
+#include <mutex>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -39,6 +41,27 @@ BlockFont FontOf(const CKveldDoc* pDoc) {
     if (!pDoc) return {none, none, none, none, none};
     return {pDoc->m_build.m_strFontFace, pDoc->m_build.m_strFontSize, pDoc->m_build.m_strFontWeight, pDoc->m_build.m_strFontStyle,
             pDoc->m_build.m_strLineHeight};
+}
+
+// The stamp of the cell texts made for a block font: the same for the same
+// font all through the process, so that what a cell made for it serves again
+// in the next build of the document; the first fonts met are remembered.
+std::uint64_t StampOf(const BlockFont& font) {
+    struct KnownFont {
+        CString face, size, weight, style;
+        std::uint64_t stamp;
+    };
+    constexpr std::size_t kKnownFonts = 64;
+    static std::mutex lock;
+    static std::vector<KnownFont> known;
+    static std::uint64_t last = 0;
+    const std::lock_guard<std::mutex> guard(lock);
+    for (const KnownFont& k : known)
+        if (k.face == font.face && k.size == font.size && k.weight == font.weight && k.style == font.style)
+            return k.stamp;
+    ++last;
+    if (known.size() < kKnownFonts) known.push_back({font.face, font.size, font.weight, font.style, last});
+    return last;
 }
 
 // What cells write for the block font, made again only when the font changed
@@ -70,6 +93,7 @@ const CCellFontTexts& CellFontOf(const CKveldDoc* pDoc, CCellFontTexts& texts) {
     texts.plain = texts.plain && !MayHoldMarkers(texts.faces.str());
     texts.bold = font.weight == L"700";
     texts.italic = font.style == L"italic";
+    texts.stamp = StampOf(font);
     return texts;
 }
 
@@ -224,22 +248,25 @@ void AppendCell(CString& out, const CCellLook& look, CTableState& state, const C
     }
     ++state.m_nTableCell;
 
-    // The font size, written twice.
-    wchar_t digits[16];
-    const std::wstring_view size = IntegerView(font.points + look.sizeStep, digits);
     const bool bold = look.bold || font.bold;
     const bool italic = look.italic || font.italic;
-    const std::wstring& rules = font.rules[look.bold][look.italic].str();
-    const std::wstring_view ending = kCellOpeningEnds[bold][italic];
-    CheckRoomWithinBound(out, look.head.str().size() + 2 * size.size() + rules.size() + look.tail.str().size() +
-                                  font.faces.str().size() + ending.size());
-    text += look.head.str();
-    text += size;
-    text += rules;
-    text += look.tail.str();
-    text += font.faces.str();
-    text += size;
-    text += ending;
+    if (look.openingStamp != font.stamp || font.stamp == 0) {
+        // The font size, written twice.
+        wchar_t digits[16];
+        const std::wstring_view size = IntegerView(font.points + look.sizeStep, digits);
+        std::wstring& opening = look.opening.str();
+        opening.clear();
+        opening += look.head.str();
+        opening += size;
+        opening += font.rules[look.bold][look.italic].str();
+        opening += look.tail.str();
+        opening += font.faces.str();
+        opening += size;
+        opening += kCellOpeningEnds[bold][italic];
+        look.openingStamp = font.stamp;
+    }
+    CheckRoomWithinBound(out, look.opening.str().size());
+    text += look.opening.str();
     state.m_strCellClose.str().assign(kCellCloses[bold][italic]);
 }
 

@@ -7,6 +7,8 @@
 #include "engine/MyCommand.h"
 #include "platform/CString.h"
 
+#include <cstdint>
+
 // What a cell command asks for by its own text, read once for a kept
 // command: the cell's tag up to its font size (spans, width and borders
 // written in), the size step, weight and slant its words name, and the end of
@@ -18,6 +20,12 @@ struct CCellLook {
     bool bold = false;
     bool italic = false;
     bool plain = false; // head and tail hold no marker (MayHoldMarkers)
+    // The whole opening as last written, for the block font texts of that
+    // stamp (CCellFontTexts::stamp): the cells of a kept reading write it again
+    // at once while the font stays. Used by one build at a time, as the
+    // reading that holds it is.
+    mutable CString opening;
+    mutable std::uint64_t openingStamp = 0;
 };
 CCellLook CellLookOf(const CMyCommand& cmd);
 

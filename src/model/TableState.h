@@ -8,6 +8,8 @@
 
 #include "platform/CString.h"
 
+#include <cstdint>
+
 // What the cells of a table write for the block font they stand in: made by
 // the first cell in that font and used again by the next ones while the font
 // reads the same.
@@ -21,6 +23,9 @@ struct CCellFontTexts {
     bool bold = false;    // the block font is bold
     bool italic = false;  // the block font is italic
     bool plain = false;   // the texts hold no character the expander resolves as a marker
+    // Told apart from every other making of these texts in the process (0 for
+    // none yet): what a cell keeps made from them is good while it matches.
+    std::uint64_t stamp = 0;
 };
 
 class CTableState {

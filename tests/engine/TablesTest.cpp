@@ -2,6 +2,8 @@
 
 #include "engine/Tables.h"
 
+#include <vector>
+
 namespace {
 
 const CString kCellFonts = L"<font face='Times New Roman'><font style='font-size:12.0pt;'>";
@@ -17,6 +19,12 @@ protected:
         doc.m_build.m_strLineHeight = L"0.2";
     }
 };
+
+CString DigitsOf(int n) {
+    CString digits;
+    AppendInteger(digits, n);
+    return digits;
+}
 
 struct Case {
     const wchar_t* text;
@@ -130,6 +138,39 @@ TEST_F(Tables, CellsOfAKeptBlockAsOfTheirText) {
         parser.ParseBlockInto(block, out);
         EXPECT_EQ(out, expected) << heavy;
         EXPECT_GE(expected.Find(L"<TD ROWSPAN=2 COLSPAN=3 STYLE='border-bottom:1px solid black;"), 0) << expected.GetString();
+    }
+}
+
+// The cells of a kept block follow the block font from one build of the
+// document to the next: a font met before, a new one, and more fonts than
+// the process remembers, in turn and back again.
+TEST_F(Tables, CellsOfAKeptBlockFollowTheFontFromBuildToBuild) {
+    const CString text = L"{ТАБЛИЦА:}{СТРОКА:}{ЯЧЕЙКА:ЖИР:}а{ЯЧЕЙКА:X-SMALL:1,,,,50%}б{СТРОКА:}{ЯЧЕЙКА:КУРСИВ:}в";
+    CPun block;
+    block.m_strValue = text;
+    struct Font {
+        const wchar_t *face, *weight, *style;
+        int size;
+    };
+    std::vector<Font> fonts = {{L"Arial", L"400", L"normal", 12}, {L"Arial", L"700", L"normal", 12},
+                               {L"Verdana", L"400", L"italic", 12}, {L"Arial", L"400", L"normal", 12}};
+    for (int size = 1; size <= 70; ++size) fonts.push_back({L"Arial", L"400", L"normal", size});
+    fonts.insert(fonts.end(), fonts.begin(), fonts.end());
+    for (const Font& font : fonts) {
+        m_doc.m_build = CBuildState();
+        SetFont(m_doc);
+        m_doc.m_build.m_strFontFace = font.face;
+        m_doc.m_build.m_strFontSize = DigitsOf(font.size) + L".0";
+        m_doc.m_build.m_strFontWeight = font.weight;
+        m_doc.m_build.m_strFontStyle = font.style;
+        const CString expected = Expand(text);
+        m_doc.m_build.m_tableState.Reset();
+        CParser parser(&m_doc);
+        CString out;
+        parser.ParseBlockInto(block, out);
+        EXPECT_EQ(out, expected) << font.face << " " << font.size;
+        EXPECT_GE(out.Find(L"<font face='" + CString(font.face) + L"'><font style='font-size:" + DigitsOf(font.size)), 0)
+            << out.GetString();
     }
 }
 
