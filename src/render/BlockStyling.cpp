@@ -164,7 +164,10 @@ const CString& CDocumentRenderer::ParagraphStyleOf(BlockBuffers& buffers, const 
         const BuiltStyle& built = buffers.styles[i];
         if (!matches(built)) continue;
         buffers.lastStyle = i;
-        // What building the style would have published.
+        // What building the style would have published, unless the document
+        // shows it still.
+        if (buffers.publishedStyle == i) return built.style;
+        buffers.publishedStyle = i;
         Publish(m_doc.m_build.m_strFontFace, built.face.str());
         Publish(m_doc.m_build.m_strLineHeight, built.lineHeight.str());
         Publish(m_doc.m_build.m_strFontSize, built.fontSize.str());
@@ -184,6 +187,7 @@ const CString& CDocumentRenderer::ParagraphStyleOf(BlockBuffers& buffers, const 
     built.lineHeight = m_doc.m_build.m_strLineHeight;
     built.fontSize = m_doc.m_build.m_strFontSize;
     buffers.lastStyle = slot;
+    buffers.publishedStyle = slot;
     return built.style;
 }
 

@@ -156,6 +156,9 @@ private:
         int builtStyles = 0;
         int nextStyle = 0;
         int lastStyle = 0; // the style the block before took, looked at first
+        // The style whose font the document shows as published, -1 when
+        // something else may have published since.
+        int publishedStyle = -1;
     };
     // The paragraph style of a block (its record r at that place), taken from
     // the buffers when a block before it had the same settings; publishes the

@@ -166,4 +166,39 @@ TEST_F(BlockStylingTest, EveryBlockIsStyledByItsOwnSettings) {
     }
 }
 
+// The cells of each block are written in that block's font, whether the
+// block before had the same look or another, and after a numbered block laid
+// out in a row table.
+TEST_F(BlockStylingTest, CellsOfEachBlockTakeItsFont) {
+    const struct {
+        const wchar_t* face;
+        WORD bold, italic, indent;
+    } looks[] = {
+        {L"Arial", 0, 0, 0}, {L"Arial", 0, 0, 0},   {L"Georgia", 1, 0, 0}, {L"Arial", 0, 0, 0},
+        {L"Arial", 0, 0, 10}, {L"Arial", 0, 0, 0},  {L"Georgia", 1, 1, 10}, {L"Georgia", 1, 1, 0},
+        {L"Arial", 0, 0, 0},
+    };
+    for (const auto& look : looks) {
+        CPun* clause = AddClause(m_paragraph, L"", look.indent ? 1 : 0);
+        SetFont(*clause, look.face, 12);
+        clause->m_nParam3 = look.bold;
+        clause->m_nParam2 = look.italic;
+        clause->m_nParam6 = look.indent;
+    }
+    for (int i = 1; i < m_paragraph->GetPunCount(); ++i) {
+        CString text;
+        text.Format(L"{ТАБЛИЦА:}{СТРОКА:}{ЯЧЕЙКА:}Пункт %d{КОНЕЦТАБЛИЦЫ}", i);
+        m_paragraph->GetPun(static_cast<WORD>(i))->m_strValue = text;
+    }
+    const CString html = Screen();
+    for (int i = 1; i < m_paragraph->GetPunCount(); ++i) {
+        const auto& look = looks[i - 1];
+        CString cell;
+        cell.Format(L"font-weight:%s;font-style:%s;'><font face='%s'><font style='font-size:12.0pt;'>%s%sПункт %d<",
+                    look.bold ? L"700" : L"400", look.italic ? L"italic" : L"normal", look.face, look.bold ? L"<b>" : L"",
+                    look.italic ? L"<i>" : L"", i);
+        EXPECT_NE(html.Find(cell), -1) << i;
+    }
+}
+
 } // namespace
