@@ -22,16 +22,25 @@ constexpr std::size_t kTableCloseLength = std::size(kTableClose) - 1;
 // over its tags: no table, row or cell tag before its first table, and each
 // table closed once, with no row or cell after its closing. Most blocks hold
 // no table at all, and a block that holds whole tables is taken as it is too,
-// without a copy.
+// without a copy. Only the tags that begin "<T" or "</T" matter here, and they
+// are found by their "T", which the text outside them (Cyrillic mostly) and
+// most other tags hold far less often than "<".
 bool RepairLeavesAsItIs(std::wstring_view text) {
     using namespace std::string_view_literals;
     if (text.starts_with(L"TABLE "sv)) return false;
     bool inTables = false; // an opening was found
     bool closed = false;   // the last table opened has its closing
-    for (std::size_t at = text.find(L'<'); at != std::wstring_view::npos; at = text.find(L'<', at + 1)) {
-        // Most tags are told apart by their first two characters.
+    for (std::size_t t = text.find(L'T'); t != std::wstring_view::npos; t = text.find(L'T', t + 1)) {
+        // The tag that this "T" begins or follows the "/" of.
+        std::size_t at;
+        if (t >= 1 && text[t - 1] == L'<')
+            at = t - 1;
+        else if (t >= 2 && text[t - 1] == L'/' && text[t - 2] == L'<')
+            at = t - 2;
+        else
+            continue;
         const std::wstring_view tag = text.substr(at + 1);
-        const wchar_t first = tag.empty() ? 0 : tag[0];
+        const wchar_t first = tag[0];
         const wchar_t second = tag.size() < 2 ? 0 : tag[1];
         const bool rowOrCell = first == L'T' && (second == L'D' || second == L'R');
         if (first == L'T' && second == L'A' && tag.starts_with(L"TABLE "sv)) {
@@ -39,8 +48,8 @@ bool RepairLeavesAsItIs(std::wstring_view text) {
             inTables = true;
             closed = false;
         } else if (!inTables) {
-            if (rowOrCell || (first == L'/' && tag.starts_with(L"/TABLE>"sv))) return false;
-        } else if (first == L'/' && second == L'T' && tag.starts_with(L"/TD></TR></TABLE>"sv)) {
+            if (rowOrCell || tag.starts_with(L"/TABLE>"sv)) return false;
+        } else if (first == L'/' && tag.starts_with(L"/TD></TR></TABLE>"sv)) {
             if (closed) return false;
             closed = true;
         } else if (closed && rowOrCell) {

@@ -156,10 +156,10 @@ TEST_F(TextSectionsTest, RepairTableFragments) {
 
 // A text that a scan of its tags takes as it stands comes out as the repair
 // worked through piece by piece gives it: every sequence of up to five table
-// pieces, whole or broken.
+// pieces, whole or broken, or tags put together from a "<", a "/" and a name.
 TEST_F(TextSectionsTest, RepairScanAgreesWithTheFullRepair) {
-    const wchar_t* const pieces[] = {L"<TABLE A>", L"</TD></TR></TABLE>", L"</TABLE>", L"<TR>", L"<TD>",
-                                     L"x",         L"TABLE ",              L"</TD>",    L"<T"};
+    const wchar_t* const pieces[] = {L"<TABLE A>", L"</TD></TR></TABLE>", L"</TABLE>", L"<TR>", L"<TD>", L"x",
+                                     L"TABLE ",    L"</TD>",              L"<T",       L"<",    L"/",    L"TD>"};
     constexpr int kPieces = static_cast<int>(std::size(pieces));
     int taken = 0;
     for (int length = 0; length <= 5; ++length) {
