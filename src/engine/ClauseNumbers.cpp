@@ -7,6 +7,7 @@
 #include "wording/NumberWordsEn.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 
 const CString g_astrRomanNumerals[31] = {
@@ -122,11 +123,18 @@ void AppendRoman(CString& text, const wchar_t* before, int n, wchar_t after) {
 // The level numbers down to the depth, each followed by its dot: "1.",
 // "1.2." or "1.2.3.".
 void AppendLevels(CString& text, const Counters& c, int depth) {
+    // Written into a buffer long enough for three of any number, so that the
+    // text grows once.
     const int levels[] = {c.level1, c.level2, c.level3};
+    wchar_t buffer[3 * 13];
+    wchar_t* end = buffer;
     for (int i = 0; i < depth; ++i) {
-        AppendInteger(text, levels[i]);
-        text += L'.';
+        char digits[12];
+        const char* const last = std::to_chars(digits, digits + sizeof digits, levels[i]).ptr;
+        end = std::copy(static_cast<const char*>(digits), last, end);
+        *end++ = L'.';
     }
+    text.str().append(buffer, end);
 }
 
 CString DigitsOf(int n) {

@@ -22,18 +22,17 @@ void AppendLength(CString& html, const wchar_t* before, float value, const wchar
 
 CString CDocumentRenderer::GetNumberedParagraphHtml(WORD nCode, int nParagraph, int nClause, int nSection) {
     CString html;
-    AppendNumberedParagraphHtml(html, nCode, nParagraph, nClause, nSection);
+    AppendNumberedParagraphHtml(html, nCode, BlockRecord(nSection, nParagraph, nClause), nParagraph, nClause, nSection);
     return html;
 }
 
-void CDocumentRenderer::AppendNumberedParagraphHtml(CString& html, WORD nCode, int nParagraph, int nClause,
-                                                    int nSection) {
+void CDocumentRenderer::AppendNumberedParagraphHtml(CString& html, WORD nCode, const CPun* record, int nParagraph,
+                                                    int nClause, int nSection) {
     const NumberingCode code = SplitNumberingCode(nCode);
     const std::size_t start = html.str().size();
     AppendNextClauseNumber(m_doc, code, html);
     if (code.style != 0) AppendPiece(html, L"&nbsp;");
 
-    const CPun* record = BlockRecord(nSection, nParagraph, nClause);
     if (!record) return;
     const WORD alignment = record->m_nParam4;
     const bool leftOrJustified = alignment == 0 || alignment == 3;

@@ -121,7 +121,10 @@ private:
     void AppendPageBreakPiece(CString& html) const;
     void AppendRowStyle(CString& html, int nSection, const CString& number, int nParagraph, int nClause,
                         bool numberCell);
-    void AppendNumberedParagraphHtml(CString& html, WORD nCode, int nParagraph, int nClause, int nSection);
+    // The number of the block whose record (null when it is not there) stands
+    // at that place.
+    void AppendNumberedParagraphHtml(CString& html, WORD nCode, const CPun* record, int nParagraph, int nClause,
+                                     int nSection);
     // The pieces of the page appended to the page being built.
     // What a paragraph style is built from besides the font face.
     struct StyleSettings {

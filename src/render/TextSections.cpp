@@ -212,8 +212,8 @@ void CDocumentRenderer::AppendBlock(CString& out, BlockBuffers& buffers, const C
     if (IsVisibleHtml(text)) {
         CString& number = buffers.number;
         number.Empty();
-        AppendNumberedParagraphHtml(number, static_cast<WORD>(m_doc.m_build.m_nRenderItemType), m_doc.m_build.m_nRenderParagraph,
-                                    m_doc.m_build.m_nRenderItem, m_doc.m_build.m_nRenderSection);
+        AppendNumberedParagraphHtml(number, static_cast<WORD>(m_doc.m_build.m_nRenderItemType), &record, nParagraph,
+                                    nClause, nSection);
         const bool tableNumber = StartsWith(number, L"<TABLE");
         // The row table published the font of its own record.
         if (tableNumber) buffers.publishedStyle = -1;

@@ -65,6 +65,27 @@ TEST_F(ClauseNumberingTest, SequencesOfEveryStyle) {
     }
 }
 
+// Level numbers of several digits, and counters a build left anywhere, are
+// written whole.
+TEST_F(ClauseNumberingTest, LevelsOfSeveralDigits) {
+    const struct {
+        int level1, level2, level3;
+        std::vector<WORD> codes;
+        std::initializer_list<const wchar_t*> numbers;
+    } cases[] = {
+        {9, 99, 999, {3, 2, 1}, {L"9.99.1000.", L"9.100.", L"10."}},
+        {-3, 0, 0, {2, 3}, {L"-3.1.", L"-3.1.1."}},
+        {2147483646, 2147483646, 2147483646, {3}, {L"2147483646.2147483646.2147483647."}},
+        {-2147483647, -2147483647, -2147483648, {3, 1}, {L"-2147483647.-2147483647.-2147483647.", L"-2147483646."}},
+    };
+    for (const auto& c : cases) {
+        m_doc.m_build.m_nCountLevel1 = c.level1;
+        m_doc.m_build.m_nCountLevel2 = c.level2;
+        m_doc.m_build.m_nCountLevel3 = c.level3;
+        EXPECT_EQ(Numbers(c.codes), WithSpace(c.numbers)) << c.level1;
+    }
+}
+
 TEST_F(ClauseNumberingTest, StyleZeroHasNoNumberAndNoSpace) {
     EXPECT_EQ(Numbers({0, 100, 1, 0}), (std::vector<CString>{L"", L"", L"1.&nbsp;", L""}));
 }
