@@ -297,34 +297,64 @@ CString CParser::MakeTable(const CMyCommand& cmd) {
     state.m_nTableCell = 0;
     const BlockFont font = FontOf(m_pDoc);
 
-    CString name = cmd.m_strName;
-    const bool fixed = HoldsAny(name, kFixedWords);
-    for (const wchar_t* word : kFixedWords) name.Replace(word, L"");
+    // The name is copied only to drop the fixed-layout words it holds.
+    const bool fixed = HoldsAny(cmd.m_strName, kFixedWords);
+    CString unfixed;
+    if (fixed) {
+        unfixed = cmd.m_strName;
+        for (const wchar_t* word : kFixedWords) unfixed.Replace(word, L"");
+    }
+    const std::wstring_view name = fixed ? unfixed.str() : cmd.m_strName.str();
 
-    const int colon = name.Find(L':');
-    const CString params = colon < 0 ? CString() : name.Mid(colon + 1);
-    CString colour = colon < 0 ? CString() : name.Left(colon);
-    for (const wchar_t* word : kTableWords) colour.Replace(word, L"");
-
-    const int comma = params.Find(L',');
-    const CString width = comma < 0 ? params : params.Left(comma);
-    CString padding;
-    if (comma >= 0) {
-        padding = params.Mid(comma + 1);
-        const int second = padding.Find(L',');
-        if (second >= 0) padding = padding.Left(second);
+    const std::size_t colon = name.find(L':');
+    const std::wstring_view params = colon == std::wstring_view::npos ? std::wstring_view() : name.substr(colon + 1);
+    std::wstring_view colour = colon == std::wstring_view::npos ? std::wstring_view() : name.substr(0, colon);
+    CString colourWithoutWords;
+    if (std::any_of(std::begin(kTableWords), std::end(kTableWords),
+                    [&](const wchar_t* word) { return colour.find(word) != std::wstring_view::npos; })) {
+        colourWithoutWords = CString(std::wstring(colour));
+        for (const wchar_t* word : kTableWords) colourWithoutWords.Replace(word, L"");
+        colour = colourWithoutWords.str();
     }
 
-    CString out = L"<TABLE ";
-    out += width.IsEmpty() ? CString(L"WIDTH=100% ") : L"WIDTH=" + width;
-    out += L" CELLSPACING=0 ";
-    out += padding.IsEmpty() ? CString(L"CELLPADDING=4 ") : L"CELLPADDING=" + padding;
-    if (!colour.IsEmpty()) out += L" BGCOLOR=" + colour;
-    out += L" STYLE='";
-    if (StringToDouble(font.lineHeight) > 0) out += L"line-height:" + font.lineHeight + L"in;";
-    out += L"font-family:" + font.face + L";";
-    out += fixed ? L"table-layout:fixed;'" : L"'";
-    out += L">";
+    const std::size_t comma = params.find(L',');
+    const std::wstring_view width = comma == std::wstring_view::npos ? params : params.substr(0, comma);
+    std::wstring_view padding;
+    if (comma != std::wstring_view::npos) {
+        padding = params.substr(comma + 1);
+        padding = padding.substr(0, padding.find(L','));
+    }
+
+    CString out;
+    std::wstring& o = out.str();
+    o.reserve(160 + name.size() + font.face.str().size() + font.lineHeight.str().size());
+    o += L"<TABLE ";
+    if (width.empty()) {
+        o += L"WIDTH=100% ";
+    } else {
+        o += L"WIDTH=";
+        o += width;
+    }
+    o += L" CELLSPACING=0 ";
+    if (padding.empty()) {
+        o += L"CELLPADDING=4 ";
+    } else {
+        o += L"CELLPADDING=";
+        o += padding;
+    }
+    if (!colour.empty()) {
+        o += L" BGCOLOR=";
+        o += colour;
+    }
+    o += L" STYLE='";
+    if (StringToDouble(font.lineHeight) > 0) {
+        o += L"line-height:";
+        o += font.lineHeight.str();
+        o += L"in;";
+    }
+    o += L"font-family:";
+    o += font.face.str();
+    o += fixed ? L";table-layout:fixed;'>" : L";'>";
     return out;
 }
 

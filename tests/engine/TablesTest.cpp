@@ -51,6 +51,39 @@ TEST_F(Tables, TableOpeningWithItsParameters) {
               CString(L"<TABLE WIDTH=100%  CELLSPACING=0 CELLPADDING=4  STYLE='font-family:Times New Roman;'>"));
 }
 
+// The table command's name read in every shape: a colour before the colon
+// (with the table word anywhere in it), the width, the padding and what
+// follows them, and the fixed-layout word anywhere.
+TEST_F(Tables, TableNamesOfEveryShape) {
+    const struct {
+        const wchar_t* name;
+        const wchar_t* opening; // up to the style
+        bool fixed;
+    } cases[] = {
+        {L"ТАБЛИЦА", L"<TABLE WIDTH=100%  CELLSPACING=0 CELLPADDING=4 ", false},
+        {L"ТАБЛИЦА:", L"<TABLE WIDTH=100%  CELLSPACING=0 CELLPADDING=4 ", false},
+        {L"RED ТАБЛИЦА:50%", L"<TABLE WIDTH=50% CELLSPACING=0 CELLPADDING=4  BGCOLOR=RED ", false},
+        {L"ТАБЛИЦА:,7", L"<TABLE WIDTH=100%  CELLSPACING=0 CELLPADDING=7", false},
+        {L"ТАБЛИЦА:30%,,9", L"<TABLE WIDTH=30% CELLSPACING=0 CELLPADDING=4 ", false},
+        {L"ТАБЛИЦА:1,2,3,4", L"<TABLE WIDTH=1 CELLSPACING=0 CELLPADDING=2", false},
+        {L"ТАБЛTABLEИЦА BLUE:", L"<TABLE WIDTH=100%  CELLSPACING=0 CELLPADDING=4  BGCOLOR= BLUE", false},
+        {L"TABLE:FIXED 40%", L"<TABLE WIDTH= 40% CELLSPACING=0 CELLPADDING=4 ", true},
+        {L"ФИКСИРОВАННАЯ:ФИКСИРОВАННАЯ", L"<TABLE WIDTH=100%  CELLSPACING=0 CELLPADDING=4 ", true},
+        {L"FIXEDTABLE:", L"<TABLE WIDTH=100%  CELLSPACING=0 CELLPADDING=4 ", true},
+        {L"FIXED: ,", L"<TABLE WIDTH=  CELLSPACING=0 CELLPADDING=4 ", true},
+        {L"ТАБЛИЦА: 20% , 3 ", L"<TABLE WIDTH= 20%  CELLSPACING=0 CELLPADDING= 3 ", false},
+        {L"ТАБЛИЦА::", L"<TABLE WIDTH=: CELLSPACING=0 CELLPADDING=4 ", false},
+        {L"GREEN:TABLE:5", L"<TABLE WIDTH=TABLE:5 CELLSPACING=0 CELLPADDING=4  BGCOLOR=GREEN", false},
+    };
+    for (const auto& c : cases) {
+        CMyCommand cmd;
+        cmd.m_strName = c.name;
+        const CString style = c.fixed ? L" STYLE='line-height:0.2in;font-family:Times New Roman;table-layout:fixed;'>"
+                                      : L" STYLE='line-height:0.2in;font-family:Times New Roman;'>";
+        EXPECT_EQ(CParser(&m_doc).MakeTable(cmd), c.opening + style) << c.name;
+    }
+}
+
 TEST_F(Tables, RowsCloseWhatTheRowBeforeLeftOpen) {
     Expand(L"{ТАБЛИЦА:}");
     EXPECT_EQ(Expand(L"{СТРОКА:}"), CString(L"<TR>"));
