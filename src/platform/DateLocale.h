@@ -33,6 +33,11 @@ bool EnumDateFormatsW(bool (*proc)(const wchar_t* pattern), unsigned long flags)
 void SetLocaleDateFormats(std::vector<CString> longFormats, std::vector<CString> shortFormats);
 void ResetLocaleDateFormats();
 
+// Changes whenever SetLocaleDateFormats or ResetLocaleDateFormats changes
+// the lists: a list read under one value is still the locale's while the
+// value stays.
+unsigned LocaleDateFormatsVersion();
+
 // Writes the date part of `date` with a Windows date pattern:
 //   d 1, dd 01, ddd Пн, dddd понедельник; M 2, MM 02, MMM фев, MMMM Февраль
 //   (февраля, and the genitive short form, when the pattern holds d or dd);

@@ -15,6 +15,13 @@ namespace {
 // Documents built on several threads write dates: one query at a time.
 std::mutex g_patternsMutex;
 
+// The kind of pattern whose enumeration g_astrDateFormats holds, and the
+// version of the locale's lists it was read under; a kind of 0 when the list
+// holds no complete enumeration. Every date written asks for a pattern, and
+// while the kind and the lists stay, the list is not enumerated again.
+unsigned long g_listedKind = 0;
+unsigned g_listedVersion = 0;
+
 // The settings that name the patterns, and the patterns to fall back on when
 // the locale offers none.
 struct PatternKind {
@@ -32,6 +39,7 @@ PatternKind KindOf(int mode) {
 } // namespace
 
 bool EnumDateFormatProc(const wchar_t* pattern) {
+    g_listedKind = 0;
     if (!pattern) return false;
     g_astrDateFormats.emplace_back(pattern);
     return true;
@@ -47,10 +55,16 @@ CString MatchDateFormat(const CString& pattern) {
 CString GetDateFormatPattern(int mode) {
     const std::lock_guard<std::mutex> lock(g_patternsMutex);
     const PatternKind kind = KindOf(mode);
-    g_astrDateFormats.clear();
+    const unsigned version = LocaleDateFormatsVersion();
+    const bool listed = g_listedKind == kind.flags && g_listedVersion == version;
+    if (!listed) g_astrDateFormats.clear();
     CString pattern = *kind.cached;
     if (pattern.IsEmpty()) pattern = GetSettingString(kind.setting);
-    EnumDateFormatsW(EnumDateFormatProc, kind.flags);
+    if (!listed) {
+        EnumDateFormatsW(EnumDateFormatProc, kind.flags);
+        g_listedKind = kind.flags;
+        g_listedVersion = version;
+    }
     pattern = MatchDateFormat(pattern);
     if (pattern.IsEmpty()) pattern = kind.fallback;
     *kind.cached = pattern;
@@ -60,6 +74,7 @@ CString GetDateFormatPattern(int mode) {
 void ResetDateFormatPatterns() {
     const std::lock_guard<std::mutex> lock(g_patternsMutex);
     g_astrDateFormats.clear();
+    g_listedKind = 0;
     g_strLongDateFormat.Empty();
     g_strShortDateFormat.Empty();
 }

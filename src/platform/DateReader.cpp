@@ -142,7 +142,13 @@ bool ExtractTime(std::vector<Token>& tokens, TimeOfDay& time) {
 // The numbers and the month word of the date, with the separators between them.
 struct DateElements {
     std::vector<const Token*> items;
-    std::vector<CString> separators; // separators[i] stands between items[i] and items[i + 1]
+    // separators[i] stands between items[i] and items[i + 1]: what the
+    // separator tokens there hold together.
+    struct Separators {
+        size_t length = 0; // characters
+        wchar_t first = 0;
+    };
+    std::vector<Separators> separators;
 };
 
 bool CollectElements(const std::vector<Token>& tokens, DateElements& elements) {
@@ -151,23 +157,27 @@ bool CollectElements(const std::vector<Token>& tokens, DateElements& elements) {
         ++first;
     while (last > first && IsSoftSeparator(&tokens[last - 1]))
         --last;
-    CString run;
+    // A date has three parts: room for them and one more is made at once.
+    elements.items.reserve(4);
+    elements.separators.reserve(4);
+    DateElements::Separators run;
     for (size_t i = first; i < last; ++i) {
         const Token& t = tokens[i];
         if (IsSeparator(t)) {
-            run.str() += t.text;
+            if (run.length == 0) run.first = t.text[0];
+            run.length += t.text.size();
             continue;
         }
         if (!elements.items.empty()) {
-            if (run.IsEmpty()) return false; // 1февраля2021 runs together
+            if (run.length == 0) return false; // 1февраля2021 runs together
             elements.separators.push_back(run);
-        } else if (!run.IsEmpty()) {
+        } else if (run.length != 0) {
             return false; // the date starts with ".", "/" or "-"
         }
-        run.Empty();
+        run = DateElements::Separators();
         elements.items.push_back(&t);
     }
-    return run.IsEmpty(); // no ".", "/" or "-" after the last part
+    return run.length == 0; // no ".", "/" or "-" after the last part
 }
 
 struct CalendarFields {
@@ -176,14 +186,14 @@ struct CalendarFields {
     const Token* year = nullptr;
 };
 
-bool IsNumericSeparator(const CString& run) {
-    return run.GetLength() == 1 && (run == L'.' || run == L'/' || run == L'-');
+bool IsNumericSeparator(const DateElements::Separators& run) {
+    return run.length == 1 && (run.first == L'.' || run.first == L'/' || run.first == L'-');
 }
 
 // Three numbers: day.month.year, or year-month-day when the first number
 // has three or more digits.
 bool ReadNumericDate(const DateElements& e, CalendarFields& f) {
-    for (const CString& run : e.separators)
+    for (const DateElements::Separators& run : e.separators)
         if (!IsNumericSeparator(run)) return false;
     const bool yearFirst = e.items[0]->digits >= 3;
     const Token* month = e.items[1];

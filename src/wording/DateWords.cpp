@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -269,7 +270,7 @@ std::optional<double> ReadDateToRewrite(const CString& value) {
     CString text = value;
     text.Remove(L'"');
     ApplyReplacements(text, kFormatDateCleanUp);
-    text = StripWeekdayNames(text);
+    text = StripWeekdayNames(std::move(text));
     double date = 0.0;
     if (VarDateFromStr(text, &date) != S_OK) return std::nullopt;
     return date;
@@ -277,7 +278,14 @@ std::optional<double> ReadDateToRewrite(const CString& value) {
 
 CString WriteDate(double date, const CString& pattern) {
     CString result = GetDateFormatW(COleDateTime(date), 0, pattern);
-    result.Replace(L" г.", L"&nbsp;г.");
+    // The mark of the year keeps to its number; replaced in place, as the
+    // written date has room for it.
+    constexpr std::wstring_view kYearMark = L" г.";
+    constexpr std::wstring_view kBoundYearMark = L"&nbsp;г.";
+    std::wstring& text = result.str();
+    for (size_t at = text.find(kYearMark); at != std::wstring::npos;
+         at = text.find(kYearMark, at + kBoundYearMark.size()))
+        text.replace(at, kYearMark.size(), kBoundYearMark);
     return result;
 }
 

@@ -154,7 +154,7 @@ CString SpacesToBars(CString text) {
 
 CString StripWeekdayNames(CString text) {
     for (const wchar_t* name : kWeekdayNames)
-        text.Replace(name, L"");
+        if (text.str().find(name[0]) != std::wstring::npos) text.Replace(name, L"");
     text.Trim(L',');
     text.Trim();
     return text;

@@ -171,6 +171,29 @@ TEST_F(DatePatternTest, LocaleChangeTakesEffectAtOnce) {
     EXPECT_EQ(GetDateFormatPattern(0), L"dd/MM/yyyy");
 }
 
+TEST_F(DatePatternTest, RepeatedQueriesKeepTheListOfTheKindAsked) {
+    SetSettingString(L"ShortDateFormat", L"dd.MM.yy");
+    const int modes[] = {1, 1, 0, 0, 1, 0, -1, 0};
+    for (const int mode : modes) {
+        EXPECT_EQ(GetDateFormatPattern(mode), mode == 1 ? L"d MMMM yyyy 'г.'" : L"dd.MM.yy") << mode;
+        EXPECT_EQ(g_astrDateFormats, GetLocaleDateFormats(mode == 1 ? DATE_LONGDATE : DATE_SHORTDATE)) << mode;
+    }
+    // A new locale list between two queries of one kind is read by the second.
+    SetLocaleDateFormats({L"dd MMMM yyyy"}, {L"dd/MM/yyyy", L"dd.MM.yy"});
+    EXPECT_EQ(GetDateFormatPattern(0), L"dd.MM.yy");
+    EXPECT_EQ(g_astrDateFormats, GetLocaleDateFormats(DATE_SHORTDATE));
+    SetLocaleDateFormats({L"dd MMMM yyyy"}, {L"dd/MM/yyyy"});
+    EXPECT_EQ(GetDateFormatPattern(0), L"dd/MM/yyyy");
+    EXPECT_EQ(g_astrDateFormats, std::vector<CString>{L"dd/MM/yyyy"});
+    // So is the locale's own list when it comes back, and a forgotten choice.
+    ResetLocaleDateFormats();
+    EXPECT_EQ(GetDateFormatPattern(0), L"dd.MM.yyyy");
+    ResetDateFormatPatterns();
+    EXPECT_TRUE(g_astrDateFormats.empty());
+    EXPECT_EQ(GetDateFormatPattern(0), L"dd.MM.yy");
+    EXPECT_EQ(g_astrDateFormats, GetLocaleDateFormats(DATE_SHORTDATE));
+}
+
 TEST_F(DatePatternTest, LocaleWithoutPatterns) {
     SetLocaleDateFormats({}, {});
     EXPECT_EQ(GetDateFormatPattern(1), L"d MMMM yyyy 'г.'");
