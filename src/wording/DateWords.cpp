@@ -9,6 +9,7 @@
 #include "wording/NumberWordsRu.h"
 #include "wording/PhraseDeclension.h"
 #include "wording/TextHelpers.h"
+#include "wording/WordWriter.h"
 
 #include <cstring>
 #include <optional>
@@ -133,7 +134,7 @@ const TextReplacement kFormatDateCleanUp[] = {
 
 // The ordinal of a whole group in front of its scale, appended to the text:
 // the combining form of its count and the scale's ordinal.
-void AppendScaleOrdinal(CString& text, const DigitGroups& groups, int group, int mode) {
+void AppendScaleOrdinal(std::wstring& text, const DigitGroups& groups, int group, int mode) {
     const bool one = groups.hundreds[group] == 0 && groups.tens[group] == 0 && groups.units[group] == 1;
     if (!one) {
         text += kCombiningHundreds[groups.hundreds[group]];
@@ -171,28 +172,38 @@ namespace {
 // Room for the words of most ordinals, with their blanks, written at once.
 constexpr size_t kOrdinalCapacity = 160;
 
+// The words of a group that are there, one by one.
+void AddGroupWords(WordWriter& words, const RussianGroupWords& group) {
+    words.Add(group.hundreds);
+    words.Add(group.tens);
+    words.Add(group.units);
+}
+
 // The ordinal of the number in the groups: only the last word is an ordinal;
 // a number ending in whole thousands, millions or billions ends in one
-// compound ordinal. The genitive of a year takes the word for the year.
+// compound ordinal. The genitive of a year takes the word for the year. The
+// words are written one blank apart as they come.
 CString OrdinalOfGroups(const DigitGroups& groups, int mode) {
-    CString text;
-    text.str().reserve(kOrdinalCapacity);
+    std::wstring text;
+    text.reserve(kOrdinalCapacity);
+    WordWriter words(text);
     int lowest = DigitGroups::kUnits;
     while (lowest >= 0 && groups.IsZero(lowest))
         --lowest;
+    for (int group = 0; group < lowest; ++group) {
+        AddGroupWords(words, RussianGroup(groups, group));
+        words.AddTrimmed(RussianScaleWord(groups, group));
+    }
     if (lowest == DigitGroups::kUnits) {
-        AppendRussianLeadingGroups(text, groups, DigitGroups::kUnits);
-        UnitsGroupOrdinal(groups, mode).AppendTo(text);
+        AddGroupWords(words, UnitsGroupOrdinal(groups, mode));
     } else if (lowest >= 0) {
-        AppendRussianLeadingGroups(text, groups, lowest);
+        if (!text.empty()) text += L' ';
         AppendScaleOrdinal(text, groups, lowest, mode);
     }
-    ApplyThousandsAgreement(text);
-    text.TrimLeft();
-    text.TrimRight();
-    CollapseBlanks(text);
-    if (mode == kOrdinalGenitiveYear) text += kYearWord;
-    return text;
+    CString ordinal(std::move(text));
+    ApplyThousandsAgreement(ordinal);
+    if (mode == kOrdinalGenitiveYear) ordinal += kYearWord;
+    return ordinal;
 }
 
 constexpr long long kPlacesLimit = 1000000000000LL; // twelve digit places
