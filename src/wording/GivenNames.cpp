@@ -3,6 +3,7 @@
 #include "platform/Chars.h"
 #include "wording/CaseColumns.h"
 #include "wording/PhraseDeclension.h"
+#include "wording/TextHelpers.h"
 
 #include <span>
 #include <string>
@@ -30,20 +31,6 @@ const PatronymicRow kPatronymics[] = {
     {L"на", 1, PhraseFeminine, {L"а", L"ы", L"е", L"у", L"ой", L"е"}},  // Ивановна
 };
 
-// Whether the text in lower case is the word: compared letter by letter,
-// without a lower-case copy.
-bool IsInLowerCase(std::wstring_view text, std::wstring_view word) {
-    if (text.size() != word.size()) return false;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (CharLowerW(text[i]) != word[i]) return false;
-    return true;
-}
-
-// Whether the text ends in the ending, its letters compared in lower case.
-bool EndsInLowerCase(std::wstring_view text, std::wstring_view ending) {
-    return text.size() >= ending.size() && IsInLowerCase(text.substr(text.size() - ending.size()), ending);
-}
-
 // A row of more than two letters is a whole patronymic, compared in lower
 // case; one of two letters is an ending, compared as written, or in lower
 // case too where the text is `lowered`.
@@ -57,8 +44,14 @@ const PatronymicRow* FindPatronymic(std::wstring_view text, bool lowered = false
     return nullptr;
 }
 
-CString ApplyPatronymic(const PatronymicRow& row, const CString& text, int nCase) {
-    return text.Left(text.GetLength() - row.drop) + row.forms[ObliqueColumn(nCase) + 1];
+// The patronymic in the case: the text less the row's letters, and its ending.
+CString ApplyPatronymic(const PatronymicRow& row, std::wstring_view text, int nCase) {
+    const std::wstring_view ending(row.forms[ObliqueColumn(nCase) + 1]);
+    const size_t kept = text.size() > static_cast<size_t>(row.drop) ? text.size() - row.drop : 0;
+    std::wstring form;
+    form.reserve(kept + ending.size());
+    form.append(text.substr(0, kept)).append(ending);
+    return CString(std::move(form));
 }
 
 // First names: the endings of each sex, the letters dropped and the text
@@ -121,41 +114,48 @@ constexpr std::wstring_view kMenNamesInA[] = {
     L"сережа", L"алёша", L"алеша", L"митя", L"федя", L"толя", L"володя", L"юра", L"гена", L"вова", L"боря",
 };
 
-template <size_t N> bool IsOneOf(const std::wstring& word, const std::wstring_view (&list)[N]) {
+// The names and endings are compared with the letters of the name in lower
+// case, without a lower-case copy.
+template <size_t N> bool IsOneOf(std::wstring_view name, const std::wstring_view (&list)[N]) {
     for (std::wstring_view item : list)
-        if (word == item) return true;
+        if (IsInLowerCase(name, item)) return true;
     return false;
 }
 
-bool EndsWithOneOf(const std::wstring& word, std::wstring_view endings) {
+bool EndsWithOneOf(std::wstring_view name, std::wstring_view endings) {
     while (!endings.empty()) {
         const size_t blank = endings.find(L' ');
         const std::wstring_view ending = endings.substr(0, blank);
-        if (!ending.empty() && word.ends_with(ending)) return true;
+        if (!ending.empty() && EndsInLowerCase(name, ending)) return true;
         endings = blank == std::wstring_view::npos ? std::wstring_view() : endings.substr(blank + 1);
     }
     return false;
 }
 
 // One name without hyphens, of a known sex.
-CString DeclineOneName(const CString& name, int column, int nSex) {
-    const int n = name.GetLength();
-    if (n < 2 || name[n - 1] == L'.' || IsCharUpperW(name[n - 1])) return name;
-    const std::wstring lower = CharLowerW(name).str();
-    if (nSex == kSexUnknown) nSex = SexOfGivenName(name);
+CString DeclineOneName(std::wstring_view name, int column, int nSex) {
+    const size_t n = name.size();
+    if (n < 2 || name[n - 1] == L'.' || IsCharUpperW(name[n - 1])) return CString(name);
+    if (nSex == kSexUnknown) nSex = SexOfGivenName(CString(name));
     // A man's name in -а or -я declines as a woman's does, but for -ия.
-    const bool man = nSex == PhraseMasculine && !(IsOneOf(lower, kMenNamesInA) && !lower.ends_with(L"ия"));
+    const bool man = nSex == PhraseMasculine && !(IsOneOf(name, kMenNamesInA) && !EndsInLowerCase(name, L"ия"));
     if (man)
         for (const IrregularName& row : kIrregularMenNames)
-            if (lower == row.name) {
+            if (IsInLowerCase(name, row.name)) {
                 CString form = row.forms[column];
                 return IsCharUpperW(name[0]) ? CString(name[0]) + form.Mid(1) : form;
             }
     const std::span<const FirstNameRow> rows = man ? std::span<const FirstNameRow>(kMenNames)
                                                    : std::span<const FirstNameRow>(kWomenNames);
     for (const FirstNameRow& row : rows)
-        if (EndsWithOneOf(lower, row.endings)) return name.Left(n - row.drop) + row.forms[column];
-    return name;
+        if (EndsWithOneOf(name, row.endings)) {
+            const std::wstring_view ending(row.forms[column]);
+            std::wstring form;
+            form.reserve(n + ending.size());
+            form.append(name.substr(0, n - static_cast<size_t>(row.drop))).append(ending);
+            return CString(std::move(form));
+        }
+    return CString(name);
 }
 
 bool IsInitial(const CString& text) {
@@ -185,7 +185,7 @@ bool DeclinePatronymicAndSurname(CString& rest, int nCase) {
     const PatronymicRow* row = FindPatronymic(patronymic.str());
     if (!row) return false;
     const CString surname = rest.Mid(surnameStart);
-    rest = rest.Left(start) + ApplyPatronymic(*row, patronymic, nCase) + rest.Mid(end, surnameStart - end) +
+    rest = rest.Left(start) + ApplyPatronymic(*row, patronymic.str(), nCase) + rest.Mid(end, surnameStart - end) +
            DeclinePhrase(surname.GetString(), PhraseModeSurname, row->gender, nCase, 0);
     return true;
 }
@@ -193,12 +193,10 @@ bool DeclinePatronymicAndSurname(CString& rest, int nCase) {
 } // namespace
 
 CString DeclineNameWord(CString text, int nCase) {
-    CString trimmed = text;
-    trimmed.TrimLeft();
-    trimmed.TrimRight();
-    if (IsInitial(trimmed)) return text;
-    const PatronymicRow* row = FindPatronymic(trimmed.str());
-    return row ? ApplyPatronymic(*row, trimmed, nCase) : trimmed;
+    const std::wstring_view trimmed = TrimmedView(text.str());
+    if (trimmed.size() < 2 || trimmed[1] == L'.') return text; // an initial
+    if (const PatronymicRow* row = FindPatronymic(trimmed)) return ApplyPatronymic(*row, trimmed, nCase);
+    return trimmed.size() == text.str().size() ? std::move(text) : CString(trimmed);
 }
 
 int SexOfPatronymic(std::wstring_view patronymic) {
@@ -210,11 +208,10 @@ int SexOfPatronymic(std::wstring_view patronymic) {
 }
 
 int SexOfGivenName(const CString& name) {
-    CString trimmed = name;
-    trimmed.Trim();
-    const std::wstring lower = CharLowerW(trimmed).str();
-    if (IsOneOf(lower, kWomenNamesInConsonant)) return PhraseFeminine;
-    if ((lower.ends_with(L"а") || lower.ends_with(L"я")) && !IsOneOf(lower, kMenNamesInA)) return PhraseFeminine;
+    const std::wstring_view trimmed = TrimmedView(name.str());
+    if (IsOneOf(trimmed, kWomenNamesInConsonant)) return PhraseFeminine;
+    if ((EndsInLowerCase(trimmed, L"а") || EndsInLowerCase(trimmed, L"я")) && !IsOneOf(trimmed, kMenNamesInA))
+        return PhraseFeminine;
     return PhraseMasculine;
 }
 
@@ -223,13 +220,15 @@ CString DeclineGivenName(CString name, int nCase, int nSex) {
     name.TrimRight();
     const int column = ObliqueColumn(nCase);
     if (column < 0) return name;
+    const std::wstring_view chars(name.str());
     CString result;
-    int start = 0;
+    size_t start = 0;
     for (;;) {
-        const int hyphen = name.Find(L'-', start);
-        const int end = hyphen < 0 ? name.GetLength() : hyphen;
-        result += DeclineOneName(name.Mid(start, end - start), column, nSex);
-        if (hyphen < 0) return result;
+        const size_t hyphen = chars.find(L'-', start);
+        const std::wstring_view part = chars.substr(start, hyphen == std::wstring_view::npos ? hyphen : hyphen - start);
+        if (start == 0 && hyphen == std::wstring_view::npos) return DeclineOneName(part, column, nSex);
+        result += DeclineOneName(part, column, nSex);
+        if (hyphen == std::wstring_view::npos) return result;
         result += L'-';
         start = hyphen + 1;
     }
@@ -255,7 +254,7 @@ CString DeclineNamePhraseOfSex(CString text, int nCase, int nSex) {
         if (const PatronymicRow* row = FindPatronymic(word))
             nSex = row->gender;
         if (!DeclinePatronymicAndSurname(rest, nCase)) {
-            if (const PatronymicRow* row = FindPatronymic(patronymic.str())) rest = ApplyPatronymic(*row, rest, nCase);
+            if (const PatronymicRow* row = FindPatronymic(patronymic.str())) rest = ApplyPatronymic(*row, rest.str(), nCase);
         }
     }
     CString result = DeclineGivenName(firstName, nCase, nSex);

@@ -22,21 +22,22 @@ constexpr const wchar_t* kCityPrefixOutput = L"г.&nbsp;";
 constexpr const wchar_t* kCitySuffix = L" г.";
 constexpr const wchar_t* kSwitchedOn = L"вкл";
 
-CString TrimmedBothEnds(CString text) {
-    text.TrimRight();
-    text.TrimLeft();
-    return text;
+// Splits at the first blank into the first word and the rest, both trimmed;
+// false when the text holds no blank. The texts are written into the room
+// the outputs already have.
+bool SplitAtFirstBlank(const CString& text, CString* word, CString* rest) {
+    const std::wstring_view chars(text.str());
+    const size_t blank = chars.find(L' ');
+    if (blank == std::wstring_view::npos) return false;
+    word->str().assign(TrimmedView(chars.substr(0, blank)));
+    rest->str().assign(TrimmedView(chars.substr(blank + 1)));
+    return true;
 }
 
-
-// Splits at the first blank into the first word and the rest, both trimmed;
-// false when the text holds no blank.
-bool SplitAtFirstBlank(const CString& text, CString* word, CString* rest) {
-    const int blank = text.Find(L' ');
-    if (blank < 0) return false;
-    *word = TrimmedBothEnds(text.Left(blank));
-    *rest = TrimmedBothEnds(text.Mid(blank + 1));
-    return true;
+// The declined part of a text with the part behind it that stays.
+CString WithTail(CString declined, const CString& tail) {
+    declined += tail;
+    return declined;
 }
 
 // What the word just before a blank says of the head of the phrase. The
@@ -77,16 +78,17 @@ constexpr std::wstring_view kSurnameParticles[] = {L"фон", L"ван", L"во�
 // The length of the particles and blanks at the start of a surname ("фон ",
 // "ван дер "), when a word with a capital follows them; else 0.
 int SurnameParticleLength(const CString& text) {
-    int start = 0;
+    const std::wstring_view chars(text.str());
+    size_t start = 0;
     for (;;) {
-        const int blank = text.Find(L' ', start);
-        if (blank <= start) return 0;
-        const std::wstring word = CharLowerW(text.Mid(start, blank - start)).str();
+        const size_t blank = chars.find(L' ', start);
+        if (blank == std::wstring_view::npos || blank <= start) return 0;
+        const std::wstring_view word = chars.substr(start, blank - start);
         bool particle = false;
-        for (std::wstring_view p : kSurnameParticles) particle = particle || word == p;
+        for (std::wstring_view p : kSurnameParticles) particle = particle || IsInLowerCase(word, p);
         if (!particle) return 0;
         start = blank + 1;
-        if (IsCharUpperW(text.GetAt(start))) return start;
+        if (IsCharUpperW(text.GetAt(static_cast<int>(start)))) return static_cast<int>(start);
     }
 }
 
@@ -110,8 +112,8 @@ CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimat
             nMode = PhraseModeSurname;
         } else if (EndsWith(text, kCitySuffix)) {
             const int end = nMode == PhraseModeNumeral ? -1 : FindPhraseHeadEnd(text);
-            if (end < 0) return DeclineEachWord(text, nCase, nMode, nAnimate);
-            return DeclineEachWord(text.Left(end), nCase, nMode, nAnimate) + text.Mid(end);
+            if (end < 0) return DeclineEachWord(std::move(text), nCase, nMode, nAnimate);
+            return WithTail(DeclineEachWord(text.Left(end), nCase, nMode, nAnimate), text.Mid(end));
         } else {
             return text; // an abbreviation, or a name with one initial: left as written
         }
@@ -124,10 +126,10 @@ CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimat
     CString head = std::move(text);
     if (end >= 0 && end < head.GetLength()) head.str().resize(static_cast<size_t>(end));
 
-    if (nMode != PhraseModeSurname) return DeclineEachWord(std::move(head), nCase, nMode, nAnimate) + tail;
+    if (nMode != PhraseModeSurname) return WithTail(DeclineEachWord(std::move(head), nCase, nMode, nAnimate), tail);
 
-    if (head.Find(L'-') >= 0) return DeclineDoubleSurname(head, nGender, nCase) + tail;
-    if (initialsBlank < 0) return DeclineSurname(std::move(head), nGender, nCase) + tail;
+    if (head.Find(L'-') >= 0) return WithTail(DeclineDoubleSurname(head, nGender, nCase), tail);
+    if (initialsBlank < 0) return WithTail(DeclineSurname(std::move(head), nGender, nCase), tail);
     return DeclineSurname(head.Left(initialsBlank), nGender, nCase) + L" " + head.Mid(initialsBlank + 1) +
            tail;
 }
@@ -198,40 +200,42 @@ constexpr std::wstring_view kThingsNamedByAdjectives[] = {
 };
 
 // A participle in -ся counts by the ending before it (нижеподписавшийся:
-// нижеподписавшегося).
-bool IsMasculineOrPluralAdjective(const CString& word) {
-    const CString lower = CharLowerW(word);
-    for (const std::wstring_view thing : kThingsNamedByAdjectives)
-        if (lower.str() == thing) return false;
-    const bool reflexive = EndsWith(lower, L"ся");
-    const CString stem = reflexive ? lower.Left(lower.GetLength() - 2) : lower;
-    const bool masculine = EndsWith(stem, L"ый") || EndsWith(stem, L"ий") || EndsWith(stem, L"ой");
-    const bool plural = EndsWith(stem, L"ые") || EndsWith(stem, L"ие");
+// нижеподписавшегося). The endings are read in lower case in place; only a
+// word that has them is lowered and declined.
+bool IsMasculineOrPluralAdjective(std::wstring_view word) {
+    const bool reflexive = EndsInLowerCase(word, L"ся");
+    const std::wstring_view stem = reflexive ? word.substr(0, word.size() - 2) : word;
+    const bool masculine =
+        EndsInLowerCase(stem, L"ый") || EndsInLowerCase(stem, L"ий") || EndsInLowerCase(stem, L"ой");
+    const bool plural = EndsInLowerCase(stem, L"ые") || EndsInLowerCase(stem, L"ие");
     if (!masculine && !plural) return false;
+    for (const std::wstring_view thing : kThingsNamedByAdjectives)
+        if (IsInLowerCase(word, thing)) return false;
     unsigned gender = 0;
     int animate = 0;
-    CString genitive = DeclineWord(lower, 2, &gender, &animate, &g_nDeclineSink);
+    const CString declined = DeclineWord(CharLowerW(CString(word)), 2, &gender, &animate, &g_nDeclineSink);
+    std::wstring_view genitive(declined.str());
     if (reflexive) {
-        if (!EndsWith(genitive, L"ся")) return false;
-        genitive = genitive.Left(genitive.GetLength() - 2);
+        if (!genitive.ends_with(L"ся")) return false;
+        genitive.remove_suffix(2);
     }
-    return masculine ? EndsWith(genitive, L"ого") || EndsWith(genitive, L"его")
-                     : EndsWith(genitive, L"ых") || EndsWith(genitive, L"их");
+    return masculine ? genitive.ends_with(L"ого") || genitive.ends_with(L"его")
+                     : genitive.ends_with(L"ых") || genitive.ends_with(L"их");
 }
 
 // Whether the phrase ends in such an adjective, with no noun behind it
 // (конкурсный управляющий; the one-letter piece that the head keeps of the
 // name behind it does not count).
 bool EndsWithAdjectiveAlone(const CString& text) {
-    CString words = text;
-    words.TrimRight();
-    int blank = words.ReverseFind(L' ');
-    if (blank >= 0 && blank == words.GetLength() - 2) {
-        words = words.Left(blank);
-        words.TrimRight();
-        blank = words.ReverseFind(L' ');
+    std::wstring_view words(text.str());
+    while (!words.empty() && IsWideSpace(words.back())) words.remove_suffix(1);
+    size_t blank = words.rfind(L' ');
+    if (blank != std::wstring_view::npos && blank + 2 == words.size()) {
+        words = words.substr(0, blank);
+        while (!words.empty() && IsWideSpace(words.back())) words.remove_suffix(1);
+        blank = words.rfind(L' ');
     }
-    return IsMasculineOrPluralAdjective(words.Mid(blank + 1));
+    return IsMasculineOrPluralAdjective(blank == std::wstring_view::npos ? words : words.substr(blank + 1));
 }
 
 } // namespace
@@ -246,6 +250,7 @@ CString DeclineEachWord(CString text, int nCase, int nMode, int nAnimate) {
 
     int running = 0; // animacy found so far; once animate, the phrase stays animate
     CString result;
+    result.str().reserve(text.str().size() + 16);
     for (;;) {
         if (numerals) {
             result += DeclineNumeralWord(std::move(word), nCase);
@@ -268,9 +273,9 @@ CString DeclineEachWord(CString text, int nCase, int nMode, int nAnimate) {
         if (nAnimate == 1) running = 1;
         if (running == 1) nAnimate = 1;
     }
-    if (numerals) return result + DeclineNumeralWord(std::move(rest), nCase);
+    if (numerals) return WithTail(std::move(result), DeclineNumeralWord(std::move(rest), nCase));
     if (running == 1) nAnimate = 1;
-    return result + DeclineWordKeepCase(std::move(rest), nCase, nAnimate);
+    return WithTail(std::move(result), DeclineWordKeepCase(std::move(rest), nCase, nAnimate));
 }
 
 namespace {
@@ -297,14 +302,15 @@ CString DeclineSimpleWordKeepCase(const CString& word, int nCase, int nAnimate) 
     const int n = word.GetLength();
     if (n < 2 || IsCharUpperW(word[n - 1])) return word;
 
-    const CString lower = CharLowerW(word);
     unsigned gender = 0;
     int animate = nAnimate; // what DeclineWord writes here is not passed back
-    CString result = DeclineWord(lower, nCase, &gender, &animate, &g_nDeclineSink);
+    CString result = DeclineWord(CharLowerW(word), nCase, &gender, &animate, &g_nDeclineSink);
     if (IsCharUpperW(word[0])) result = CapitalizeFirst(result);
     // Letters that the declension left as they were keep their letter case (Ростов-на-Дону).
-    for (int i = 0; i < result.GetLength() && i < n && CharLowerW(result[i]) == lower[i]; ++i)
-        result.SetAt(i, word[i]);
+    std::wstring& chars = result.str();
+    for (size_t i = 0; i < chars.size() && i < static_cast<size_t>(n) && CharLowerW(chars[i]) == CharLowerW(word[i]);
+         ++i)
+        chars[i] = word[i];
     return result;
 }
 

@@ -23,6 +23,17 @@ bool IsAllUpperCase(const CString& text);
 // small letter (ИВан); 2: a leading capital otherwise (Иван, ИВАН).
 int GetCapitalizationKind(CString text);
 
+// Whether the text in lower case is the word (given in lower case): compared
+// letter by letter, without a lower-case copy.
+bool IsInLowerCase(std::wstring_view text, std::wstring_view word);
+
+// Whether the text ends in the ending (given in lower case), its letters
+// compared in lower case.
+bool EndsInLowerCase(std::wstring_view text, std::wstring_view ending);
+
+// The text without the white space at both ends.
+std::wstring_view TrimmedView(std::wstring_view text);
+
 // The text with its first character upper-cased and the rest lower-cased,
 // keeping one leading double quote when it had any.
 CString CapitalizeFirst(const CString& text);
