@@ -237,6 +237,10 @@ struct LongWordRules::Impl {
     int longest = 0; // positions of the longest rule
     std::vector<std::uint32_t> cellStart; // kCodeCount * kCodeCount + 1 offsets
     std::vector<std::uint16_t> cellRules;
+    // Beside each rule of a cell, what its fourth position from the end
+    // takes (any code for a rule of three positions or fewer): most rules of
+    // a cell are told apart there, without reading the rule.
+    std::vector<std::uint64_t> cellFourth;
     std::vector<std::pair<const LongOutcome*, int>> compiled;
     std::vector<std::wstring>* faults = nullptr;
 
@@ -552,6 +556,7 @@ void LongWordRules::Impl::BuildCells() {
     for (size_t i = 0; i < cells.size(); ++i) {
         cellStart[i] = static_cast<std::uint32_t>(cellRules.size());
         cellRules.insert(cellRules.end(), cells[i].begin(), cells[i].end());
+        for (const std::uint16_t index : cells[i]) cellFourth.push_back(maskAt(rules[index], 3));
     }
     cellStart[cells.size()] = static_cast<std::uint32_t>(cellRules.size());
 }
@@ -640,9 +645,11 @@ CString LongWordRules::Decline(const CString& word, int nCase, unsigned* pGender
     // The letters as far in as the longest rule reads, read once for every
     // rule of the cell.
     std::uint64_t letters[kLongestRule];
-    for (int k = 0; k < impl.longest; ++k)
+    const int read = std::max(impl.longest, 4);
+    for (int k = 0; k < read; ++k)
         letters[k] = Bit(k < n ? CodeOf(s[n - 1 - k]) : kNone);
     for (std::uint32_t i = impl.cellStart[cell], end = impl.cellStart[cell + 1]; i < end; ++i) {
+        if (!(impl.cellFourth[i] & letters[3])) continue;
         const Impl::Rule& rule = impl.rules[impl.cellRules[i]];
         if (!impl.Matches(rule, letters)) continue;
         if (rule.condition >= 0 && !impl.conditions[rule.condition].Holds(s, n, nCase, pAnimate)) continue;
