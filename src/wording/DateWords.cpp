@@ -191,7 +191,13 @@ CString OrdinalOfGroups(const DigitGroups& groups, int mode) {
     while (lowest >= 0 && groups.IsZero(lowest))
         --lowest;
     for (int group = 0; group < lowest; ++group) {
-        AddGroupWords(words, RussianGroup(groups, group));
+        RussianGroupWords groupWords = RussianGroup(groups, group);
+        // The thousands agree in the feminine: "одна тысяча", "две тысячи".
+        if (group == DigitGroups::kThousands && groups.tens[group] != 1) {
+            if (groups.units[group] == 1) groupWords.units = L"одна";
+            if (groups.units[group] == 2) groupWords.units = L"две";
+        }
+        AddGroupWords(words, groupWords);
         words.AddTrimmed(RussianScaleWord(groups, group));
     }
     if (lowest == DigitGroups::kUnits) {
@@ -201,7 +207,6 @@ CString OrdinalOfGroups(const DigitGroups& groups, int mode) {
         AppendScaleOrdinal(text, groups, lowest, mode);
     }
     CString ordinal(std::move(text));
-    ApplyThousandsAgreement(ordinal);
     if (mode == kOrdinalGenitiveYear) ordinal += kYearWord;
     return ordinal;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -144,24 +145,27 @@ bool EndsWithAny(std::wstring_view word, std::wstring_view endings) {
     return false;
 }
 
-bool RuleApplies(const SurnameRule& rule, const CString& lower) {
-    const int length = lower.GetLength();
+bool RuleApplies(const SurnameRule& rule, std::wstring_view lower) {
+    const int length = static_cast<int>(lower.size());
     if (length == 0 || (rule.longest > 0 && length > rule.longest)) return false;
-    if (rule.lastLetter && !InSet(rule.lastLetter, lower.GetAt(length - 1))) return false;
-    if (rule.endings && !EndsWithAny(lower.str(), rule.endings)) return false;
+    if (rule.lastLetter && !InSet(rule.lastLetter, lower[length - 1])) return false;
+    if (rule.endings && !EndsWithAny(lower, rule.endings)) return false;
     if (rule.letterFromEnd > 0) {
         if (length < rule.letterFromEnd) return false;
-        if (!InSet(rule.letterSet, lower.GetAt(length - rule.letterFromEnd))) return false;
+        if (!InSet(rule.letterSet, lower[length - rule.letterFromEnd])) return false;
     }
     return true;
 }
 
 template <size_t N>
-int FirstApplyingClass(const SurnameRule (&rules)[N], const CString& lower) {
+int FirstApplyingClass(const SurnameRule (&rules)[N], std::wstring_view lower) {
     for (const SurnameRule& rule : rules)
         if (RuleApplies(rule, lower)) return rule.surnameClass;
     return 0;
 }
+
+// Surnames of up to this many characters are lowered without a text of their own.
+constexpr int kShortSurname = 64;
 
 const SurnameClass* FindClass(int number) {
     for (const SurnameClass& c : kSurnameClasses)
@@ -177,9 +181,19 @@ int ClassifySurname(const CString& surname, int nGender) {
     // Алексей") must come through untouched.
     const int length = surname.GetLength();
     if (length < 2 || !IsCharAlphaW(surname.GetAt(length - 2))) return 0;
-    const CString lower = CharLowerW(surname);
+    // Lowered into room on the stack: a surname is short.
+    wchar_t room[kShortSurname];
+    std::wstring longer;
+    std::wstring_view lower;
+    if (length <= kShortSurname) {
+        for (int i = 0; i < length; ++i) room[i] = CharLowerW(surname[i]);
+        lower = std::wstring_view(room, static_cast<size_t>(length));
+    } else {
+        longer = CharLowerW(surname).str();
+        lower = longer;
+    }
     for (const std::wstring_view word : kIndeclinableSurnames)
-        if (lower.str() == word) return 0;
+        if (lower == word) return 0;
     return nGender == 1 ? FirstApplyingClass(kMasculineRules, lower) : FirstApplyingClass(kFeminineRules, lower);
 }
 
@@ -201,7 +215,9 @@ CString DeclineSurname(CString surname, int nGender, int nCase) {
     // The ending in capitals after a surname in capitals, written in place.
     const bool capitals = IsAllUpperCase(surname);
     std::wstring& text = surname.str();
+    const std::wstring_view ending(cls->endings[column]);
     text.resize(text.size() - std::min(text.size(), static_cast<size_t>(cls->drop)));
-    for (const wchar_t ch : std::wstring_view(cls->endings[column])) text += capitals ? CharUpperW(ch) : ch;
+    text.reserve(text.size() + ending.size());
+    for (const wchar_t ch : ending) text += capitals ? CharUpperW(ch) : ch;
     return surname;
 }
