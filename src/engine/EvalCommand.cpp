@@ -165,7 +165,7 @@ CString ComposeName(const CString& value, int nCase, int nSelect, int nSex) {
         const int sex = PersonSex(nSex, given, patronymic);
         const int gender = sex == kSexUnknown ? PhraseMasculine : sex;
         declined[0] = surname.ends_with(L'.') ? WithoutTrailingStops(CString(surname))
-                                              : Decline(CString(surname), PhraseModeSurname, gender, nCase, 0);
+                                              : DeclinePhrase(surname, PhraseModeSurname, gender, nCase, 0);
         surname = declined[0].str();
         if (!given.ends_with(L'.')) {
             declined[1] = DeclineGivenName(CString(given), nCase, sex);

@@ -143,7 +143,7 @@ namespace {
 thread_local TextMemo<CString> t_declinedPhrases;
 thread_local TextMemo<std::pair<int, int>> t_phraseGenders;
 
-CString DeclineCleanPhrase(const wchar_t* text, int nMode, int nGender, int nCase, int nAnimate) {
+CString DeclineCleanPhrase(std::wstring_view text, int nMode, int nGender, int nCase, int nAnimate) {
     CString clean(text);
     clean.Remove(L'"');
     clean.TrimLeft();
@@ -160,10 +160,22 @@ CString DeclineCleanPhrase(const wchar_t* text, int nMode, int nGender, int nCas
 
 } // namespace
 
-CString DeclinePhrase(const wchar_t* text, int nMode, int nGender, int nCase, int nAnimate) {
-    if (!text) text = L"";
+namespace {
+
+// A text without null characters, declined or found declined.
+CString DeclineText(std::wstring_view text, int nMode, int nGender, int nCase, int nAnimate) {
     return t_declinedPhrases.Get(text, {nMode, nGender, nCase, nAnimate},
                                  [&] { return DeclineCleanPhrase(text, nMode, nGender, nCase, nAnimate); });
+}
+
+} // namespace
+
+CString DeclinePhrase(const wchar_t* text, int nMode, int nGender, int nCase, int nAnimate) {
+    return DeclineText(text ? text : L"", nMode, nGender, nCase, nAnimate);
+}
+
+CString DeclinePhrase(std::wstring_view text, int nMode, int nGender, int nCase, int nAnimate) {
+    return DeclineText(text.substr(0, text.find(L'\0')), nMode, nGender, nCase, nAnimate);
 }
 
 int FindPhraseHeadEnd(const CString& text) {

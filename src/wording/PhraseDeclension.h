@@ -9,6 +9,8 @@
 
 #include "platform/CString.h"
 
+#include <string_view>
+
 // Modes of DeclinePhrase; any other value behaves as a phrase.
 enum PhraseMode { PhraseModePhrase = 0, PhraseModeSurname = 1, PhraseModeNumeral = 4 };
 
@@ -19,6 +21,9 @@ enum PhraseGender { PhraseFeminine = 0, PhraseMasculine = 1, PhraseNeuter = 2, P
 // the animacy hint (1: the referent is animate). Double quotes are removed; a
 // text longer than 255 characters comes back only cleaned.
 CString DeclinePhrase(const wchar_t* text, int nMode, int nGender, int nCase, int nAnimate);
+// The same for a text given by its characters; it ends at a null character
+// if it holds one, as a text given by a pointer does.
+CString DeclinePhrase(std::wstring_view text, int nMode, int nGender, int nCase, int nAnimate);
 
 // Every word of the text declined, joined by one blank; in the numeral mode
 // each word is a numeral word.

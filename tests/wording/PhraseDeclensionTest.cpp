@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -83,6 +84,23 @@ TEST(DeclinePhraseTest, LongTextsAreOnlyCleaned) {
     const std::wstring fits(255, L'а');
     EXPECT_EQ(DeclinePhrase(fits.c_str(), 0, 1, 2, 0), CString(fits));
     EXPECT_EQ(DeclinePhrase(nullptr, 0, 1, 2, 0), CString(L""));
+}
+
+// A text given by its characters is declined as the same text given by a
+// pointer: it may stand inside a longer text, and ends at a null character.
+TEST(DeclinePhraseTest, TextsGivenByTheirCharacters) {
+    const std::wstring name = L"Кузнецова Ольга";
+    const std::wstring_view surname = std::wstring_view(name).substr(0, 9);
+    EXPECT_EQ(DeclinePhrase(surname, PhraseModeSurname, PhraseFeminine, 3, 0), CString(L"Кузнецовой"));
+    const std::wstring withNull(L"Смирнов\0ич", 10);
+    EXPECT_EQ(DeclinePhrase(std::wstring_view(withNull), PhraseModeSurname, PhraseMasculine, 2, 0),
+              DeclinePhrase(withNull.c_str(), PhraseModeSurname, PhraseMasculine, 2, 0));
+    EXPECT_EQ(DeclinePhrase(std::wstring_view(withNull), PhraseModeSurname, PhraseMasculine, 2, 0),
+              CString(L"Смирнова"));
+    for (const wchar_t* text : {L"генеральный директор", L"пять", L"г. Москва", L""})
+        for (const int mode : {PhraseModePhrase, PhraseModeSurname, PhraseModeNumeral})
+            EXPECT_EQ(DeclinePhrase(std::wstring_view(text), mode, PhraseMasculine, 2, 0),
+                      DeclinePhrase(text, mode, PhraseMasculine, 2, 0));
 }
 
 TEST(DeclinePhraseTest, SurnamesUntouchedWhereTheHeadEndsInACapital) {
