@@ -447,7 +447,13 @@ CString CParser::EvalCommandSteps(CEvaluatedCommand& command) {
         command->m_nSelect != kSelectLines)
         return value;
 
-    if (nKind != command->m_nKind || nFormat != command->m_nFormat) {
+    // Step 4 gives the value as it is without a format code when the kind
+    // declines to itself; then a plain letter-case style and the selections
+    // read no field this step changes, and the command is copied only when
+    // the changes must stay with a caller's command.
+    const bool formats = nFormat != 0 || !DeclinesToItself(nKind, command->m_nCase);
+    if ((nKind != command->m_nKind || nFormat != command->m_nFormat) &&
+        (formats || !IsPlainLetterCase(command->m_nLetterCase) || command.ChangesCaller())) {
         CMyCommand& changed = command.Changed();
         changed.m_nKind = nKind;
         changed.m_nFormat = nFormat;
@@ -455,8 +461,9 @@ CString CParser::EvalCommandSteps(CEvaluatedCommand& command) {
     const CMyCommand& cmd = *command; // changed no more
 
     // 4. Format, or declension.
-    value = cmd.m_nFormat != 0 ? FormatValue(*this, command.Doc(), std::move(value), cmd)
-                               : DeclineValue(*this, command.Doc(), std::move(value), cmd);
+    if (formats)
+        value = cmd.m_nFormat != 0 ? FormatValue(*this, command.Doc(), std::move(value), cmd)
+                                   : DeclineValue(*this, command.Doc(), std::move(value), cmd);
 
     // 5. Letter case and selection.
     value = ApplyLetterCase(std::move(value), cmd.m_nLetterCase, cmd);

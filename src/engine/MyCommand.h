@@ -43,6 +43,16 @@ inline bool KeepsLetterCase(int style) {
     }
 }
 
+// Whether a letter-case style is put on a value without reading its command:
+// none, capitals, a capital first, lower case or English title case.
+inline bool IsPlainLetterCase(int style) {
+    switch (style) {
+    case kLetterCaseAbbreviation:
+    case kLetterCaseInitials: return false;
+    default: return true;
+    }
+}
+
 // Selections (m_nSelect).
 enum SelectionKind {
     kSelectNone = 0,
@@ -154,6 +164,9 @@ public:
     CMyCommand& Changed();
     // The document the command is evaluated on.
     CKveldDoc* Doc() const { return m_pDoc; }
+    // Whether the changes stay with a caller's command after the evaluation
+    // (rather than with a working copy that only the evaluation reads).
+    bool ChangesCaller() const { return m_write && !m_working; }
 
 private:
     const CMyCommand* m_read;

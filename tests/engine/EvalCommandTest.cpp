@@ -90,6 +90,35 @@ TEST_F(CommandEvaluation, NumbersAreRecognisedFromTheValue) {
     EXPECT_EQ(Expand(L"{ВАЛЮТАПРОПИСЬЮ:сумма}"), DecimalInWordsRu(L"12.5", 1));
 }
 
+// A number answers names of every kind and letter case: it is then written
+// as a number, in the letter case of the name, cut to its selection, and
+// the initials or the abbreviation of a number are empty. In place, the
+// caller's command takes the kind the value shows.
+TEST_F(CommandEvaluation, NumbersUnderNamesOfOtherKinds) {
+    Answer(L"Номер ФИО", L"42");
+    Answer(L"Номер юрлицо", L"7.5");
+    Answer(L"Номер фамилия", L"1 200");
+    struct Row {
+        const wchar_t* expression;
+        const wchar_t* expected;
+    };
+    const Row rows[] = {
+        {L"{номер фио}", L"42"},          {L"{НОМЕР ФИО}", L"42"},          {L"{Номер фио}", L"42"},
+        {L"{номер фИо}", L"42"},          {L"{НомеР фиО}", L"42"},          {L"{номер фио[2]}", L"2"},
+        {L"{ИНИЦИАЛЫ:номер фио}", L""},   {L"{АББРЕВИАТУРА:номер фио}", L""},
+        {L"{номер юрлицо}", L"7.5"},      {L"{НОМЕР ЮРЛИЦО}", L"7.5"},      {L"{ИНИЦИАЛЫ:номер юрлицо}", L""},
+        {L"{номер фамилия}", L"1 200"},   {L"{Номер Фамилия}", L"1 200"},   {L"{номер фамилия[1 ПО 1]}", L"1"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(Expand(row.expression), CString(row.expected)) << row.expression;
+
+    CParser parser(&m_doc);
+    CMyCommand cmd(&m_doc);
+    cmd.Parse(L"НОМЕР ФИО");
+    ASSERT_EQ(cmd.m_nKind, kKindPerson);
+    EXPECT_EQ(parser.EvalCommandInPlace(cmd), CString(L"42"));
+    EXPECT_EQ(cmd.m_nKind, kKindNumber);
+}
+
 // 12.5 under a plain name with case Р: a number, written in words, declined.
 TEST_F(CommandEvaluation, NumberWithACaseIsDeclinedInWords) {
     const CString words = NumberInWords(L"12.5", kKindNumber, true);

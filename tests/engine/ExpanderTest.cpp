@@ -204,19 +204,20 @@ TEST_F(ExpanderFixture, EvalExpressionGivesTheQuotedFormsOfTheCodes) {
 // the expansion stops at a fixed depth and the whole text comes back red.
 // A failure of the text is shown as the text in red; a failure no text can
 // show (memory exhaustion) passes to the caller. The clock, read by every
-// command whose value changes its kind (here a number), stands in for the
-// failing routine (once the text was parsed, as parsing reads it too).
+// command whose evaluation formats its value (here a number given by its
+// whole part), stands in for the failing routine (once the text was parsed,
+// as parsing reads it too).
 TEST_F(ExpanderFixture, OnlyFailuresOfTheTextBecomeRedText) {
     Answer(L"Цена", L"120");
-    EXPECT_EQ(Expand(L"{Цена}"), CString(L"120"));
+    EXPECT_EQ(Expand(L"{ЦЕЛОЕ:Цена}"), CString(L"120"));
     SetClock([]() -> ClockReading { throw CInvalidArgException(L"сбой"); });
-    EXPECT_EQ(Expand(L"{Цена}"), CString(L"<FONT COLOR=RED>Цена</FONT>"));
+    EXPECT_EQ(Expand(L"{ЦЕЛОЕ:Цена}"), CString(L"<FONT COLOR=RED>ЦЕЛОЕ:Цена</FONT>"));
     SetClock([]() -> ClockReading { throw std::bad_alloc(); });
-    EXPECT_THROW(Expand(L"{Цена}"), std::bad_alloc);
+    EXPECT_THROW(Expand(L"{ЦЕЛОЕ:Цена}"), std::bad_alloc);
     CParser parser(&m_doc);
-    EXPECT_THROW(parser.ParseWithPage(L"{Цена}", 1), std::bad_alloc);
+    EXPECT_THROW(parser.ParseWithPage(L"{ЦЕЛОЕ:Цена}", 1), std::bad_alloc);
     ResetClock();
-    EXPECT_EQ(Expand(L"{Цена}"), CString(L"120"));
+    EXPECT_EQ(Expand(L"{ЦЕЛОЕ:Цена}"), CString(L"120"));
 }
 
 TEST_F(ExpanderFixture, SelfReferringAnswersGiveTheRedForm) {
