@@ -25,10 +25,12 @@ ExpansionDepthGuard::~ExpansionDepthGuard() { --t_nDepth; }
 
 int ExpansionDepthGuard::Depth() { return t_nDepth; }
 
-void CheckRoomWithinBound(const CString& out, size_t count) {
-    if (count > CParser::kMaxExpansionOutput || out.str().size() > CParser::kMaxExpansionOutput - count)
+void CheckRoomWithinBound(size_t length, size_t count) {
+    if (count > CParser::kMaxExpansionOutput || length > CParser::kMaxExpansionOutput - count)
         throw CExpansionSizeException(L"The expansion grows past its bound.");
 }
+
+void CheckRoomWithinBound(const CString& out, size_t count) { CheckRoomWithinBound(out.str().size(), count); }
 
 void AppendWithinBound(CString& out, const wchar_t* text, size_t count) {
     CheckRoomWithinBound(out, count);

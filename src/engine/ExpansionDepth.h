@@ -29,6 +29,8 @@ inline void AppendWithinBound(CString& out, const CString& text) {
 // Throws as AppendWithinBound would for `count` more characters, appending
 // nothing: for a text put together from several pieces.
 void CheckRoomWithinBound(const CString& out, size_t count);
+// The same for a text of `length` characters.
+void CheckRoomWithinBound(size_t length, size_t count);
 // Throws as AppendWithinBound would when the text were appended to an empty
 // one: for a text taken as it is instead.
 void CheckWithinBound(const CString& text);

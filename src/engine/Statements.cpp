@@ -36,6 +36,10 @@ const wchar_t kNameStarts[] = L".[_";
 // in this order.
 const wchar_t kDanglingOperators[] = L"+-*/";
 
+// Characters made room for at once in the value of a right-hand side with
+// more than one piece: most such values are a short phrase.
+constexpr size_t kNamesValueReserve = 64;
+
 bool IsIn(const wchar_t* set, wchar_t ch) { return ch != 0 && std::wcschr(set, ch) != nullptr; }
 
 bool IsDigit(wchar_t ch) { return ch >= L'0' && ch <= L'9'; }
@@ -227,17 +231,33 @@ CString EvalNames(CParser& parser, const NamePlan& names, bool bare, const TextS
         return value;
     }
     CString output;
-    for (const NamePiece& piece : names.pieces) {
-        if (piece.command < 0) {
-            if (slots)
+    if (slots) {
+        for (const NamePiece& piece : names.pieces) {
+            if (piece.command < 0)
                 AppendFilled(output, piece.text.str(), *slots);
             else
-                AppendWithinBound(output, piece.text);
-            continue;
+                AppendWithinBound(output, parser.EvalParsed(names.commands[static_cast<size_t>(piece.command)]));
         }
-        AppendWithinBound(output, parser.EvalParsed(names.commands[static_cast<size_t>(piece.command)]));
+        return bare ? output : L"\"" + output + L"\"";
     }
-    return bare ? output : L"\"" + output + L"\"";
+    // The value is written between its quotes at once; the bound counts the
+    // value without them.
+    std::wstring& out = output.str();
+    const size_t quotes = bare ? 0 : 1;
+    out.reserve(kNamesValueReserve);
+    if (!bare) out += L'"';
+    const auto append = [&](const CString& text) {
+        CheckRoomWithinBound(out.size() - quotes, text.str().size());
+        out += text.str();
+    };
+    for (const NamePiece& piece : names.pieces) {
+        if (piece.command < 0)
+            append(piece.text);
+        else
+            append(parser.EvalParsed(names.commands[static_cast<size_t>(piece.command)]));
+    }
+    if (!bare) out += L'"';
+    return output;
 }
 
 // One planned statement evaluated. A fault while evaluating its names shows
