@@ -399,12 +399,22 @@ void CMyCommand::Parse(const CString& expression) {
     CopyParsed(*Parsed(expression));
 }
 
+namespace {
+
+// Copies a text; most parsed texts of a command (the literal, the cell
+// parameters) are empty, and an empty one over an empty one is passed over.
+void CopyText(CString& to, const CString& from) {
+    if (!from.IsEmpty() || !to.IsEmpty()) to = from;
+}
+
+} // namespace
+
 void CMyCommand::CopyParsed(const CMyCommand& other) {
     if (&other == this) return;
-    m_strName = other.m_strName;
-    m_strText = other.m_strText;
-    m_strModifiers = other.m_strModifiers;
-    m_strLiteral = other.m_strLiteral;
+    CopyText(m_strName, other.m_strName);
+    CopyText(m_strText, other.m_strText);
+    CopyText(m_strModifiers, other.m_strModifiers);
+    CopyText(m_strLiteral, other.m_strLiteral);
     m_nKind = other.m_nKind;
     m_nLetterCase = other.m_nLetterCase;
     m_nFormat = other.m_nFormat;
@@ -413,7 +423,7 @@ void CMyCommand::CopyParsed(const CMyCommand& other) {
     m_nSelect = other.m_nSelect;
     m_nIndex = other.m_nIndex;
     m_nIndex2 = other.m_nIndex2;
-    for (int i = 0; i < kCellParams; ++i) m_strCell[i] = other.m_strCell[i];
+    for (int i = 0; i < kCellParams; ++i) CopyText(m_strCell[i], other.m_strCell[i]);
     m_bRussian = other.m_bRussian;
 }
 
@@ -460,10 +470,6 @@ CWorkingCommand::~CWorkingCommand() {
     std::vector<std::unique_ptr<CMyCommand>>& spare = t_spareCommands.commands;
     if (spare.size() < SpareCommands::kMaxKept && HeldChars(*m_command) <= SpareCommands::kMaxKeptChars)
         spare.push_back(std::move(m_command));
-}
-
-CEvaluatedCommand::CEvaluatedCommand(CKveldDoc* pDoc, const CMyCommand& parsed) : m_read(&parsed), m_pDoc(pDoc) {
-    if (parsed.m_nKind == kKindDate) Changed();
 }
 
 CMyCommand& CEvaluatedCommand::Changed() {

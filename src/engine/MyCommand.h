@@ -151,7 +151,9 @@ private:
 // evaluation. Made on a caller's command, it reads and changes that command.
 class CEvaluatedCommand {
 public:
-    CEvaluatedCommand(CKveldDoc* pDoc, const CMyCommand& parsed);
+    CEvaluatedCommand(CKveldDoc* pDoc, const CMyCommand& parsed) : m_read(&parsed), m_pDoc(pDoc) {
+        if (parsed.m_nKind == kKindDate) Changed();
+    }
     explicit CEvaluatedCommand(CMyCommand& cmd) : m_read(&cmd), m_write(&cmd), m_pDoc(cmd.m_pDoc) {}
     CEvaluatedCommand(const CEvaluatedCommand&) = delete;
     CEvaluatedCommand& operator=(const CEvaluatedCommand&) = delete;
