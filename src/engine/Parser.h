@@ -145,7 +145,7 @@ public:
     CString ExecPlannedStatements(const CStatementsPlan& plan, bool bare = false);
     CString ExecAssignment(CString statement);
     CString SubstituteNames(CString expression);
-    CString Calculate(CString expression);
+    CString Calculate(const CString& expression);
 
     // --- Built-in names -----------------------------------------------------
     CString GetBuiltinVariable(const CMyCommand& cmd);

@@ -1,6 +1,7 @@
 // Expression statements and assignments, and the template arithmetic that
 // computes them.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -344,7 +345,7 @@ CString CParser::ExecAssignment(CString statement) { return EvalStatement(*this,
 
 CString CParser::SubstituteNames(CString expression) { return EvalNames(*this, PlanNames(expression), false, nullptr); }
 
-CString CParser::Calculate(CString expression) {
+CString CParser::Calculate(const CString& expression) {
     CString shifted = ShiftMarkedDate(expression);
     if (!shifted.IsEmpty())
         return shifted;
@@ -366,7 +367,12 @@ CString CParser::Calculate(CString expression) {
         return ErrorForm(expression);
 
     CString result;
-    result.Format(L"%.2f", value);
+    char digits[64];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2);
+    if (written.ec == std::errc() && std::fabs(value) < 1e300)
+        result.str().assign(digits, written.ptr); // the digits Format's "%.2f" gives
+    else
+        result.Format(L"%.2f", value);
     result.Trim();
     result.Replace(L'.', MoneyWords.m_chDecimalSep);
     if (result.Right(3) == L".00")

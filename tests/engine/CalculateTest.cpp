@@ -38,6 +38,24 @@ TEST(CalculateTest, ArithmeticWithADecimalComma) {
         EXPECT_EQ(CString(c.expected), Calculate(c.expression)) << testing::PrintToString(std::wstring(c.expression));
 }
 
+// Results of every size are written with two decimals, rounded as the
+// binary value lies, and lose ",00"; the largest in exponent form.
+TEST(CalculateTest, ResultsOfEverySize) {
+    const CalculateCase cases[] = {
+        {L"2.675*1", L"2,67"},
+        {L"0.125*1", L"0,12"},
+        {L"0.375*1", L"0,38"},
+        {L"-2.5*1", L"-2,50"},
+        {L"10^15+0.5", L"1000000000000000,50"},
+        {L"10^50", L"100000000000000007629769841091887003294964970946560"},
+        {L"10^70", L"10000000000000000725314363815292351261583744096465219555182101554790400"},
+        {L"10^300", L"1,00e+300"},
+        {L"0-10^300*2", L"-2,00e+300"},
+    };
+    for (const CalculateCase& c : cases)
+        EXPECT_EQ(CString(c.expected), Calculate(c.expression)) << testing::PrintToString(std::wstring(c.expression));
+}
+
 // A result that is no finite number shows the expression as faulty.
 TEST(CalculateTest, NonFiniteResultIsAnError) {
     const CalculateCase cases[] = {
