@@ -421,8 +421,8 @@ CString CParser::EvalCommandSteps(CEvaluatedCommand& command) {
     if (IsConstructKind(command->m_nKind)) return EvalConstruct(*command, command.Doc());
 
     // 2. The value, and the kind it shows.
-    CString value = ResolveVariable(command);
-    const ValueKind kind = KindOfValue(value);
+    ValueKind kind;
+    CString value = ResolveVariableOfKind(command, kind, true);
     int nKind = command->m_nKind;
     if (kind.date) {
         value.Remove(kDateMark);

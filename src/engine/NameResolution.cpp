@@ -99,15 +99,43 @@ bool FindLinkedReferent(const CShell& interview, const CString& key, double& ref
 
 } // namespace
 
+// What an interview's answer gives when it holds no brace, kept with the
+// question's entry of the index while the answer stays as it was read: a
+// build names the same answers many times over.
+struct CParser::KnownAnswer {
+    std::wstring read;   // the answer as it was stored when read (at first, none)
+    bool braces = false; // whether it holds a brace (and is expanded at every read)
+    CString kept;        // without braces, WithKeptQuotes of it
+    int trimmed = 0;     // the length of kept without its blanks at the end
+    bool kindKnown = false;
+    ValueKind kind;      // of the trimmed text, once kindKnown
+
+    // Reads the answer again when it is not the one read last.
+    void Update(const CString& answer) {
+        if (answer.str() == read) return;
+        read = answer.str();
+        braces = read.find_first_of(L"{}") != std::wstring::npos;
+        kindKnown = false;
+        kept = braces ? CString() : WithKeptQuotes(answer);
+        CString trimmedText = kept;
+        trimmedText.TrimRight();
+        trimmed = trimmedText.GetLength();
+    }
+};
+
+// A question of the interview in its index, with its answer as last read.
+struct CParser::IndexedQuestion {
+    size_t hash = 0;
+    const CPar* question = nullptr;
+    std::wstring key; // as NameKey makes it
+    KnownAnswer answer;
+};
+
 // The interview's questions by the keys of their names, searched by a name
 // as written: an open-addressed table of the first question of each key,
 // each slot with its key's hash.
 struct CParser::QuestionIndex {
-    struct Slot {
-        size_t hash = 0;
-        const CPar* question = nullptr;
-        std::wstring key; // as NameKey makes it
-    };
+    using Slot = IndexedQuestion;
     std::uint64_t generation = 0; // TreeStructureGeneration when made
     std::vector<Slot> slots;
     size_t mask = 0;
@@ -118,19 +146,21 @@ struct CParser::QuestionIndex {
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = slots[i];
             if (!slot.question) {
-                slot = {hash, question, std::move(key)};
+                slot.hash = hash;
+                slot.question = question;
+                slot.key = std::move(key);
                 return;
             }
             if (slot.hash == hash && NameKeyEqual()(slot.key, key)) return; // the first of the key stays
         }
     }
 
-    const CPar* Find(std::wstring_view name) const {
+    Slot* Find(std::wstring_view name) {
         const size_t hash = NameKeyHash()(name);
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
-            const Slot& slot = slots[i];
+            Slot& slot = slots[i];
             if (!slot.question) return nullptr;
-            if (slot.hash == hash && NameKeyEqual()(slot.key, name)) return slot.question;
+            if (slot.hash == hash && NameKeyEqual()(slot.key, name)) return &slot;
         }
     }
 
@@ -141,26 +171,31 @@ struct CParser::QuestionIndex {
     // hash and compare. Longer names than kMaxRecentName are not kept.
     struct Recent {
         std::wstring name;
-        const CPar* question = nullptr;
+        Slot* slot = nullptr;
         bool kept = false;
     };
     static constexpr size_t kRecent = 256;
     static constexpr size_t kMaxRecentName = 128;
     std::vector<Recent> recent = std::vector<Recent>(kRecent);
 
-    const CPar* FindRecent(std::wstring_view name) {
+    Slot* FindRecent(std::wstring_view name) {
         if (name.size() > kMaxRecentName) return Find(name);
         const auto stored = reinterpret_cast<std::uintptr_t>(name.data());
         Recent& last = recent[((stored >> 3) ^ name.size()) % kRecent];
-        if (last.kept && last.name == name) return last.question;
-        last.question = Find(name);
+        if (last.kept && last.name == name) return last.slot;
+        last.slot = Find(name);
         last.name.assign(name);
         last.kept = true;
-        return last.question;
+        return last.slot;
     }
 };
 
 const CPar* CParser::FindInterviewQuestion(std::wstring_view name) {
+    const IndexedQuestion* slot = FindInterviewSlot(name);
+    return slot ? slot->question : nullptr;
+}
+
+CParser::IndexedQuestion* CParser::FindInterviewSlot(std::wstring_view name) {
     const std::uint64_t generation = TreeStructureGeneration();
     if (!m_questionIndex || m_questionIndex->generation != generation) {
         const CShell& interview = m_pDoc->m_body.m_shellInterview;
@@ -215,23 +250,57 @@ CParser::ValueKind CParser::KindOfValue(const CString& value, bool number) {
 }
 
 CString CParser::ResolveVariable(CEvaluatedCommand& cmd) {
+    ValueKind kind;
+    return ResolveVariableOfKind(cmd, kind, false);
+}
+
+CString CParser::ResolveVariableOfKind(CEvaluatedCommand& cmd, ValueKind& kind, bool kindWanted) {
     CString value = GetBuiltinVariable(*cmd);
-    if (value.IsEmpty() && m_pDoc) value = FindAnswer(m_pDoc->m_body.m_shellInterview, cmd->m_strName);
+    if (value.IsEmpty() && m_pDoc) {
+        KnownAnswer* known = nullptr;
+        value = FindAnswerOrKnown(m_pDoc->m_body.m_shellInterview, cmd->m_strName, known);
+        if (known && !known->kept.IsEmpty()) {
+            // Copied once, without its blanks at the end; its kind is read once.
+            value = CString(known->kept.GetString(), known->trimmed);
+            if (kindWanted) {
+                if (!known->kindKnown) {
+                    known->kind = KindOfValue(value);
+                    known->kindKnown = true;
+                }
+                kind = known->kind;
+            }
+            return value;
+        }
+    }
     if (value.IsEmpty()) value = GetDocVariable(cmd->m_strName);
     if (value.IsEmpty() && !IsQuestionName(*cmd)) value = AgreeWord(cmd.Changed());
     value.TrimRight();
+    if (kindWanted) kind = KindOfValue(value);
     return value;
 }
 
 CString CParser::FindAnswer(const CShell& shell, const CString& name) {
-    const int dot = name.Find(L'.');
-    const std::wstring_view head = std::wstring_view(name.str()).substr(0, dot < 0 ? std::wstring_view::npos : dot);
-    const CPar* question =
-        m_pDoc && &shell == &m_pDoc->m_body.m_shellInterview ? FindInterviewQuestion(head) : FindQuestion(shell, head);
-    if (!question || question->m_header.m_nState == 1) return CString();
-    if (dot >= 0) return FindAnswer(question->m_shell, name.Mid(dot + 1));
+    KnownAnswer* known = nullptr;
+    CString value = FindAnswerOrKnown(shell, name, known);
+    return known ? known->kept : value;
+}
 
-    CString value = WithKeptQuotes(question->m_header.m_strValue);
+CString CParser::FindAnswerOrKnown(const CShell& shell, const CString& name, KnownAnswer*& knownAnswer) {
+    const std::wstring_view written = name.str();
+    const size_t dot = written.find(L'.');
+    const std::wstring_view head = written.substr(0, dot);
+    const bool interview = m_pDoc && &shell == &m_pDoc->m_body.m_shellInterview;
+    IndexedQuestion* slot = interview ? FindInterviewSlot(head) : nullptr;
+    const CPar* question = interview ? (slot ? slot->question : nullptr) : FindQuestion(shell, head);
+    if (!question || question->m_header.m_nState == 1) return CString();
+    if (dot != std::wstring_view::npos) return FindAnswer(question->m_shell, name.Mid(static_cast<int>(dot) + 1));
+
+    // The answer with its quotes kept: an interview's answer without braces
+    // is made once while it stays the same.
+    if (slot) slot->answer.Update(question->m_header.m_strValue);
+    const bool known = slot && !slot->answer.braces;
+    const CString madeHere = known ? CString() : WithKeptQuotes(question->m_header.m_strValue);
+    const CString& value = known ? slot->answer.kept : madeHere;
     const WORD type = question->m_header.m_nType;
     if (type == kQuestionCheckBoxes || type == kQuestionRadioButtons) {
         for (int i = 0; i < question->GetPunCount(); ++i) {
@@ -240,10 +309,15 @@ CString CParser::FindAnswer(const CShell& shell, const CString& name) {
             if (option && option->m_nState == 1 && SameWithKeptQuotes(option->m_strValue, value)) return CString();
         }
     }
-    // An answer without braces expands to itself: no scan and no copy.
-    if (value.str().find(L'{') == std::wstring::npos && value.str().find(L'}') == std::wstring::npos) {
+    // An answer without braces expands to itself: no scan and, when the
+    // index keeps it, no copy.
+    if (known || value.str().find_first_of(L"{}") == std::wstring::npos) {
         const ExpansionDepthGuard guard;
-        return value;
+        if (known) {
+            knownAnswer = &slot->answer;
+            return CString();
+        }
+        return madeHere;
     }
     return ExpandBraces(value);
 }

@@ -207,6 +207,8 @@ private:
     const CPar* FindInterviewQuestion(std::wstring_view name);
 
     struct QuestionIndex;
+    struct IndexedQuestion;
+    struct KnownAnswer;
     std::shared_ptr<QuestionIndex> m_questionIndex;
 
 public:
@@ -224,6 +226,16 @@ public:
     ValueKind KindOfValue(const CString& value, bool number = true);
 
 private:
+    // ResolveVariable, also giving (when `kindWanted`) the value's kind as
+    // KindOfValue reads it: an answer's is read once while it stays the same.
+    CString ResolveVariableOfKind(CEvaluatedCommand& cmd, ValueKind& kind, bool kindWanted);
+    // FindAnswer, except that an interview's answer which expands to itself
+    // is not copied: `known` is pointed at what the index keeps of it, and
+    // the result is empty.
+    CString FindAnswerOrKnown(const CShell& shell, const CString& name, KnownAnswer*& known);
+    // The index's entry of FindInterviewQuestion's question, or null.
+    IndexedQuestion* FindInterviewSlot(std::wstring_view name);
+
     struct ValueKinds;
     std::shared_ptr<ValueKinds> m_valueKinds;
 };

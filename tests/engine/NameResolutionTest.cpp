@@ -157,6 +157,40 @@ TEST_F(NameResolution, OneParserReadsChangedAnswersAfresh) {
     EXPECT_EQ(parser.Parse(L"{ГОД:срок} {ДЕНЬ:срок}"), CString(L"2021 01"));
 }
 
+// One parser reads an answer again whenever it has changed: its blanks at
+// the end dropped, its kind (a date, a number) read from what is left, braces
+// expanded, a blank answer reading empty but an empty one giving way to the
+// variable of the name, and so does an answer that is an unavailable option.
+TEST_F(NameResolution, OneParserReadsEachAnswerAsItIsNow) {
+    CPar* term = Answer(L"Срок", L"", kRadioButtons);
+    Answer(L"Банк", L"Сбербанк");
+    Assign(L"Срок", L"переменная");
+    struct Row {
+        const wchar_t* answer;
+        const wchar_t* text;
+        const wchar_t* expansion;
+    };
+    const Row rows[] = {
+        {L"10 дней  ", L"[{срок}]", L"[10 дней]"},
+        {L"   ", L"[{срок}]", L"[]"},
+        {L"", L"[{срок}]", L"[переменная]"},
+        {L"{Банк} и \"Ко\" ", L"[{срок}]", L"[Сбербанк и &quot;Ко&quot;]"},
+        {L"15.03.2022 ", L"{ГОД:срок} {ДЕНЬ:срок}", L"2022 15"},
+        {L"15.03.2022", L"{ГОД:срок} [{срок}]", L"2022 [15.03.2022]"},
+        {L"2 ", L"{И:срок}", L"два"},
+        {L"{Банк}", L"{И:срок}", L"Сбербанк"},
+        {L"закрыт", L"[{срок}]", L"[переменная]"},
+        {L"открыт", L"[{срок}]", L"[открыт]"},
+        {L"10 дней  ", L"[{Срок}] [{СРОК}]", L"[10 дней] [10 ДНЕЙ]"},
+    };
+    AddOption(term, L"закрыт", 1);
+    CParser parser(&m_doc);
+    for (const Row& row : rows) {
+        term->m_header.m_strValue = row.answer;
+        EXPECT_EQ(parser.Parse(row.text), CString(row.expansion)) << CString(row.answer).GetString();
+    }
+}
+
 TEST_F(NameResolution, HiddenQuestionsReadEmpty) {
     CPar* plaintiff = Answer(L"Истец", L"Иванов");
     AddSubQuestion(plaintiff, L"Адрес", L"Москва");
