@@ -53,6 +53,8 @@ struct NameKeyHash {
 struct NameKeyEqual {
     using is_transparent = void;
     bool operator()(std::wstring_view a, std::wstring_view b) const noexcept {
+        // Most names are written as their keys are: compared at once.
+        if (a == b) return true;
         size_t i = 0, j = 0;
         for (;;) {
             while (i < a.size() && a[i] == L' ') ++i;

@@ -174,14 +174,19 @@ struct CParser::QuestionIndex {
         Slot* slot = nullptr;
         bool kept = false;
     };
-    static constexpr size_t kRecent = 256;
+    static constexpr int kRecentBits = 8;
+    static constexpr size_t kRecent = size_t{1} << kRecentBits;
     static constexpr size_t kMaxRecentName = 128;
     std::vector<Recent> recent = std::vector<Recent>(kRecent);
 
     Slot* FindRecent(std::wstring_view name) {
         if (name.size() > kMaxRecentName) return Find(name);
         const auto stored = reinterpret_cast<std::uintptr_t>(name.data());
-        Recent& last = recent[((stored >> 3) ^ name.size()) % kRecent];
+        // The address and the length mixed by one multiplication, whose top
+        // bits choose the slot: texts allocated side by side, at addresses a
+        // few multiples of 16 apart, fall far apart.
+        const std::uint64_t mixed = (std::uint64_t{stored} ^ name.size()) * 0x9E3779B97F4A7C15ull;
+        Recent& last = recent[static_cast<size_t>(mixed >> (64 - kRecentBits))];
         if (last.kept && last.name == name) return last.slot;
         last.slot = Find(name);
         last.name.assign(name);
