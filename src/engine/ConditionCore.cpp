@@ -641,36 +641,69 @@ CString ComparisonText(CString value) {
     return value;
 }
 
-int CompareConditionValues(int code, int leftType, CString left, int rightType, CString right) {
+namespace {
+
+// Whether two texts are equal in the form ComparisonText gives them, read
+// where they stand: the blanks and quotes of each are passed over and the
+// other characters compared upper-cased.
+bool SameComparisonText(std::wstring_view left, std::wstring_view right) {
+    const auto skipped = [](wchar_t ch) { return ch == L' ' || ch == L'"'; };
+    size_t i = 0;
+    size_t j = 0;
+    for (;;) {
+        while (i < left.size() && skipped(left[i]))
+            ++i;
+        while (j < right.size() && skipped(right[j]))
+            ++j;
+        if (i == left.size() || j == right.size())
+            return i == left.size() && j == right.size();
+        if (left[i] != right[j] && CharUpperW(left[i]) != CharUpperW(right[j]))
+            return false;
+        ++i;
+        ++j;
+    }
+}
+
+} // namespace
+
+int CompareConditionValues(int code, int leftType, const CString& leftValue, int rightType, const CString& rightValue) {
     enum { kTexts, kNumbers, kDates } kind = kTexts;
-    double leftValue = 0.0;
-    double rightValue = 0.0;
-    if (leftType == kOperandNumber || (leftType != kOperandDate && rightType == kOperandNumber)) {
+    if (leftType == kOperandNumber || (leftType != kOperandDate && rightType == kOperandNumber))
+        kind = kNumbers;
+    else if (leftType == kOperandDate || rightType == kOperandDate)
+        kind = kDates;
+    // Texts tested for equality are compared in place, without their comparison forms.
+    if (kind == kTexts && (code == kCompareEqual || code == kCompareNotEqual))
+        return SameComparisonText(leftValue.str(), rightValue.str()) == (code == kCompareEqual) ? 1 : 0;
+    CString left = leftValue;
+    CString right = rightValue;
+    double leftNumber = 0.0;
+    double rightNumber = 0.0;
+    if (kind == kNumbers) {
         if (leftType == kOperandNumber) {
             left.Remove(L'"');
             right.Remove(L'"');
         }
         PrepareNumber(left);
         PrepareNumber(right);
-        leftValue = StringToDouble(left);
-        rightValue = StringToDouble(right);
-        kind = kNumbers;
-    } else if (leftType == kOperandDate || rightType == kOperandDate) {
+        leftNumber = StringToDouble(left);
+        rightNumber = StringToDouble(right);
+    } else if (kind == kDates) {
         PrepareDate(left);
         PrepareDate(right);
         CleanDate(left);
         CleanDate(right);
-        leftValue = ReadConditionDate(left);
-        rightValue = ReadConditionDate(right);
-        kind = kDates;
+        leftNumber = ReadConditionDate(left);
+        rightNumber = ReadConditionDate(right);
+    } else {
+        left = ComparisonText(std::move(left));
+        right = ComparisonText(std::move(right));
     }
-    left = ComparisonText(std::move(left));
-    right = ComparisonText(std::move(right));
     for (const ComparisonRule& rule : kComparisonRules) {
         if (rule.code != code)
             continue;
-        bool holds = kind == kNumbers ? rule.numbers(leftValue, rightValue)
-                     : kind == kDates ? rule.dates(leftValue, rightValue)
+        bool holds = kind == kNumbers ? rule.numbers(leftNumber, rightNumber)
+                     : kind == kDates ? rule.dates(leftNumber, rightNumber)
                                       : rule.texts(left, right);
         return holds ? 1 : 0;
     }

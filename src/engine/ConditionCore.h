@@ -133,7 +133,7 @@ void PrepareNumber(CString& value);
 
 // Compares two operand values by their types as numbers, dates or texts
 // (a text "contains" test stands in for the orderings). Returns 1 or 0.
-int CompareConditionValues(int code, int leftType, CString left, int rightType, CString right);
+int CompareConditionValues(int code, int leftType, const CString& left, int rightType, const CString& right);
 
 // The form in which texts are compared: blanks removed, upper-cased, double
 // quotes removed.

@@ -8,6 +8,7 @@
 
 #include "engine/ConditionCore.h"
 #include "engine/ConditionalPlan.h"
+#include "engine/ExpansionDepth.h"
 #include "engine/Parser.h"
 #include "engine/TextSlots.h"
 #include "platform/BuildInterrupt.h"
@@ -230,25 +231,29 @@ int DecideBare(int code, CString left) {
     return (code == kCompareBare) != empty ? 1 : 0;
 }
 
-// The value of a parsed operand and its type.
-CString OperandValue(CParser& parser, const CMyCommand& command, int& type) {
+// The value of an operand from the value its command gave, and its type: a
+// number or a quoted text stands for itself unless that value is a date.
+CString OperandOfValue(const CMyCommand& command, CString value, int& type) {
     const int kind = command.m_nKind;
-    CString literal;
-    if (kind == kKindNumber || kind == kKindQuoted)
-        literal = command.m_strLiteral;
-    CString value = parser.EvalParsed(command);
     if (IsDateText(value)) {
         type = kOperandDate;
     } else if (kind == kKindNumber) {
-        value = std::move(literal);
+        value = command.m_strLiteral;
     } else if (kind == kKindQuoted) {
-        value = std::move(literal);
+        value = command.m_strLiteral;
         type = IsDateText(value) ? kOperandDate : kOperandQuoted;
     } else {
         type = FindNumberEnd(value, 0) != -1 ? kOperandNumber : kind;
     }
-    value.Trim(L' ');
+    const std::wstring& chars = value.str();
+    if (!chars.empty() && (chars.front() == L' ' || chars.back() == L' '))
+        value.Trim(L' ');
     return value;
+}
+
+// The value of a parsed operand and its type.
+CString OperandValue(CParser& parser, const CMyCommand& command, int& type) {
+    return OperandOfValue(command, parser.EvalParsed(command), type);
 }
 
 } // namespace
@@ -288,7 +293,7 @@ int CParser::EvalAtom(CString atom) {
         return DecideBare(code, std::move(left));
     int rightType = kOperandText;
     CString right = EvalOperand(atom, position, rightType, false);
-    return CompareConditionValues(code, leftType, std::move(left), rightType, std::move(right));
+    return CompareConditionValues(code, leftType, left, rightType, right);
 }
 
 CString CParser::EvalOperand(const CString& atom, int position, int& type, bool left) {
@@ -307,6 +312,43 @@ CString CParser::EvalOperand(const CString& atom, int position, int& type, bool 
 
 namespace {
 
+// A parsed operand. A number or a quoted text names nothing: its command
+// looks up the empty name, which gives nothing unless a question or a
+// document variable answers to it (no built-in name is empty), and then its
+// value and type are the ones kept here.
+struct OperandPlan {
+    std::shared_ptr<const CMyCommand> command;
+    bool literal = false;
+    CString literalValue;
+    int literalType = kOperandText;
+};
+
+OperandPlan PlanOperand(const CString& text) {
+    OperandPlan plan;
+    plan.command = CMyCommand::ParsedOf(text);
+    const CMyCommand& command = *plan.command;
+    plan.literal = (command.m_nKind == kKindNumber || command.m_nKind == kKindQuoted) &&
+                   command.m_strName.IsEmpty() && command.m_strModifiers.IsEmpty() && command.m_nFormat == 0 &&
+                   command.m_nCase == 0 && command.m_nLetterCase == 0 && command.m_nSelect == 0;
+    if (plan.literal)
+        plan.literalValue = OperandOfValue(command, CString(), plan.literalType);
+    return plan;
+}
+
+// The value of a planned operand and its type: the kept value of a literal
+// where its lookup gives nothing (it still takes its step of the expansion,
+// as its evaluation does), else the value evaluated into `evaluated`.
+const CString& PlannedOperandValue(CParser& parser, const OperandPlan& operand, int& type, CString& evaluated) {
+    const CMyCommand& command = *operand.command;
+    if (operand.literal && !parser.IsQuestionName(command) && parser.GetDocVariable(command.m_strName).IsEmpty()) {
+        const ExpansionDepthGuard step;
+        type = operand.literalType;
+        return operand.literalValue;
+    }
+    evaluated = OperandValue(parser, command, type);
+    return evaluated;
+}
+
 struct AtomPlan {
     enum class Kind {
         Truth,     // decided: `truth`
@@ -320,8 +362,8 @@ struct AtomPlan {
     int truth = 0;
     int code = 0;
     CString text;
-    std::shared_ptr<const CMyCommand> left;
-    std::shared_ptr<const CMyCommand> right;
+    OperandPlan left;
+    OperandPlan right;
     std::vector<AtomPlan> atoms;
 };
 
@@ -346,13 +388,13 @@ AtomPlan PlanAtom(CString atom, int join) {
     if (code == 0 && !ReadBareAtom(atom, code, position))
         return plan;
     plan.code = code;
-    plan.left = CMyCommand::ParsedOf(atom.Left(position));
+    plan.left = PlanOperand(atom.Left(position));
     if (code == kCompareBare || code == kCompareNegatedBare) {
         plan.kind = AtomPlan::Kind::Bare;
         return plan;
     }
     plan.kind = AtomPlan::Kind::Compare;
-    plan.right = CMyCommand::ParsedOf(atom.Mid(position + 1));
+    plan.right = PlanOperand(atom.Mid(position + 1));
     return plan;
 }
 
@@ -364,6 +406,9 @@ AtomPlan PlanCondition(const CString& condition) {
         plan.text = condition;
         return plan;
     }
+    // A condition of one atom is that atom.
+    if (atoms.size() == 1)
+        return PlanAtom(std::move(atoms.front().text), 0);
     plan.kind = AtomPlan::Kind::Condition;
     for (ConditionAtom& atom : atoms)
         plan.atoms.push_back(PlanAtom(std::move(atom.text), atom.join));
@@ -388,14 +433,17 @@ int EvalPlannedAtom(CParser& parser, const AtomPlan& atom) {
     }
     case Kind::Bare: {
         int type = kOperandText;
-        return DecideBare(atom.code, OperandValue(parser, *atom.left, type));
+        CString evaluated;
+        return DecideBare(atom.code, PlannedOperandValue(parser, atom.left, type, evaluated));
     }
     case Kind::Compare: {
         int leftType = kOperandText;
-        CString left = OperandValue(parser, *atom.left, leftType);
+        CString leftEvaluated;
+        const CString& left = PlannedOperandValue(parser, atom.left, leftType, leftEvaluated);
         int rightType = kOperandText;
-        CString right = OperandValue(parser, *atom.right, rightType);
-        return CompareConditionValues(atom.code, leftType, std::move(left), rightType, std::move(right));
+        CString rightEvaluated;
+        const CString& right = PlannedOperandValue(parser, atom.right, rightType, rightEvaluated);
+        return CompareConditionValues(atom.code, leftType, left, rightType, right);
     }
     }
     return 0;

@@ -82,7 +82,7 @@ int EvalInterviewAtom(InterviewConditionEvaluator* evaluator, CString atom) {
     }
     int rightType = kOperandText;
     CString right = EvalInterviewOperand(evaluator, atom, position, rightType, false);
-    return CompareConditionValues(code, leftType, std::move(left), rightType, std::move(right));
+    return CompareConditionValues(code, leftType, left, rightType, right);
 }
 
 CString EvalInterviewOperand(InterviewConditionEvaluator* evaluator, const CString& atom, int position, int& type,

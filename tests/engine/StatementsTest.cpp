@@ -430,6 +430,41 @@ TEST_F(ConditionalTest, ComparisonsOfNumbersDatesAndTexts) {
     }
 }
 
+// A number or a quoted text in a condition names nothing, so it is looked up
+// under the empty name: a question or a variable answering to it and giving
+// a date puts that date in the literal's place; any other value leaves the
+// literal as written.
+TEST_F(ConditionalTest, LiteralsLookUpTheEmptyName) {
+    const CString texts[] = {
+        L"{ЕСЛИ \"x\" = \"01.02.2020\" ТО \"+\" ИНАЧЕ \"-\"}",
+        L"{ЕСЛИ 5 = \"01.02.2020\" ТО \"+\" ИНАЧЕ \"-\"}",
+        L"{ЕСЛИ \"x\" ТО \"+\" ИНАЧЕ \"-\"}",
+        L"{ЕСЛИ НЕ 0 ТО \"+\" ИНАЧЕ \"-\"}",
+    };
+    const auto expandAll = [&] {
+        CString all;
+        for (const CString& text : texts)
+            all += Expand(text);
+        return all;
+    };
+    EXPECT_EQ(CString(L"--++"), expandAll());
+    CPar* unnamed = Answer(L"", L"01.02.2020");
+    EXPECT_EQ(CString(L"+++-"), expandAll());
+    unnamed->m_header.m_strValue = L"1";
+    EXPECT_EQ(CString(L"--++"), expandAll());
+    // A hidden question gives nothing; a variable of the empty name is read next.
+    unnamed->m_header.m_nState = 1;
+    CPun* variable = m_doc.m_body.m_parVariables.AddPun();
+    variable->m_strValue = L"\"01.02.2020\"";
+    EXPECT_EQ(CString(L"+++-"), expandAll());
+    variable->m_strValue = L"a";
+    EXPECT_EQ(CString(L"--++"), expandAll());
+    unnamed->m_header.m_nState = 0;
+    m_doc.m_body.m_parVariables.RemoveAll();
+    unnamed->m_header.m_strValue = L"";
+    EXPECT_EQ(CString(L"--++"), expandAll());
+}
+
 TEST_F(ConditionalTest, HiddenQuestionsReadEmpty) {
     CPar* hidden = Answer(L"Скрытый", L"1");
     hidden->m_header.m_nState = 1;
