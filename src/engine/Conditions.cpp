@@ -231,6 +231,41 @@ int DecideBare(int code, CString left) {
     return (code == kCompareBare) != empty ? 1 : 0;
 }
 
+// What the reading of an atom finds, before any operand is evaluated: a truth
+// literal, a condition of its own (the atom is then left as it was), an
+// operand standing alone or two operands compared. The operands are the atom
+// before `position` and the atom from `position` + 1; the comparison's
+// operator has been replaced in the atom.
+struct AtomReading {
+    enum class Kind { Truth, Condition, Bare, Compare };
+    Kind kind = Kind::Truth;
+    int truth = 0;
+    int code = 0;
+    int position = 0;
+};
+
+AtomReading ReadAtom(CString& atom) {
+    AtomReading reading;
+    if (atom == kTrueLiteral) {
+        reading.truth = 1;
+        return reading;
+    }
+    if (atom == kFalseLiteral)
+        return reading;
+    if (HasLogicalOperator(atom)) {
+        reading.kind = AtomReading::Kind::Condition;
+        return reading;
+    }
+    int code = FindComparison(atom, reading.position);
+    // An atom without an operator that is empty once trimmed does not hold.
+    if (code == 0 && !ReadBareAtom(atom, code, reading.position))
+        return reading;
+    reading.code = code;
+    reading.kind = code == kCompareBare || code == kCompareNegatedBare ? AtomReading::Kind::Bare
+                                                                         : AtomReading::Kind::Compare;
+    return reading;
+}
+
 // The value of an operand from the value its command gave, and its type: a
 // number or a quoted text stands for itself unless that value is a date.
 CString OperandOfValue(const CMyCommand& command, CString value, int& type) {
@@ -277,23 +312,20 @@ CString CParser::ReduceParentheses(const CString& condition) {
 }
 
 int CParser::EvalAtom(CString atom) {
-    if (atom == kTrueLiteral)
-        return 1;
-    if (atom == kFalseLiteral)
-        return 0;
-    if (HasLogicalOperator(atom))
-        return EvalCondition(atom);
-    int position = 0;
-    int code = FindComparison(atom, position);
-    if (code == 0 && !ReadBareAtom(atom, code, position))
-        return 0;
+    const AtomReading reading = ReadAtom(atom);
+    switch (reading.kind) {
+    case AtomReading::Kind::Truth: return reading.truth;
+    case AtomReading::Kind::Condition: return EvalCondition(atom);
+    case AtomReading::Kind::Bare:
+    case AtomReading::Kind::Compare: break;
+    }
     int leftType = kOperandText;
-    CString left = EvalOperand(atom, position, leftType, true);
-    if (code == kCompareBare || code == kCompareNegatedBare)
-        return DecideBare(code, std::move(left));
+    CString left = EvalOperand(atom, reading.position, leftType, true);
+    if (reading.kind == AtomReading::Kind::Bare)
+        return DecideBare(reading.code, std::move(left));
     int rightType = kOperandText;
-    CString right = EvalOperand(atom, position, rightType, false);
-    return CompareConditionValues(code, leftType, left, rightType, right);
+    CString right = EvalOperand(atom, reading.position, rightType, false);
+    return CompareConditionValues(reading.code, leftType, left, rightType, right);
 }
 
 CString CParser::EvalOperand(const CString& atom, int position, int& type, bool left) {
@@ -371,30 +403,23 @@ AtomPlan PlanCondition(const CString& condition);
 
 AtomPlan PlanAtom(CString atom, int join) {
     AtomPlan plan;
-    plan.join = join;
-    if (atom == kTrueLiteral) {
-        plan.truth = 1;
-        return plan;
-    }
-    if (atom == kFalseLiteral)
-        return plan;
-    if (HasLogicalOperator(atom)) {
-        plan = PlanCondition(atom);
-        plan.join = join;
-        return plan;
-    }
-    int position = 0;
-    int code = FindComparison(atom, position);
-    if (code == 0 && !ReadBareAtom(atom, code, position))
-        return plan;
-    plan.code = code;
-    plan.left = PlanOperand(atom.Left(position));
-    if (code == kCompareBare || code == kCompareNegatedBare) {
+    const AtomReading reading = ReadAtom(atom);
+    switch (reading.kind) {
+    case AtomReading::Kind::Truth: plan.truth = reading.truth; break;
+    case AtomReading::Kind::Condition: plan = PlanCondition(atom); break;
+    case AtomReading::Kind::Bare:
         plan.kind = AtomPlan::Kind::Bare;
-        return plan;
+        plan.code = reading.code;
+        plan.left = PlanOperand(atom.Left(reading.position));
+        break;
+    case AtomReading::Kind::Compare:
+        plan.kind = AtomPlan::Kind::Compare;
+        plan.code = reading.code;
+        plan.left = PlanOperand(atom.Left(reading.position));
+        plan.right = PlanOperand(atom.Mid(reading.position + 1));
+        break;
     }
-    plan.kind = AtomPlan::Kind::Compare;
-    plan.right = PlanOperand(atom.Mid(position + 1));
+    plan.join = join;
     return plan;
 }
 
