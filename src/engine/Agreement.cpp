@@ -173,11 +173,27 @@ CString AgreeWordForm(const CString& word, AgreementClass agreement) {
     return t_wordForms.Get(word.str(), {static_cast<int>(agreement)}, [&] { return WordForm(word, agreement); });
 }
 
+namespace {
+
+// A text without the white space around it: the text itself when it has
+// none, else its trimmed copy, made in `trimmed`.
+const CString& TrimmedText(const CString& text, CString& trimmed) {
+    const std::wstring& chars = text.str();
+    if (chars.empty() || (!IsWideSpace(chars.front()) && !IsWideSpace(chars.back())))
+        return text;
+    trimmed = text;
+    trimmed.Trim();
+    return trimmed;
+}
+
+} // namespace
+
 CString CParser::AgreeWord(CMyCommand& cmd) {
-    CString word = cmd.m_strName;
-    CString referent = cmd.m_strModifiers;
-    word.Trim();
-    referent.Trim();
+    // The command's name and modifiers stay as they are while it is agreed.
+    CString trimmedWord;
+    CString trimmedReferent;
+    const CString& word = TrimmedText(cmd.m_strName, trimmedWord);
+    const CString& referent = TrimmedText(cmd.m_strModifiers, trimmedReferent);
     int animacy = 0;
     int gender = PhraseMasculine;
     if (word.IsEmpty() && referent.IsEmpty()) {
