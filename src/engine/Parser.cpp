@@ -512,7 +512,8 @@ void CParser::ParseBlockInto(const CPun& record, CString& out) {
         out = Parse(text);
         return;
     }
-    m_strSource = text;
+    // Nothing on the block path reads the source back: it stays with the
+    // record, and only Parse keeps a copy of its text.
     out.Empty();
     try {
         if (!record.m_expansionPlan || record.m_expansionPlan->source != text)

@@ -168,6 +168,20 @@ TEST_F(ExpanderFixture, ParseKeepsTheSourceAndParseWithPageDoesNot) {
     EXPECT_EQ(parser.m_nPage, 2);
 }
 
+// The text of a block stays with its record: expanding it leaves the source
+// kept by Parse as it was.
+TEST_F(ExpanderFixture, BlockExpansionLeavesTheSourceOfParse) {
+    Answer(L"Истец", L"Иванов");
+    CParser parser(&m_doc);
+    parser.Parse(L"первый");
+    CPun block;
+    block.m_strValue = L"блок {Истец}";
+    CString out;
+    parser.ParseBlockInto(block, out);
+    EXPECT_EQ(out, CString(L"блок Иванов"));
+    EXPECT_EQ(parser.m_strSource, CString(L"первый"));
+}
+
 TEST_F(ExpanderFixture, EndOfTableClosesWithTheBlockFontSize) {
     m_doc.m_build.m_strFontSize = L"12.0";
     EXPECT_EQ(Expand(L"{КОНЕЦТАБЛИЦЫ}"), CString(L"</TD></TR></TABLE><font style='font-size:12.0pt;'>"));
