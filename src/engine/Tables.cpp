@@ -16,6 +16,7 @@
 #include <charconv>
 #include <cwchar>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -25,8 +26,11 @@ namespace {
 template <class... Parts> void Append(CString& out, const Parts&... parts) { ((out += parts), ...); }
 
 // The table state of the command's document; a command without a document
-// works on a state of its own that starts empty.
-CTableState& StateOf(CKveldDoc* pDoc, CTableState& scratch) { return pDoc ? pDoc->m_build.m_tableState : scratch; }
+// works on a state of its own that starts empty, made only then (a command
+// on a document, every one of a build, makes none).
+CTableState& StateOf(CKveldDoc* pDoc, std::optional<CTableState>& scratch) {
+    return pDoc ? pDoc->m_build.m_tableState : scratch.emplace();
+}
 
 // The formatting of the block being rendered.
 struct BlockFont {
@@ -291,7 +295,7 @@ CString EscapeLinkPath(const CString& path) {
 }
 
 CString CParser::MakeTable(const CMyCommand& cmd) {
-    CTableState scratch;
+    std::optional<CTableState> scratch;
     CTableState& state = StateOf(m_pDoc, scratch);
     state.m_nTableRow = 0;
     state.m_nTableCell = 0;
@@ -359,7 +363,7 @@ CString CParser::MakeTable(const CMyCommand& cmd) {
 }
 
 CString MakeRow(const CMyCommand& cmd, CKveldDoc* pDoc) {
-    CTableState scratch;
+    std::optional<CTableState> scratch;
     CTableState& state = StateOf(pDoc, scratch);
     CString out = OpenNewRow(state);
     out += L"<TR";
@@ -401,25 +405,25 @@ CString CParser::MakeCellOfLook(const CCellLook& look) {
 }
 
 bool CParser::IsPlainCell(const CCellLook& look) {
-    CTableState scratch;
+    std::optional<CTableState> scratch;
     CTableState& state = StateOf(m_pDoc, scratch);
     return look.plain && CellFontOf(m_pDoc, state.m_cellFont).plain;
 }
 
 void CParser::AppendCellOfLook(CString& out, const CCellLook& look) {
-    CTableState scratch;
+    std::optional<CTableState> scratch;
     CTableState& state = StateOf(m_pDoc, scratch);
     AppendCell(out, look, state, CellFontOf(m_pDoc, state.m_cellFont));
 }
 
 void CParser::AppendPlainCellOfLook(CString& out, const CCellLook& look) {
-    CTableState scratch;
+    std::optional<CTableState> scratch;
     CTableState& state = StateOf(m_pDoc, scratch);
     AppendCell(out, look, state, state.m_cellFont);
 }
 
 CString CParser::MakeLinkRow(const CMyCommand& cmd) {
-    CTableState scratch;
+    std::optional<CTableState> scratch;
     CTableState& state = StateOf(m_pDoc, scratch);
     const BlockFont font = FontOf(m_pDoc);
     const CString& name = cmd.m_strName;
@@ -436,7 +440,7 @@ CString CParser::MakeLinkRow(const CMyCommand& cmd) {
 }
 
 CString CParser::MakeHeadingRow(const CMyCommand& cmd) {
-    CTableState scratch;
+    std::optional<CTableState> scratch;
     CTableState& state = StateOf(m_pDoc, scratch);
     const BlockFont font = FontOf(m_pDoc);
 
