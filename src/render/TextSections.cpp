@@ -215,8 +215,9 @@ void CDocumentRenderer::AppendBlock(CString& out, BlockBuffers& buffers, const C
         AppendNumberedParagraphHtml(number, static_cast<WORD>(m_doc.m_build.m_nRenderItemType), &record, nParagraph,
                                     nClause, nSection);
         const bool tableNumber = StartsWith(number, L"<TABLE");
-        // The row table published the font of its own record.
-        if (tableNumber) buffers.publishedStyle = -1;
+        // A row table publishes the font of its own record, the block's, which
+        // is the font its paragraph style published: the document shows that
+        // style still.
         if (!tableNumber) {
             AppendPiece(out, L"<DIV ");
             out += style;
