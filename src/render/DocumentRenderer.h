@@ -155,6 +155,9 @@ private:
     struct BlockBuffers {
         CString text; // the block's expansion
         CString number;
+        // The page break, built for the first block of the section that asks
+        // for one: the page geometry and layout it shows stay for the build.
+        CString pageBreak;
         BuiltStyle styles[8];
         int builtStyles = 0;
         int nextStyle = 0;

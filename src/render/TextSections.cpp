@@ -249,7 +249,10 @@ void CDocumentRenderer::AppendBlock(CString& out, BlockBuffers& buffers, const C
             AppendPiece(out, kTableClose);
         else
             AppendPiece(out, L"</DIV>");
-        if (m_doc.m_build.m_bPageBreak) AppendPageBreakPiece(out);
+        if (m_doc.m_build.m_bPageBreak) {
+            if (buffers.pageBreak.IsEmpty()) AppendPageBreakPiece(buffers.pageBreak);
+            out += buffers.pageBreak;
+        }
     }
     m_doc.m_build.m_bPageBreak = 0;
 }

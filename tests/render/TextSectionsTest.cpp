@@ -95,6 +95,22 @@ TEST_F(TextSectionsTest, PageBreakInEachLayout) {
     EXPECT_EQ(m_doc.m_build.m_bPageBreak, 0);
 }
 
+// Every page break of a build shows the sheet of that build: the margins of
+// the page setup as they are when it is built, in each of two sections.
+TEST_F(TextSectionsTest, PageBreaksFollowThePageSetupOfTheirBuild) {
+    AddParagraph(m_section, L"Первая{%}");
+    AddParagraph(m_section, L"Вторая{%}");
+    AddParagraph(AddSection(), L"Третья{%}");
+    for (const WORD top : {20, 35}) {
+        PageSetup(210, 297, 20, 20, top, 20);
+        const CString screen = Screen();
+        CDocumentRenderer renderer(m_doc);
+        const CString sheetBreak = renderer.GetPageBreakHtml(CString());
+        EXPECT_NE(sheetBreak.Find(top == 20 ? L"'height:20.000000mm;'" : L"'height:35.000000mm;'"), -1) << top;
+        EXPECT_EQ(Count(screen, sheetBreak), 3) << top;
+    }
+}
+
 TEST_F(TextSectionsTest, LinksInDisplayModeOne) {
     m_doc.m_body.m_shellPage.m_header.m_nParam6 = 1;
     AddParagraph(m_section, L"Первый");
