@@ -23,10 +23,7 @@ constexpr WORD kRestartCode = 100;
 constexpr int kLastStyle = 20;
 constexpr int kRomanLimit = 30;
 
-// The six counters, as the document holds them.
-struct Counters {
-    int chapter, level1, level2, level3, item, subItem;
-};
+using Counters = ClauseCounters;
 enum class Counter { None, Chapter, Level1, Level2, Level3, Item, SubItem };
 
 // The counter a style advances; null for the styles that count nothing.
@@ -195,12 +192,14 @@ void StepStyle(const NumberingStyle& style, Counters& c, CKveldDoc& doc, CString
     if (style.clearAfter & kClearSubItem) c.subItem = 0;
 }
 
-Counters ReadCounters(const CKveldDoc& doc) {
+} // namespace
+
+ClauseCounters ReadClauseCounters(const CKveldDoc& doc) {
     return {doc.m_build.m_nCountChapter, doc.m_build.m_nCountLevel1, doc.m_build.m_nCountLevel2,
             doc.m_build.m_nCountLevel3,  doc.m_build.m_nCountItem,   doc.m_build.m_nCountSubItem};
 }
 
-void WriteCounters(CKveldDoc& doc, const Counters& c) {
+void WriteClauseCounters(CKveldDoc& doc, const ClauseCounters& c) {
     doc.m_build.m_nCountChapter = c.chapter;
     doc.m_build.m_nCountLevel1 = c.level1;
     doc.m_build.m_nCountLevel2 = c.level2;
@@ -208,8 +207,6 @@ void WriteCounters(CKveldDoc& doc, const Counters& c) {
     doc.m_build.m_nCountItem = c.item;
     doc.m_build.m_nCountSubItem = c.subItem;
 }
-
-} // namespace
 
 NumberingCode SplitNumberingCode(WORD code) {
     NumberingCode parts;
@@ -227,17 +224,17 @@ NumberingCode SplitNumberingCode(WORD code) {
 }
 
 void AppendNextClauseNumber(CKveldDoc& doc, const NumberingCode& code, CString& text) {
-    Counters counters = ReadCounters(doc);
+    Counters counters = ReadClauseCounters(doc);
     if (code.restart) counters = Counters{};
     if (code.style <= kLastStyle) StepStyle(kNumberingStyles[code.style], counters, doc, text);
-    WriteCounters(doc, counters);
+    WriteClauseCounters(doc, counters);
 }
 
 CString GetClauseNumber(CKveldDoc& doc, WORD nCode) {
     if (nCode == 0) return CString();
     const NumberingCode code = SplitNumberingCode(nCode);
     if (code.style > kLastStyle) return CString();
-    Counters copy = code.restart ? Counters{} : ReadCounters(doc);
+    Counters copy = code.restart ? Counters{} : ReadClauseCounters(doc);
     CString text;
     StepStyle(kNumberingStyles[code.style], copy, doc, text);
     return text;

@@ -26,6 +26,13 @@ NumberingCode SplitNumberingCode(WORD nCode);
 // and appends the number text; a style beyond the table appends nothing.
 void AppendNextClauseNumber(CKveldDoc& doc, const NumberingCode& code, CString& text);
 
+// The six counters of the document's build, as a value to keep and set back.
+struct ClauseCounters {
+    int chapter, level1, level2, level3, item, subItem;
+};
+ClauseCounters ReadClauseCounters(const CKveldDoc& doc);
+void WriteClauseCounters(CKveldDoc& doc, const ClauseCounters& counters);
+
 // The number text the next block of this code would get, counters
 // unchanged; empty for code 0 and for a style beyond the table.
 CString GetClauseNumber(CKveldDoc& doc, WORD nCode);

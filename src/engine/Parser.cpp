@@ -508,22 +508,35 @@ CExpansionPlan::CExpansionPlan(const CString& text) : source(text) { PlanPieces(
 
 void CParser::ParseBlockInto(const CPun& record, CString& out) {
     const CString& text = record.m_strValue;
+    out.Empty();
+    if (text.GetLength() <= CExpansionPlan::kMaxPlannedLength)
+        out.str().reserve(static_cast<size_t>(text.GetLength()) * 2);
+    ParseBlockOnto(record, out);
+}
+
+void CParser::ParseBlockOnto(const CPun& record, CString& out) {
+    const CString& text = record.m_strValue;
     if (text.GetLength() > CExpansionPlan::kMaxPlannedLength) {
-        out = Parse(text);
+        out += Parse(text);
         return;
     }
-    // Nothing on the block path reads the source back: it stays with the
-    // record, and only Parse keeps a copy of its text.
-    out.Empty();
+    // The expansion begins here: the bound on its text counts from here, and
+    // a failure takes back what it appended. Nothing on the block path reads
+    // the source back: it stays with the record, and only Parse keeps a copy.
+    const size_t from = out.str().size();
     try {
         if (!record.m_expansionPlan || record.m_expansionPlan->source != text)
             record.m_expansionPlan = std::make_shared<const CExpansionPlan>(text);
         const CExpansionPlan& plan = *record.m_expansionPlan;
         ExpansionDepthGuard guard;
-        out.str().reserve(static_cast<size_t>(text.GetLength()) * 2);
+        // A value that follows other text goes through here, so that its
+        // bound counts from where the expansion began; nothing expands while
+        // it is in use, and its room serves every block the thread expands.
+        thread_local CString valueText;
         for (const CExpansionPlan::Piece& piece : plan.pieces) {
             if (piece.step == CExpansionPlan::Step::Run) {
-                AppendWithinBound(out, plan.source.GetString() + piece.start, static_cast<size_t>(piece.length));
+                CheckRoomWithinBound(out.str().size() - from, static_cast<size_t>(piece.length));
+                out.str().append(plan.source.GetString() + piece.start, static_cast<size_t>(piece.length));
                 continue;
             }
             RefuseDeeperThanTheBound(piece.nesting);
@@ -533,19 +546,29 @@ void CParser::ParseBlockInto(const CPun& record, CString& out) {
                 // the document's table state keeps).
                 { ExpansionDepthGuard nested; }
                 ExpansionDepthGuard construct;
-                AppendPlainCellOfLook(out, *piece.cell);
+                AppendPlainCellOfLook(out, *piece.cell, from);
                 continue;
             }
             CString value = EvalPlannedGroup(*this, plan.source, piece, true);
-            AppendGroupValue(*this, out, value);
+            if (from == 0) {
+                AppendGroupValue(*this, out, value);
+                continue;
+            }
+            valueText.Empty();
+            AppendGroupValue(*this, valueText, value);
+            CheckRoomWithinBound(out.str().size() - from, valueText.str().size());
+            out += valueText;
         }
     } catch (const CBuildInterrupted&) {
         throw;
     } catch (const CException&) {
-        out = ExpansionErrorForm(text);
+        out.str().resize(from);
+        out += ExpansionErrorForm(text);
         return;
     }
-    Trace(text, out);
+#ifdef ORDOVELL_EXPANSION_TRACE
+    Trace(text, CString(out.str().substr(from)));
+#endif
 }
 
 CString CParser::EvalNested(const CString& expression) {

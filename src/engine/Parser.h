@@ -98,6 +98,10 @@ public:
     // braces parsed, is kept with the record (CPun::m_expansionPlan) and
     // serves the next build while the text stays the same.
     void ParseBlockInto(const CPun& record, CString& out);
+    // The same appending the expansion to `out` after the text it holds: the
+    // bounds of the expansion count from where it begins, and an expansion
+    // that fails leaves its red form there.
+    void ParseBlockOnto(const CPun& record, CString& out);
     // The top-level scanner: every brace group replaced by its cleaned value.
     CString ExpandBraces(const CString& text);
     // The brace groups inside one expression replaced by their values.
@@ -163,8 +167,8 @@ public:
     // Whether that cell, in the current block font, holds no marker.
     bool IsPlainCell(const CCellLook& look);
     // AppendCellOfLook of a cell IsPlainCell has just found plain, in the
-    // block font texts it made.
-    void AppendPlainCellOfLook(CString& out, const CCellLook& look);
+    // block font texts it made; the output bound counts from `from` on.
+    void AppendPlainCellOfLook(CString& out, const CCellLook& look, size_t from = 0);
     CString MakeLinkRow(const CMyCommand& cmd);
     CString MakeHeadingRow(const CMyCommand& cmd);
 

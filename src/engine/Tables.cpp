@@ -242,11 +242,12 @@ const wchar_t kHeadingCellStyle[] =
 const wchar_t kLinkPathPlain[] = L"-_.,()[]!№+";
 
 // Appends a cell of the look in the block font whose texts are given, within
-// the expansion's output bound.
-void AppendCell(CString& out, const CCellLook& look, CTableState& state, const CCellFontTexts& font) {
+// the expansion's output bound for the text that begins at `from`.
+void AppendCell(CString& out, const CCellLook& look, CTableState& state, const CCellFontTexts& font,
+                size_t from = 0) {
     std::wstring& text = out.str();
     if (state.m_nTableCell != 0) {
-        CheckRoomWithinBound(out, state.m_strCellClose.str().size() + 5);
+        CheckRoomWithinBound(text.size() - from, state.m_strCellClose.str().size() + 5);
         text += state.m_strCellClose.str();
         text.append(L"</TD>", 5);
     }
@@ -269,7 +270,7 @@ void AppendCell(CString& out, const CCellLook& look, CTableState& state, const C
         opening += kCellOpeningEnds[bold][italic];
         look.openingStamp = font.stamp;
     }
-    CheckRoomWithinBound(out, look.opening.str().size());
+    CheckRoomWithinBound(text.size() - from, look.opening.str().size());
     text += look.opening.str();
     state.m_strCellClose.str().assign(kCellCloses[bold][italic]);
 }
@@ -416,10 +417,10 @@ void CParser::AppendCellOfLook(CString& out, const CCellLook& look) {
     AppendCell(out, look, state, CellFontOf(m_pDoc, state.m_cellFont));
 }
 
-void CParser::AppendPlainCellOfLook(CString& out, const CCellLook& look) {
+void CParser::AppendPlainCellOfLook(CString& out, const CCellLook& look, size_t from) {
     std::optional<CTableState> scratch;
     CTableState& state = StateOf(m_pDoc, scratch);
-    AppendCell(out, look, state, state.m_cellFont);
+    AppendCell(out, look, state, state.m_cellFont, from);
 }
 
 CString CParser::MakeLinkRow(const CMyCommand& cmd) {

@@ -157,7 +157,11 @@ void CDocumentRenderer::AppendSections(CString& out) {
 }
 
 void CDocumentRenderer::CheckSectionsBound(const CString& out, size_t count) const {
-    const size_t built = out.str().size() - m_sectionsStart;
+    CheckSectionsBound(out.str().size(), count);
+}
+
+void CDocumentRenderer::CheckSectionsBound(size_t end, size_t count) const {
+    const size_t built = end - m_sectionsStart;
     if (count > CParser::kMaxExpansionOutput || built > CParser::kMaxExpansionOutput - count)
         throw CExpansionSizeException(L"The document grows past its bound.");
 }

@@ -181,6 +181,8 @@ private:
     // Throws CExpansionSizeException when adding `count` characters to the
     // sections being built would pass the bound.
     void CheckSectionsBound(const CString& out, size_t count) const;
+    // The same for sections built up to `end` in their text.
+    void CheckSectionsBound(size_t end, size_t count) const;
 
     CKveldDoc& m_doc;
     RenderOptions m_options;

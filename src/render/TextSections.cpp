@@ -2,6 +2,7 @@
 // block sections, and the repair of table fragments in expanded text.
 #include "render/DocumentRenderer.h"
 
+#include "engine/ClauseNumbers.h"
 #include "engine/Parser.h"
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
@@ -60,6 +61,9 @@ bool RepairLeavesAsItIs(std::wstring_view text) {
 }
 
 bool Contains(std::wstring_view text, std::wstring_view part) { return text.find(part) != std::wstring_view::npos; }
+
+// What IsVisibleHtml tells of a text.
+bool IsVisibleText(std::wstring_view text);
 
 constexpr std::size_t kNone = std::wstring_view::npos;
 
@@ -198,6 +202,14 @@ void CDocumentRenderer::AppendTextSection(CString& out, WORD nSection) {
 
 // One paragraph (clause -1) or clause: styled, expanded, numbered, linked
 // in display mode 1 and followed by the page break that its text asked for.
+//
+// The block's opening (style, link and number) is written first and the text
+// expanded into the page after it, so that the text is not copied. The number
+// does not depend on the text, which reads the counters as they stand before
+// the block is numbered: they are set back until the text shows, and stay so
+// for a block that shows nothing, as if it were never numbered. A row table
+// publishes the font of the block's own record, which its paragraph style
+// published already, so the expansion sees the same font either way.
 void CDocumentRenderer::AppendBlock(CString& out, BlockBuffers& buffers, const CPun& record, int nSection,
                                     int nParagraph, int nClause, bool linked, CParser& parser) {
     const CString& style = ParagraphStyleOf(buffers, record, nSection, nParagraph, nClause);
@@ -205,54 +217,67 @@ void CDocumentRenderer::AppendBlock(CString& out, BlockBuffers& buffers, const C
     m_doc.m_build.m_nRenderSection = nSection;
     m_doc.m_build.m_nRenderParagraph = nParagraph;
     m_doc.m_build.m_nRenderItem = nClause;
-    CString& text = buffers.text;
-    parser.ParseBlockInto(record, text);
-    text.TrimLeft();
 
-    if (IsVisibleHtml(text)) {
-        CString& number = buffers.number;
-        number.Empty();
-        AppendNumberedParagraphHtml(number, static_cast<WORD>(m_doc.m_build.m_nRenderItemType), &record, nParagraph,
-                                    nClause, nSection);
-        const bool tableNumber = StartsWith(number, L"<TABLE");
-        // A row table publishes the font of its own record, the block's, which
-        // is the font its paragraph style published: the document shows that
-        // style still.
-        if (!tableNumber) {
-            AppendPiece(out, L"<DIV ");
-            out += style;
+    const ClauseCounters unnumbered = ReadClauseCounters(m_doc);
+    CString& number = buffers.number;
+    number.Empty();
+    AppendNumberedParagraphHtml(number, static_cast<WORD>(m_doc.m_build.m_nRenderItemType), &record, nParagraph,
+                                nClause, nSection);
+    const ClauseCounters numbered = ReadClauseCounters(m_doc);
+    WriteClauseCounters(m_doc, unnumbered);
+    const bool tableNumber = StartsWith(number, L"<TABLE");
+
+    std::wstring& page = out.str();
+    const std::size_t blockStart = page.size();
+    if (!tableNumber) {
+        AppendPiece(out, L"<DIV ");
+        out += style;
+    }
+    if (linked) {
+        AppendPiece(out, L"<A onClick='window.external.Bing(");
+        AppendInteger(out, nParagraph);
+        if (nClause < 0) {
+            AppendPiece(out, L", 0, 0)';>");
+        } else {
+            out += L',';
+            AppendInteger(out, nClause);
+            AppendPiece(out, L",1)';>");
         }
-        if (linked) {
-            AppendPiece(out, L"<A onClick='window.external.Bing(");
-            AppendInteger(out, nParagraph);
-            if (nClause < 0) {
-                AppendPiece(out, L", 0, 0)';>");
-            } else {
-                out += L',';
-                AppendInteger(out, nClause);
-                AppendPiece(out, L",1)';>");
-            }
-        }
-        CheckSectionsBound(out, text.str().size());
-        out += number;
-        if (RepairLeavesAsItIs(text.str()))
-            out += text;
-        else
-            AppendRepairedTableHtml(out, text.str());
-        if (m_doc.m_build.m_bSpanOpen) {
-            AppendPiece(out, L"</SPAN> ");
-            m_doc.m_build.m_bSpanOpen = 0;
-        }
-        if (linked) AppendPiece(out, L"</A>");
-        AppendFontEndTags(out, record);
-        if (tableNumber)
-            AppendPiece(out, kTableClose);
-        else
-            AppendPiece(out, L"</DIV>");
-        if (m_doc.m_build.m_bPageBreak) {
-            if (buffers.pageBreak.IsEmpty()) AppendPageBreakPiece(buffers.pageBreak);
-            out += buffers.pageBreak;
-        }
+    }
+    const std::size_t numberStart = page.size();
+    out += number;
+    const std::size_t textStart = page.size();
+    parser.ParseBlockOnto(record, out);
+    std::size_t shown = textStart;
+    while (shown < page.size() && IsWideSpace(page[shown])) ++shown;
+    if (shown > textStart) page.erase(textStart, shown - textStart);
+    const std::wstring_view text = std::wstring_view(page).substr(textStart);
+
+    if (!IsVisibleText(text)) {
+        page.resize(blockStart);
+        m_doc.m_build.m_bPageBreak = 0;
+        return;
+    }
+    WriteClauseCounters(m_doc, numbered);
+    CheckSectionsBound(numberStart, text.size());
+    if (!RepairLeavesAsItIs(text)) {
+        buffers.text.str().assign(text);
+        page.resize(textStart);
+        AppendRepairedTableHtml(out, buffers.text.str());
+    }
+    if (m_doc.m_build.m_bSpanOpen) {
+        AppendPiece(out, L"</SPAN> ");
+        m_doc.m_build.m_bSpanOpen = 0;
+    }
+    if (linked) AppendPiece(out, L"</A>");
+    AppendFontEndTags(out, record);
+    if (tableNumber)
+        AppendPiece(out, kTableClose);
+    else
+        AppendPiece(out, L"</DIV>");
+    if (m_doc.m_build.m_bPageBreak) {
+        if (buffers.pageBreak.IsEmpty()) AppendPageBreakPiece(buffers.pageBreak);
+        out += buffers.pageBreak;
     }
     m_doc.m_build.m_bPageBreak = 0;
 }
@@ -321,8 +346,7 @@ namespace {
 
 // The first character outside the tags that is no blank or line end (0 when
 // there is none).
-wchar_t FirstCharacterOutsideTags(const CString& text) {
-    const std::wstring_view chars = text.str();
+wchar_t FirstCharacterOutsideTags(std::wstring_view chars) {
     for (std::size_t at = 0; at < chars.size(); ++at) {
         const wchar_t ch = chars[at];
         if (ch == L' ' || ch == L'\n' || ch == L'\r' || ch == L'>') continue;
@@ -336,12 +360,16 @@ wchar_t FirstCharacterOutsideTags(const CString& text) {
 
 } // namespace
 
-bool IsVisibleHtml(const CString& text) {
+bool IsVisibleHtml(const CString& text) { return IsVisibleText(text.str()); }
+
+namespace {
+
+bool IsVisibleText(std::wstring_view text) {
     // Nearly every block shows a character that starts no "&nbsp;": it shows
     // whatever images it names.
     const wchar_t first = FirstCharacterOutsideTags(text);
     if (first != 0 && first != L'&') return true;
-    CString t = text;
+    CString t(text);
     t.Remove(L' ');
     t.Remove(L'\n');
     t.Remove(L'\r');
@@ -349,8 +377,10 @@ bool IsVisibleHtml(const CString& text) {
     t.Replace(L"&NBSP;", L"");
     for (const wchar_t* image : {L".JPG", L".BMP", L".GIF", L".PNG"})
         if (Contains(t.str(), image)) return true;
-    return FirstCharacterOutsideTags(t) != 0;
+    return FirstCharacterOutsideTags(t.str()) != 0;
 }
+
+} // namespace
 
 CString RepairTableHtml(const CString& text) {
     if (RepairLeavesAsItIs(text.str())) return text;

@@ -39,6 +39,10 @@ TEST_P(TemplateExpansion, GivesExactText) {
         CString out = L"текст прежнего блока";
         parser.ParseBlockInto(block, out);
         EXPECT_EQ(out, CString(GetParam().expected)) << "build " << build;
+        // Onto the text before it, which stays.
+        CString page = L"<DIV>";
+        parser.ParseBlockOnto(block, page);
+        EXPECT_EQ(page, L"<DIV>" + CString(GetParam().expected)) << "build " << build;
     }
 }
 
@@ -72,6 +76,15 @@ TEST_F(ExpanderFixture, BlocksFollowTheirTextsChanges) {
     block.m_strValue = L"{Сам} и {Истец}";
     EXPECT_EQ(build(block), CString(L"<FONT COLOR=red>{Сам} и {Истец}</FONT>"));
     EXPECT_EQ(build(block), CString(L"<FONT COLOR=red>{Сам} и {Истец}</FONT>"));
+    {
+        // A block that fails after others takes back only what it appended.
+        CParser parser(&m_doc);
+        CString page = L"Раньше: ";
+        parser.ParseBlockOnto(copy, page);
+        parser.ParseBlockOnto(block, page);
+        parser.ParseBlockOnto(copy, page);
+        EXPECT_EQ(page, CString(L"Раньше: истец Иванов<FONT COLOR=red>{Сам} и {Истец}</FONT>истец Иванов"));
+    }
     m_doc.m_bInteractive = 1;
     block.m_strValue = L"{Истец}{}";
     EXPECT_EQ(build(block), CString(L"<SPAN STYLE='color:#00007D'>Иванов</SPAN>&nbsp;"));

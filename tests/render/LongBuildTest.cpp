@@ -137,4 +137,30 @@ TEST_F(DocumentBoundTest, ADocumentPastTheBoundShowsOnlyItsRedError) {
     EXPECT_NE(one.Find(L"Начало"), -1);
 }
 
+// A block's text is bound by its own length, whatever the page holds before
+// it: a first block a thousand characters short of the bound shows in full,
+// though with the head of the page before it (some two thousand characters)
+// it is longer than that, and the document stays within its bound; with 1200
+// characters more, the block itself is too long.
+TEST_F(DocumentBoundTest, ABlockNearTheBoundShowsWhateverStandsBeforeIt) {
+    CRaz* page = AddPage(L"Стороны");
+    constexpr int kPart = 1 << 20;
+    const std::wstring leaf = Repeat(L"x", kPart);
+    AddQuestion(page, 1, L"Часть", L"", leaf.c_str());
+    const std::wstring whole = Repeat(L"{Часть}", 15) + Repeat(L"y", kPart - 1000);
+    AddQuestion(page, 1, L"Целое", L"", whole.c_str());
+    CRaz* section = AddSection();
+    CPar* block = AddParagraph(section, L"{Целое}");
+    const CString html = Screen();
+    EXPECT_EQ(html.Find(L"<FONT COLOR=red>"), -1);
+    EXPECT_NE(html.Find(L"xy"), -1);
+    EXPECT_GT(html.GetLength(), 16 * kPart - 1000);
+
+    block->m_header.m_strValue = L"{Целое}zzzzz" + CString(Repeat(L"z", 1200));
+    const CString past = Screen();
+    EXPECT_NE(past.Find(L"<FONT COLOR=red>{Целое}zzzzz"), -1);
+    EXPECT_EQ(past.Find(L"Документ не построен"), -1);
+    EXPECT_LT(past.GetLength(), 20000);
+}
+
 } // namespace
