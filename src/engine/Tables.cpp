@@ -130,19 +130,15 @@ CString PointSize(int size) {
     return text;
 }
 
-// The text after the first colon; empty when there is none.
-CString AfterFirstColon(const CString& text) {
-    const int colon = text.Find(L':');
-    return colon < 0 ? CString() : text.Mid(colon + 1);
-}
-
-// Closing and counting shared by the row and the catalogue link row.
-CString OpenNewRow(CTableState& state) {
-    CString out;
-    if (state.m_nTableRow != 0) out = state.m_strCellClose + L"</TD></TR>";
+// Closing and counting shared by the row and the catalogue link row: appends
+// what closes the open cell and row, unless the row is the table's first.
+void AppendNewRow(std::wstring& out, CTableState& state) {
+    if (state.m_nTableRow != 0) {
+        out += state.m_strCellClose.str();
+        out += L"</TD></TR>";
+    }
     state.m_nTableCell = 0;
     ++state.m_nTableRow;
-    return out;
 }
 
 // --- Table -------------------------------------------------------------------
@@ -366,12 +362,23 @@ CString CParser::MakeTable(const CMyCommand& cmd) {
 CString MakeRow(const CMyCommand& cmd, CKveldDoc* pDoc) {
     std::optional<CTableState> scratch;
     CTableState& state = StateOf(pDoc, scratch);
-    CString out = OpenNewRow(state);
-    out += L"<TR";
-    CString height = AfterFirstColon(cmd.m_strName);
-    height.Remove(L' ');
-    if (!height.IsEmpty()) out += L" STYLE='height:" + height + L"px;'";
-    out += L">";
+    // The height is what follows the first colon, without its blanks.
+    const std::wstring_view name = cmd.m_strName.str();
+    const std::size_t colon = name.find(L':');
+    const std::wstring_view height = colon == std::wstring_view::npos ? std::wstring_view() : name.substr(colon + 1);
+    const bool hasHeight = height.find_first_not_of(L' ') != std::wstring_view::npos;
+    CString out;
+    std::wstring& o = out.str();
+    o.reserve(state.m_strCellClose.str().size() + 32 + (hasHeight ? height.size() : 0));
+    AppendNewRow(o, state);
+    o += L"<TR";
+    if (hasHeight) {
+        o += L" STYLE='height:";
+        for (const wchar_t ch : height)
+            if (ch != L' ') o += ch;
+        o += L"px;'";
+    }
+    o += L'>';
     return out;
 }
 
@@ -429,7 +436,8 @@ CString CParser::MakeLinkRow(const CMyCommand& cmd) {
     const BlockFont font = FontOf(m_pDoc);
     const CString& name = cmd.m_strName;
 
-    CString out = OpenNewRow(state);
+    CString out;
+    AppendNewRow(out.str(), state);
     out += L"<TR>";
     const int slash = name.ReverseFind(L'\\');
     const CString label = slash < 0 ? CString() : name.Mid(slash + 1);

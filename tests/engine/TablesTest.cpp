@@ -97,6 +97,25 @@ TEST_F(Tables, RowsCloseWhatTheRowBeforeLeftOpen) {
     EXPECT_EQ(Expand(L"{ROW:}"), CString(L"</font></font></TD></TR><TR>"));
 }
 
+// A row's height is all that follows the first colon, without its blanks.
+TEST_F(Tables, RowHeights) {
+    const struct {
+        const wchar_t* text;
+        const wchar_t* expected;
+    } cases[] = {
+        {L"{СТРОКА:}", L"<TR>"},
+        {L"{СТРОКА:   }", L"<TR>"},
+        {L"{СТРОКА:2 5}", L"<TR STYLE='height:25px;'>"},
+        {L"{СТРОКА: 1 0 :2}", L"<TR STYLE='height:10:2px;'>"},
+        {L"{СТРОКА:\t5}", L"<TR STYLE='height:\t5px;'>"},
+        {L"{ROW:7}", L"<TR STYLE='height:7px;'>"},
+    };
+    for (const auto& c : cases) {
+        Expand(L"{ТАБЛИЦА:}");
+        EXPECT_EQ(Expand(c.text), CString(c.expected)) << CString(c.text).str().size();
+    }
+}
+
 TEST_F(Tables, CellsWithParametersAndWords) {
     Expand(L"{ТАБЛИЦА:}{СТРОКА:}");
     EXPECT_EQ(Expand(L"{ЯЧЕЙКА:ЖИР:ЦЕНТР:1,0,1,,50%}"),
