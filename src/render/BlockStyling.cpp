@@ -166,14 +166,31 @@ const CString& CDocumentRenderer::ParagraphStyleOf(BlockBuffers& buffers, const 
         buffers.lastStyle = i;
         // What building the style would have published, unless the document
         // shows it still.
-        if (buffers.publishedStyle == i) return built.style;
+        const int shown = buffers.publishedStyle;
+        if (shown == i) return built.style;
         buffers.publishedStyle = i;
-        Publish(m_doc.m_build.m_strFontFace, built.face.str());
-        Publish(m_doc.m_build.m_strLineHeight, built.lineHeight.str());
-        Publish(m_doc.m_build.m_strFontSize, built.fontSize.str());
-        Publish(m_doc.m_build.m_strFontWeight, kWeights[settings.bold]);
-        Publish(m_doc.m_build.m_strFontStyle, kStyles[settings.italic]);
-        Publish(m_doc.m_build.m_strTextAlign, AlignmentOf(settings.alignment));
+        if (shown < 0) {
+            Publish(m_doc.m_build.m_strFontFace, built.face.str());
+            Publish(m_doc.m_build.m_strLineHeight, built.lineHeight.str());
+            Publish(m_doc.m_build.m_strFontSize, built.fontSize.str());
+            Publish(m_doc.m_build.m_strFontWeight, kWeights[settings.bold]);
+            Publish(m_doc.m_build.m_strFontStyle, kStyles[settings.italic]);
+            Publish(m_doc.m_build.m_strTextAlign, AlignmentOf(settings.alignment));
+            return built.style;
+        }
+        // The document shows the texts of another style: only those that
+        // its settings make differently change (the line height follows the
+        // line spacing, the size the font size, and so on).
+        const BuiltStyle& before = buffers.styles[shown];
+        if (before.face != built.face) m_doc.m_build.m_strFontFace.str().assign(built.face.str());
+        if (before.settings.lineSpacing != settings.lineSpacing)
+            m_doc.m_build.m_strLineHeight.str().assign(built.lineHeight.str());
+        if (before.settings.size != settings.size) m_doc.m_build.m_strFontSize.str().assign(built.fontSize.str());
+        if (before.settings.bold != settings.bold) m_doc.m_build.m_strFontWeight.str().assign(kWeights[settings.bold]);
+        if (before.settings.italic != settings.italic)
+            m_doc.m_build.m_strFontStyle.str().assign(kStyles[settings.italic]);
+        if (before.settings.alignment != settings.alignment)
+            m_doc.m_build.m_strTextAlign.str().assign(AlignmentOf(settings.alignment));
         return built.style;
     }
     const int slot = buffers.nextStyle;

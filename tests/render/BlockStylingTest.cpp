@@ -201,4 +201,35 @@ TEST_F(BlockStylingTest, CellsOfEachBlockTakeItsFont) {
     }
 }
 
+// Blocks that take turns among looks differing in one setting each: the
+// table of every block is laid out in that block's line height and face, and
+// the end of its table writes its size, whichever look the block before had.
+TEST_F(BlockStylingTest, BlocksTakingTurnsPublishTheirOwnLooks) {
+    const struct {
+        const wchar_t* face;
+        WORD size, lineSpacing, alignment;
+    } looks[] = {
+        {L"Arial", 12, 5, 0}, {L"Arial", 12, 7, 0}, {L"Georgia", 12, 7, 0}, {L"Georgia", 14, 7, 0}, {L"Georgia", 14, 7, 3},
+    };
+    const int turns[] = {0, 1, 0, 2, 1, 3, 4, 3, 0, 4, 2, 2, 0};
+    for (const int turn : turns) {
+        const auto& look = looks[turn];
+        CPun* clause = AddClause(m_paragraph, L"{ТАБЛИЦА:}Т{КОНЕЦТАБЛИЦЫ}");
+        SetFont(*clause, look.face, look.size);
+        clause->m_nState = look.lineSpacing;
+        clause->m_nParam4 = look.alignment;
+    }
+    const CString html = Screen();
+    int at = html.Find(L"Пункт");
+    for (const int turn : turns) {
+        const auto& look = looks[turn];
+        CString table;
+        table.Format(L"STYLE='line-height:%sin;font-family:%s;'>Т</TD></TR></TABLE><font style='font-size:%d.0pt;'>",
+                     look.lineSpacing == 5 ? L"0.196850" : L"0.275590", look.face, look.size);
+        const int found = html.Find(table, at + 1);
+        EXPECT_GT(found, at) << turn;
+        at = found;
+    }
+}
+
 } // namespace
