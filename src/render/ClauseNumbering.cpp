@@ -26,6 +26,15 @@ CString CDocumentRenderer::GetNumberedParagraphHtml(WORD nCode, int nParagraph, 
     return html;
 }
 
+CDocumentRenderer::NumberLayout CDocumentRenderer::NumberLayoutOf(WORD nCode, const CPun* record) {
+    if (!record) return NumberLayout::Plain;
+    const WORD alignment = record->m_nParam4;
+    if (alignment != 0 && alignment != 3) return NumberLayout::Plain; // neither left nor justified
+    const NumberingCode code = SplitNumberingCode(nCode);
+    if (code.numberCell && code.style != 0) return NumberLayout::NumberCell;
+    return record->m_nParam6 != 0 ? NumberLayout::RowTable : NumberLayout::Plain;
+}
+
 void CDocumentRenderer::AppendNumberedParagraphHtml(CString& html, WORD nCode, const CPun* record, int nParagraph,
                                                     int nClause, int nSection) {
     const NumberingCode code = SplitNumberingCode(nCode);
@@ -33,24 +42,13 @@ void CDocumentRenderer::AppendNumberedParagraphHtml(CString& html, WORD nCode, c
     AppendNextClauseNumber(m_doc, code, html);
     if (code.style != 0) AppendPiece(html, L"&nbsp;");
 
-    if (!record) return;
-    const WORD alignment = record->m_nParam4;
-    const bool leftOrJustified = alignment == 0 || alignment == 3;
+    const NumberLayout layout = NumberLayoutOf(nCode, record);
+    if (layout == NumberLayout::Plain) return;
     // The number goes into a row table that lays the block out in columns.
-    const auto rowTable = [&](bool numberCell) {
-        const CString number = html.Mid(static_cast<int>(start));
-        html.str().resize(start);
-        AppendPiece(html, kRowTable);
-        AppendRowStyle(html, nSection, number, nParagraph, nClause, numberCell);
-    };
-    if (code.numberCell) {
-        if (leftOrJustified && code.style != 0)
-            rowTable(true);
-        else if (leftOrJustified && code.style == 0 && record->m_nParam6 != 0)
-            rowTable(false);
-        return;
-    }
-    if (record->m_nParam6 > 0 && leftOrJustified) rowTable(false);
+    const CString number = html.Mid(static_cast<int>(start));
+    html.str().resize(start);
+    AppendPiece(html, kRowTable);
+    AppendRowStyle(html, nSection, number, nParagraph, nClause, layout == NumberLayout::NumberCell);
 }
 
 CString CDocumentRenderer::GetRowStyle(int nSection, const CString& number, int nParagraph, int nClause) {

@@ -125,6 +125,10 @@ private:
     // at that place.
     void AppendNumberedParagraphHtml(CString& html, WORD nCode, const CPun* record, int nParagraph, int nClause,
                                      int nSection);
+    // How that number is laid out: as it is, or opening a row table (whose
+    // first cell holds the number, or an indent before it).
+    enum class NumberLayout { Plain, RowTable, NumberCell };
+    static NumberLayout NumberLayoutOf(WORD nCode, const CPun* record);
     // The pieces of the page appended to the page being built.
     // What a paragraph style is built from besides the font face.
     struct StyleSettings {
@@ -149,12 +153,11 @@ private:
         CString lineHeight;
         CString fontSize;
     };
-    // What the blocks of a section build one after another: the number text
-    // (kept to reuse its room) and the last few paragraph styles, which most
-    // blocks share.
+    // What the blocks of a section build one after another: the last few
+    // paragraph styles, which most blocks share, and texts kept to reuse
+    // their room.
     struct BlockBuffers {
-        CString text; // the block's expansion
-        CString number;
+        CString text; // a block's expansion while its tables are repaired
         // The page break, built for the first block of the section that asks
         // for one: the page geometry and layout it shows stay for the build.
         CString pageBreak;

@@ -203,8 +203,9 @@ void CDocumentRenderer::AppendTextSection(CString& out, WORD nSection) {
 // One paragraph (clause -1) or clause: styled, expanded, numbered, linked
 // in display mode 1 and followed by the page break that its text asked for.
 //
-// The block's opening (style, link and number) is written first and the text
-// expanded into the page after it, so that the text is not copied. The number
+// The block's opening (style unless the number opens a row table, link and
+// number) is written first and the text expanded into the page after it, so
+// that the text is not copied. The number
 // does not depend on the text, which reads the counters as they stand before
 // the block is numbered: they are set back until the text shows, and stay so
 // for a block that shows nothing, as if it were never numbered. A row table
@@ -218,15 +219,8 @@ void CDocumentRenderer::AppendBlock(CString& out, BlockBuffers& buffers, const C
     m_doc.m_build.m_nRenderParagraph = nParagraph;
     m_doc.m_build.m_nRenderItem = nClause;
 
-    const ClauseCounters unnumbered = ReadClauseCounters(m_doc);
-    CString& number = buffers.number;
-    number.Empty();
-    AppendNumberedParagraphHtml(number, static_cast<WORD>(m_doc.m_build.m_nRenderItemType), &record, nParagraph,
-                                nClause, nSection);
-    const ClauseCounters numbered = ReadClauseCounters(m_doc);
-    WriteClauseCounters(m_doc, unnumbered);
-    const bool tableNumber = StartsWith(number, L"<TABLE");
-
+    const WORD code = static_cast<WORD>(m_doc.m_build.m_nRenderItemType);
+    const bool tableNumber = NumberLayoutOf(code, &record) != NumberLayout::Plain;
     std::wstring& page = out.str();
     const std::size_t blockStart = page.size();
     if (!tableNumber) {
@@ -245,7 +239,10 @@ void CDocumentRenderer::AppendBlock(CString& out, BlockBuffers& buffers, const C
         }
     }
     const std::size_t numberStart = page.size();
-    out += number;
+    const ClauseCounters unnumbered = ReadClauseCounters(m_doc);
+    AppendNumberedParagraphHtml(out, code, &record, nParagraph, nClause, nSection);
+    const ClauseCounters numbered = ReadClauseCounters(m_doc);
+    WriteClauseCounters(m_doc, unnumbered);
     const std::size_t textStart = page.size();
     parser.ParseBlockOnto(record, out);
     std::size_t shown = textStart;

@@ -111,6 +111,37 @@ TEST_F(TextSectionsTest, PageBreaksFollowThePageSetupOfTheirBuild) {
     }
 }
 
+// A block whose number opens a row table stands in that table instead of a
+// division, closed after its text; any other block stands in a division.
+TEST_F(TextSectionsTest, BlocksInRowTablesOrDivisions) {
+    const struct {
+        WORD code, alignment, leftIndent;
+        bool rowTable;
+    } cases[] = {
+        {1, 0, 10, true},     {1, 3, 10, true},     {1, 1, 10, false}, {1, 0, 0, false},
+        {1001, 0, 0, true},   {1001, 2, 0, false},  {1000, 0, 5, true}, {1000, 0, 0, false},
+        {0, 0, 5, true},      {0, 2, 5, false},     {113, 3, 4, true},
+    };
+    CPar* paragraph = AddParagraph(m_section, L"Текст абзаца");
+    for (const auto& c : cases) {
+        CPun& r = paragraph->m_header;
+        r.m_nType = c.code;
+        r.m_nParam4 = c.alignment;
+        r.m_nParam6 = c.leftIndent;
+        const CString html = Screen();
+        const int text = html.Find(L"Текст абзаца");
+        ASSERT_NE(text, -1) << c.code;
+        const int table = html.Find(L"<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% ");
+        const int division = html.Find(L"<DIV style=");
+        EXPECT_EQ(table != -1 && table < text, c.rowTable) << c.code << " " << c.alignment << " " << c.leftIndent;
+        EXPECT_EQ(division != -1 && division < text, !c.rowTable) << c.code << " " << c.alignment << " " << c.leftIndent;
+        EXPECT_EQ(html.Find(c.rowTable ? L"Текст абзаца</font></font></TD></TR></TABLE>"
+                                       : L"Текст абзаца</font></font></DIV>"),
+                  text)
+            << c.code;
+    }
+}
+
 TEST_F(TextSectionsTest, LinksInDisplayModeOne) {
     m_doc.m_body.m_shellPage.m_header.m_nParam6 = 1;
     AddParagraph(m_section, L"Первый");
