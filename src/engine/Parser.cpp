@@ -533,6 +533,10 @@ void CParser::ParseBlockOnto(const CPun& record, CString& out) {
         // bound counts from where the expansion began; nothing expands while
         // it is in use, and its room serves every block the thread expands.
         thread_local CString valueText;
+        // Whether the block font's cell texts hold no marker, read at the
+        // first cell that asks: only the renderer publishes the block font,
+        // between blocks, so it stays through the expansion (-1 not read yet).
+        int plainFont = -1;
         for (const CExpansionPlan::Piece& piece : plan.pieces) {
             if (piece.step == CExpansionPlan::Step::Run) {
                 CheckRoomWithinBound(out.str().size() - from, static_cast<size_t>(piece.length));
@@ -540,7 +544,8 @@ void CParser::ParseBlockOnto(const CPun& record, CString& out) {
                 continue;
             }
             RefuseDeeperThanTheBound(piece.nesting);
-            if (m_pDoc && piece.step == CExpansionPlan::Step::Cell && IsPlainCell(*piece.cell)) {
+            if (m_pDoc && piece.step == CExpansionPlan::Step::Cell && piece.cell->plain &&
+                (plainFont < 0 ? (plainFont = IsPlainCellFont()) : plainFont) != 0) {
                 // A cell without a marker goes into the text at once, as its
                 // value would after resolving them (in the block font texts
                 // the document's table state keeps).

@@ -166,6 +166,9 @@ public:
     void AppendCellOfLook(CString& out, const CCellLook& look);
     // Whether that cell, in the current block font, holds no marker.
     bool IsPlainCell(const CCellLook& look);
+    // Whether the texts cells write for the current block font hold no
+    // marker (made again first when the font changed).
+    bool IsPlainCellFont();
     // AppendCellOfLook of a cell IsPlainCell has just found plain, in the
     // block font texts it made; the output bound counts from `from` on.
     void AppendPlainCellOfLook(CString& out, const CCellLook& look, size_t from = 0);

@@ -412,10 +412,12 @@ CString CParser::MakeCellOfLook(const CCellLook& look) {
     return out;
 }
 
-bool CParser::IsPlainCell(const CCellLook& look) {
+bool CParser::IsPlainCell(const CCellLook& look) { return look.plain && IsPlainCellFont(); }
+
+bool CParser::IsPlainCellFont() {
     std::optional<CTableState> scratch;
     CTableState& state = StateOf(m_pDoc, scratch);
-    return look.plain && CellFontOf(m_pDoc, state.m_cellFont).plain;
+    return CellFontOf(m_pDoc, state.m_cellFont).plain;
 }
 
 void CParser::AppendCellOfLook(CString& out, const CCellLook& look) {

@@ -262,6 +262,9 @@ TEST_F(Tables, MarkersInACellOfAKeptBlock) {
         {L"{ЯЧЕЙКА:}", L"<font face='Times New Roman'>"},
         {L"{ЯЧЕЙКА:,,,,5&ASSIGN;0%}", L"STYLE='width:50%;"},
         {L"{ЯЧЕЙКА:ЦЕНТР:1,,,,50%}", L"<font face='Times New Roman'>"},
+        // Cells of both kinds in turn, the first with a marker of its own.
+        {L"{ЯЧЕЙКА:,,,,5&ASSIGN;0%}а{ЯЧЕЙКА:}б{ЯЧЕЙКА:ЖИР:}в{ЯЧЕЙКА:,,,,5&ASSIGN;0%}г{ЯЧЕЙКА:}д",
+         L"<font face='Times New Roman'><font style='font-size:12.0pt;'><b>в"},
     };
     for (const wchar_t* face : {L"Times New Roman", L"Times\u00B6 New Roman", L"Times New&ASSIGN; Roman"}) {
         m_doc.m_build.m_strFontFace = face;
