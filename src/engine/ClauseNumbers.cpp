@@ -224,6 +224,8 @@ NumberingCode SplitNumberingCode(WORD code) {
 }
 
 void AppendNextClauseNumber(CKveldDoc& doc, const NumberingCode& code, CString& text) {
+    // Style 0 counts nothing and writes nothing: only a restart changes the counters.
+    if (code.style == 0 && !code.restart) return;
     Counters counters = ReadClauseCounters(doc);
     if (code.restart) counters = Counters{};
     if (code.style <= kLastStyle) StepStyle(kNumberingStyles[code.style], counters, doc, text);

@@ -88,6 +88,9 @@ TEST_F(ClauseNumberingTest, LevelsOfSeveralDigits) {
 
 TEST_F(ClauseNumberingTest, StyleZeroHasNoNumberAndNoSpace) {
     EXPECT_EQ(Numbers({0, 100, 1, 0}), (std::vector<CString>{L"", L"", L"1.&nbsp;", L""}));
+    // Between numbered blocks it counts nothing, unless it restarts the counters.
+    EXPECT_EQ(Numbers({1, 2, 0, 2, 100, 2}),
+              (std::vector<CString>{L"2.&nbsp;", L"2.1.&nbsp;", L"", L"2.2.&nbsp;", L"", L"1.1.&nbsp;"}));
 }
 
 TEST_F(ClauseNumberingTest, RomanNumeralsAndLettersRunOut) {
