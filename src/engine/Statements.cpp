@@ -8,6 +8,7 @@
 #include <vector>
 #include <cwchar>
 #include <string>
+#include <string_view>
 
 #include "engine/Arithmetic.h"
 #include "engine/ExpansionDepth.h"
@@ -221,6 +222,21 @@ struct StatementsPlanLimits {
 
 thread_local TextMemo<std::shared_ptr<const StatementsPlan>, StatementsPlanLimits> t_statementPlans;
 
+// Calls append(characters, count) for each run of `text` in order, every
+// placeholder the slots fill replaced by its slot's value.
+template <class Append> void ForEachFilledRun(std::wstring_view text, const TextSlots& slots, Append&& append) {
+    size_t run = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t slot = static_cast<size_t>(text[i] - TextSlots::kFirst);
+        if (!TextSlots::IsPlaceholder(text[i]) || slot >= slots.values.size())
+            continue;
+        append(text.data() + run, i - run);
+        append(slots.values[slot].data(), slots.values[slot].size());
+        run = i + 1;
+    }
+    append(text.data() + run, text.size() - run);
+}
+
 // The names of a planned right-hand side evaluated: the value between quotes,
 // or without them (bare) for a caller that drops every quote of the value.
 // With slots, the placeholders of its copied text are filled.
@@ -231,31 +247,26 @@ CString EvalNames(CParser& parser, const NamePlan& names, bool bare, const TextS
         CheckWithinBound(value);
         return value;
     }
-    CString output;
-    if (slots) {
-        for (const NamePiece& piece : names.pieces) {
-            if (piece.command < 0)
-                AppendFilled(output, piece.text.str(), *slots);
-            else
-                AppendWithinBound(output, parser.EvalParsed(names.commands[static_cast<size_t>(piece.command)]));
-        }
-        return bare ? output : L"\"" + output + L"\"";
-    }
     // The value is written between its quotes at once; the bound counts the
     // value without them.
+    CString output;
     std::wstring& out = output.str();
     const size_t quotes = bare ? 0 : 1;
     out.reserve(kNamesValueReserve);
     if (!bare) out += L'"';
-    const auto append = [&](const CString& text) {
-        CheckRoomWithinBound(out.size() - quotes, text.str().size());
-        out += text.str();
+    const auto append = [&](const wchar_t* chars, size_t count) {
+        CheckRoomWithinBound(out.size() - quotes, count);
+        out.append(chars, count);
     };
     for (const NamePiece& piece : names.pieces) {
-        if (piece.command < 0)
-            append(piece.text);
-        else
-            append(parser.EvalParsed(names.commands[static_cast<size_t>(piece.command)]));
+        if (piece.command >= 0) {
+            const CString value = parser.EvalParsed(names.commands[static_cast<size_t>(piece.command)]);
+            append(value.GetString(), value.str().size());
+        } else if (slots) {
+            ForEachFilledRun(piece.text.str(), *slots, append);
+        } else {
+            append(piece.text.GetString(), piece.text.str().size());
+        }
     }
     if (!bare) out += L'"';
     return output;
@@ -329,16 +340,7 @@ CString ExecFilledStatements(CParser& parser, const CStatementsPlan& plan, const
 }
 
 void AppendFilled(CString& out, std::wstring_view text, const TextSlots& slots) {
-    size_t run = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const size_t slot = static_cast<size_t>(text[i] - TextSlots::kFirst);
-        if (!TextSlots::IsPlaceholder(text[i]) || slot >= slots.values.size())
-            continue;
-        AppendWithinBound(out, text.data() + run, i - run);
-        AppendWithinBound(out, slots.values[slot].data(), slots.values[slot].size());
-        run = i + 1;
-    }
-    AppendWithinBound(out, text.data() + run, text.size() - run);
+    ForEachFilledRun(text, slots, [&](const wchar_t* chars, size_t count) { AppendWithinBound(out, chars, count); });
 }
 
 CString CParser::ExecAssignment(CString statement) { return EvalStatement(*this, PlanStatement(statement), false); }
