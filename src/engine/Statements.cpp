@@ -371,7 +371,8 @@ CString CParser::Calculate(const CString& expression) {
     CString result;
     char digits[64];
     const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2);
-    if (written.ec == std::errc() && std::fabs(value) < 1e300)
+    // A number too large for the buffer is written by Format.
+    if (written.ec == std::errc())
         result.str().assign(digits, written.ptr); // the digits Format's "%.2f" gives
     else
         result.Format(L"%.2f", value);
