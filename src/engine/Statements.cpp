@@ -347,14 +347,61 @@ CString CParser::ExecAssignment(CString statement) { return EvalStatement(*this,
 
 CString CParser::SubstituteNames(CString expression) { return EvalNames(*this, PlanNames(expression), false, nullptr); }
 
-CString CParser::Calculate(const CString& expression) {
-    CString shifted = ShiftMarkedDate(expression);
-    if (!shifted.IsEmpty())
-        return shifted;
+namespace {
+
+// Whether an expression's value depends on nothing but its text and the
+// number separators: it names no variable, function or constant (no Latin
+// letter or "_" reaches the evaluator), assigns nothing and holds no marked
+// date.
+bool IsPlainArithmetic(std::wstring_view expression) {
+    for (const wchar_t ch : expression) {
+        if (ch == kDateMark || ch == L'_' || ch == L'=' || (ch >= L'A' && ch <= L'Z') || (ch >= L'a' && ch <= L'z'))
+            return false;
+    }
+    return true;
+}
+
+// The number a calculation gives, as Format's "%.2f" writes it with the
+// decimal separator, ".00" or ",00" left out.
+CString CalculatedNumber(double value) {
+    const wchar_t separator = MoneyWords.m_chDecimalSep;
+    CString result;
+    char digits[64];
+    // A whole number of up to 15 digits is written as the integer it is (no
+    // minus zero): its decimals are the zeros left out.
+    if (value == std::trunc(value) && std::fabs(value) < 1e15 && !(value == 0 && std::signbit(value)) &&
+        (separator == L'.' || separator == L',')) {
+        const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
+        result.str().assign(digits, written.ptr);
+        return result;
+    }
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2);
+    // A number too large for the buffer is written by Format.
+    if (written.ec == std::errc())
+        result.str().assign(digits, written.ptr); // the digits Format's "%.2f" gives
+    else
+        result.Format(L"%.2f", value);
+    result.Trim();
+    result.Replace(L'.', separator);
+    const std::wstring& chars = result.str();
+    if (chars.ends_with(L".00"))
+        result.Replace(L".00", L"");
+    else if (chars.ends_with(L",00"))
+        result.Replace(L",00", L"");
+    return result;
+}
+
+CString CalculateText(const CString& expression) {
+    if (expression.Find(kDateMark) != -1) {
+        CString shifted = ShiftMarkedDate(expression);
+        if (!shifted.IsEmpty())
+            return shifted;
+    }
     CString text = JoinDigitGroupsInText(expression);
     text.Replace(MoneyWords.m_chDecimalSep, L'.');
     text.Remove(L'"');
-    text = ReplaceDateMarks(text);
+    if (text.Find(kDateMark) != -1)
+        text = ReplaceDateMarks(std::move(text));
     text.Remove(L' ');
     for (const wchar_t* op = kDanglingOperators; *op != 0; ++op)
         text.TrimRight(*op);
@@ -367,20 +414,18 @@ CString CParser::Calculate(const CString& expression) {
     // shown as faulty rather than as the run-time library's word for it.
     if (!std::isfinite(value))
         return ErrorForm(expression);
+    return CalculatedNumber(value);
+}
 
-    CString result;
-    char digits[64];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2);
-    // A number too large for the buffer is written by Format.
-    if (written.ec == std::errc())
-        result.str().assign(digits, written.ptr); // the digits Format's "%.2f" gives
-    else
-        result.Format(L"%.2f", value);
-    result.Trim();
-    result.Replace(L'.', MoneyWords.m_chDecimalSep);
-    if (result.Right(3) == L".00")
-        result.Replace(L".00", L"");
-    else if (result.Right(3) == L",00")
-        result.Replace(L",00", L"");
-    return result;
+// Plain arithmetic reads nothing but its text and the separators: the
+// results already calculated are kept.
+thread_local TextMemo<CString> t_calculated;
+
+} // namespace
+
+CString CParser::Calculate(const CString& expression) {
+    if (!IsPlainArithmetic(expression.str()))
+        return CalculateText(expression);
+    return t_calculated.Get(expression.str(), {MoneyWords.m_chDecimalSep, MoneyWords.m_chGroupSep},
+                            [&] { return CalculateText(expression); });
 }

@@ -5,6 +5,7 @@
 #include "engine/Arithmetic.h"
 #include "engine/Parser.h"
 #include "wording/DateWords.h"
+#include "wording/MoneyWords.h"
 
 namespace {
 
@@ -67,6 +68,35 @@ TEST(CalculateTest, NonFiniteResultIsAnError) {
     };
     for (const CalculateCase& c : cases)
         EXPECT_EQ(CString(c.expected), Calculate(c.expression)) << testing::PrintToString(std::wstring(c.expression));
+}
+
+class CalculateSeparatorTest : public ::testing::Test {
+protected:
+    void TearDown() override { InitMoneyWords(); }
+};
+
+// The same expression calculated again under another decimal separator is
+// read and written with that one: a result calculated before is not given.
+// Only "." and "," are left out with the zeros after them.
+TEST_F(CalculateSeparatorTest, ResultsFollowTheDecimalSeparator) {
+    struct SeparatorCase {
+        wchar_t separator;
+        const wchar_t* expression;
+        const wchar_t* expected;
+    };
+    const SeparatorCase cases[] = {
+        {L',', L"7/2", L"3,50"},   {L'.', L"7/2", L"3.50"},   {L'<', L"7/2", L"3<50"},
+        {L',', L"2+3", L"5"},      {L'.', L"2+3", L"5"},      {L'<', L"2+3", L"5<00"},
+        {L',', L"2,5*2", L"5"},    {L'.', L"2,5*2", L"2"},    {L'.', L"2.5*2", L"5"},
+        {L',', L"0-4*2", L"-8"},   {L',', L"-0.001", L"-0"},  {L'.', L"10^15", L"1000000000000000"},
+        {L',', L"10^15-1", L"999999999999999"},
+        {L',', L"7/2", L"3,50"},
+    };
+    for (const SeparatorCase& c : cases) {
+        MoneyWords.m_chDecimalSep = c.separator;
+        EXPECT_EQ(CString(c.expected), Calculate(c.expression))
+            << testing::PrintToString(std::wstring(c.expression)) << " " << static_cast<int>(c.separator);
+    }
 }
 
 TEST(CalculateTest, VariablesLiveBetweenCalculations) {
