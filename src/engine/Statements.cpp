@@ -391,22 +391,44 @@ CString CalculatedNumber(double value) {
     return result;
 }
 
-CString CalculateText(const CString& expression) {
-    if (expression.Find(kDateMark) != -1) {
-        CString shifted = ShiftMarkedDate(expression);
-        if (!shifted.IsEmpty())
-            return shifted;
+// The text the evaluator reads for an expression: digit groups joined,
+// the decimal separator made a point, quotes and blanks left out, marked
+// dates made day numbers and the dangling operators removed at the end.
+std::string EvaluatorText(const CString& expression) {
+    const wchar_t separator = MoneyWords.m_chDecimalSep;
+    const std::wstring& chars = expression.str();
+    if ((separator == L',' || separator == L'.') &&
+        std::all_of(chars.begin(), chars.end(), [](wchar_t ch) { return ch < 0x80 && ch != L'&'; })) {
+        // Only blanks can separate digit groups here, and every blank goes:
+        // the text is read in one pass.
+        std::string bytes;
+        bytes.reserve(chars.size());
+        for (const wchar_t ch : chars) {
+            if (ch == L'"' || ch == L' ') continue;
+            bytes += ch == separator ? '.' : static_cast<char>(ch);
+        }
+        for (const wchar_t* op = kDanglingOperators; *op != 0; ++op)
+            while (!bytes.empty() && bytes.back() == static_cast<char>(*op)) bytes.pop_back();
+        return bytes;
     }
     CString text = JoinDigitGroupsInText(expression);
-    text.Replace(MoneyWords.m_chDecimalSep, L'.');
+    text.Replace(separator, L'.');
     text.Remove(L'"');
     if (text.Find(kDateMark) != -1)
         text = ReplaceDateMarks(std::move(text));
     text.Remove(L' ');
     for (const wchar_t* op = kDanglingOperators; *op != 0; ++op)
         text.TrimRight(*op);
+    return WideToCp1250(text.str());
+}
 
-    std::string bytes = WideToCp1250(text.str());
+CString CalculateText(const CString& expression) {
+    if (expression.Find(kDateMark) != -1) {
+        CString shifted = ShiftMarkedDate(expression);
+        if (!shifted.IsEmpty())
+            return shifted;
+    }
+    std::string bytes = EvaluatorText(expression);
     double value = 0.0;
     int wasAssignment = 0;
     EvaluateExpression(bytes.data(), value, wasAssignment);

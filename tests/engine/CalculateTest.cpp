@@ -34,6 +34,8 @@ TEST(CalculateTest, ArithmeticWithADecimalComma) {
         {L"7*", L"7"},           {L"8/", L"8"},           {L"2*(3+4", L"14"},  {L"1e3", L"1"},
         {L"100,5-0,5", L"100"},  {L"-7/2", L"-3,50"}, {L"1000000*1000000", L"1000000000000"},
         {L"pi", L"3,14"},        {L"e", L"2,72"},         {L"cos(60)*2", L"1"}, {L"ФИО+1", L"0"},
+        {L"1\u00A0000,5+1", L"1001,50"}, {L"1&nbsp;000+1", L"1001"}, {L"1\u202F000 000*2", L"2000000"},
+        {L"\" 40* 12500\"", L"500000"}, {L"9-+*/", L"9"},  {L"2 + 3 -", L"5"}, {L"1 2 3+1", L"124"},
     };
     for (const CalculateCase& c : cases)
         EXPECT_EQ(CString(c.expected), Calculate(c.expression)) << testing::PrintToString(std::wstring(c.expression));
