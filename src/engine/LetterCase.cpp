@@ -13,7 +13,9 @@
 #include "platform/TextMemo.h"
 #include "wording/TextHelpers.h"
 
+#include <array>
 #include <cwchar>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -103,16 +105,16 @@ const InitialsOrder kInitialsOrders[] = {
 };
 const InitialsOrder kPlainOrder = {0, L"1 b_c", L"1 b", L"1"};
 
-CString Upper(CString text) {
-    text.MakeUpper();
-    return text;
-}
-
-// Capitals, with the no-break spaces written back in lower case.
+// Capitals, with the no-break spaces written back in lower case (a value
+// without an ampersand holds none).
 CString UpperKeepingNbsp(CString value) {
-    CString upper = Upper(std::move(value));
-    upper.Replace(L"&NBSP;", L"&nbsp;");
-    return upper;
+    bool ampersand = false;
+    for (wchar_t& ch : value.str()) {
+        ampersand |= ch == L'&';
+        ch = CharUpperW(ch);
+    }
+    if (ampersand) value.Replace(L"&NBSP;", L"&nbsp;");
+    return value;
 }
 
 CString Lower(CString value) {
@@ -174,33 +176,37 @@ CString CParser::ApplyLetterCase(CString value, int nLetterCase, const CMyComman
     if (cmd.m_nKind != kKindPerson || nLetterCase == kLetterCaseAbbreviation)
         return MakeInitials(value, nLetterCase, cmd.m_strName);
 
-    // A person's initials.
-    CString result = value;
+    // A person's initials, from the words of the name (its no-break spaces
+    // read as blanks).
+    CString result;
     if (value.GetAt(0) != L'[') {
-        CString name = value;
-        name.Replace(L"&nbsp;", L" ");
-        const CString words[3] = {GetPersonNamePart(name, kNamePartFirst), GetPersonNamePart(name, kNamePartSecond),
-                                  GetPersonNamePart(name, kNamePartThird)};
+        CString& name = value;
+        if (name.Find(L'&') != -1) name.Replace(L"&nbsp;", L" ");
+        const std::array<std::wstring_view, 3> words = PersonNameWords(name.str());
         const InitialsOrder* order = &kPlainOrder;
         for (const InitialsOrder& row : kInitialsOrders)
             if (row.select == cmd.m_nSelect) order = &row;
-        const wchar_t* form = !words[2].IsEmpty()   ? order->threeWords
-                              : !words[1].IsEmpty() ? order->twoWords
-                                                    : order->oneWord;
-        result.Empty();
+        const wchar_t* form = !words[2].empty()   ? order->threeWords
+                              : !words[1].empty() ? order->twoWords
+                                                  : order->oneWord;
+        std::wstring& out = result.str();
         for (const wchar_t* p = form; *p; ++p) {
             switch (*p) {
             case L'1':
             case L'2':
-            case L'3': result += words[*p - L'1']; break;
+            case L'3': out += words[static_cast<size_t>(*p - L'1')]; break;
             case L'a':
             case L'b':
-            case L'c': result += MakeInitials(words[*p - L'a'], kLetterCaseInitials, cmd.m_strName); break;
-            case L'_': result += L"&nbsp;"; break;
-            default: result += *p;
+            case L'c':
+                out += MakeInitials(CString(words[static_cast<size_t>(*p - L'a')]), kLetterCaseInitials, cmd.m_strName).str();
+                break;
+            case L'_': out += L"&nbsp;"; break;
+            default: out += *p;
             }
         }
-        if (cmd.m_nSelect == kSelectGivenOnly && words[0].IsEmpty()) result = name;
+        if (cmd.m_nSelect == kSelectGivenOnly && words[0].empty()) result = std::move(name);
+    } else {
+        result = std::move(value);
     }
     if (cmd.m_nIndex == kLetterCaseUpper) return UpperKeepingNbsp(std::move(result));
     if (cmd.m_nIndex == kLetterCaseLower) return Lower(std::move(result));
