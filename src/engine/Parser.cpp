@@ -15,7 +15,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #ifdef ORDOVELL_EXPANSION_TRACE
 #include <cstdlib>
@@ -161,6 +166,45 @@ CString Traced(const CString& text, CString result) {
 
 CString ExpansionErrorForm(const CString& text) { return kErrorOpen + text + kErrorClose; }
 
+namespace {
+
+const std::wstring_view kAssignMark = L"&ASSIGN;";
+
+bool IsMarkerStart(wchar_t ch) { return ch == L'"' || ch == L'&' || ch == L'\u00B6' || ch == L'\u2021'; }
+
+// Whether resolving the markers may change the value: it holds a quote, a
+// date mark, a kept quote or the assignment mark itself (an ampersand
+// elsewhere, as in "&nbsp;", changes nothing; and without the three
+// characters, which the rows before it take out or replace, no assignment
+// mark can be formed). Most values hold none; they are read four characters
+// at a time where the processor compares four at once.
+bool MayChangeByMarkers(std::wstring_view value) {
+    const wchar_t* p = value.data();
+    const wchar_t* const end = p + value.size();
+    const auto changes = [end](const wchar_t* at) {
+        return *at != L'&' || std::wstring_view(at, static_cast<size_t>(end - at)).starts_with(kAssignMark);
+    };
+#if defined(__SSE2__)
+    static_assert(sizeof(wchar_t) == 4);
+    const __m128i quote = _mm_set1_epi32(L'"');
+    const __m128i ampersand = _mm_set1_epi32(L'&');
+    const __m128i dateMark = _mm_set1_epi32(0xB6);
+    const __m128i keptQuote = _mm_set1_epi32(0x2021);
+    for (; end - p >= 4; p += 4) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(chars, quote), _mm_cmpeq_epi32(chars, ampersand)),
+                                          _mm_or_si128(_mm_cmpeq_epi32(chars, dateMark), _mm_cmpeq_epi32(chars, keptQuote)));
+        for (int found = _mm_movemask_ps(_mm_castsi128_ps(hits)); found != 0; found &= found - 1)
+            if (changes(p + __builtin_ctz(static_cast<unsigned>(found)))) return true;
+    }
+#endif
+    for (; p != end; ++p)
+        if (IsMarkerStart(*p) && changes(p)) return true;
+    return false;
+}
+
+} // namespace
+
 bool MayHoldMarkers(std::wstring_view text) {
     for (const TextReplacement& row : kMarkerReplacements)
         if (text.find(row.from[0]) != std::wstring_view::npos) return true;
@@ -194,7 +238,7 @@ namespace {
 // A top-level group's value as the text takes it: the markers resolved and,
 // in the interactive document, a value that shows text highlighted.
 void AppendGroupValue(const CParser& parser, CString& out, CString& value) {
-    ApplyReplacements(value, kMarkerReplacements);
+    if (MayChangeByMarkers(value.str())) ApplyReplacements(value, kMarkerReplacements);
     if (parser.m_pDoc && parser.m_pDoc->m_bInteractive == 1) {
         value.TrimLeft();
         if (!value.IsEmpty() && value != L"&nbsp;" && value.Find(L'<') < 0)

@@ -125,6 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ExpansionCase{L"{ЕСЛИ 1 = 1 ТО \"x&ASSIGN\u00B6;y\"}", L"xy"},
                       ExpansionCase{L"{\"&&ASSIGN;&ASS&ASSIGN;IGN;\"}", L"&&ASSIGN;"},
                       ExpansionCase{L"{\"x\u2021&ASSIGN;\u2021y&ASSIGN\u2021;\"}", L"x&quot;&quot;y&ASSIGN&quot;;"},
+                      // Markers at every place of the value, and ampersands that mark nothing.
+                      ExpansionCase{L"{\"&nbsp;и&amp;&ASSIGN\"}", L"&nbsp;и&amp;&ASSIGN"},
+                      ExpansionCase{L"{\"1&ASSIGN;\"}", L"1"}, ExpansionCase{L"{\"12&ASSIGN;\"}", L"12"},
+                      ExpansionCase{L"{\"123&ASSIGN;\"}", L"123"}, ExpansionCase{L"{\"1234&ASSIGN;5\"}", L"12345"},
+                      ExpansionCase{L"{\"абвгд\u00B6\"}", L"абвгд"}, ExpansionCase{L"{\"абвгдеж\u2021\"}", L"абвгдеж&quot;"},
+                      ExpansionCase{L"{\"абвгдежз&nbsp;&ASSIGN;\"}", L"абвгдежз&nbsp;"},
                       ExpansionCase{L"{Ж:}текст{:Ж}", L"<B>текст</B>"},
                       ExpansionCase{L"{Икс = 5}{Икс}", L"5"}, ExpansionCase{L"{X = 5}{X}", L"X"},
                       ExpansionCase{L"{ТАБЛИЦАЖУРНАЛА}|{КОЛИЧЕСТВОЗАПИСЕЙ}", L"|"}));
