@@ -238,6 +238,7 @@ namespace {
 // A top-level group's value as the text takes it: the markers resolved and,
 // in the interactive document, a value that shows text highlighted.
 void AppendGroupValue(const CParser& parser, CString& out, CString& value) {
+    if (value.str() == kAssignMark) return; // an assignment's value, resolved to nothing
     if (MayChangeByMarkers(value.str())) ApplyReplacements(value, kMarkerReplacements);
     if (parser.m_pDoc && parser.m_pDoc->m_bInteractive == 1) {
         value.TrimLeft();
