@@ -221,19 +221,30 @@ CString ComposePersonName(CParser& parser, const CKveldDoc* doc, const CString& 
                                [&] { return ComposeName(value, nCase, nSelect, nSex); });
 }
 
-// Step 4 with a format code.
-CString FormatValue(CParser& parser, const CKveldDoc* doc, CString value, const CMyCommand& cmd) {
-    const int kind = cmd.m_nKind;
+// Whether step 4 with the format code reads nothing of the command but the
+// kind and format code it is given (and the language): the formats of a sum.
+bool FormatsFromKindAlone(int nFormat) {
+    switch (nFormat) {
+    case kFormatCurrency:
+    case kFormatDollars:
+    case kFormatCurrencyInWords: return true;
+    default: return false;
+    }
+}
+
+// Step 4 with a format code, for a value of the kind (the command's own kind
+// and format code but for the formats of FormatsFromKindAlone).
+CString FormatValue(CParser& parser, const CKveldDoc* doc, CString value, const CMyCommand& cmd, int kind, int format) {
     const bool number = kind == kKindNumber;
     const bool date = kind == kKindDate;
-    switch (cmd.m_nFormat) {
+    switch (format) {
     case kFormatInWords:
         if (number) return NumberWordsInCase(value, cmd);
         if (date) return DateInWords(value, cmd.m_nCase);
         break;
     case kFormatShortDate:
     case kFormatLongDate:
-        if (date) return FormatDate(value, cmd.m_nFormat);
+        if (date) return FormatDate(value, format);
         break;
     case kFormatFraction:
         if (number) return GetFractionPart(value);
@@ -274,9 +285,9 @@ CString FormatValue(CParser& parser, const CKveldDoc* doc, CString value, const 
     case kFormatPatronymic:
         if (kind == kKindPerson)
             return PersonNamePart(value, cmd, cmd.m_nCase ? AnswerSex(parser, doc, cmd) : kSexUnknown);
-        if (!date) return GetOrgNamePart(value, cmd.m_nFormat);
+        if (!date) return GetOrgNamePart(value, format);
         break;
-    case kFormatCustom: return FormatCustom(value, cmd.m_nKind, cmd.m_date);
+    case kFormatCustom: return FormatCustom(value, kind, cmd.m_date);
     case kFormatHe:
     case kFormatHis:
     case kFormatHim:
@@ -285,7 +296,7 @@ CString FormatValue(CParser& parser, const CKveldDoc* doc, CString value, const 
     }
     if (date) {
         for (const DatePartFormat& row : kDatePartFormats) {
-            if (row.format != cmd.m_nFormat) continue;
+            if (row.format != format) continue;
             CDaty dateHelper = cmd.m_date;
             switch (row.part) {
             case DatePart::Day: return dateHelper.FormatDay(0);
@@ -312,13 +323,13 @@ bool DeclinesToItself(int nKind, int nCase) {
     }
 }
 
-// Step 4 without a format code.
-CString DeclineValue(CParser& parser, const CKveldDoc* doc, CString value, const CMyCommand& cmd) {
-    if (DeclinesToItself(cmd.m_nKind, cmd.m_nCase)) return value;
+// Step 4 without a format code, for a value of the kind.
+CString DeclineValue(CParser& parser, const CKveldDoc* doc, CString value, const CMyCommand& cmd, int kind) {
+    if (DeclinesToItself(kind, cmd.m_nCase)) return value;
     const int nCase = cmd.m_nCase;
-    if (cmd.m_nKind == kKindPerson) return ComposePersonName(parser, doc, value, cmd);
+    if (kind == kKindPerson) return ComposePersonName(parser, doc, value, cmd);
     if (nCase) {
-        switch (cmd.m_nKind) {
+        switch (kind) {
         case kKindLegalEntity: {
             const CString name = ConvertOrganizationName(value, kOrgNameAsWritten);
             return Decline(name, PhraseModePhrase, PhraseGenderOf(name), nCase, 0);
@@ -328,7 +339,7 @@ CString DeclineValue(CParser& parser, const CKveldDoc* doc, CString value, const
         default: return Decline(value, PhraseModePhrase, PhraseFeminine, nCase, cmd.m_nAnimacy);
         }
     }
-    switch (cmd.m_nKind) {
+    switch (kind) {
     case kKindLegalEntity: {
         CString name = value;
         name.Trim(L' ');
@@ -448,12 +459,15 @@ CString CParser::EvalCommandSteps(CEvaluatedCommand& command) {
         return value;
 
     // Step 4 gives the value as it is without a format code when the kind
-    // declines to itself; then a plain letter-case style and the selections
-    // read no field this step changes, and the command is copied only when
-    // the changes must stay with a caller's command.
+    // declines to itself, and is given the kind and the format code; a plain
+    // letter-case style and the selections read neither. The command is
+    // copied with them unless no step reads them from the command (the
+    // formats of a sum, a plain letter-case style) and the changes need not
+    // stay with a caller's command.
     const bool formats = nFormat != 0 || !DeclinesToItself(nKind, command->m_nCase);
     if ((nKind != command->m_nKind || nFormat != command->m_nFormat) &&
-        (formats || !IsPlainLetterCase(command->m_nLetterCase) || command.ChangesCaller())) {
+        ((formats && !FormatsFromKindAlone(nFormat)) || !IsPlainLetterCase(command->m_nLetterCase) ||
+         command.ChangesCaller())) {
         CMyCommand& changed = command.Changed();
         changed.m_nKind = nKind;
         changed.m_nFormat = nFormat;
@@ -462,8 +476,8 @@ CString CParser::EvalCommandSteps(CEvaluatedCommand& command) {
 
     // 4. Format, or declension.
     if (formats)
-        value = cmd.m_nFormat != 0 ? FormatValue(*this, command.Doc(), std::move(value), cmd)
-                                   : DeclineValue(*this, command.Doc(), std::move(value), cmd);
+        value = nFormat != 0 ? FormatValue(*this, command.Doc(), std::move(value), cmd, nKind, nFormat)
+                             : DeclineValue(*this, command.Doc(), std::move(value), cmd, nKind);
 
     // 5. Letter case and selection.
     value = ApplyLetterCase(std::move(value), cmd.m_nLetterCase, cmd);

@@ -119,6 +119,37 @@ TEST_F(CommandEvaluation, NumbersUnderNamesOfOtherKinds) {
     EXPECT_EQ(cmd.m_nKind, kKindNumber);
 }
 
+// A format is given the kind the value shows, whether the command is a kept
+// parsed one (which stays as parsed) or the caller's (which takes the kind).
+TEST_F(CommandEvaluation, FormatsReadTheKindTheValueShows) {
+    const struct {
+        const wchar_t* expression;
+        int kind;
+    } rows[] = {
+        {L"ВАЛЮТА:сумма", kKindNumber},        {L"DOLLARS:сумма", kKindNumber},   {L"ВАЛЮТАПРОПИСЬЮ:сумма", kKindNumber},
+        {L"CURRENCYINWORDS:сумма", kKindNumber}, {L"ЦЕЛОЕ:сумма", kKindNumber},   {L"ДРОБЬ:сумма", kKindNumber},
+        {L"ФОРМАТ:сумма", kKindNumber},        {L"ORDINAL:две", kKindNumber},     {L"ORDINALINWORDS:две", kKindNumber},
+        {L"ПРОПИСЬЮ:сумма", kKindNumber},      {L"ДРОБЬПРОПИСЬЮ:сумма", kKindNumber}, {L"ФАМИЛИЯ:сумма", kKindNumber},
+        {L"Р:сумма", kKindNumber},             {L"ДЕНЬ:срок", kKindDate},         {L"КОРОТКАЯ:срок", kKindDate},
+        {L"ФОРМАТ:срок", kKindDate},           {L"Р:срок", kKindDate},
+    };
+    for (const auto& row : rows) {
+        const std::shared_ptr<const CMyCommand> kept = CMyCommand::ParsedOf(row.expression);
+        const int parsedKind = kept->m_nKind;
+        CParser parser(&m_doc);
+        const CString fromKept = parser.EvalParsed(*kept);
+        CMyCommand cmd(&m_doc);
+        cmd.Parse(row.expression);
+        EXPECT_EQ(fromKept, parser.EvalCommandInPlace(cmd)) << row.expression;
+        EXPECT_EQ(cmd.m_nKind, row.kind) << row.expression;
+        EXPECT_EQ(kept->m_nKind, parsedKind) << row.expression;
+    }
+    EXPECT_EQ(Expand(L"{ВАЛЮТА:сумма}"), CString(L"12,50&nbsp;руб."));
+    EXPECT_EQ(Expand(L"{ЦЕЛОЕ:сумма}"), CString(L"12"));
+    EXPECT_EQ(Expand(L"{ДРОБЬ:сумма}"), CString(L"5"));
+    EXPECT_EQ(Expand(L"{ФОРМАТ:сумма}"), CString(L"12,50"));
+}
+
 // 12.5 under a plain name with case Р: a number, written in words, declined.
 TEST_F(CommandEvaluation, NumberWithACaseIsDeclinedInWords) {
     const CString words = NumberInWords(L"12.5", kKindNumber, true);

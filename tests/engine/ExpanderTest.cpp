@@ -237,9 +237,9 @@ TEST_F(ExpanderFixture, EvalExpressionGivesTheQuotedFormsOfTheCodes) {
 // the expansion stops at a fixed depth and the whole text comes back red.
 // A failure of the text is shown as the text in red; a failure no text can
 // show (memory exhaustion) passes to the caller. The clock, read by every
-// command whose evaluation formats its value (here a number given by its
-// whole part), stands in for the failing routine (once the text was parsed,
-// as parsing reads it too).
+// command whose evaluation formats its value but for a sum (here a number
+// given by its whole part), stands in for the failing routine (once the text
+// was parsed, as parsing reads it too).
 TEST_F(ExpanderFixture, OnlyFailuresOfTheTextBecomeRedText) {
     Answer(L"Цена", L"120");
     EXPECT_EQ(Expand(L"{ЦЕЛОЕ:Цена}"), CString(L"120"));
