@@ -110,8 +110,14 @@ const InitialsOrder kPlainOrder = {0, L"1 b_c", L"1 b", L"1"};
 CString UpperKeepingNbsp(CString value) {
     bool ampersand = false;
     for (wchar_t& ch : value.str()) {
-        ampersand |= ch == L'&';
-        ch = CharUpperW(ch);
+        // Cyrillic small letters, the most common, and the characters below
+        // the Latin small letters, which have no capitals, are told at once.
+        if (static_cast<unsigned>(ch - L'\u0430') < 0x20)
+            ch = static_cast<wchar_t>(ch - 0x20);
+        else if (ch < L'a')
+            ampersand |= ch == L'&';
+        else
+            ch = CharUpperW(ch);
     }
     if (ampersand) value.Replace(L"&NBSP;", L"&nbsp;");
     return value;

@@ -36,6 +36,7 @@ TEST_F(LetterCase, CodesFromTheSpellingOfTheName) {
         const wchar_t* expected;
     } cases[] = {
         {kLetterCaseUpper, L"Иван&nbsp;Иванович", L"ИВАН&nbsp;ИВАНОВИЧ"},
+        {kLetterCaseUpper, L"аяёѐџАЯàþÿ÷ azAZ09 &NbSp;&amp;", L"АЯЁЀЏАЯÀÞŸ÷ AZAZ09 &nbsp;&AMP;"},
         {kLetterCaseCapitalised, L"ИВАН ИВАНОВИЧ", L"Иван иванович"},
         {kLetterCaseLower, L"Москва, УЛ. Ленина", L"москва, ул. ленина"},
         {kLetterCaseTitle, L"the lord of the rings", L"The Lord of the Rings"},
