@@ -422,6 +422,29 @@ std::string EvaluatorText(const CString& expression) {
     return WideToCp1250(text.str());
 }
 
+// The value of a text that is two numbers with one of "+", "-", "*" and "/"
+// between them, the most common calculation, as the evaluator reads it (each
+// number a run of digits and points, read by StringToDouble) and computes it;
+// false, and nothing computed, for any other text.
+bool CalculateTwoNumbers(std::string_view text, double& value) {
+    const size_t op = text.find_first_of("+-*/");
+    if (op == std::string_view::npos || op == 0 || op + 1 == text.size()) return false;
+    const auto isNumberChar = [](char ch) { return (ch >= '0' && ch <= '9') || ch == '.'; };
+    const std::string_view left = text.substr(0, op);
+    const std::string_view right = text.substr(op + 1);
+    if (!std::all_of(left.begin(), left.end(), isNumberChar) || !std::all_of(right.begin(), right.end(), isNumberChar))
+        return false;
+    const double a = StringToDouble(CString(std::wstring(left.begin(), left.end())));
+    const double b = StringToDouble(CString(std::wstring(right.begin(), right.end())));
+    switch (text[op]) {
+    case '+': value = a + b; break;
+    case '-': value = a - b; break;
+    case '*': value = a * b; break;
+    default: value = a / b; break;
+    }
+    return true;
+}
+
 CString CalculateText(const CString& expression) {
     if (expression.Find(kDateMark) != -1) {
         CString shifted = ShiftMarkedDate(expression);
@@ -431,7 +454,8 @@ CString CalculateText(const CString& expression) {
     std::string bytes = EvaluatorText(expression);
     double value = 0.0;
     int wasAssignment = 0;
-    EvaluateExpression(bytes.data(), value, wasAssignment);
+    if (!CalculateTwoNumbers(bytes, value))
+        EvaluateExpression(bytes.data(), value, wasAssignment);
     // Division by zero or a function outside its domain: the statement is
     // shown as faulty rather than as the run-time library's word for it.
     if (!std::isfinite(value))

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "engine/Arithmetic.h"
 #include "engine/Parser.h"
 #include "wording/DateWords.h"
+#include "wording/ExprEval.h"
 #include "wording/MoneyWords.h"
 
 namespace {
@@ -99,6 +103,31 @@ TEST_F(CalculateSeparatorTest, ResultsFollowTheDecimalSeparator) {
         EXPECT_EQ(CString(c.expected), Calculate(c.expression))
             << testing::PrintToString(std::wstring(c.expression)) << " " << static_cast<int>(c.separator);
     }
+}
+
+// Two numbers and one operator, read in a quicker way, give what the
+// evaluator gives for them.
+TEST(CalculateTest, TwoNumbersAsTheEvaluatorReadsThem) {
+    const char* const expressions[] = {
+        "40*12500", "25*14200.50", "7/2", "1/3", "2.675*1", "0.1+0.2", "1.2.3*2", ".5+.5", "5.-1", "3-10",
+        "999999999999999*999", "123456789.123456789/7", "1.005*1000", "0.3-0.1", "10/3", "100000000000000000000*3",
+    };
+    for (const char* expression : expressions) {
+        std::string text = expression;
+        double expected = 0.0;
+        int wasAssignment = 0;
+        EvaluateExpression(text.data(), expected, wasAssignment);
+        char digits[80];
+        std::snprintf(digits, sizeof digits, "%.2f", expected);
+        std::string written = digits;
+        std::replace(written.begin(), written.end(), '.', ',');
+        if (written.ends_with(",00")) written.resize(written.size() - 3);
+        EXPECT_EQ(Calculate(CString(std::wstring(std::string_view(expression).begin(), std::string_view(expression).end()))),
+                  CString(std::wstring(written.begin(), written.end())))
+            << expression;
+    }
+    EXPECT_EQ(Calculate(L"10/0"), CString(L"<FONT COLOR=red>10/0</FONT>"));
+    EXPECT_EQ(Calculate(L"0/0"), CString(L"<FONT COLOR=red>0/0</FONT>"));
 }
 
 TEST(CalculateTest, VariablesLiveBetweenCalculations) {
