@@ -14,6 +14,7 @@
 #include "wording/TextHelpers.h"
 
 #include <array>
+#include <cstdint>
 #include <cwchar>
 #include <string_view>
 #include <utility>
@@ -157,7 +158,20 @@ bool ContainsState(const CString& name) {
     return false;
 }
 
-bool IsAbbreviationSkip(wchar_t ch) { return ch != 0 && std::wcschr(kAbbreviationSkipSet, ch) != nullptr; }
+// The characters of kAbbreviationSkipSet, all of them ASCII, as bits by
+// their codes: two words of 64.
+struct AsciiSet {
+    std::uint64_t bits[2] = {};
+    constexpr explicit AsciiSet(const wchar_t* chars) {
+        for (; *chars != 0; ++chars) bits[*chars / 64] |= std::uint64_t{1} << (*chars % 64);
+    }
+    constexpr bool Holds(wchar_t ch) const {
+        return ch > 0 && ch < 128 && (bits[ch / 64] >> (ch % 64) & 1) != 0;
+    }
+};
+constexpr AsciiSet kAbbreviationSkips(kAbbreviationSkipSet);
+
+bool IsAbbreviationSkip(wchar_t ch) { return kAbbreviationSkips.Holds(ch); }
 
 // Whether the word starting at `i` is too short to give a letter.
 bool IsShortWord(const CString& text, int i) {

@@ -101,6 +101,10 @@ TEST_F(LetterCase, StateCodesForNamesHoldingState) {
     // No row: the abbreviation.
     EXPECT_EQ(Initials(L"Ontario", 7, L"STATE"), CString(L"O."));
     EXPECT_EQ(Initials(L"New York", 6), CString(L"NY"));
+    // Signs and digits are passed over and start no word; other signs are letters.
+    EXPECT_EQ(Initials(L"\"общество\" (с) 'ограниченной', ответственностью: 1-2 +&%$#@!* мир.дом/сад;ёж", 6),
+              CString(L"ОООМ"));
+    EXPECT_EQ(Initials(L"\u00ABёлка\u00BB \u2014 [лес] _ы", 7), CString(L"\u00AB.[._."));
 
     Answer(L"State", L"new york");
     EXPECT_EQ(Expand(L"{ABBR:State}"), CString(L"NY"));
