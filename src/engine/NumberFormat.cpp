@@ -8,6 +8,7 @@
 #include "wording/NumberDigits.h"
 #include "wording/TextHelpers.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -82,20 +83,24 @@ bool ReadPlainDecimal(std::wstring_view text, PlainDecimal& number) {
 
 // A separator of MoneyWords as written: "<" stands for a no-break space.
 void AppendSeparator(std::wstring& out, wchar_t separator) {
+    static constexpr std::wstring_view kNoBreakSpace = L"&nbsp;";
     if (separator == L'<')
-        out += L"&nbsp;";
+        out += kNoBreakSpace;
     else
         out += separator;
 }
 
-// The sign, the whole digits in groups, the decimal separator and the two
-// kopeck digits, as GroupDigits writes them.
+// The sign, the whole digits in groups of three (the first one of one to
+// three), the decimal separator and the two kopeck digits, as GroupDigits
+// writes them.
 void AppendGroupedAmount(std::wstring& out, bool negative, std::wstring_view whole, std::wstring_view kopecks) {
     if (negative) out += L'-';
     const size_t length = whole.size();
-    for (size_t i = 0; i < length; ++i) {
-        if (i > 0 && (length - i) % 3 == 0 && MoneyWords.m_chGroupSep != 0) AppendSeparator(out, MoneyWords.m_chGroupSep);
-        out += whole[i];
+    size_t end = length % 3 == 0 ? std::min<size_t>(3, length) : length % 3;
+    out += whole.substr(0, end);
+    for (; end < length; end += 3) {
+        if (MoneyWords.m_chGroupSep != 0) AppendSeparator(out, MoneyWords.m_chGroupSep);
+        out += whole.substr(end, 3);
     }
     AppendSeparator(out, MoneyWords.m_chDecimalSep);
     out += kopecks;

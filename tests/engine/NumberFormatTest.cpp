@@ -109,6 +109,15 @@ TEST(FormatMoneyNumberTest, Table) {
         {L"12.", L"12,00&nbsp;руб."},
         {L"355012,5", L"355&nbsp;012,50&nbsp;руб."},
         {L"972612.50", L"972&nbsp;612,50&nbsp;руб."},
+        // Groups of three from the right, the first of one, two or three digits.
+        {L"1", L"1,00&nbsp;руб."},
+        {L"12", L"12,00&nbsp;руб."},
+        {L"123", L"123,00&nbsp;руб."},
+        {L"1234", L"1&nbsp;234,00&nbsp;руб."},
+        {L"12345", L"12&nbsp;345,00&nbsp;руб."},
+        {L"-123456", L"-123&nbsp;456,00&nbsp;руб."},
+        {L"1234567", L"1&nbsp;234&nbsp;567,00&nbsp;руб."},
+        {L"-9999999,999", L"-10&nbsp;000&nbsp;000,00&nbsp;руб."},
     };
     ExpectEach(cases, FormatMoneyNumber);
 }
