@@ -254,7 +254,10 @@ CString Initials(const CString& text, int mode, bool state) {
     }
     if (IsAllUpperCase(text)) return text;
 
+    // The first letter of each word in capitals (a kept quote gives none);
+    // quotes and blanks start no word, so none is written.
     CString result;
+    std::wstring& out = result.str();
     bool atWordStart = true;
     for (int i = 0; i < text.GetLength(); ++i) {
         const wchar_t ch = text[i];
@@ -266,13 +269,9 @@ CString Initials(const CString& text, int mode, bool state) {
         if (ch == L' ') continue;
         atWordStart = false;
         if (IsShortWord(text, i)) continue;
-        result += ch;
-        if (mode == kLetterCaseInitials) result += L'.';
+        if (ch != kKeptQuote) out += CharUpperW(ch);
+        if (mode == kLetterCaseInitials) out += L'.';
     }
-    result.MakeUpper();
-    result.Remove(kKeptQuote);
-    result.Remove(L'"');
-    result.TrimLeft(L' ');
     result.TrimLeft(L'.');
     return result;
 }

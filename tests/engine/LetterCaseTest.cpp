@@ -105,6 +105,11 @@ TEST_F(LetterCase, StateCodesForNamesHoldingState) {
     EXPECT_EQ(Initials(L"\"общество\" (с) 'ограниченной', ответственностью: 1-2 +&%$#@!* мир.дом/сад;ёж", 6),
               CString(L"ОООМ"));
     EXPECT_EQ(Initials(L"\u00ABёлка\u00BB \u2014 [лес] _ы", 7), CString(L"\u00AB.[._."));
+    // A kept quote that starts a word gives no letter, its full stop stays
+    // but at the start.
+    EXPECT_EQ(Initials(L"\u2021ромашка\u2021 ёлки палки", 7), CString(L"Ё.П."));
+    EXPECT_EQ(Initials(L"ёлки \u2021ромашка\u2021 палки", 7), CString(L"Ё..П."));
+    EXPECT_EQ(Initials(L"ёлки \u2021ромашка\u2021 палки", 6), CString(L"ЁП"));
 
     Answer(L"State", L"new york");
     EXPECT_EQ(Expand(L"{ABBR:State}"), CString(L"NY"));
