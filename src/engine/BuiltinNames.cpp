@@ -4,6 +4,7 @@
 // format version.
 #include "engine/Parser.h"
 
+#include <cstdint>
 #include <cwchar>
 #include <string_view>
 #include <vector>
@@ -68,26 +69,40 @@ const BuiltinName kBuiltinNames[] = {
     {L"ТЕКУЩИЙГОД", Builtin::YearRu},
 };
 
-// The rows by the first letter and the length of their names: nearly every
-// name a template looks up is no built-in one, and its bucket is empty or
-// holds a row or two to compare.
+// The rows by the first letter of their names: nearly every name a template
+// looks up is no built-in one, and its first letter alone tells it (its
+// bucket is empty) or leaves a row or two to compare.
 class BuiltinIndex {
 public:
     BuiltinIndex() {
-        for (const BuiltinName& row : kBuiltinNames)
-            m_buckets[Bucket(row.name[0], std::wcslen(row.name))].push_back(&row);
+        for (const BuiltinName& row : kBuiltinNames) {
+            const size_t bucket = Bucket(row.name[0]);
+            m_buckets[bucket].push_back({&row, std::wcslen(row.name)});
+            m_held |= std::uint64_t{1} << bucket;
+        }
     }
+    // The row whose name the name is, compared up to the name's end or a
+    // null character in it.
     const BuiltinName* Find(std::wstring_view name) const {
         if (name.empty()) return nullptr;
-        for (const BuiltinName* row : m_buckets[Bucket(name[0], name.size())])
-            if (name == row->name) return row;
+        const size_t bucket = Bucket(name[0]);
+        if ((m_held >> bucket & 1) == 0) return nullptr;
+        for (const Row& row : m_buckets[bucket])
+            if (name.size() >= row.length && (name.size() == row.length || name[row.length] == L'\0') &&
+                name.compare(0, row.length, row.row->name) == 0)
+                return row.row;
         return nullptr;
     }
 
 private:
+    struct Row {
+        const BuiltinName* row;
+        size_t length;
+    };
     static constexpr size_t kBuckets = 64;
-    static size_t Bucket(wchar_t first, size_t length) { return (static_cast<size_t>(first) * 7 + length) % kBuckets; }
-    std::vector<const BuiltinName*> m_buckets[kBuckets];
+    static size_t Bucket(wchar_t first) { return static_cast<size_t>(first) % kBuckets; }
+    std::vector<Row> m_buckets[kBuckets];
+    std::uint64_t m_held = 0; // a bit for each bucket that holds a row
 };
 
 const wchar_t kFormatVersion[] = L"40952";
@@ -144,8 +159,6 @@ CString CParser::GetBuiltinVariable(const CMyCommand& cmd) {
     if (!m_pDoc) return CString();
     std::wstring_view name = cmd.m_strName.str();
     while (!name.empty() && IsWideSpace(name.front())) name.remove_prefix(1);
-    // A name is compared up to its end or a null character in it, as written.
-    name = name.substr(0, name.find(L'\0'));
     static const BuiltinIndex index;
     const BuiltinName* found = index.Find(name);
     if (!found) return CString();

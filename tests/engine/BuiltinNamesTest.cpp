@@ -139,4 +139,33 @@ TEST_F(BuiltinNames, InTemplates) {
     EXPECT_EQ(Expand(L"{Р:датадокумента}"), DateInWords(L"05.03.2026", 2));
 }
 
+
+// A name is compared exactly, after its leading blanks and up to a null
+// character in it: a longer or shorter name, or one that differs in a later
+// letter, is no built-in one.
+TEST_F(BuiltinNames, NameIsComparedWholeUpToANullCharacter) {
+    const struct {
+        std::wstring name;
+        const wchar_t* expected;
+    } cases[] = {
+        {L"  ВЕРСИЯФОРМАТА", L"40952"},
+        {std::wstring(L"ВЕРСИЯФОРМАТА\0ЛИШНЕЕ", 20), L"40952"},
+        {std::wstring(L"NUMBEROFSECTION\0", 16), L"0"},
+        {std::wstring(L"\0NUMBEROFSECTION", 16), L""},
+        {L"ВЕРСИЯФОРМАТАX", L""},
+        {L"ВЕРСИЯФОРМАТ", L""},
+        {L"ВЕРСИЯФОРМАТЫ", L""},
+        {L"NUMBEROFSECTIOM", L""},
+        {L"NUMBEROFSECTIONS", L""},
+        {L"В", L""},
+        {L"", L""},
+    };
+    for (const auto& c : cases) {
+        CParser parser(&m_doc);
+        CMyCommand cmd(&m_doc);
+        cmd.m_strName = CString(c.name);
+        EXPECT_EQ(parser.GetBuiltinVariable(cmd), CString(c.expected)) << c.name.size();
+    }
+}
+
 } // namespace
