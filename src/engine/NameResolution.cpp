@@ -3,10 +3,11 @@
 // assignments store document variables.
 #include "engine/Parser.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 #include <utility>
 
@@ -224,19 +225,80 @@ CParser::IndexedQuestion* CParser::FindInterviewSlot(std::wstring_view name) {
     return m_questionIndex->FindRecent(name);
 }
 
-// The kinds of the values read so far. A parser that lives long (an
-// interview page's) forgets them all once it holds kMaxKept.
+// The kinds of the values read so far, by their texts: an open-addressed
+// table whose slots each keep a text with its hash, in the slot the top bits
+// of the hash choose. It doubles while it is at most half full; a parser that
+// lives long (an interview page's) forgets them all once it holds kMaxKept.
 struct CParser::ValueKinds {
     static constexpr size_t kMaxKept = 4096;
-    std::unordered_map<std::wstring, ValueKind> kinds;
+    static constexpr int kFirstBits = 6;
+
+    struct Slot {
+        std::uint64_t hash = 0;
+        bool used = false;
+        ValueKind kind;
+        std::wstring text;
+    };
+    std::vector<Slot> slots = std::vector<Slot>(size_t{1} << kFirstBits);
+    int bits = kFirstBits;
+    size_t kept = 0;
+
+    // The text's characters, two at a time, folded by a rotation and a
+    // multiplication: cheaper than std::hash over the text's bytes, and its
+    // top bits depend on every character.
+    static std::uint64_t Hash(std::wstring_view text) {
+        static_assert(sizeof(wchar_t) == 4);
+        constexpr std::uint64_t kMultiplier = 0x517CC1B727220A95ull;
+        std::uint64_t hash = text.size();
+        const wchar_t* p = text.data();
+        size_t left = text.size();
+        for (; left >= 2; left -= 2, p += 2) {
+            std::uint64_t pair;
+            std::memcpy(&pair, p, sizeof pair);
+            hash = (std::rotl(hash, 5) ^ pair) * kMultiplier;
+        }
+        if (left != 0) hash = (std::rotl(hash, 5) ^ static_cast<std::uint32_t>(p[0])) * kMultiplier;
+        return hash;
+    }
+
+    // The slot that holds the text, else the free slot where it would go.
+    Slot& SlotOf(std::wstring_view text, std::uint64_t hash) {
+        const size_t mask = slots.size() - 1;
+        for (size_t i = static_cast<size_t>(hash >> (64 - bits));; i = (i + 1) & mask) {
+            Slot& slot = slots[i];
+            if (!slot.used || (slot.hash == hash && slot.text == text)) return slot;
+        }
+    }
+
+    // Keeps the kind of a text that SlotOf has not found.
+    void Keep(std::wstring_view text, std::uint64_t hash, const ValueKind& kind) {
+        if (kept >= kMaxKept) {
+            slots.assign(size_t{1} << kFirstBits, Slot());
+            bits = kFirstBits;
+            kept = 0;
+        } else if (2 * (kept + 1) > slots.size()) {
+            std::vector<Slot> old(size_t{2} << bits);
+            old.swap(slots);
+            ++bits;
+            for (Slot& moved : old)
+                if (moved.used) SlotOf(moved.text, moved.hash) = std::move(moved);
+        }
+        Slot& slot = SlotOf(text, hash);
+        slot.used = true;
+        slot.hash = hash;
+        slot.kind = kind;
+        slot.text.assign(text);
+        ++kept;
+    }
 };
 
 CParser::ValueKind CParser::KindOfValue(const CString& value, bool number) {
     const bool mayBeDate = MayBeDateText(value);
     if (!mayBeDate && (!number || !MayStartWithNumber(value))) return {};
     if (!m_valueKinds) m_valueKinds = std::make_shared<ValueKinds>();
-    auto& kinds = m_valueKinds->kinds;
-    if (const auto found = kinds.find(value.str()); found != kinds.end()) return found->second;
+    ValueKinds& kinds = *m_valueKinds;
+    const std::uint64_t hash = ValueKinds::Hash(value.str());
+    if (const ValueKinds::Slot& found = kinds.SlotOf(value.str(), hash); found.used) return found.kind;
     ValueKind kind;
     kind.date = mayBeDate && IsDateText(value);
     if (kind.date) {
@@ -249,8 +311,7 @@ CParser::ValueKind CParser::KindOfValue(const CString& value, bool number) {
     } else {
         kind.number = FindNumberEnd(value, 0) != -1;
     }
-    if (kinds.size() >= ValueKinds::kMaxKept) kinds.clear();
-    kinds.emplace(value.str(), kind);
+    kinds.Keep(value.str(), hash, kind);
     return kind;
 }
 

@@ -346,4 +346,42 @@ TEST_F(NameResolution, LinkingKeepsTheKindWhenNothingMatches) {
     EXPECT_EQ(Variables().GetPun(0)->m_dParam2, 1);
 }
 
+// A parser keeps the kinds of the values it has read, and it keeps many:
+// each value, asked for the first time, once more, and after thousands of
+// others have filled and emptied what it keeps, reads as a parser that has
+// never read a value reads it.
+TEST_F(NameResolution, KeptKindsOfValuesStayTheKindsOfTheirTexts) {
+    const auto valueOf = [](int i) {
+        CString value;
+        switch (i % 4) {
+        case 0: value.Format(L"%02d.%02d.20%02d", i % 28 + 1, i % 12 + 1, i % 100); break;
+        case 1: value.Format(L"%d руб.", i); break;
+        case 2: value.Format(L"Лот %d-%d", i, i % 7); break;
+        default: value.Format(L"\"%d\" марта 2026 г.", i % 31 + 1); break;
+        }
+        return value;
+    };
+    CParser kept(&m_doc);
+    int dates = 0;
+    int numbers = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 9000; ++i) {
+            const CString value = valueOf(i);
+            const CParser::ValueKind first = kept.KindOfValue(value);
+            const CParser::ValueKind again = kept.KindOfValue(value);
+            const CParser::ValueKind fresh = CParser(&m_doc).KindOfValue(value);
+            for (const CParser::ValueKind* kind : {&first, &again}) {
+                ASSERT_EQ(kind->date, fresh.date) << value.GetString();
+                ASSERT_EQ(kind->number, fresh.number) << value.GetString();
+                ASSERT_EQ(kind->dateValue.m_dt, fresh.dateValue.m_dt) << value.GetString();
+            }
+            dates += fresh.date;
+            numbers += fresh.number;
+        }
+    }
+    // Both kinds are among the values.
+    EXPECT_GT(dates, 1000);
+    EXPECT_GT(numbers, 1000);
+}
+
 } // namespace
