@@ -165,34 +165,75 @@ struct CParser::QuestionIndex {
         }
     }
 
-    // The names looked up last, each as written, with the question it found
-    // (or none), in a slot chosen by where the name's text is stored: a
-    // template names its answers through the same parsed commands build after
-    // build, and comparing the name as it stands is quicker than its key's
-    // hash and compare. Longer names than kMaxRecentName are not kept.
+    // The names looked up so far, each as written, with the question it found
+    // (or none), by where the name's text is stored: a template names its
+    // answers through the same parsed commands build after build, and
+    // comparing the name as it stands is quicker than its key's hash and
+    // compare. An open-addressed table keyed by the text's address and
+    // length, each entry with a copy of the text it was made for (a text
+    // stored later at the same address is found anew); it doubles while it
+    // is at most half full and is emptied when it would hold more than
+    // kMaxRecent. Longer names than kMaxRecentName are not kept.
     struct Recent {
+        const wchar_t* stored = nullptr; // null: a free entry
+        size_t length = 0;
         std::wstring name;
         Slot* slot = nullptr;
-        bool kept = false;
     };
-    static constexpr int kRecentBits = 8;
-    static constexpr size_t kRecent = size_t{1} << kRecentBits;
+    static constexpr int kFirstRecentBits = 8;
+    static constexpr size_t kMaxRecent = 4096;
     static constexpr size_t kMaxRecentName = 128;
-    std::vector<Recent> recent = std::vector<Recent>(kRecent);
+    std::vector<Recent> recent = std::vector<Recent>(size_t{1} << kFirstRecentBits);
+    int recentBits = kFirstRecentBits;
+    size_t recentKept = 0;
+
+    // The entry of a text's address and length, else the free entry where it
+    // would go.
+    Recent& RecentEntry(const wchar_t* stored, size_t length) {
+        // The address and the length mixed by one multiplication, whose top
+        // bits choose the entry: texts allocated side by side, at addresses a
+        // few multiples of 16 apart, fall far apart.
+        const std::uint64_t mixed =
+            (std::uint64_t{reinterpret_cast<std::uintptr_t>(stored)} ^ length) * 0x9E3779B97F4A7C15ull;
+        const size_t lastEntry = recent.size() - 1;
+        for (size_t i = static_cast<size_t>(mixed >> (64 - recentBits));; i = (i + 1) & lastEntry) {
+            Recent& entry = recent[i];
+            if (entry.stored == stored ? entry.length == length : entry.stored == nullptr) return entry;
+        }
+    }
+
+    // Makes room for one more entry.
+    void GrowRecent() {
+        if (2 * recent.size() > 2 * kMaxRecent) {
+            recent.assign(size_t{1} << kFirstRecentBits, Recent());
+            recentBits = kFirstRecentBits;
+            recentKept = 0;
+            return;
+        }
+        std::vector<Recent> old(2 * recent.size());
+        old.swap(recent);
+        ++recentBits;
+        for (Recent& moved : old)
+            if (moved.stored) RecentEntry(moved.stored, moved.length) = std::move(moved);
+    }
 
     Slot* FindRecent(std::wstring_view name) {
-        if (name.size() > kMaxRecentName) return Find(name);
-        const auto stored = reinterpret_cast<std::uintptr_t>(name.data());
-        // The address and the length mixed by one multiplication, whose top
-        // bits choose the slot: texts allocated side by side, at addresses a
-        // few multiples of 16 apart, fall far apart.
-        const std::uint64_t mixed = (std::uint64_t{stored} ^ name.size()) * 0x9E3779B97F4A7C15ull;
-        Recent& last = recent[static_cast<size_t>(mixed >> (64 - kRecentBits))];
-        if (last.kept && last.name == name) return last.slot;
-        last.slot = Find(name);
-        last.name.assign(name);
-        last.kept = true;
-        return last.slot;
+        if (name.size() > kMaxRecentName || name.data() == nullptr) return Find(name);
+        Recent* entry = &RecentEntry(name.data(), name.size());
+        if (entry->stored) {
+            if (entry->name == name) return entry->slot;
+        } else {
+            if (2 * (recentKept + 1) > recent.size()) {
+                GrowRecent();
+                entry = &RecentEntry(name.data(), name.size());
+            }
+            ++recentKept;
+            entry->stored = name.data();
+            entry->length = name.size();
+        }
+        entry->slot = Find(name);
+        entry->name.assign(name);
+        return entry->slot;
     }
 };
 

@@ -4,6 +4,7 @@
 #include "platform/TextMemo.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -87,6 +88,33 @@ TEST_F(NameResolution, ANameRewrittenInItsStorageFindsItsOwnQuestion) {
         name.str().replace(0, 4, rewrites[i]);
         ASSERT_EQ(name.GetString(), storage);
         EXPECT_EQ(parser.FindAnswer(interview, name), CString(answers[i])) << i;
+    }
+}
+
+// One parser looks up thousands of names, each stored in its own place, more
+// than it keeps: every lookup, the first and the later ones, finds the
+// question of that name or none.
+TEST_F(NameResolution, ManyNamesInTheirOwnPlacesEachFindTheirQuestion) {
+    for (int q = 0; q < 50; ++q) {
+        CString name, answer;
+        name.Format(L"Вопрос%d", q);
+        answer.Format(L"ответ %d", q);
+        Answer(name, answer);
+    }
+    std::vector<CString> names;
+    for (int i = 0; i < 6000; ++i) {
+        CString name;
+        name.Format(i % 2 ? L"ВОПРОС%d" : L"вопрос %d", i % 100);
+        names.push_back(name);
+    }
+    const CShell& interview = m_doc.m_body.m_shellInterview;
+    CParser parser(&m_doc);
+    for (int round = 0; round < 3; ++round) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            CString expected;
+            if (i % 100 < 50) expected.Format(L"ответ %d", static_cast<int>(i % 100));
+            ASSERT_EQ(parser.FindAnswer(interview, names[i]), expected) << round << ' ' << i;
+        }
     }
 }
 
