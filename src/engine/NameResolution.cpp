@@ -113,7 +113,10 @@ struct CParser::KnownAnswer {
 
     // Reads the answer again when it is not the one read last.
     void Update(const CString& answer) {
-        if (answer.str() == read) return;
+        if (answer.str() != read) Read(answer);
+    }
+
+    [[gnu::noinline]] void Read(const CString& answer) {
         read = answer.str();
         braces = read.find_first_of(L"{}") != std::wstring::npos;
         kindKnown = false;
@@ -174,11 +177,16 @@ struct CParser::QuestionIndex {
     // stored later at the same address is found anew); it doubles while it
     // is at most half full and is emptied when it would hold more than
     // kMaxRecent. Longer names than kMaxRecentName are not kept.
+    //
+    // An entry is for a name as an answer is asked for by it: `slot` is the
+    // question of its part before its first dot (all of it when it has none),
+    // `dot` where that dot stands.
     struct Recent {
         const wchar_t* stored = nullptr; // null: a free entry
         size_t length = 0;
         std::wstring name;
         Slot* slot = nullptr;
+        size_t dot = std::wstring_view::npos;
     };
     static constexpr int kFirstRecentBits = 8;
     static constexpr size_t kMaxRecent = 4096;
@@ -186,6 +194,7 @@ struct CParser::QuestionIndex {
     std::vector<Recent> recent = std::vector<Recent>(size_t{1} << kFirstRecentBits);
     int recentBits = kFirstRecentBits;
     size_t recentKept = 0;
+    Recent unkept; // the answer of Lookup for a name that is not kept
 
     // The entry of a text's address and length, else the free entry where it
     // would go.
@@ -217,11 +226,16 @@ struct CParser::QuestionIndex {
             if (moved.stored) RecentEntry(moved.stored, moved.length) = std::move(moved);
     }
 
-    Slot* FindRecent(std::wstring_view name) {
-        if (name.size() > kMaxRecentName || name.data() == nullptr) return Find(name);
+    // The entry of a name as written.
+    const Recent& Lookup(std::wstring_view name) {
+        if (name.size() > kMaxRecentName || name.data() == nullptr) {
+            unkept.dot = name.find(L'.');
+            unkept.slot = Find(name.substr(0, unkept.dot));
+            return unkept;
+        }
         Recent* entry = &RecentEntry(name.data(), name.size());
         if (entry->stored) {
-            if (entry->name == name) return entry->slot;
+            if (entry->name == name) return *entry;
         } else {
             if (2 * (recentKept + 1) > recent.size()) {
                 GrowRecent();
@@ -231,21 +245,20 @@ struct CParser::QuestionIndex {
             entry->stored = name.data();
             entry->length = name.size();
         }
-        entry->slot = Find(name);
+        entry->dot = name.find(L'.');
+        entry->slot = Find(name.substr(0, entry->dot));
         entry->name.assign(name);
-        return entry->slot;
+        return *entry;
     }
-};
 
-const CPar* CParser::FindInterviewQuestion(std::wstring_view name) {
-    const IndexedQuestion* slot = FindInterviewSlot(name);
-    return slot ? slot->question : nullptr;
-}
+    // The question of a whole name, dotted or not.
+    Slot* FindWhole(std::wstring_view name) {
+        const Recent& entry = Lookup(name);
+        return entry.dot == std::wstring_view::npos ? entry.slot : Find(name);
+    }
 
-CParser::IndexedQuestion* CParser::FindInterviewSlot(std::wstring_view name) {
-    const std::uint64_t generation = TreeStructureGeneration();
-    if (!m_questionIndex || m_questionIndex->generation != generation) {
-        const CShell& interview = m_pDoc->m_body.m_shellInterview;
+    // The index of an interview's questions.
+    [[gnu::noinline]] static std::shared_ptr<QuestionIndex> Make(const CShell& interview, std::uint64_t generation) {
         size_t questions = 0;
         for (int r = 0; r < interview.GetRazCount(); ++r)
             if (const CRaz* page = interview.GetRaz(r)) questions += static_cast<size_t>(page->GetParCount());
@@ -261,9 +274,20 @@ CParser::IndexedQuestion* CParser::FindInterviewSlot(std::wstring_view name) {
             for (int p = 0; p < page->GetParCount(); ++p)
                 if (const CPar* question = page->GetPar(p)) index->Add(question);
         }
-        m_questionIndex = std::move(index);
+        return index;
     }
-    return m_questionIndex->FindRecent(name);
+};
+
+const CPar* CParser::FindInterviewQuestion(std::wstring_view name) {
+    const IndexedQuestion* slot = InterviewIndex().FindWhole(name);
+    return slot ? slot->question : nullptr;
+}
+
+CParser::QuestionIndex& CParser::InterviewIndex() {
+    const std::uint64_t generation = TreeStructureGeneration();
+    if (!m_questionIndex || m_questionIndex->generation != generation)
+        m_questionIndex = QuestionIndex::Make(m_pDoc->m_body.m_shellInterview, generation);
+    return *m_questionIndex;
 }
 
 // The kinds of the values read so far, by their texts: an open-addressed
@@ -394,11 +418,19 @@ CString CParser::FindAnswer(const CShell& shell, const CString& name) {
 
 CString CParser::FindAnswerOrKnown(const CShell& shell, const CString& name, KnownAnswer*& knownAnswer) {
     const std::wstring_view written = name.str();
-    const size_t dot = written.find(L'.');
-    const std::wstring_view head = written.substr(0, dot);
     const bool interview = m_pDoc && &shell == &m_pDoc->m_body.m_shellInterview;
-    IndexedQuestion* slot = interview ? FindInterviewSlot(head) : nullptr;
-    const CPar* question = interview ? (slot ? slot->question : nullptr) : FindQuestion(shell, head);
+    IndexedQuestion* slot = nullptr;
+    const CPar* question = nullptr;
+    size_t dot;
+    if (interview) {
+        const QuestionIndex::Recent& entry = InterviewIndex().Lookup(written);
+        dot = entry.dot;
+        slot = entry.slot;
+        question = slot ? slot->question : nullptr;
+    } else {
+        dot = written.find(L'.');
+        question = FindQuestion(shell, written.substr(0, dot));
+    }
     if (!question || question->m_header.m_nState == 1) return CString();
     if (dot != std::wstring_view::npos) return FindAnswer(question->m_shell, name.Mid(static_cast<int>(dot) + 1));
 
@@ -406,9 +438,15 @@ CString CParser::FindAnswerOrKnown(const CShell& shell, const CString& name, Kno
     // is made once while it stays the same.
     if (slot) slot->answer.Update(question->m_header.m_strValue);
     const bool known = slot && !slot->answer.braces;
+    const WORD type = question->m_header.m_nType;
+    if (known && type != kQuestionCheckBoxes && type != kQuestionRadioButtons) {
+        // An answer without braces expands to itself: no scan and no copy.
+        const ExpansionDepthGuard guard;
+        knownAnswer = &slot->answer;
+        return CString();
+    }
     const CString madeHere = known ? CString() : WithKeptQuotes(question->m_header.m_strValue);
     const CString& value = known ? slot->answer.kept : madeHere;
-    const WORD type = question->m_header.m_nType;
     if (type == kQuestionCheckBoxes || type == kQuestionRadioButtons) {
         for (int i = 0; i < question->GetPunCount(); ++i) {
             const CPun* option = question->GetPun(static_cast<WORD>(i));
@@ -416,8 +454,6 @@ CString CParser::FindAnswerOrKnown(const CShell& shell, const CString& name, Kno
             if (option && option->m_nState == 1 && SameWithKeptQuotes(option->m_strValue, value)) return CString();
         }
     }
-    // An answer without braces expands to itself: no scan and, when the
-    // index keeps it, no copy.
     if (known || value.str().find_first_of(L"{}") == std::wstring::npos) {
         const ExpansionDepthGuard guard;
         if (known) {

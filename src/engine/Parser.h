@@ -240,8 +240,9 @@ private:
     // is not copied: `known` is pointed at what the index keeps of it, and
     // the result is empty.
     CString FindAnswerOrKnown(const CShell& shell, const CString& name, KnownAnswer*& known);
-    // The index's entry of FindInterviewQuestion's question, or null.
-    IndexedQuestion* FindInterviewSlot(std::wstring_view name);
+    // The index of the document's interview, made anew when a tree has
+    // changed its structure since it was made.
+    QuestionIndex& InterviewIndex();
 
     struct ValueKinds;
     std::shared_ptr<ValueKinds> m_valueKinds;
