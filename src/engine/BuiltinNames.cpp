@@ -44,7 +44,7 @@ struct BuiltinName {
 };
 
 // Compared exactly.
-const BuiltinName kBuiltinNames[] = {
+constexpr BuiltinName kBuiltinNames[] = {
     {L"ДАТАСОСТАВЛЕНИЯ", Builtin::DocumentDate},
     {L"ДАТАДОКУМЕНТА", Builtin::DocumentDate},
     {L"ВЕРСИЯФОРМАТА", Builtin::FormatVersion},
@@ -72,22 +72,33 @@ const BuiltinName kBuiltinNames[] = {
 // The rows by the first letter of their names: nearly every name a template
 // looks up is no built-in one, and its first letter alone tells it (its
 // bucket is empty) or leaves a row or two to compare.
+constexpr size_t kBuckets = 64;
+constexpr size_t Bucket(wchar_t first) { return static_cast<size_t>(first) % kBuckets; }
+
+// A bit for each bucket that holds a row.
+constexpr std::uint64_t HeldBuckets() {
+    std::uint64_t held = 0;
+    for (const BuiltinName& row : kBuiltinNames) held |= std::uint64_t{1} << Bucket(row.name[0]);
+    return held;
+}
+
 class BuiltinIndex {
 public:
+    // Whether a name's first letter is that of a row.
+    static bool MayHold(std::wstring_view name) {
+        constexpr std::uint64_t kHeld = HeldBuckets();
+        return !name.empty() && (kHeld >> Bucket(name[0]) & 1) != 0;
+    }
+
     BuiltinIndex() {
-        for (const BuiltinName& row : kBuiltinNames) {
-            const size_t bucket = Bucket(row.name[0]);
-            m_buckets[bucket].push_back({&row, std::wcslen(row.name)});
-            m_held |= std::uint64_t{1} << bucket;
-        }
+        for (const BuiltinName& row : kBuiltinNames)
+            m_buckets[Bucket(row.name[0])].push_back({&row, std::wcslen(row.name)});
     }
     // The row whose name the name is, compared up to the name's end or a
     // null character in it.
     const BuiltinName* Find(std::wstring_view name) const {
-        if (name.empty()) return nullptr;
-        const size_t bucket = Bucket(name[0]);
-        if ((m_held >> bucket & 1) == 0) return nullptr;
-        for (const Row& row : m_buckets[bucket])
+        if (!MayHold(name)) return nullptr;
+        for (const Row& row : m_buckets[Bucket(name[0])])
             if (name.size() >= row.length && (name.size() == row.length || name[row.length] == L'\0') &&
                 name.compare(0, row.length, row.row->name) == 0)
                 return row.row;
@@ -99,10 +110,7 @@ private:
         const BuiltinName* row;
         size_t length;
     };
-    static constexpr size_t kBuckets = 64;
-    static size_t Bucket(wchar_t first) { return static_cast<size_t>(first) % kBuckets; }
     std::vector<Row> m_buckets[kBuckets];
-    std::uint64_t m_held = 0; // a bit for each bucket that holds a row
 };
 
 const wchar_t kFormatVersion[] = L"40952";
@@ -155,15 +163,15 @@ CString PeriodDate(double value, WORD longDateFlag) {
 
 } // namespace
 
-CString CParser::GetBuiltinVariable(const CMyCommand& cmd) {
-    if (!m_pDoc) return CString();
-    std::wstring_view name = cmd.m_strName.str();
-    while (!name.empty() && IsWideSpace(name.front())) name.remove_prefix(1);
+namespace {
+
+// The value of the built-in name a command names, else nothing: out of
+// line, so that the lookup of a name whose first letter begins none stays
+// small.
+[[gnu::noinline]] CString BuiltinValue(CKveldDoc& doc, std::wstring_view name, const CMyCommand& cmd) {
     static const BuiltinIndex index;
     const BuiltinName* found = index.Find(name);
     if (!found) return CString();
-
-    const CKveldDoc& doc = *m_pDoc;
     const COleDateTime& date = doc.m_dateDocument;
     const CDaty& daty = doc.m_date;
     const CPun& header = doc.m_body.m_shellPage.m_header;
@@ -171,7 +179,7 @@ CString CParser::GetBuiltinVariable(const CMyCommand& cmd) {
     switch (found->builtin) {
     case Builtin::DocumentDate: return FormatDate(date.Format(L"%d.%m.%Y"), cmd.m_nFormat);
     case Builtin::FormatVersion: return kFormatVersion;
-    case Builtin::ClauseNumber: return GetClauseNumber(*m_pDoc, static_cast<WORD>(doc.m_build.m_nRenderItemType));
+    case Builtin::ClauseNumber: return GetClauseNumber(doc, static_cast<WORD>(doc.m_build.m_nRenderItemType));
     case Builtin::DateOfDocument:
         return FormatDate(GetDateFormatW(date, DATE_SHORTDATE, nullptr),
                           cmd.m_nFormat == 0 ? kConfiguredPattern : cmd.m_nFormat);
@@ -189,4 +197,14 @@ CString CParser::GetBuiltinVariable(const CMyCommand& cmd) {
     case Builtin::YearRu: return inWords ? YearInWordsRu(date) : YearDigits(date, cmd.m_nLetterCase);
     }
     return CString();
+}
+
+} // namespace
+
+CString CParser::GetBuiltinVariable(const CMyCommand& cmd) {
+    if (!m_pDoc) return CString();
+    std::wstring_view name = cmd.m_strName.str();
+    while (!name.empty() && IsWideSpace(name.front())) name.remove_prefix(1);
+    if (!BuiltinIndex::MayHold(name)) return CString();
+    return BuiltinValue(*m_pDoc, name, cmd);
 }
