@@ -228,15 +228,22 @@ struct CParser::QuestionIndex {
 
     // The entry of a name as written.
     const Recent& Lookup(std::wstring_view name) {
+        if (name.size() <= kMaxRecentName && name.data() != nullptr) {
+            const Recent& entry = RecentEntry(name.data(), name.size());
+            if (entry.stored && entry.name == name) return entry;
+        }
+        return Enter(name);
+    }
+
+    // Lookup of a name whose entry is not made or was made for another text.
+    [[gnu::noinline]] const Recent& Enter(std::wstring_view name) {
         if (name.size() > kMaxRecentName || name.data() == nullptr) {
             unkept.dot = name.find(L'.');
             unkept.slot = Find(name.substr(0, unkept.dot));
             return unkept;
         }
         Recent* entry = &RecentEntry(name.data(), name.size());
-        if (entry->stored) {
-            if (entry->name == name) return *entry;
-        } else {
+        if (!entry->stored) {
             if (2 * (recentKept + 1) > recent.size()) {
                 GrowRecent();
                 entry = &RecentEntry(name.data(), name.size());
@@ -258,7 +265,8 @@ struct CParser::QuestionIndex {
     }
 
     // The index of an interview's questions.
-    [[gnu::noinline]] static std::shared_ptr<QuestionIndex> Make(const CShell& interview, std::uint64_t generation) {
+    [[gnu::noinline]] static std::shared_ptr<QuestionIndex> Make(const CShell& interview,
+                                                                 std::uint64_t generation) {
         size_t questions = 0;
         for (int r = 0; r < interview.GetRazCount(); ++r)
             if (const CRaz* page = interview.GetRaz(r)) questions += static_cast<size_t>(page->GetParCount());
