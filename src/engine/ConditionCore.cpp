@@ -545,15 +545,11 @@ int EvaluateConditionText(const CString& condition, ConditionStep<CString(const 
             return truth;
     }
     text.MakeUpper();
-    int result = 0;
-    bool first = true;
+    ConditionTruth truth;
     ForEachConditionAtom(std::move(text), [&](CString atom, LogicalOperator join) {
-        PollBuildInterrupt();
-        int truth = evalAtom(std::move(atom));
-        result = first ? truth : (Combine(join, result != 0, truth != 0) ? 1 : 0);
-        first = false;
+        truth.Add(join, [&] { return evalAtom(std::move(atom)); });
     });
-    return result;
+    return truth.Get();
 }
 
 bool CutConditionAtoms(const CString& condition, std::vector<ConditionAtom>& atoms) {

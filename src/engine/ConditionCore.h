@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/BuildInterrupt.h"
 #include "platform/CString.h"
 #include "platform/Exceptions.h"
 
@@ -95,6 +96,28 @@ bool CutConditionAtoms(const CString& condition, std::vector<ConditionAtom>& ato
 
 // The truth of the atoms so far joined with the next atom's truth.
 bool JoinConditionTruths(int join, bool before, bool atom);
+
+// The truth of a condition whose atoms are decided one after another from the
+// left: the first atom's truth, then each next one joined to the truth so far
+// by its logical operator (as ConditionAtom::join gives it). Every atom is
+// decided, whatever the truth so far, and a build's interrupt check comes
+// before each.
+class ConditionTruth {
+public:
+    // Decides the next atom (`decide` gives its truth, 1 or 0) and joins it.
+    template <class Decide> void Add(int join, Decide&& decide) {
+        PollBuildInterrupt();
+        const int atom = decide();
+        m_truth = m_first ? atom : (JoinConditionTruths(join, m_truth != 0, atom != 0) ? 1 : 0);
+        m_first = false;
+    }
+    // 1 or 0; 0 before any atom.
+    int Get() const { return m_truth; }
+
+private:
+    bool m_first = true;
+    int m_truth = 0;
+};
 
 // How deep the parentheses of a condition may nest; a condition whose "("
 // nest deeper is refused with CConditionNestingException.

@@ -11,7 +11,6 @@
 #include "engine/ExpansionDepth.h"
 #include "engine/Parser.h"
 #include "engine/TextSlots.h"
-#include "platform/BuildInterrupt.h"
 #include "platform/Chars.h"
 #include "wording/TextHelpers.h"
 
@@ -446,15 +445,10 @@ int EvalPlannedAtom(CParser& parser, const AtomPlan& atom) {
     case Kind::Truth: return atom.truth;
     case Kind::Textual: return parser.EvalCondition(atom.text);
     case Kind::Condition: {
-        int result = 0;
-        bool first = true;
-        for (const AtomPlan& part : atom.atoms) {
-            PollBuildInterrupt();
-            const int truth = EvalPlannedAtom(parser, part);
-            result = first ? truth : (JoinConditionTruths(part.join, result != 0, truth != 0) ? 1 : 0);
-            first = false;
-        }
-        return result;
+        ConditionTruth truth;
+        for (const AtomPlan& part : atom.atoms)
+            truth.Add(part.join, [&] { return EvalPlannedAtom(parser, part); });
+        return truth.Get();
     }
     case Kind::Bare: {
         int type = kOperandText;
