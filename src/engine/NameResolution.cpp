@@ -30,11 +30,22 @@ constexpr WORD kQuestionRadioButtons = 7;
 // Whether a variable name, as VariableKey makes it, equals the key.
 bool VariableMatches(const CString& name, const CString& key) { return MatchesKey(name, key, L'|'); }
 
-// A variable name as variables are compared: upper case, bars removed.
-CString VariableKey(CString name) {
-    name.MakeUpper();
-    name.Remove(L'|');
-    return name;
+// A variable name as variables are compared: upper case, blanks and bars
+// removed (the key of the name as an assignment stores it, made in one pass).
+CString VariableKey(const CString& name) {
+    CString key;
+    key.str().reserve(name.str().size());
+    for (const wchar_t ch : name.str())
+        if (ch != L' ' && ch != L'|') key.str() += CharUpperW(ch);
+    return key;
+}
+
+// A text without the characters `ch` at its ends, as CString::TrimRight and
+// TrimLeft leave it.
+std::wstring_view TrimmedOf(std::wstring_view text, wchar_t ch) {
+    while (!text.empty() && text.back() == ch) text.remove_suffix(1);
+    while (!text.empty() && text.front() == ch) text.remove_prefix(1);
+    return text;
 }
 
 CString WithKeptQuotes(CString text) {
@@ -485,12 +496,8 @@ CString CParser::GetDocVariable(const CString& name) {
     for (int i = 0; i < variables.GetPunCount(); ++i) {
         const CPun* variable = variables.GetPun(static_cast<WORD>(i));
         if (!variable || !VariableMatches(variable->m_strName, name)) continue;
-        CString value = variable->m_strValue;
-        value.TrimRight(L'"');
-        value.TrimLeft(L'"');
-        value.TrimRight(L' ');
-        value.TrimLeft(L' ');
-        return value;
+        // Its quotes at the ends off, then its blanks; copied once.
+        return CString(TrimmedOf(TrimmedOf(variable->m_strValue.str(), L'"'), L' '));
     }
     return CString();
 }
@@ -498,25 +505,28 @@ CString CParser::GetDocVariable(const CString& name) {
 void CParser::AssignVariable(const CString& name, const CString& value) {
     if (!m_pDoc) return;
     CPar& variables = m_pDoc->m_body.m_parVariables;
-    CString stored = SpacesToBars(name);
-    stored.MakeUpper();
 
     // The first variable of that name, compared as lookups compare names, so
-    // that a name written with and without blanks is one variable.
+    // that a name written with and without blanks is one variable. A new one
+    // is stored in capitals, its runs of blanks one bar each.
     CPun* variable = nullptr;
-    const CString key = VariableKey(stored);
+    const CString key = VariableKey(name);
     for (int i = 0; i < variables.GetPunCount() && !variable; ++i) {
         CPun* candidate = variables.GetPun(static_cast<WORD>(i));
         if (candidate && VariableMatches(candidate->m_strName, key)) variable = candidate;
     }
     if (!variable) {
         variable = variables.AddPun();
-        variable->m_strName = stored;
+        variable->m_strName = SpacesToBars(name);
+        variable->m_strName.MakeUpper();
     }
     variable->m_strValue = value;
 
-    // The link to the question whose answer starts with the same word.
-    if (value.Find(L'<') >= 0 || FindNumberEnd(value, 0) != -1 || IsDateText(value)) return;
+    // The link to the question whose answer starts with the same word: none
+    // for a text with a tag, a number or a date (read as KindOfValue reads
+    // them, once for each text).
+    if (value.Find(L'<') >= 0) return;
+    if (const ValueKind kind = KindOfValue(value); kind.date || kind.number) return;
     CString unquoted = value;
     unquoted.TrimLeft(L'"');
     double referent = 0;

@@ -318,6 +318,29 @@ TEST_F(NameResolution, NamesDifferingInBlanksAndCaseAreOneVariable) {
     EXPECT_EQ(Expand(L"{Цена за единицу}"), CString(L"3"));
 }
 
+// A name with bars, letters of any case (ё, ÿ, Latin-1) and blanks is one
+// variable with every other way of writing it, stored as first written.
+TEST_F(NameResolution, NamesWithBarsAndAnyLettersAreOneVariable) {
+    const struct {
+        const wchar_t* first;
+        const wchar_t* again;
+        const wchar_t* stored;
+        const wchar_t* key;
+    } rows[] = {
+        {L"  ёлка|ÿ  é ", L"ЁЛКАŸÉ", L"ЁЛКА|Ÿ|É", L"ЁЛКАŸÉ"},
+        {L"итог|| по  договору", L"Итог  по|договору", L"ИТОГ|||ПО|ДОГОВОРУ", L"ИТОГПОДОГОВОРУ"},
+        {L"a b", L"|A|B|", L"A|B", L"AB"},
+    };
+    for (const auto& row : rows) {
+        m_doc.m_body.m_parVariables.RemoveAll();
+        Assign(row.first, L"1");
+        Assign(row.again, L"2");
+        ASSERT_EQ(Variables().GetPunCount(), 1) << CString(row.first).GetString();
+        EXPECT_EQ(Variables().GetPun(0)->m_strName, CString(row.stored));
+        EXPECT_EQ(Variable(row.key), CString(L"2"));
+    }
+}
+
 TEST_F(NameResolution, VariableValuesLoseOuterQuotesThenBlanks) {
     struct Row {
         const wchar_t* stored;
