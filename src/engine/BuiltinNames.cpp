@@ -4,6 +4,7 @@
 // format version.
 #include "engine/Parser.h"
 
+#include <bit>
 #include <cstdint>
 #include <cwchar>
 #include <string_view>
@@ -75,19 +76,32 @@ constexpr BuiltinName kBuiltinNames[] = {
 constexpr size_t kBuckets = 64;
 constexpr size_t Bucket(wchar_t first) { return static_cast<size_t>(first) % kBuckets; }
 
-// A bit for each bucket that holds a row.
-constexpr std::uint64_t HeldBuckets() {
-    std::uint64_t held = 0;
-    for (const BuiltinName& row : kBuiltinNames) held |= std::uint64_t{1} << Bucket(row.name[0]);
+// For each bucket, a bit for each length of a row's name in it.
+struct BucketLengths {
+    std::uint64_t lengths[kBuckets] = {};
+};
+constexpr BucketLengths LengthsByBucket() {
+    BucketLengths held;
+    for (const BuiltinName& row : kBuiltinNames) {
+        size_t length = 0;
+        while (row.name[length] != L'\0') ++length;
+        held.lengths[Bucket(row.name[0])] |= std::uint64_t{1} << length;
+    }
     return held;
 }
 
 class BuiltinIndex {
 public:
-    // Whether a name's first letter is that of a row.
+    // Whether a row's name in the bucket of the name's first letter is as
+    // long as the name, or ends where a null character stands in it.
     static bool MayHold(std::wstring_view name) {
-        constexpr std::uint64_t kHeld = HeldBuckets();
-        return !name.empty() && (kHeld >> Bucket(name[0]) & 1) != 0;
+        static constexpr BucketLengths kHeld = LengthsByBucket();
+        if (name.empty()) return false;
+        for (std::uint64_t lengths = kHeld.lengths[Bucket(name[0])]; lengths != 0; lengths &= lengths - 1) {
+            const size_t length = static_cast<size_t>(std::countr_zero(lengths));
+            if (length == name.size() || (length < name.size() && name[length] == L'\0')) return true;
+        }
+        return false;
     }
 
     BuiltinIndex() {
