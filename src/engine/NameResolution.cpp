@@ -275,9 +275,13 @@ struct CParser::QuestionIndex {
         return entry.dot == std::wstring_view::npos ? entry.slot : Find(name);
     }
 
-    // The index of an interview's questions.
-    [[gnu::noinline]] static std::shared_ptr<QuestionIndex> Make(const CShell& interview,
-                                                                 std::uint64_t generation) {
+    // Makes `index` the index of an interview's questions.
+    [[gnu::noinline]] static void Renew(std::shared_ptr<QuestionIndex>& index, const CShell& interview,
+                                        std::uint64_t generation) {
+        index = Make(interview, generation);
+    }
+
+    static std::shared_ptr<QuestionIndex> Make(const CShell& interview, std::uint64_t generation) {
         size_t questions = 0;
         for (int r = 0; r < interview.GetRazCount(); ++r)
             if (const CRaz* page = interview.GetRaz(r)) questions += static_cast<size_t>(page->GetParCount());
@@ -302,10 +306,10 @@ const CPar* CParser::FindInterviewQuestion(std::wstring_view name) {
     return slot ? slot->question : nullptr;
 }
 
-CParser::QuestionIndex& CParser::InterviewIndex() {
+inline CParser::QuestionIndex& CParser::InterviewIndex() {
     const std::uint64_t generation = TreeStructureGeneration();
     if (!m_questionIndex || m_questionIndex->generation != generation)
-        m_questionIndex = QuestionIndex::Make(m_pDoc->m_body.m_shellInterview, generation);
+        QuestionIndex::Renew(m_questionIndex, m_pDoc->m_body.m_shellInterview, generation);
     return *m_questionIndex;
 }
 
