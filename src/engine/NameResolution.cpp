@@ -118,7 +118,7 @@ struct CParser::KnownAnswer {
     std::wstring read;   // the answer as it was stored when read (at first, none)
     bool braces = false; // whether it holds a brace (and is expanded at every read)
     CString kept;        // without braces, WithKeptQuotes of it
-    int trimmed = 0;     // the length of kept without its blanks at the end
+    CString trimmed;     // kept without its blanks at the end
     bool kindKnown = false;
     ValueKind kind;      // of the trimmed text, once kindKnown
 
@@ -132,9 +132,8 @@ struct CParser::KnownAnswer {
         braces = read.find_first_of(L"{}") != std::wstring::npos;
         kindKnown = false;
         kept = braces ? CString() : WithKeptQuotes(answer);
-        CString trimmedText = kept;
-        trimmedText.TrimRight();
-        trimmed = trimmedText.GetLength();
+        trimmed = kept;
+        trimmed.TrimRight();
     }
 };
 
@@ -415,7 +414,7 @@ CString CParser::ResolveVariableOfKind(CEvaluatedCommand& cmd, ValueKind& kind, 
         value = FindAnswerOrKnown(m_pDoc->m_body.m_shellInterview, cmd->m_strName, known);
         if (known && !known->kept.IsEmpty()) {
             // Copied once, without its blanks at the end; its kind is read once.
-            value = CString(known->kept.GetString(), known->trimmed);
+            value = known->trimmed;
             if (kindWanted) {
                 if (!known->kindKnown) {
                     known->kind = KindOfValue(value);
