@@ -236,13 +236,17 @@ struct CParser::QuestionIndex {
             if (moved.stored) RecentEntry(moved.stored, moved.length) = std::move(moved);
     }
 
-    // The entry of a name as written.
+    // The entry of a name as written, made when there is none.
     const Recent& Lookup(std::wstring_view name) {
-        if (name.size() <= kMaxRecentName && name.data() != nullptr) {
-            const Recent& entry = RecentEntry(name.data(), name.size());
-            if (entry.stored && entry.name == name) return entry;
-        }
+        if (const Recent* entry = Kept(name)) return *entry;
         return Enter(name);
+    }
+
+    // The entry of a name as written, or null.
+    const Recent* Kept(std::wstring_view name) {
+        if (name.size() > kMaxRecentName || name.data() == nullptr) return nullptr;
+        const Recent& entry = RecentEntry(name.data(), name.size());
+        return entry.stored && entry.name == name ? &entry : nullptr;
     }
 
     // Lookup of a name whose entry is not made or was made for another text.
@@ -268,10 +272,13 @@ struct CParser::QuestionIndex {
         return *entry;
     }
 
-    // The question of a whole name, dotted or not.
+    // The question of a whole name, dotted or not: by the name's entry when
+    // it has one, else found without making one (a name asked for this way
+    // is often a text made for the one lookup, stored where no name is asked
+    // for again).
     Slot* FindWhole(std::wstring_view name) {
-        const Recent& entry = Lookup(name);
-        return entry.dot == std::wstring_view::npos ? entry.slot : Find(name);
+        const Recent* entry = Kept(name);
+        return entry && entry->dot == std::wstring_view::npos ? entry->slot : Find(name);
     }
 
     // Makes `index` the index of an interview's questions.
