@@ -418,8 +418,10 @@ CString CParser::ResolveVariableOfKind(CEvaluatedCommand& cmd, ValueKind& kind, 
     CString value = GetBuiltinVariable(*cmd);
     if (value.IsEmpty() && m_pDoc) {
         KnownAnswer* known = nullptr;
-        value = FindAnswerOrKnown(m_pDoc->m_body.m_shellInterview, cmd->m_strName, known);
-        if (known && !known->kept.IsEmpty()) {
+        CString answer = FindAnswerOrKnown(m_pDoc->m_body.m_shellInterview, cmd->m_strName, known);
+        if (!known) {
+            value = std::move(answer);
+        } else if (!known->kept.IsEmpty()) {
             // Copied once, without its blanks at the end; its kind is read once.
             value = known->trimmed;
             if (kindWanted) {
