@@ -29,9 +29,11 @@ bool InSet(wchar_t ch, const wchar_t* set) {
 
 } // namespace
 
-CString::CString(const wchar_t* text, int length) {
-    if (text && length > 0) m_str.assign(text, static_cast<size_t>(length));
-}
+// Made in place from the characters (an assign into the empty string takes
+// the general replace path, many times slower for the short texts of names
+// and answers).
+CString::CString(const wchar_t* text, int length)
+    : m_str(text && length > 0 ? text : L"", text && length > 0 ? static_cast<size_t>(length) : 0) {}
 
 void CString::SetAt(int index, wchar_t ch) {
     if (index < 0 || static_cast<size_t>(index) >= m_str.size()) return;
