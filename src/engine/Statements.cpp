@@ -343,6 +343,49 @@ void AppendFilled(CString& out, std::wstring_view text, const TextSlots& slots) 
     ForEachFilledRun(text, slots, [&](const wchar_t* chars, size_t count) { AppendWithinBound(out, chars, count); });
 }
 
+namespace {
+
+// The value with two decimals, rounded as a sum of money is rounded: on the
+// decimal digits the value reads as (the shortest text that reads back as
+// it), half a hundredth and more away from zero. Rounding the binary value
+// instead, as "%.2f" does, gives 2.67 for 2.675 and 0.12 for 0.125, whose
+// binary values lie just below or exactly on the half. Below a trillion a
+// double is finer than a thousandth, so the two differ only on such halves;
+// larger values are left to "%.2f" (an empty result).
+std::string SumWithKopecks(double value) {
+    constexpr double kBound = 1e12;
+    if (!(std::fabs(value) < kBound)) return {};
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (written.ec != std::errc()) return {};
+    std::string_view text(buffer, static_cast<size_t>(written.ptr - buffer));
+    const bool negative = text.starts_with('-');
+    if (negative) text.remove_prefix(1);
+    const size_t point = text.find('.');
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    // The whole part and two decimals as one row of digits.
+    std::string digits(text.substr(0, point));
+    digits += fraction.size() > 0 ? fraction[0] : '0';
+    digits += fraction.size() > 1 ? fraction[1] : '0';
+    if (fraction.size() > 2 && fraction[2] >= '5') {
+        size_t at = digits.size();
+        while (at > 0 && digits[at - 1] == '9')
+            digits[--at] = '0';
+        if (at == 0)
+            digits.insert(digits.begin(), '1');
+        else
+            ++digits[at - 1];
+    }
+    std::string sum = negative ? "-" : "";
+    sum.append(digits, 0, digits.size() - 2);
+    sum += '.';
+    sum.append(digits, digits.size() - 2, 2);
+    return sum;
+}
+
+} // namespace
+
 CString CParser::ExecAssignment(CString statement) { return EvalStatement(*this, PlanStatement(statement), false); }
 
 CString CParser::SubstituteNames(CString expression) { return EvalNames(*this, PlanNames(expression), false, nullptr); }
@@ -361,8 +404,8 @@ bool IsPlainArithmetic(std::wstring_view expression) {
     return true;
 }
 
-// The number a calculation gives, as Format's "%.2f" writes it with the
-// decimal separator, ".00" or ",00" left out.
+// The number a calculation gives with two decimals and the decimal
+// separator, ".00" or ",00" left out.
 CString CalculatedNumber(double value) {
     const wchar_t separator = MoneyWords.m_chDecimalSep;
     CString result;
@@ -375,12 +418,17 @@ CString CalculatedNumber(double value) {
         result.str().assign(digits, written.ptr);
         return result;
     }
-    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2);
-    // A number too large for the buffer is written by Format.
-    if (written.ec == std::errc())
-        result.str().assign(digits, written.ptr); // the digits Format's "%.2f" gives
-    else
-        result.Format(L"%.2f", value);
+    if (const std::string sum = SumWithKopecks(value); !sum.empty()) {
+        result.str().assign(sum.begin(), sum.end());
+    } else {
+        const auto written =
+            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2);
+        // A number too large for the buffer is written by Format.
+        if (written.ec == std::errc())
+            result.str().assign(digits, written.ptr); // the digits Format's "%.2f" gives
+        else
+            result.Format(L"%.2f", value);
+    }
     result.Trim();
     result.Replace(L'.', separator);
     const std::wstring& chars = result.str();

@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <string>
-#include <string_view>
 
 #include "engine/Arithmetic.h"
 #include "engine/Parser.h"
 #include "wording/DateWords.h"
-#include "wording/ExprEval.h"
 #include "wording/MoneyWords.h"
 
 namespace {
@@ -45,14 +41,13 @@ TEST(CalculateTest, ArithmeticWithADecimalComma) {
         EXPECT_EQ(CString(c.expected), Calculate(c.expression)) << testing::PrintToString(std::wstring(c.expression));
 }
 
-// Results of every size are written with two decimals, rounded as the
-// binary value lies, and lose ",00"; the largest in exponent form.
+// Results of every size are written with two decimals and lose ",00"; the
+// largest in exponent form.
 TEST(CalculateTest, ResultsOfEverySize) {
     const CalculateCase cases[] = {
-        {L"2.675*1", L"2,67"},
-        {L"0.125*1", L"0,12"},
-        {L"0.375*1", L"0,38"},
         {L"-2.5*1", L"-2,50"},
+        {L"999999999999.994", L"999999999999,99"},
+        {L"10^12+0.125", L"1000000000000,12"}, // beyond a trillion the binary value is rounded
         {L"10^15+0.5", L"1000000000000000,50"},
         {L"10^50", L"100000000000000007629769841091887003294964970946560"},
         {L"10^70", L"10000000000000000725314363815292351261583744096465219555182101554790400"},
@@ -61,6 +56,34 @@ TEST(CalculateTest, ResultsOfEverySize) {
     };
     for (const CalculateCase& c : cases)
         EXPECT_EQ(CString(c.expected), Calculate(c.expression)) << testing::PrintToString(std::wstring(c.expression));
+}
+
+// A sum is rounded to kopecks on the digits it reads as, half a kopeck up
+// (away from zero), though its binary value may lie just below the half or
+// exactly on it.
+TEST(CalculateTest, SumsRoundHalfAKopeckUp) {
+    const CalculateCase cases[] = {
+        {L"2.675*1", L"2,68"},
+        {L"-2.675*1", L"-2,68"},
+        {L"0.125*1", L"0,13"},
+        {L"0.375*1", L"0,38"},
+        {L"1.005", L"1,01"},
+        {L"12,35*0,5", L"6,18"},
+        {L"0.995", L"1"},
+        {L"9.995", L"10"},
+        {L"99999.995", L"100000"},
+        {L"0.004999", L"0"},
+        {L"0.005", L"0,01"},
+        {L"-0.005", L"-0,01"},
+        {L"1.0049999", L"1"},
+        {L"0.1+0.2", L"0,30"},
+        {L"1000000.125", L"1000000,13"},
+        {L"100000000000*3.33", L"333000000000"},
+        {L"0.0000001*1", L"0"},
+    };
+    for (const CalculateCase& c : cases)
+        EXPECT_EQ(CString(c.expected), Calculate(c.expression))
+            << testing::PrintToString(std::wstring(c.expression));
 }
 
 // A result that is no finite number shows the expression as faulty.
@@ -106,26 +129,31 @@ TEST_F(CalculateSeparatorTest, ResultsFollowTheDecimalSeparator) {
 }
 
 // Two numbers and one operator, read in a quicker way, give what the
-// evaluator gives for them.
+// evaluator gives for them: the same text with "+0" after it is two
+// operations, which the evaluator reads in full, and adding zero changes no
+// value.
 TEST(CalculateTest, TwoNumbersAsTheEvaluatorReadsThem) {
-    const char* const expressions[] = {
-        "40*12500", "25*14200.50", "7/2", "1/3", "2.675*1", "0.1+0.2", "1.2.3*2", ".5+.5", "5.-1", "3-10",
-        "999999999999999*999", "123456789.123456789/7", "1.005*1000", "0.3-0.1", "10/3", "100000000000000000000*3",
+    const wchar_t* const expressions[] = {
+        L"40*12500",
+        L"25*14200.50",
+        L"7/2",
+        L"1/3",
+        L"2.675*1",
+        L"0.1+0.2",
+        L"1.2.3*2",
+        L".5+.5",
+        L"5.-1",
+        L"3-10",
+        L"999999999999999*999",
+        L"123456789.123456789/7",
+        L"1.005*1000",
+        L"0.3-0.1",
+        L"10/3",
+        L"100000000000000000000*3",
     };
-    for (const char* expression : expressions) {
-        std::string text = expression;
-        double expected = 0.0;
-        int wasAssignment = 0;
-        EvaluateExpression(text.data(), expected, wasAssignment);
-        char digits[80];
-        std::snprintf(digits, sizeof digits, "%.2f", expected);
-        std::string written = digits;
-        std::replace(written.begin(), written.end(), '.', ',');
-        if (written.ends_with(",00")) written.resize(written.size() - 3);
-        EXPECT_EQ(Calculate(CString(std::wstring(std::string_view(expression).begin(), std::string_view(expression).end()))),
-                  CString(std::wstring(written.begin(), written.end())))
-            << expression;
-    }
+    for (const wchar_t* expression : expressions)
+        EXPECT_EQ(Calculate(expression), Calculate(CString(expression) + L"+0"))
+            << testing::PrintToString(std::wstring(expression));
     EXPECT_EQ(Calculate(L"10/0"), CString(L"<FONT COLOR=red>10/0</FONT>"));
     EXPECT_EQ(Calculate(L"0/0"), CString(L"<FONT COLOR=red>0/0</FONT>"));
 }
