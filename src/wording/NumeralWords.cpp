@@ -65,20 +65,30 @@ namespace {
 // ("Восемьсот" at the start of a sentence) is declined as its lower-case form
 // and given its capital back, so that it never meets an ending rule meant for
 // another stem ("Восемисот"). A numeral in capitals is left as it is.
+// The letters after the first are read where they stand.
 bool IsCapitalized(const CString& word) {
-    return word.GetLength() > 1 && IsCharUpperW(word.GetAt(0)) && CharLowerW(word.Mid(1)) == word.Mid(1);
+    const std::wstring_view text(word.str());
+    if (text.size() < 2 || !IsCharUpperW(text[0])) return false;
+    for (const wchar_t ch : text.substr(1))
+        if (CharLowerW(ch) != ch) return false;
+    return true;
 }
 
-CString DeclineLowerNumeral(const CString& word, int column) {
-    const std::wstring_view text = word.str();
-    for (const NumeralWordRow& row : kNumeralWords)
-        if (text == row.word) return row.forms[column] ? CString(row.forms[column]) : word;
+// The form is written over the word in the room it has.
+CString DeclineLowerNumeral(CString word, int column) {
+    std::wstring& text = word.str();
+    for (const NumeralWordRow& row : kNumeralWords) {
+        if (text != row.word) continue;
+        if (row.forms[column]) text.assign(row.forms[column]);
+        return word;
+    }
     for (const NumeralWordRow& row : kNumeralEndings) {
-        if (!text.ends_with(row.word)) continue;
-        if (!row.forms[column]) return word;
-        std::wstring form(text.substr(0, text.size() - row.word.size()));
-        form += row.forms[column];
-        return CString(std::move(form));
+        if (!std::wstring_view(text).ends_with(row.word)) continue;
+        if (row.forms[column]) {
+            text.resize(text.size() - row.word.size());
+            text += row.forms[column];
+        }
+        return word;
     }
     return word;
 }
@@ -89,7 +99,7 @@ CString DeclineNumeralWord(CString word, int nCase) {
     word.TrimRight();
     const int column = ObliqueColumn(nCase);
     if (column < 0) return word;
-    if (!IsCapitalized(word)) return DeclineLowerNumeral(word, column);
+    if (!IsCapitalized(word)) return DeclineLowerNumeral(std::move(word), column);
     const CString lower = CharLowerW(word);
     const CString declined = DeclineLowerNumeral(lower, column);
     return declined == lower ? word : CapitalizeFirst(declined);
