@@ -3,6 +3,9 @@
 #include "platform/Chars.h"
 #include "wording/TextHelpers.h"
 
+#include <string>
+#include <string_view>
+
 namespace {
 
 constexpr int kPlaces = 12;
@@ -17,7 +20,7 @@ bool IsGroupBlank(wchar_t ch) { return ch == L' ' || ch == L'\u00A0' || ch == L'
 int GroupSeparatorLength(const CString& text, int pos) {
     const wchar_t ch = text.GetAt(pos);
     if (IsGroupBlank(ch)) return 1;
-    if (ch == L'&' && text.Mid(pos, 6) == L"&nbsp;") return 6;
+    if (ch == L'&' && std::wstring_view(text.str()).substr(static_cast<size_t>(pos)).starts_with(L"&nbsp;")) return 6;
     return 0;
 }
 
@@ -35,7 +38,7 @@ int ReadFurtherGroups(const CString& value, int pos, CString& number) {
             break;
         const wchar_t next = value.GetAt(group + 3);
         if (IsAsciiDigit(next) || IsCharAlphaW(next)) break;
-        number += value.Mid(group, 3);
+        number.str().append(value.str(), static_cast<size_t>(group), 3);
         pos = group + 3;
         if (next == L',' || next == L'.') {
             int fractionEnd = pos + 1;
@@ -45,7 +48,7 @@ int ReadFurtherGroups(const CString& value, int pos, CString& number) {
                 // Not a plain decimal fraction: the number ends before it.
                 break;
             }
-            number += value.Mid(pos, fractionEnd - pos);
+            number.str().append(value.str(), static_cast<size_t>(pos), static_cast<size_t>(fractionEnd - pos));
             pos = fractionEnd;
             break;
         }
@@ -177,23 +180,29 @@ CString JoinDigitGroups(const CString& value) {
 CString JoinDigitGroupsInText(const CString& text) {
     const std::wstring& chars = text.str();
     if (chars.find_first_of(L" \u00A0\u2009\u202F&") == std::wstring::npos) return text;
+    // The text is copied run by run; each number that starts a group takes
+    // the groups behind it straight into the copy.
     CString result;
+    std::wstring& out = result.str();
+    out.reserve(chars.size());
     const int length = text.GetLength();
+    const auto startsNumber = [&](int i) {
+        const wchar_t before = i > 0 ? chars[static_cast<size_t>(i - 1)] : L'\0';
+        return IsAsciiDigit(chars[static_cast<size_t>(i)]) && !IsAsciiDigit(before) && !IsCharAlphaW(before) &&
+               before != L'.' && before != L',';
+    };
     int i = 0;
     while (i < length) {
-        const wchar_t ch = chars[static_cast<size_t>(i)];
-        const wchar_t before = i > 0 ? chars[static_cast<size_t>(i - 1)] : L'\0';
-        if (!IsAsciiDigit(ch) || IsAsciiDigit(before) || IsCharAlphaW(before) || before == L'.' || before == L',') {
-            result += ch;
+        const int from = i;
+        while (i < length && !startsNumber(i))
             ++i;
-            continue;
-        }
+        out.append(chars, static_cast<size_t>(from), static_cast<size_t>(i - from));
+        if (i == length) break;
         int end = i;
         while (end < length && IsAsciiDigit(chars[static_cast<size_t>(end)]))
             ++end;
-        CString number = text.Mid(i, end - i);
-        if (end - i <= 3) end = ReadFurtherGroups(text, end, number);
-        result += number;
+        out.append(chars, static_cast<size_t>(i), static_cast<size_t>(end - i));
+        if (end - i <= 3) end = ReadFurtherGroups(text, end, result);
         i = end;
     }
     return result;
