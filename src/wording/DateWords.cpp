@@ -1,5 +1,7 @@
 #include "wording/DateWords.h"
 
+#include "declension/CaseCodes.h"
+#include "declension/DeclineWord.h"
 #include "platform/DateLocale.h"
 #include "platform/DatePatterns.h"
 #include "platform/OleDate.h"
@@ -230,6 +232,28 @@ CString OrdinalOfNumber(long long number, int mode) {
     return OrdinalOfGroups(groups, mode);
 }
 
+// The endings of the ordinal of a day by the declension's cases 1 to 6: the
+// ordinals of days end in -ое (первое) or -ье (третье) and decline as
+// adjectives, in the inanimate accusative. Another case leaves the stem.
+constexpr const wchar_t* kDayHardEndings[6] = {L"ое", L"ого", L"ому", L"ое", L"ым", L"ом"};
+constexpr const wchar_t* kDaySoftEndings[6] = {L"е", L"его", L"ему", L"е", L"им", L"ем"};
+
+// The ordinal of a day of the month in the case, as DeclineWordKeepCase
+// declines it: its ending is put in place at once.
+CString DayInCase(int day, int grammaticalCase) {
+    CString ordinal = OrdinalOfNumber(day, kOrdinalNeuter);
+    std::wstring& text = ordinal.str();
+    const std::wstring_view chars(text);
+    const bool soft = chars.ends_with(L"ье");
+    if (day < 1 || day > 31 || (!soft && !chars.ends_with(L"ое")))
+        return DeclineWordKeepCase(std::move(ordinal), grammaticalCase, 0);
+    text.resize(text.size() - (soft ? 1 : 2));
+    const int folded = FoldDeclensionCase(grammaticalCase);
+    if (folded >= kDeclNominative && folded <= kDeclPrepositional)
+        text += (soft ? kDaySoftEndings : kDayHardEndings)[folded - kDeclNominative];
+    return ordinal;
+}
+
 } // namespace
 
 CString OrdinalDateInWordsRu(CString value, int mode) {
@@ -263,7 +287,7 @@ CString WordDate(CString value, int grammaticalCase) {
     double dateValue = 0.0;
     COleDateTime::Parts parts{};
     if (VarDateFromStr(value, &dateValue) != S_OK || !COleDateTime(dateValue).GetParts(parts)) return value;
-    const CString day = DeclineWordKeepCase(OrdinalOfNumber(parts.day, kOrdinalNeuter), grammaticalCase, 0);
+    const CString day = DayInCase(parts.day, grammaticalCase);
     const CString year = OrdinalOfNumber(parts.year, kOrdinalGenitiveYear);
     const std::wstring_view month = kMonthsGenitive[parts.month];
     CString date;

@@ -1,5 +1,9 @@
 #include "wording/DateWords.h"
 
+#include "wording/PhraseDeclension.h"
+
+#include <climits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,6 +150,22 @@ TEST(DateInWordsTest, DayOrdinalTakesTheCase)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DateInWords(c.value, c.grammaticalCase), CString(c.result)) << c.value << " " << c.grammaticalCase;
+}
+
+// The day of every date in every case code, including codes that are no
+// case, as the declension of words declines its ordinal.
+TEST(DateInWordsTest, DayInEveryCaseAsTheWordDeclension) {
+    for (int day = 1; day <= 31; ++day) {
+        CString value, dayDigits;
+        value.Format(L"%02d.03.2024", day);
+        dayDigits.Format(L"%d", day);
+        for (const int grammaticalCase : {-7, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 100, INT_MIN, INT_MAX}) {
+            const CString expected = DeclineWordKeepCase(OrdinalDateInWordsRu(dayDigits, kOrdinalNeuter),
+                                                         grammaticalCase, 0) +
+                                     L" марта две тысячи двадцать четвертого года";
+            EXPECT_EQ(DateInWords(value, grammaticalCase), expected) << value.GetString() << " " << grammaticalCase;
+        }
+    }
 }
 
 TEST(FormatDateTest, LongAndShortPatterns) {
