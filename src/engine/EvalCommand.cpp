@@ -159,24 +159,28 @@ CString ComposeName(const CString& value, int nCase, int nSelect, int nSex) {
     std::wstring_view surname = words[0];
     std::wstring_view given = surname.empty() ? std::wstring_view() : words[1];
     std::wstring_view patronymic = given.empty() ? std::wstring_view() : words[2];
-    // The parts the case declines; the views then show them.
-    CString declined[3];
+    // The parts the case declines (the given name and the patronymic one
+    // after the other in one text); the views then show them. A surname that
+    // ends in a stop is not declined, and loses its stops.
+    CString declinedSurname;
+    std::wstring declinedNames;
+    const bool surnameStops = surname.ends_with(L'.');
+    while (surname.ends_with(L'.')) surname.remove_suffix(1);
     if (nCase) {
         const int sex = PersonSex(nSex, given, patronymic);
         const int gender = sex == kSexUnknown ? PhraseMasculine : sex;
-        declined[0] = surname.ends_with(L'.') ? WithoutTrailingStops(CString(surname))
-                                              : DeclinePhrase(surname, PhraseModeSurname, gender, nCase, 0);
-        surname = declined[0].str();
-        if (!given.ends_with(L'.')) {
-            declined[1] = DeclineGivenName(CString(given), nCase, sex);
-            given = declined[1].str();
+        if (!surnameStops) {
+            declinedSurname = DeclinePhrase(surname, PhraseModeSurname, gender, nCase, 0);
+            surname = declinedSurname.str();
         }
-        if (!patronymic.ends_with(L'.')) {
-            declined[2] = DeclineNameWord(CString(patronymic), nCase);
-            patronymic = declined[2].str();
-        }
-    } else {
-        while (surname.ends_with(L'.')) surname.remove_suffix(1);
+        const bool declineGiven = !given.ends_with(L'.');
+        const bool declinePatronymic = !patronymic.ends_with(L'.');
+        declinedNames.reserve(given.size() + patronymic.size() + 8);
+        if (declineGiven) AppendGivenName(declinedNames, given, nCase, sex);
+        const size_t givenEnd = declinedNames.size();
+        if (declinePatronymic) AppendNameWord(declinedNames, patronymic, nCase);
+        if (declineGiven) given = std::wstring_view(declinedNames).substr(0, givenEnd);
+        if (declinePatronymic) patronymic = std::wstring_view(declinedNames).substr(givenEnd);
     }
     const bool initials = given.size() >= 2 && patronymic.size() >= 2 && given.ends_with(L'.') &&
                           patronymic.ends_with(L'.');

@@ -44,14 +44,19 @@ const PatronymicRow* FindPatronymic(std::wstring_view text, bool lowered = false
     return nullptr;
 }
 
-// The patronymic in the case: the text less the row's letters, and its ending.
-CString ApplyPatronymic(const PatronymicRow& row, std::wstring_view text, int nCase) {
+// The patronymic in the case, written after `out`: the text less the row's
+// letters, and its ending.
+void AppendPatronymic(std::wstring& out, const PatronymicRow& row, std::wstring_view text, int nCase) {
     const std::wstring_view ending(row.forms[ObliqueColumn(nCase) + 1]);
     const size_t kept = text.size() > static_cast<size_t>(row.drop) ? text.size() - row.drop : 0;
-    std::wstring form;
-    form.reserve(kept + ending.size());
-    form.append(text.substr(0, kept)).append(ending);
-    return CString(std::move(form));
+    out.append(text.substr(0, kept)).append(ending);
+}
+
+CString ApplyPatronymic(const PatronymicRow& row, std::wstring_view text, int nCase) {
+    CString form;
+    form.str().reserve(text.size() + 2);
+    AppendPatronymic(form.str(), row, text, nCase);
+    return form;
 }
 
 // First names: the endings of each sex, the letters dropped and the text
@@ -132,30 +137,38 @@ bool EndsWithOneOf(std::wstring_view name, std::wstring_view endings) {
     return false;
 }
 
-// One name without hyphens, of a known sex.
-CString DeclineOneName(std::wstring_view name, int column, int nSex) {
+int SexOfTrimmedGivenName(std::wstring_view trimmed);
+
+// One name without hyphens, of a known sex, written after `out`.
+void AppendOneName(std::wstring& out, std::wstring_view name, int column, int nSex) {
     const size_t n = name.size();
-    if (n < 2 || name[n - 1] == L'.' || IsCharUpperW(name[n - 1])) return CString(name);
-    if (nSex == kSexUnknown) nSex = SexOfGivenName(CString(name));
+    if (n < 2 || name[n - 1] == L'.' || IsCharUpperW(name[n - 1])) {
+        out += name;
+        return;
+    }
+    if (nSex == kSexUnknown) nSex = SexOfTrimmedGivenName(TrimmedView(name));
     // A man's name in -а or -я declines as a woman's does, but for -ия.
     const bool man = nSex == PhraseMasculine && !(IsOneOf(name, kMenNamesInA) && !EndsInLowerCase(name, L"ия"));
     if (man)
         for (const IrregularName& row : kIrregularMenNames)
             if (IsInLowerCase(name, row.name)) {
-                CString form = row.forms[column];
-                return IsCharUpperW(name[0]) ? CString(name[0]) + form.Mid(1) : form;
+                const std::wstring_view form(row.forms[column]);
+                if (IsCharUpperW(name[0])) {
+                    out += name[0];
+                    out += form.substr(1);
+                } else {
+                    out += form;
+                }
+                return;
             }
     const std::span<const FirstNameRow> rows = man ? std::span<const FirstNameRow>(kMenNames)
                                                    : std::span<const FirstNameRow>(kWomenNames);
     for (const FirstNameRow& row : rows)
         if (EndsWithOneOf(name, row.endings)) {
-            const std::wstring_view ending(row.forms[column]);
-            std::wstring form;
-            form.reserve(n + ending.size());
-            form.append(name.substr(0, n - static_cast<size_t>(row.drop))).append(ending);
-            return CString(std::move(form));
+            out.append(name.substr(0, n - static_cast<size_t>(row.drop))).append(row.forms[column]);
+            return;
         }
-    return CString(name);
+    out += name;
 }
 
 bool IsInitial(const CString& text) {
@@ -192,11 +205,21 @@ bool DeclinePatronymicAndSurname(CString& rest, int nCase) {
 
 } // namespace
 
+void AppendNameWord(std::wstring& out, std::wstring_view text, int nCase) {
+    const std::wstring_view trimmed = TrimmedView(text);
+    if (trimmed.size() < 2 || trimmed[1] == L'.') // an initial
+        out += text;
+    else if (const PatronymicRow* row = FindPatronymic(trimmed))
+        AppendPatronymic(out, *row, trimmed, nCase);
+    else
+        out += trimmed;
+}
+
 CString DeclineNameWord(CString text, int nCase) {
-    const std::wstring_view trimmed = TrimmedView(text.str());
-    if (trimmed.size() < 2 || trimmed[1] == L'.') return text; // an initial
-    if (const PatronymicRow* row = FindPatronymic(trimmed)) return ApplyPatronymic(*row, trimmed, nCase);
-    return trimmed.size() == text.str().size() ? std::move(text) : CString(trimmed);
+    CString word;
+    word.str().reserve(text.str().size() + 2);
+    AppendNameWord(word.str(), text.str(), nCase);
+    return word;
 }
 
 int SexOfPatronymic(std::wstring_view patronymic) {
@@ -207,31 +230,42 @@ int SexOfPatronymic(std::wstring_view patronymic) {
     return row ? row->gender : kSexUnknown;
 }
 
-int SexOfGivenName(const CString& name) {
-    const std::wstring_view trimmed = TrimmedView(name.str());
+namespace {
+
+int SexOfTrimmedGivenName(std::wstring_view trimmed) {
     if (IsOneOf(trimmed, kWomenNamesInConsonant)) return PhraseFeminine;
     if ((EndsInLowerCase(trimmed, L"а") || EndsInLowerCase(trimmed, L"я")) && !IsOneOf(trimmed, kMenNamesInA))
         return PhraseFeminine;
     return PhraseMasculine;
 }
 
-CString DeclineGivenName(CString name, int nCase, int nSex) {
-    name.TrimLeft();
-    name.TrimRight();
+} // namespace
+
+int SexOfGivenName(const CString& name) { return SexOfTrimmedGivenName(TrimmedView(name.str())); }
+
+void AppendGivenName(std::wstring& out, std::wstring_view name, int nCase, int nSex) {
+    const std::wstring_view chars = TrimmedView(name);
     const int column = ObliqueColumn(nCase);
-    if (column < 0) return name;
-    const std::wstring_view chars(name.str());
-    CString result;
+    if (column < 0) {
+        out += chars;
+        return;
+    }
     size_t start = 0;
     for (;;) {
         const size_t hyphen = chars.find(L'-', start);
-        const std::wstring_view part = chars.substr(start, hyphen == std::wstring_view::npos ? hyphen : hyphen - start);
-        if (start == 0 && hyphen == std::wstring_view::npos) return DeclineOneName(part, column, nSex);
-        result += DeclineOneName(part, column, nSex);
-        if (hyphen == std::wstring_view::npos) return result;
-        result += L'-';
+        AppendOneName(out, chars.substr(start, hyphen == std::wstring_view::npos ? hyphen : hyphen - start), column,
+                      nSex);
+        if (hyphen == std::wstring_view::npos) return;
+        out += L'-';
         start = hyphen + 1;
     }
+}
+
+CString DeclineGivenName(CString name, int nCase, int nSex) {
+    CString declined;
+    declined.str().reserve(name.str().size() + 2);
+    AppendGivenName(declined.str(), name.str(), nCase, nSex);
+    return declined;
 }
 
 CString DeclineNamePhrase(CString text, int nCase) { return DeclineNamePhraseOfSex(std::move(text), nCase, kSexUnknown); }

@@ -4,6 +4,7 @@
 
 #include "platform/CString.h"
 
+#include <string>
 #include <string_view>
 
 // Case codes: 1 nominative, 2 genitive, 3 dative, 4 (and 5) accusative,
@@ -23,6 +24,11 @@ inline constexpr int kSexUnknown = -1;
 // woman's name in a consonant does not decline (Кармен), -ия gives -ии
 // (Ксении). The parts of a double name decline each (Анны-Марии).
 CString DeclineGivenName(CString name, int nCase, int nSex = kSexUnknown);
+
+// DeclineNameWord and DeclineGivenName written after the text in `out`, for
+// a word or name given by its characters.
+void AppendNameWord(std::wstring& out, std::wstring_view text, int nCase);
+void AppendGivenName(std::wstring& out, std::wstring_view name, int nCase, int nSex = kSexUnknown);
 
 // The sex that a patronymic tells (-ич a man, -на a woman), or kSexUnknown.
 int SexOfPatronymic(std::wstring_view patronymic);

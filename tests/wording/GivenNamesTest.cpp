@@ -42,6 +42,32 @@ TEST(DeclineNameWordTest, NominativeInitialsAndCodes) {
     EXPECT_EQ(DeclineNameWord(L"Ивановна", 5), CString(L"Ивановну")); // 5 as the accusative
 }
 
+// The forms written after a text leave the text in front as it was.
+TEST(DeclineNameWordTest, WrittenAfterTheTextInFront) {
+    const struct {
+        const wchar_t* text;
+        int code;
+        const wchar_t* patronymic; // AppendNameWord
+        const wchar_t* given;      // AppendGivenName, sex unknown
+    } rows[] = {
+        {L"Иванович", 2, L"Ивановича", L"Ивановича"},
+        {L" Ивановна ", 6, L"Ивановной", L"Ивановной"},
+        {L"И.", 3, L"И.", L"И."},
+        {L" Анна-Мария ", 3, L"Анна-Мария", L"Анне-Марии"},
+        {L"Павел", 7, L"Павел", L"Павле"},
+        {L"Пётр", 1, L"Пётр", L"Пётр"},
+        {L"", 2, L"", L""},
+    };
+    for (const auto& row : rows) {
+        std::wstring out = L"к ";
+        AppendNameWord(out, row.text, row.code);
+        EXPECT_EQ(out, std::wstring(L"к ") + row.patronymic) << row.text;
+        out = L"к ";
+        AppendGivenName(out, row.text, row.code);
+        EXPECT_EQ(out, std::wstring(L"к ") + row.given) << row.text;
+    }
+}
+
 TEST(DeclineNamePhraseTest, FirstNameAndPatronymic) {
     const NameForms rows[] = {
         {L"Иван Иванович", {L"Ивана Ивановича", L"Ивану Ивановичу", L"Ивана Ивановича", L"Иваном Ивановичем", L"Иване Ивановиче"}},
