@@ -9,6 +9,7 @@
 #include "wording/Surnames.h"
 #include "wording/TextHelpers.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -292,7 +293,7 @@ CString DeclineEachWord(CString text, int nCase, int nMode, int nAnimate) {
 
 namespace {
 
-CString DeclineSimpleWordKeepCase(const CString& word, int nCase, int nAnimate);
+CString DeclineSimpleWordKeepCase(CString word, int nCase, int nAnimate);
 
 } // namespace
 
@@ -305,24 +306,38 @@ CString DeclineWordKeepCase(CString word, int nCase, int nAnimate) {
         return DeclineCompoundParts(word, nCase, [nAnimate](const CString& part, int partCase) {
             return DeclineSimpleWordKeepCase(part, partCase, nAnimate);
         });
-    return DeclineSimpleWordKeepCase(word, nCase, nAnimate);
+    return DeclineSimpleWordKeepCase(std::move(word), nCase, nAnimate);
 }
 
 namespace {
 
-CString DeclineSimpleWordKeepCase(const CString& word, int nCase, int nAnimate) {
+// Words of up to this many characters keep their letters as written on the
+// stack while the word itself is lowered for the declension.
+constexpr size_t kShortWord = 64;
+
+CString DeclineSimpleWordKeepCase(CString word, int nCase, int nAnimate) {
     const int n = word.GetLength();
     if (n < 2 || IsCharUpperW(word[n - 1])) return word;
 
+    wchar_t room[kShortWord];
+    std::wstring longer;
+    std::wstring_view written;
+    if (word.str().size() <= kShortWord) {
+        std::copy(word.str().begin(), word.str().end(), room);
+        written = std::wstring_view(room, word.str().size());
+    } else {
+        longer = word.str();
+        written = longer;
+    }
+    word.MakeLower();
     unsigned gender = 0;
     int animate = nAnimate; // what DeclineWord writes here is not passed back
-    CString result = DeclineWord(CharLowerW(word), nCase, &gender, &animate, &g_nDeclineSink);
-    if (IsCharUpperW(word[0])) result = CapitalizeFirst(result);
+    CString result = DeclineWord(std::move(word), nCase, &gender, &animate, &g_nDeclineSink);
+    if (IsCharUpperW(written[0])) result = CapitalizeFirst(result);
     // Letters that the declension left as they were keep their letter case (Ростов-на-Дону).
     std::wstring& chars = result.str();
-    for (size_t i = 0; i < chars.size() && i < static_cast<size_t>(n) && CharLowerW(chars[i]) == CharLowerW(word[i]);
-         ++i)
-        chars[i] = word[i];
+    for (size_t i = 0; i < chars.size() && i < written.size() && CharLowerW(chars[i]) == CharLowerW(written[i]); ++i)
+        chars[i] = written[i];
     return result;
 }
 
