@@ -152,17 +152,6 @@ CString SpacesToBars(CString text) {
     return text;
 }
 
-bool IsInLowerCase(std::wstring_view text, std::wstring_view word) {
-    if (text.size() != word.size()) return false;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (CharLowerW(text[i]) != word[i]) return false;
-    return true;
-}
-
-bool EndsInLowerCase(std::wstring_view text, std::wstring_view ending) {
-    return text.size() >= ending.size() && IsInLowerCase(text.substr(text.size() - ending.size()), ending);
-}
-
 std::wstring_view TrimmedView(std::wstring_view text) {
     while (!text.empty() && IsWideSpace(text.back())) text.remove_suffix(1);
     while (!text.empty() && IsWideSpace(text.front())) text.remove_prefix(1);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "platform/Chars.h"
 
 #include <string_view>
 
@@ -24,12 +25,20 @@ bool IsAllUpperCase(const CString& text);
 int GetCapitalizationKind(CString text);
 
 // Whether the text in lower case is the word (given in lower case): compared
-// letter by letter, without a lower-case copy.
-bool IsInLowerCase(std::wstring_view text, std::wstring_view word);
+// letter by letter, without a lower-case copy. Inline: the word lists of the
+// wording services test most of their words by the length alone.
+inline bool IsInLowerCase(std::wstring_view text, std::wstring_view word) {
+    if (text.size() != word.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (CharLowerW(text[i]) != word[i]) return false;
+    return true;
+}
 
 // Whether the text ends in the ending (given in lower case), its letters
 // compared in lower case.
-bool EndsInLowerCase(std::wstring_view text, std::wstring_view ending);
+inline bool EndsInLowerCase(std::wstring_view text, std::wstring_view ending) {
+    return text.size() >= ending.size() && IsInLowerCase(text.substr(text.size() - ending.size()), ending);
+}
 
 // The text without the white space at both ends.
 std::wstring_view TrimmedView(std::wstring_view text);
