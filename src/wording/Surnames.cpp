@@ -5,7 +5,9 @@
 #include "wording/TextHelpers.h"
 
 #include <algorithm>
-#include <cwchar>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -128,18 +130,24 @@ const SurnameClass kSurnameClasses[] = {
     {28, 2, {L"ей", L"ей", L"юю", L"ей", L"ей"}},       // Синяя
 };
 
+// The sets are short: read letter by letter in place.
 bool InSet(const wchar_t* set, wchar_t ch) {
-    return ch != 0 && std::wcschr(set, ch) != nullptr;
+    if (ch == 0) return false;
+    for (; *set; ++set)
+        if (*set == ch) return true;
+    return false;
 }
 
-// The endings are read where they stand in the list.
+// The endings are read where they stand in the list; an ending is compared
+// with the word only when their last letters agree.
 bool EndsWithAny(std::wstring_view word, std::wstring_view endings) {
+    if (word.empty()) return false;
     size_t start = 0;
     while (start < endings.size()) {
         size_t blank = endings.find(L' ', start);
         if (blank == std::wstring_view::npos) blank = endings.size();
         const std::wstring_view ending = endings.substr(start, blank - start);
-        if (!ending.empty() && word.ends_with(ending)) return true;
+        if (!ending.empty() && ending.back() == word.back() && word.ends_with(ending)) return true;
         start = blank + 1;
     }
     return false;
@@ -157,10 +165,39 @@ bool RuleApplies(const SurnameRule& rule, std::wstring_view lower) {
     return true;
 }
 
+// The rules of a table by the last letter of a surname: for each lower-case
+// letter а to я and ё, the rules whose test of the last letter it passes, one
+// bit each in the order of the table. A surname meets only those.
+constexpr wchar_t kFirstIndexedLetter = L'а';
+constexpr size_t kIndexedLetters = L'ё' - L'а' + 1;
+using RuleMasks = std::array<std::uint64_t, kIndexedLetters>;
+
+template <size_t N> RuleMasks RulesByLastLetter(const SurnameRule (&rules)[N]) {
+    static_assert(N <= 64);
+    RuleMasks masks{};
+    for (size_t letter = 0; letter < kIndexedLetters; ++letter)
+        for (size_t i = 0; i < N; ++i)
+            if (!rules[i].lastLetter || InSet(rules[i].lastLetter, static_cast<wchar_t>(kFirstIndexedLetter + letter)))
+                masks[letter] |= std::uint64_t{1} << i;
+    return masks;
+}
+
+const RuleMasks kMasculineByLastLetter = RulesByLastLetter(kMasculineRules);
+const RuleMasks kFeminineByLastLetter = RulesByLastLetter(kFeminineRules);
+
+// A surname whose last character is no such letter meets every rule.
 template <size_t N>
-int FirstApplyingClass(const SurnameRule (&rules)[N], std::wstring_view lower) {
-    for (const SurnameRule& rule : rules)
+int FirstApplyingClass(const SurnameRule (&rules)[N], const RuleMasks& byLastLetter, std::wstring_view lower) {
+    const std::uint32_t letter = static_cast<std::uint32_t>(lower.back()) - static_cast<std::uint32_t>(kFirstIndexedLetter);
+    if (letter >= kIndexedLetters) {
+        for (const SurnameRule& rule : rules)
+            if (RuleApplies(rule, lower)) return rule.surnameClass;
+        return 0;
+    }
+    for (std::uint64_t mask = byLastLetter[letter]; mask != 0; mask &= mask - 1) {
+        const SurnameRule& rule = rules[std::countr_zero(mask)];
         if (RuleApplies(rule, lower)) return rule.surnameClass;
+    }
     return 0;
 }
 
@@ -194,7 +231,8 @@ int ClassifySurname(const CString& surname, int nGender) {
     }
     for (const std::wstring_view word : kIndeclinableSurnames)
         if (lower == word) return 0;
-    return nGender == 1 ? FirstApplyingClass(kMasculineRules, lower) : FirstApplyingClass(kFeminineRules, lower);
+    return nGender == 1 ? FirstApplyingClass(kMasculineRules, kMasculineByLastLetter, lower)
+                        : FirstApplyingClass(kFeminineRules, kFeminineByLastLetter, lower);
 }
 
 CString DeclineDoubleSurname(const CString& surname, int nGender, int nCase) {

@@ -3,6 +3,8 @@
 
 #include "ObliqueFormsChecks.h"
 
+#include <string>
+
 namespace {
 
 constexpr int kMale = 1;
@@ -50,6 +52,30 @@ TEST(DeclineSurnameTest, EveryClass) {
     };
     for (const SurnameForms& row : rows)
         ExpectForms(row);
+}
+
+// The rules are chosen by the last letter in lower case: a surname in
+// capitals falls into the class of the same surname in small letters, for
+// every last letter; a surname that ends in no Russian letter into none.
+TEST(ClassifySurnameTest, EveryLastLetterInEitherCase) {
+    std::wstring letters;
+    for (wchar_t ch = L'а'; ch <= L'я'; ++ch) letters += ch;
+    letters += L'ё';
+    for (const wchar_t last : letters) {
+        for (const wchar_t* stem : {L"Бар", L"Кузнец", L"Петров", L"Горьк", L"Ти"}) {
+            const CString lower = CString(stem) + CString(last);
+            CString upper = lower;
+            upper.MakeUpper();
+            for (const int gender : {kMale, kFemale})
+                EXPECT_EQ(ClassifySurname(upper, gender), ClassifySurname(lower, gender))
+                    << lower.GetString() << " " << gender;
+        }
+    }
+    EXPECT_EQ(ClassifySurname(L"Кузнецова", kFemale), 22);
+    EXPECT_EQ(ClassifySurname(L"КУЗНЕЦОВ", kMale), 1);
+    for (const wchar_t* surname : {L"Smith", L"Петров2", L"Петров-", L"Петровa"})
+        for (const int gender : {kMale, kFemale})
+            EXPECT_EQ(ClassifySurname(surname, gender), 0) << surname << " " << gender;
 }
 
 TEST(DeclineSurnameTest, SexDecides) {
