@@ -127,12 +127,17 @@ template <size_t N> bool IsOneOf(std::wstring_view name, const std::wstring_view
     return false;
 }
 
+// The list is read letter by letter; an ending is compared with the name
+// only when their last letters agree.
 bool EndsWithOneOf(std::wstring_view name, std::wstring_view endings) {
-    while (!endings.empty()) {
-        const size_t blank = endings.find(L' ');
-        const std::wstring_view ending = endings.substr(0, blank);
-        if (!ending.empty() && EndsInLowerCase(name, ending)) return true;
-        endings = blank == std::wstring_view::npos ? std::wstring_view() : endings.substr(blank + 1);
+    if (name.empty()) return false;
+    const wchar_t last = CharLowerW(name.back());
+    size_t start = 0;
+    for (size_t i = 0; i <= endings.size(); ++i) {
+        if (i < endings.size() && endings[i] != L' ') continue;
+        if (i > start && endings[i - 1] == last && EndsInLowerCase(name, endings.substr(start, i - start)))
+            return true;
+        start = i + 1;
     }
     return false;
 }
