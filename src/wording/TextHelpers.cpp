@@ -20,10 +20,12 @@ namespace {
 
 // The first character upper-cased, the rest lower-cased.
 CString UpperFirstLowerRest(std::wstring_view text) {
-    std::wstring out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) out += i == 0 ? CharUpperW(text[i]) : CharLowerW(text[i]);
-    return CString(std::move(out));
+    CString out(text);
+    std::wstring& chars = out.str();
+    if (chars.empty()) return out;
+    chars[0] = CharUpperW(chars[0]);
+    for (size_t i = 1; i < chars.size(); ++i) chars[i] = CharLowerW(chars[i]);
+    return out;
 }
 
 // One condition keyword. `tail` is what must follow the keyword's separator
