@@ -260,7 +260,8 @@ double StringToDouble(CString text) {
     int digits = 0;
     for (; i < length && digits < kMaxFractionDigits; ++i, ++digits)
         fraction = fraction * 10 + (text.GetAt(i) - L'0');
-    const double value = integer + fraction / std::pow(10.0, digits);
+    // Without fraction digits the fraction is 0 and its scale 1: no power is taken.
+    const double value = digits == 0 ? integer + fraction : integer + fraction / std::pow(10.0, digits);
     return negative ? -value : value;
 }
 

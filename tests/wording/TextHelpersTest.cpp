@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -154,6 +155,16 @@ TEST(StringToDoubleTest, Table) {
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(StringToDouble(c.text), c.value) << c.text;
+}
+
+// Whole numbers come out exact, and a minus keeps its sign on zero.
+TEST(StringToDoubleTest, WholeNumbersExactAndSignedZero) {
+    for (const auto& [text, value] : {std::pair{L"12", 12.0}, {L"-7", -7.0}, {L"+9007199254740993", 9007199254740992.0},
+                                      {L"0.", 0.0}, {L"3.000", 3.0}})
+        EXPECT_EQ(StringToDouble(text), value) << text;
+    EXPECT_TRUE(std::signbit(StringToDouble(L"-0")));
+    EXPECT_TRUE(std::signbit(StringToDouble(L"-0.0")));
+    EXPECT_FALSE(std::signbit(StringToDouble(L"+0")));
 }
 
 TEST(StringToDoubleTest, VeryLongFractionStaysFinite) {
