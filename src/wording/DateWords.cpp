@@ -193,6 +193,7 @@ CString OrdinalOfGroups(const DigitGroups& groups, int mode) {
     while (lowest >= 0 && groups.IsZero(lowest))
         --lowest;
     for (int group = 0; group < lowest; ++group) {
+        if (groups.IsZero(group)) continue; // writes no word, and no scale
         RussianGroupWords groupWords = RussianGroup(groups, group);
         // The thousands agree in the feminine: "одна тысяча", "две тысячи".
         if (group == DigitGroups::kThousands && groups.tens[group] != 1) {

@@ -69,6 +69,11 @@ TEST(OrdinalDateInWordsRuTest, NeuterEdgeCases) {
         {L"100", L"сотое"},
         {L"1000", L"тысячное"},
         {L"250", L"двести пятидесятое"},
+        // Groups of zeros between the words write nothing.
+        {L"1000001", L"один миллион первое"},
+        {L"1002000", L"один миллион двухтысячное"},
+        {L"500000000005", L"пятьсот миллиардов пятое"},
+        {L"2000000000", L"двухмиллиардное"},
         {L"1234567890123", L"1234567890123"}, // beyond the words: stays in digits
     };
     for (const TextCase& c : cases)
