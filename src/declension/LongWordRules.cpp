@@ -5,6 +5,7 @@
 #include "declension/CaseCodes.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <map>
@@ -241,6 +242,14 @@ struct LongWordRules::Impl {
     // takes (any code for a rule of three positions or fewer): most rules of
     // a cell are told apart there, without reading the rule.
     std::vector<std::uint64_t> cellFourth;
+    // A cell of many rules has them by the code of the fourth position as
+    // well: from its block in `fourthStart` on, kCodeCount + 1 offsets into
+    // `fourthPlaces`, which lists for each code the places in `cellRules` of
+    // the cell's rules that take it there, in the cell's order. A cell
+    // without a block (-1) is read whole.
+    std::vector<std::int32_t> cellFourthBlock;
+    std::vector<std::uint32_t> fourthStart;
+    std::vector<std::uint32_t> fourthPlaces;
     std::vector<std::pair<const LongOutcome*, int>> compiled;
     std::vector<std::wstring>* faults = nullptr;
 
@@ -559,6 +568,21 @@ void LongWordRules::Impl::BuildCells() {
         for (const std::uint16_t index : cells[i]) cellFourth.push_back(maskAt(rules[index], 3));
     }
     cellStart[cells.size()] = static_cast<std::uint32_t>(cellRules.size());
+
+    constexpr std::uint32_t kRulesOfIndexedCell = 16;
+    cellFourthBlock.assign(cells.size(), -1);
+    for (size_t cell = 0; cell < cells.size(); ++cell) {
+        const std::uint32_t first = cellStart[cell];
+        const std::uint32_t last = cellStart[cell + 1];
+        if (last - first < kRulesOfIndexedCell) continue;
+        cellFourthBlock[cell] = static_cast<std::int32_t>(fourthStart.size());
+        for (int code = 0; code < kCodeCount; ++code) {
+            fourthStart.push_back(static_cast<std::uint32_t>(fourthPlaces.size()));
+            for (std::uint32_t i = first; i < last; ++i)
+                if (cellFourth[i] & Bit(code)) fourthPlaces.push_back(i);
+        }
+        fourthStart.push_back(static_cast<std::uint32_t>(fourthPlaces.size()));
+    }
 }
 
 CString LongWordRules::Impl::Apply(int index, const CString& word, int nCase, Call& call) const {
@@ -648,13 +672,26 @@ CString LongWordRules::Decline(const CString& word, int nCase, unsigned* pGender
     const int read = std::max(impl.longest, 4);
     for (int k = 0; k < read; ++k)
         letters[k] = Bit(k < n ? CodeOf(s[n - 1 - k]) : kNone);
-    for (std::uint32_t i = impl.cellStart[cell], end = impl.cellStart[cell + 1]; i < end; ++i) {
-        if (!(impl.cellFourth[i] & letters[3])) continue;
-        const Impl::Rule& rule = impl.rules[impl.cellRules[i]];
-        if (!impl.Matches(rule, letters)) continue;
-        if (rule.condition >= 0 && !impl.conditions[rule.condition].Holds(s, n, nCase, pAnimate)) continue;
+    // The first rule of the cell, in its order, whose positions and
+    // conditions hold; a cell with a block offers only the rules that take
+    // the fourth letter.
+    const auto holds = [&](std::uint32_t place) {
+        const Impl::Rule& rule = impl.rules[impl.cellRules[place]];
+        return impl.Matches(rule, letters) &&
+               (rule.condition < 0 || impl.conditions[rule.condition].Holds(s, n, nCase, pAnimate));
+    };
+    const auto apply = [&](std::uint32_t place) {
         Impl::Call call{pGender, pAnimate, pScratch, 0, CString()};
-        return impl.Apply(rule.outcome, word, nCase, call);
+        return impl.Apply(impl.rules[impl.cellRules[place]].outcome, word, nCase, call);
+    };
+    const std::int32_t block = impl.cellFourthBlock[cell];
+    if (block >= 0) {
+        const size_t fourth = static_cast<size_t>(block) + static_cast<size_t>(std::countr_zero(letters[3]));
+        for (std::uint32_t p = impl.fourthStart[fourth], end = impl.fourthStart[fourth + 1]; p < end; ++p)
+            if (holds(impl.fourthPlaces[p])) return apply(impl.fourthPlaces[p]);
+        return word;
     }
+    for (std::uint32_t i = impl.cellStart[cell], end = impl.cellStart[cell + 1]; i < end; ++i)
+        if ((impl.cellFourth[i] & letters[3]) && holds(i)) return apply(i);
     return word;
 }
