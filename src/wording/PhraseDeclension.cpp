@@ -21,7 +21,7 @@ constexpr int kLongestPhrase = 255;
 constexpr const wchar_t* kCityPrefix = L"г.";
 constexpr const wchar_t* kCityPrefixOutput = L"г.&nbsp;";
 constexpr const wchar_t* kCitySuffix = L" г.";
-constexpr const wchar_t* kSwitchedOn = L"вкл";
+constexpr std::wstring_view kSwitchedOn = L"вкл";
 
 // Splits at the first blank into the first word and the rest, both trimmed;
 // false when the text holds no blank. The texts are written into the room
@@ -118,7 +118,7 @@ CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimat
         } else {
             return text; // an abbreviation, or a name with one initial: left as written
         }
-    } else if (text == kSwitchedOn) {
+    } else if (text.str() == kSwitchedOn) {
         return text;
     }
 
@@ -145,10 +145,16 @@ thread_local TextMemo<CString> t_declinedPhrases;
 thread_local TextMemo<std::pair<int, int>> t_phraseGenders;
 
 CString DeclineCleanPhrase(std::wstring_view text, int nMode, int nGender, int nCase, int nAnimate) {
-    CString clean(text);
-    clean.Remove(L'"');
-    clean.TrimLeft();
-    clean.TrimRight();
+    // A text without quotes, most texts, is copied trimmed at once.
+    CString clean;
+    if (text.find(L'"') == std::wstring_view::npos) {
+        clean.str().assign(TrimmedView(text));
+    } else {
+        clean.str().assign(text);
+        clean.Remove(L'"');
+        clean.TrimLeft();
+        clean.TrimRight();
+    }
     if (clean.GetLength() > kLongestPhrase) return clean;
 
     if (StartsWith(clean, kCityPrefix)) {

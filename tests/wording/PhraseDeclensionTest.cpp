@@ -43,6 +43,8 @@ TEST(DeclinePhraseTest, HeadsTailsAndCleanUp) {
         {L"ВКЛ", 0, 1, 2, 0, L"ВКЛ"},
         {L"", 0, 1, 2, 0, L""},
         {L"  ", 0, 1, 2, 0, L""},
+        {L"\u00A0 кот\t", 0, 1, 2, 0, L"кота"},      // white space of every kind is trimmed
+        {L" \"кот\"\u00A0", 0, 1, 2, 0, L"кота"},
         {L"Ростов-на-Дону", 0, 1, 2, 0, L"Ростова-на-Дону"}, // the part before на declines
     };
     ExpectPhrases(cases);
