@@ -144,11 +144,17 @@ namespace {
 thread_local TextMemo<CString> t_declinedPhrases;
 thread_local TextMemo<std::pair<int, int>> t_phraseGenders;
 
+// The most letters a surname's ending adds to it.
+constexpr size_t kEndingRoom = 3;
+
 CString DeclineCleanPhrase(std::wstring_view text, int nMode, int nGender, int nCase, int nAnimate) {
-    // A text without quotes, most texts, is copied trimmed at once.
+    // A text without quotes, most texts, is copied trimmed at once, with room
+    // for the ending that a surname takes in place.
     CString clean;
     if (text.find(L'"') == std::wstring_view::npos) {
-        clean.str().assign(TrimmedView(text));
+        const std::wstring_view trimmed = TrimmedView(text);
+        clean.str().reserve(trimmed.size() + kEndingRoom);
+        clean.str().assign(trimmed);
     } else {
         clean.str().assign(text);
         clean.Remove(L'"');
