@@ -15,7 +15,7 @@ namespace {
 // Patronymics by their ending, the first row that fits deciding: the letters
 // dropped and the text appended for И Р Д В Т П.
 struct PatronymicRow {
-    const wchar_t* ending;
+    std::wstring_view ending;
     int drop;
     int gender; // PhraseGender of the person, for the surname behind
     const wchar_t* forms[1 + kObliqueCases];
@@ -36,7 +36,7 @@ const PatronymicRow kPatronymics[] = {
 // case too where the text is `lowered`.
 const PatronymicRow* FindPatronymic(std::wstring_view text, bool lowered = false) {
     for (const PatronymicRow& row : kPatronymics) {
-        const std::wstring_view ending(row.ending);
+        const std::wstring_view ending = row.ending;
         if (ending.size() > 2 ? IsInLowerCase(text, ending)
                               : (lowered ? EndsInLowerCase(text, ending) : text.ends_with(ending)))
             return &row;
@@ -63,7 +63,7 @@ CString ApplyPatronymic(const PatronymicRow& row, std::wstring_view text, int nC
 // appended for Р Д В Т П. The first row whose ending fits decides; a name
 // that no row fits does not decline (Арно, Хосе; a woman's Кармен).
 struct FirstNameRow {
-    const wchar_t* endings; // blank-separated; "" fits any name
+    std::wstring_view endings; // blank-separated
     int drop;
     const wchar_t* forms[kObliqueCases];
 };
@@ -93,7 +93,7 @@ const FirstNameRow kWomenNames[] = {
 
 // Men's names whose stem changes: the whole name for Р Д В Т П.
 struct IrregularName {
-    const wchar_t* name;
+    std::wstring_view name;
     const wchar_t* forms[kObliqueCases];
 };
 const IrregularName kIrregularMenNames[] = {
