@@ -16,7 +16,7 @@
 namespace {
 
 // Units, index 0 to 19.
-const wchar_t* const kUnits[20] = {
+constexpr std::wstring_view kUnits[20] = {
     L"",           L"один",        L"два",        L"три",          L"четыре",
     L"пять",       L"шесть",       L"семь",       L"восемь",       L"девять",
     L"десять",     L"одиннадцать", L"двенадцать", L"тринадцать",   L"четырнадцать",
@@ -24,13 +24,13 @@ const wchar_t* const kUnits[20] = {
 };
 
 // Tens, index 0 to 9 (a tens digit 1 selects the units 10 to 19 instead).
-const wchar_t* const kTens[10] = {
+constexpr std::wstring_view kTens[10] = {
     L"",          L"",           L"двадцать",  L"тридцать",    L"сорок",
     L"пятьдесят", L"шестьдесят", L"семьдесят", L"восемьдесят", L"девяносто",
 };
 
 // Hundreds, index 0 to 9.
-const wchar_t* const kHundreds[10] = {
+constexpr std::wstring_view kHundreds[10] = {
     L"",        L"сто",      L"двести",  L"триста",    L"четыреста",
     L"пятьсот", L"шестьсот", L"семьсот", L"восемьсот", L"девятьсот",
 };

@@ -6,6 +6,8 @@
 #include "platform/CString.h"
 #include "wording/NumberDigits.h"
 
+#include <string_view>
+
 // The cardinal words of a text of digits (101 gives "сто  один"); the empty
 // text for zero; a number of more than twelve digits stays in digits.
 CString IntegerInWordsRu(CString value);
@@ -21,17 +23,14 @@ CString DecimalInWordsRu(const CString& value, int mode);
 CString NumberInWords(CString value, int kind, bool russian);
 
 // The pieces of the cardinal construction, shared with the ordinals.
+// The words are kept with their lengths.
 struct RussianGroupWords {
-    const wchar_t* hundreds = L"";
-    const wchar_t* tens = L"";
-    const wchar_t* units = L"";
+    std::wstring_view hundreds;
+    std::wstring_view tens;
+    std::wstring_view units;
     // hundreds, one blank, tens, one blank, units: always two blanks.
     void AppendTo(CString& text) const {
-        text += hundreds;
-        text += L' ';
-        text += tens;
-        text += L' ';
-        text += units;
+        text.str().append(hundreds).append(1, L' ').append(tens).append(1, L' ').append(units);
     }
     CString Joined() const {
         CString text;
