@@ -21,11 +21,12 @@
 
 namespace {
 
-// One ordinal in both forms: neuter nominative and genitive.
+// One ordinal in both forms: neuter nominative and genitive. The words of
+// the tables below are kept with their lengths.
 struct OrdinalForms {
-    const wchar_t* neuter;
-    const wchar_t* genitive;
-    const wchar_t* Get(int mode) const { return mode == kOrdinalGenitiveYear ? genitive : neuter; }
+    std::wstring_view neuter;
+    std::wstring_view genitive;
+    std::wstring_view Get(int mode) const { return mode == kOrdinalGenitiveYear ? genitive : neuter; }
 };
 
 // Ordinals of the units, index 1 to 19 (index 0 unused).
@@ -90,11 +91,11 @@ const OrdinalForms kScaleOrdinals[3] = {
 
 // Combining forms of a count in front of a scale ordinal: hundreds, tens,
 // units 1 to 19. A count of exactly one takes none ("тысячного").
-const wchar_t* const kCombiningHundreds[10] = {
+constexpr std::wstring_view kCombiningHundreds[10] = {
     L"",        L"сто",      L"двухсот", L"трехсот",   L"четырехсот",
     L"пятисот", L"шестисот", L"семисот", L"восьмисот", L"девятисот",
 };
-const wchar_t* const kCombiningTens[10] = {
+constexpr std::wstring_view kCombiningTens[10] = {
     L"",
     L"",
     L"двадцати",
@@ -106,17 +107,17 @@ const wchar_t* const kCombiningTens[10] = {
     L"восьмидесяти",
     L"девяноста",
 };
-const wchar_t* const kCombiningUnits[20] = {
+constexpr std::wstring_view kCombiningUnits[20] = {
     L"",           L"одно",        L"двух",       L"трех",         L"четырех",
     L"пяти",       L"шести",       L"семи",       L"восьми",       L"девяти",
     L"десяти",     L"одиннадцати", L"двенадцати", L"тринадцати",   L"четырнадцати",
     L"пятнадцати", L"шестнадцати", L"семнадцати", L"восемнадцати", L"девятнадцати",
 };
 
-const wchar_t* const kYearWord = L" года";
+constexpr std::wstring_view kYearWord = L" года";
 
 // Genitive month names, month 1 to 12.
-const wchar_t* const kMonthsGenitive[13] = {
+constexpr std::wstring_view kMonthsGenitive[13] = {
     L"",     L"января",  L"февраля",  L"марта",   L"апреля", L"мая",     L"июня",
     L"июля", L"августа", L"сентября", L"октября", L"ноября", L"декабря",
 };
@@ -210,7 +211,7 @@ CString OrdinalOfGroups(const DigitGroups& groups, int mode) {
         AppendScaleOrdinal(text, groups, lowest, mode);
     }
     CString ordinal(std::move(text));
-    if (mode == kOrdinalGenitiveYear) ordinal += kYearWord;
+    if (mode == kOrdinalGenitiveYear) ordinal.str() += kYearWord;
     return ordinal;
 }
 
@@ -271,7 +272,7 @@ CString OrdinalDateInWordsRu(CString value, int mode) {
 
     DigitGroups groups;
     if (ReadDigitGroups(value, groups)) return OrdinalOfGroups(groups, mode);
-    if (mode == kOrdinalGenitiveYear) value += kYearWord;
+    if (mode == kOrdinalGenitiveYear) value.str() += kYearWord;
     return value;
 }
 
