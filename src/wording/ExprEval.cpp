@@ -293,7 +293,7 @@ void EvalPrimary(double& value) {
         return;
     }
     if (state.tokenType == ExprNumber) {
-        value = StringToDouble(CString(std::wstring(state.token.begin(), state.token.end())));
+        value = StringToDouble(std::string_view(state.token));
         GetToken();
         return;
     }

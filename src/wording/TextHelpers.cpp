@@ -244,26 +244,35 @@ int FindNumberEnd(const CString& text, int start) {
     return NumberEndIn(unquoted.str(), start);
 }
 
-double StringToDouble(CString text) {
-    const int length = text.GetLength();
-    int i = 0;
+namespace {
+
+// The reading of StringToDouble, the same for wide and narrow texts.
+template <class Char> double ReadDecimal(std::basic_string_view<Char> text) {
+    const size_t length = text.size();
+    size_t i = 0;
     bool negative = false;
-    if (text.GetAt(0) == L'-' || text.GetAt(0) == L'+') {
-        negative = text.GetAt(0) == L'-';
+    if (length > 0 && (text[0] == Char('-') || text[0] == Char('+'))) {
+        negative = text[0] == Char('-');
         i = 1;
     }
     double integer = 0;
-    for (; i < length && text.GetAt(i) != L'.'; ++i)
-        integer = integer * 10 + (text.GetAt(i) - L'0');
+    for (; i < length && text[i] != Char('.'); ++i)
+        integer = integer * 10 + (text[i] - Char('0'));
     if (i < length) ++i; // the point
     double fraction = 0;
     int digits = 0;
     for (; i < length && digits < kMaxFractionDigits; ++i, ++digits)
-        fraction = fraction * 10 + (text.GetAt(i) - L'0');
+        fraction = fraction * 10 + (text[i] - Char('0'));
     // Without fraction digits the fraction is 0 and its scale 1: no power is taken.
     const double value = digits == 0 ? integer + fraction : integer + fraction / std::pow(10.0, digits);
     return negative ? -value : value;
 }
+
+} // namespace
+
+double StringToDouble(const CString& text) { return ReadDecimal(std::wstring_view(text.str())); }
+
+double StringToDouble(std::string_view text) { return ReadDecimal(text); }
 
 CString NormalizeKopecks(CString text) {
     if (text.IsEmpty()) return L"00";

@@ -71,7 +71,9 @@ bool MayStartWithNumber(const CString& text);
 
 // Value of a decimal text with an optional sign; characters are not checked
 // (each adds its code minus the code of "0" as a digit).
-double StringToDouble(CString text);
+double StringToDouble(const CString& text);
+// The same for a text of single-byte characters, read where it stands.
+double StringToDouble(std::string_view text);
 
 // The kopecks of a sum as exactly two digits ("" -> "00", "5" -> "50").
 CString NormalizeKopecks(CString text);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -153,8 +155,13 @@ TEST(StringToDoubleTest, Table) {
         {L"", 0},   {L"5.", 5}, {L".5", 0.5},  {L"1a", 59}, {L"12.25", 12.25}, {L"-3.5", -3.5},
         {L"+7", 7}, {L"0", 0},  {L"100", 100}, {L"-", 0},   {L"1.05", 1.05},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(StringToDouble(c.text), c.value) << c.text;
+        // The same text in single-byte characters reads the same.
+        const std::wstring wide(c.text);
+        const std::string narrow(wide.begin(), wide.end());
+        EXPECT_EQ(StringToDouble(std::string_view(narrow)), StringToDouble(c.text)) << c.text;
+    }
 }
 
 // Whole numbers come out exact, and a minus keeps its sign on zero.
