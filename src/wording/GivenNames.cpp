@@ -5,6 +5,8 @@
 #include "wording/PhraseDeclension.h"
 #include "wording/TextHelpers.h"
 
+#include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -68,7 +70,7 @@ struct FirstNameRow {
     const wchar_t* forms[kObliqueCases];
 };
 
-const FirstNameRow kMenNames[] = {
+constexpr FirstNameRow kMenNames[] = {
     {L"ий", 1, {L"я", L"ю", L"я", L"ем", L"и"}},          // Дмитрий
     {L"ия", 1, {L"и", L"и", L"ю", L"ей", L"и"}},          // Гия
     {L"я", 1, {L"и", L"е", L"ю", L"ей", L"е"}},           // Илья, Ваня
@@ -81,7 +83,7 @@ const FirstNameRow kMenNames[] = {
     {L"б в г д з к л м н п р с т ф х", 0, {L"а", L"у", L"а", L"ом", L"е"}}, // Марат, Айдар, Жан
 };
 
-const FirstNameRow kWomenNames[] = {
+constexpr FirstNameRow kWomenNames[] = {
     {L"ия", 1, {L"и", L"и", L"ю", L"ей", L"и"}},          // Мария, Ксения
     {L"я", 1, {L"и", L"е", L"ю", L"ей", L"е"}},           // Дарья, Таня
     {L"ка га ха", 1, {L"и", L"е", L"у", L"ой", L"е"}},    // Ольга
@@ -90,6 +92,31 @@ const FirstNameRow kWomenNames[] = {
     {L"а", 1, {L"ы", L"е", L"у", L"ой", L"е"}},           // Анна
     {L"ь", 1, {L"и", L"и", L"ь", L"ью", L"и"}},           // Любовь, Нинель
 };
+
+// The last letters of the endings of each row, one bit each for а to я and ё
+// (every bit for a row with an ending in another letter): a name is compared
+// only with the rows that can end in its last letter.
+constexpr wchar_t kFirstLastLetter = L'а';
+constexpr std::uint32_t kLastLetters = L'ё' - L'а' + 1;
+
+constexpr std::uint64_t LastLetterBit(wchar_t lower) {
+    const std::uint32_t index = static_cast<std::uint32_t>(lower) - static_cast<std::uint32_t>(kFirstLastLetter);
+    return index < kLastLetters ? std::uint64_t{1} << index : 0;
+}
+
+template <size_t N> constexpr std::array<std::uint64_t, N> LastLettersOfRows(const FirstNameRow (&rows)[N]) {
+    std::array<std::uint64_t, N> masks{};
+    for (size_t r = 0; r < N; ++r) {
+        const std::wstring_view endings = rows[r].endings;
+        for (size_t i = 0; i < endings.size(); ++i)
+            if (endings[i] != L' ' && (i + 1 == endings.size() || endings[i + 1] == L' '))
+                masks[r] |= LastLetterBit(endings[i]) ? LastLetterBit(endings[i]) : ~std::uint64_t{0};
+    }
+    return masks;
+}
+
+constexpr auto kMenNameLastLetters = LastLettersOfRows(kMenNames);
+constexpr auto kWomenNameLastLetters = LastLettersOfRows(kWomenNames);
 
 // Men's names whose stem changes: the whole name for Р Д В Т П.
 struct IrregularName {
@@ -168,11 +195,16 @@ void AppendOneName(std::wstring& out, std::wstring_view name, int column, int nS
             }
     const std::span<const FirstNameRow> rows = man ? std::span<const FirstNameRow>(kMenNames)
                                                    : std::span<const FirstNameRow>(kWomenNames);
-    for (const FirstNameRow& row : rows)
-        if (EndsWithOneOf(name, row.endings)) {
-            out.append(name.substr(0, n - static_cast<size_t>(row.drop))).append(row.forms[column]);
+    const std::span<const std::uint64_t> lastLetters = man ? std::span<const std::uint64_t>(kMenNameLastLetters)
+                                                           : std::span<const std::uint64_t>(kWomenNameLastLetters);
+    const std::uint64_t last = LastLetterBit(CharLowerW(name[n - 1]));
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (last != 0 && !(lastLetters[r] & last)) continue;
+        if (EndsWithOneOf(name, rows[r].endings)) {
+            out.append(name.substr(0, n - static_cast<size_t>(rows[r].drop))).append(rows[r].forms[column]);
             return;
         }
+    }
     out += name;
 }
 

@@ -14,12 +14,12 @@
 namespace {
 
 // Letter sets (the surname is lower-cased before any test).
-const wchar_t kVowels[] = L"аеёиоуыэюя";
-const wchar_t kVoiceless[] = L"пфкхтсцчшщ";
-const wchar_t kVoiced[] = L"бвгджзлмнр";
-const wchar_t kConsonants[] = L"пфкхтсцчшщбвгджзлмнр";
-const wchar_t kBack[] = L"гкжх";
-const wchar_t kHushing[] = L"чшщ";
+constexpr wchar_t kVowels[] = L"аеёиоуыэюя";
+constexpr wchar_t kVoiceless[] = L"пфкхтсцчшщ";
+constexpr wchar_t kVoiced[] = L"бвгджзлмнр";
+constexpr wchar_t kConsonants[] = L"пфкхтсцчшщбвгджзлмнр";
+constexpr wchar_t kBack[] = L"гкжх";
+constexpr wchar_t kHushing[] = L"чшщ";
 
 // One classification rule. A rule applies when the last letter is in
 // `lastLetter` (nullptr: any), the surname ends in one of the blank-separated
@@ -40,7 +40,7 @@ struct SurnameRule {
 // last vowel.
 constexpr std::wstring_view kIndeclinableSurnames[] = {L"дюма", L"дега", L"тома", L"петипа", L"золя", L"труайя"};
 
-const SurnameRule kMasculineRules[] = {
+constexpr SurnameRule kMasculineRules[] = {
     // The last letter is a vowel.
     {L"а", L"ина ева ова", 0, nullptr, 22},
     {L"а", nullptr, 2, kVowels, 0}, // Дюбуа, Гамсахурдиа
@@ -79,7 +79,7 @@ const SurnameRule kMasculineRules[] = {
 
 // Feminine surnames in a consonant, in ь, in й or in a vowel other than а
 // and я do not decline.
-const SurnameRule kFeminineRules[] = {
+constexpr SurnameRule kFeminineRules[] = {
     {L"я", L"ая", 3, L"жчшщ", 27},
     {L"я", L"ая", 3, kConsonants, 21},
     {L"я", L"ия", 0, nullptr, 23},
@@ -131,7 +131,7 @@ const SurnameClass kSurnameClasses[] = {
 };
 
 // The sets are short: read letter by letter in place.
-bool InSet(const wchar_t* set, wchar_t ch) {
+constexpr bool InSet(const wchar_t* set, wchar_t ch) {
     if (ch == 0) return false;
     for (; *set; ++set)
         if (*set == ch) return true;
@@ -172,7 +172,7 @@ constexpr wchar_t kFirstIndexedLetter = L'а';
 constexpr size_t kIndexedLetters = L'ё' - L'а' + 1;
 using RuleMasks = std::array<std::uint64_t, kIndexedLetters>;
 
-template <size_t N> RuleMasks RulesByLastLetter(const SurnameRule (&rules)[N]) {
+template <size_t N> constexpr RuleMasks RulesByLastLetter(const SurnameRule (&rules)[N]) {
     static_assert(N <= 64);
     RuleMasks masks{};
     for (size_t letter = 0; letter < kIndexedLetters; ++letter)
@@ -182,8 +182,8 @@ template <size_t N> RuleMasks RulesByLastLetter(const SurnameRule (&rules)[N]) {
     return masks;
 }
 
-const RuleMasks kMasculineByLastLetter = RulesByLastLetter(kMasculineRules);
-const RuleMasks kFeminineByLastLetter = RulesByLastLetter(kFeminineRules);
+constexpr RuleMasks kMasculineByLastLetter = RulesByLastLetter(kMasculineRules);
+constexpr RuleMasks kFeminineByLastLetter = RulesByLastLetter(kFeminineRules);
 
 // A surname whose last character is no such letter meets every rule.
 template <size_t N>

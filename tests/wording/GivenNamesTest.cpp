@@ -68,6 +68,26 @@ TEST(DeclineNameWordTest, WrittenAfterTheTextInFront) {
     }
 }
 
+// A first name meets the rows of its last letter: names in every kind of
+// ending, and names whose last letter is no Russian letter, which no row fits.
+TEST(DeclineGivenNameTest, RowsByTheLastLetter) {
+    const struct {
+        const wchar_t* name;
+        int sex;
+        int code;
+        const wchar_t* form;
+    } rows[] = {
+        {L"Игорь", kSexUnknown, 3, L"Игорю"},   {L"Илья", kSexUnknown, 6, L"Ильей"},
+        {L"Любовь", kSexUnknown, 2, L"Любови"}, {L"Марат", PhraseMasculine, 4, L"Марата"},
+        {L"ОЛЕГ", PhraseMasculine, 2, L"ОЛЕГ"},  {L"Ivan", PhraseMasculine, 2, L"Ivan"},
+        {L"Иванa", PhraseFeminine, 2, L"Иванa"}, {L"Лука", PhraseMasculine, 7, L"Луке"},
+        {L"Маша", PhraseFeminine, 6, L"Машей"}, {L"Кармен", kSexUnknown, 2, L"Кармен"},
+        {L"Андрей", PhraseMasculine, 2, L"Андрея"}, {L"Дмитрий", PhraseMasculine, 7, L"Дмитрии"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(DeclineGivenName(row.name, row.code, row.sex), CString(row.form)) << row.name << " " << row.code;
+}
+
 TEST(DeclineNamePhraseTest, FirstNameAndPatronymic) {
     const NameForms rows[] = {
         {L"Иван Иванович", {L"Ивана Ивановича", L"Ивану Ивановичу", L"Ивана Ивановича", L"Иваном Ивановичем", L"Иване Ивановиче"}},
