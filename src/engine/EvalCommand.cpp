@@ -191,7 +191,8 @@ CString ComposeName(const CString& value, int nCase, int nSelect, int nSex) {
     const bool hasGivenNames = !given.empty() || !patronymic.empty();
     const auto appendGivenNames = [&] {
         out += given;
-        if (!given.empty() && !patronymic.empty()) out += initials ? L"&nbsp;" : L" ";
+        if (!given.empty() && !patronymic.empty())
+            out += initials ? std::wstring_view(L"&nbsp;") : std::wstring_view(L" ");
         out += patronymic;
     };
     switch (nSelect) {

@@ -50,7 +50,15 @@ const NamedConstant kConstants[] = {
     {"e", std::numbers::e},
 };
 
-const char kDelimiters[] = "+%()*,-/=^";
+// The delimiters + % ( ) * , - / = ^, told by a switch rather than a search.
+bool IsDelimiter(char ch) {
+    switch (ch) {
+    case '+': case '%': case '(': case ')': case '*': case ',': case '-': case '/': case '=': case '^':
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
 bool IsLowerLatin(char ch) { return ch >= 'a' && ch <= 'z'; }
@@ -180,7 +188,7 @@ void GetToken() {
     char ch = NextChar(state);
     if (ch == '\0')
         return;
-    if (std::strchr(kDelimiters, ch) != nullptr) {
+    if (IsDelimiter(ch)) {
         state.token.assign(1, ch);
         state.tokenType = ExprDelimiter;
         ++state.position;

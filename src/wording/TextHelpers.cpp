@@ -154,12 +154,6 @@ CString SpacesToBars(CString text) {
     return text;
 }
 
-std::wstring_view TrimmedView(std::wstring_view text) {
-    while (!text.empty() && IsWideSpace(text.back())) text.remove_suffix(1);
-    while (!text.empty() && IsWideSpace(text.front())) text.remove_prefix(1);
-    return text;
-}
-
 CString StripWeekdayNames(CString text) {
     for (const wchar_t* name : kWeekdayNames)
         if (text.str().find(name[0]) != std::wstring::npos) text.Replace(name, L"");

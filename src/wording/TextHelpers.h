@@ -41,7 +41,11 @@ inline bool EndsInLowerCase(std::wstring_view text, std::wstring_view ending) {
 }
 
 // The text without the white space at both ends.
-std::wstring_view TrimmedView(std::wstring_view text);
+inline std::wstring_view TrimmedView(std::wstring_view text) {
+    while (!text.empty() && IsWideSpace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsWideSpace(text.front())) text.remove_prefix(1);
+    return text;
+}
 
 // The text with its first character upper-cased and the rest lower-cased,
 // keeping one leading double quote when it had any.
