@@ -17,6 +17,7 @@
 
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
+#include "platform/TextMemo.h"
 #include "wording/TextHelpers.h"
 
 namespace {
@@ -405,7 +406,9 @@ CParser::ValueKind CParser::KindOfValue(const CString& value, bool number) {
     } else {
         kind.number = FindNumberEnd(value, 0) != -1;
     }
-    kinds.Keep(value.str(), hash, kind);
+    // Only short texts are kept, as in the wording memos: a template's long
+    // values would otherwise fill the table with copies of themselves.
+    if (value.str().size() <= TextMemoLimits::kMaxKeyChars) kinds.Keep(value.str(), hash, kind);
     return kind;
 }
 

@@ -400,14 +400,18 @@ TEST_F(NameResolution, LinkingKeepsTheKindWhenNothingMatches) {
 // A parser keeps the kinds of the values it has read, and it keeps many:
 // each value, asked for the first time, once more, and after thousands of
 // others have filled and emptied what it keeps, reads as a parser that has
-// never read a value reads it.
+// never read a value reads it; so does a value too long to be kept.
 TEST_F(NameResolution, KeptKindsOfValuesStayTheKindsOfTheirTexts) {
     const auto valueOf = [](int i) {
         CString value;
-        switch (i % 4) {
+        switch (i % 5) {
         case 0: value.Format(L"%02d.%02d.20%02d", i % 28 + 1, i % 12 + 1, i % 100); break;
         case 1: value.Format(L"%d руб.", i); break;
         case 2: value.Format(L"Лот %d-%d", i, i % 7); break;
+        case 3: // longer than any text that is kept
+            value.Format(L"%d ", i);
+            value += CString(std::wstring(600, L'я').c_str());
+            break;
         default: value.Format(L"\"%d\" марта 2026 г.", i % 31 + 1); break;
         }
         return value;
