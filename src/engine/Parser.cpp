@@ -578,6 +578,7 @@ void CParser::ParseBlockOnto(const CPun& record, CString& out) {
         // bound counts from where the expansion began; nothing expands while
         // it is in use, and its room serves every block the thread expands.
         thread_local CString valueText;
+        constexpr size_t kKeptValueRoom = size_t{1} << 16;
         // Whether the block font's cell texts hold no marker, read at the
         // first cell that asks: only the renderer publishes the block font,
         // between blocks, so it stays through the expansion (-1 not read yet).
@@ -608,6 +609,8 @@ void CParser::ParseBlockOnto(const CPun& record, CString& out) {
             AppendGroupValue(*this, valueText, value);
             CheckRoomWithinBound(out.str().size() - from, valueText.str().size());
             out += valueText;
+            // The room a very long value took is not kept for the thread's life.
+            if (valueText.str().capacity() > kKeptValueRoom) std::wstring().swap(valueText.str());
         }
     } catch (const CBuildInterrupted&) {
         throw;
