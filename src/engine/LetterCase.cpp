@@ -24,7 +24,7 @@ namespace {
 const wchar_t kKeptQuote = L'\u2021';
 
 // Characters the abbreviation passes over (28).
-const wchar_t kAbbreviationSkipSet[] = L"\"'(),./0123456789:;-+&%$#@!*";
+constexpr wchar_t kAbbreviationSkipSet[] = L"\"'(),./0123456789:;-+&%$#@!*";
 
 // Two-letter codes of the US states, compared exactly with the value in
 // capitals without blanks and quotes. The misspellings of earlier templates
