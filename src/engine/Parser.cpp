@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -313,7 +315,30 @@ public:
     std::vector<Piece> pieces;
 };
 
+struct CCellLookTable {
+    // Cleared when it holds this many, so that a hostile template's many
+    // different cells cannot make it grow without end.
+    static constexpr size_t kMaxKept = 4096;
+    std::unordered_map<std::wstring, std::shared_ptr<const CCellLook>> looks;
+};
+
 namespace {
+
+// Where the blocks planned now share the looks of their cells (none when
+// no parser plans). Cells written alike in many blocks (a table copied from
+// one clause to the next) then write their opening from one text, which the
+// cell before has just read, instead of one text of their own each.
+thread_local CCellLookTable* t_cellLooks = nullptr;
+
+std::shared_ptr<const CCellLook> LookOfCell(const CString& expression, const CMyCommand& parsed) {
+    if (!t_cellLooks) return std::make_shared<const CCellLook>(CellLookOf(parsed));
+    auto& looks = t_cellLooks->looks;
+    if (const auto found = looks.find(expression.str()); found != looks.end()) return found->second;
+    if (looks.size() >= CCellLookTable::kMaxKept) looks.clear();
+    auto look = std::make_shared<const CCellLook>(CellLookOf(parsed));
+    looks.emplace(expression.str(), look);
+    return look;
+}
 
 // The piece of a group without braces inside, read as EvalExpression reads
 // its expression.
@@ -345,7 +370,7 @@ CExpansionPlan::Piece PlanExpression(const CString& expression) {
         if (row.kind != parsed->m_nKind) continue;
         if (parsed->m_nKind == kKindCell) {
             piece.step = Step::Cell;
-            piece.cell = std::make_shared<const CCellLook>(CellLookOf(*parsed));
+            piece.cell = LookOfCell(expr, *parsed);
             return piece;
         }
         switch (row.route) {
@@ -570,8 +595,17 @@ void CParser::ParseBlockOnto(const CPun& record, CString& out) {
     // the source back: it stays with the record, and only Parse keeps a copy.
     const size_t from = out.str().size();
     try {
-        if (!record.m_expansionPlan || record.m_expansionPlan->source != text)
-            record.m_expansionPlan = std::make_shared<const CExpansionPlan>(text);
+        if (!record.m_expansionPlan || record.m_expansionPlan->source != text) {
+            if (!m_cellLooks) m_cellLooks = std::make_shared<CCellLookTable>();
+            t_cellLooks = m_cellLooks.get();
+            try {
+                record.m_expansionPlan = std::make_shared<const CExpansionPlan>(text);
+            } catch (...) {
+                t_cellLooks = nullptr;
+                throw;
+            }
+            t_cellLooks = nullptr;
+        }
         const CExpansionPlan& plan = *record.m_expansionPlan;
         ExpansionDepthGuard guard;
         // A value that follows other text goes through here, so that its

@@ -27,6 +27,7 @@
 class CExpansionPlan;
 class CKveldDoc;
 struct CCellLook;
+struct CCellLookTable;
 class CPar;
 class CPun;
 class CShell;
@@ -246,4 +247,7 @@ private:
 
     struct ValueKinds;
     std::shared_ptr<ValueKinds> m_valueKinds;
+    // The looks of the table cells this parser has planned, by the texts of
+    // their commands: cells written alike share one look.
+    std::shared_ptr<CCellLookTable> m_cellLooks;
 };
