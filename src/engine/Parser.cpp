@@ -238,8 +238,9 @@ CString CParser::ParseWithPage(const CString& text, int nPage) {
 namespace {
 
 // A top-level group's value as the text takes it: the markers resolved and,
-// in the interactive document, a value that shows text highlighted.
-void AppendGroupValue(const CParser& parser, CString& out, CString& value) {
+// in the interactive document, a value that shows text highlighted. The
+// output bound counts the text from `from`, where the expansion began.
+void AppendGroupValue(const CParser& parser, CString& out, CString& value, size_t from = 0) {
     if (value.str() == kAssignMark) return; // an assignment's value, resolved to nothing
     if (MayChangeByMarkers(value.str())) ApplyReplacements(value, kMarkerReplacements);
     if (parser.m_pDoc && parser.m_pDoc->m_bInteractive == 1) {
@@ -247,7 +248,8 @@ void AppendGroupValue(const CParser& parser, CString& out, CString& value) {
         if (!value.IsEmpty() && value != L"&nbsp;" && value.Find(L'<') < 0)
             value = kHighlightOpen + value + kHighlightClose;
     }
-    AppendWithinBound(out, value);
+    CheckRoomWithinBound(out.str().size() - from, value.str().size());
+    out += value;
 }
 
 } // namespace
@@ -608,11 +610,6 @@ void CParser::ParseBlockOnto(const CPun& record, CString& out) {
         }
         const CExpansionPlan& plan = *record.m_expansionPlan;
         ExpansionDepthGuard guard;
-        // A value that follows other text goes through here, so that its
-        // bound counts from where the expansion began; nothing expands while
-        // it is in use, and its room serves every block the thread expands.
-        thread_local CString valueText;
-        constexpr size_t kKeptValueRoom = size_t{1} << 16;
         // Whether the block font's cell texts hold no marker, read at the
         // first cell that asks: only the renderer publishes the block font,
         // between blocks, so it stays through the expansion (-1 not read yet).
@@ -635,16 +632,7 @@ void CParser::ParseBlockOnto(const CPun& record, CString& out) {
                 continue;
             }
             CString value = EvalPlannedGroup(*this, plan.source, piece, true);
-            if (from == 0) {
-                AppendGroupValue(*this, out, value);
-                continue;
-            }
-            valueText.Empty();
-            AppendGroupValue(*this, valueText, value);
-            CheckRoomWithinBound(out.str().size() - from, valueText.str().size());
-            out += valueText;
-            // The room a very long value took is not kept for the thread's life.
-            if (valueText.str().capacity() > kKeptValueRoom) std::wstring().swap(valueText.str());
+            AppendGroupValue(*this, out, value, from);
         }
     } catch (const CBuildInterrupted&) {
         throw;
