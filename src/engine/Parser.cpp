@@ -332,6 +332,15 @@ namespace {
 // cell before has just read, instead of one text of their own each.
 thread_local CCellLookTable* t_cellLooks = nullptr;
 
+// Shares the looks of the cells planned while it lives through a table.
+class SharedCellLooks {
+public:
+    explicit SharedCellLooks(CCellLookTable& table) { t_cellLooks = &table; }
+    ~SharedCellLooks() { t_cellLooks = nullptr; }
+    SharedCellLooks(const SharedCellLooks&) = delete;
+    SharedCellLooks& operator=(const SharedCellLooks&) = delete;
+};
+
 std::shared_ptr<const CCellLook> LookOfCell(const CString& expression, const CMyCommand& parsed) {
     if (!t_cellLooks) return std::make_shared<const CCellLook>(CellLookOf(parsed));
     auto& looks = t_cellLooks->looks;
@@ -599,14 +608,8 @@ void CParser::ParseBlockOnto(const CPun& record, CString& out) {
     try {
         if (!record.m_expansionPlan || record.m_expansionPlan->source != text) {
             if (!m_cellLooks) m_cellLooks = std::make_shared<CCellLookTable>();
-            t_cellLooks = m_cellLooks.get();
-            try {
-                record.m_expansionPlan = std::make_shared<const CExpansionPlan>(text);
-            } catch (...) {
-                t_cellLooks = nullptr;
-                throw;
-            }
-            t_cellLooks = nullptr;
+            const SharedCellLooks sharing(*m_cellLooks);
+            record.m_expansionPlan = std::make_shared<const CExpansionPlan>(text);
         }
         const CExpansionPlan& plan = *record.m_expansionPlan;
         ExpansionDepthGuard guard;
