@@ -205,12 +205,12 @@ void CDocumentRenderer::AppendTextSection(CString& out, WORD nSection) {
 //
 // The block's opening (style unless the number opens a row table, link and
 // number) is written first and the text expanded into the page after it, so
-// that the text is not copied. The number
-// does not depend on the text, which reads the counters as they stand before
-// the block is numbered: they are set back until the text shows, and stay so
-// for a block that shows nothing, as if it were never numbered. A row table
-// publishes the font of the block's own record, which its paragraph style
-// published already, so the expansion sees the same font either way.
+// that the text is not copied. The number does not depend on the text, which
+// reads the counters as they stand before the block is numbered: they are set
+// back until the text shows, and stay so for a block that shows nothing, as
+// if it were never numbered. A row table publishes the font of the block's
+// own record, which its paragraph style published already, so the expansion
+// sees the same font either way.
 void CDocumentRenderer::AppendBlock(CString& out, BlockBuffers& buffers, const CPun& record, int nSection,
                                     int nParagraph, int nClause, bool linked, CParser& parser) {
     const CString& style = ParagraphStyleOf(buffers, record, nSection, nParagraph, nClause);
