@@ -482,8 +482,8 @@ bool CalculateTwoNumbers(std::string_view text, double& value) {
     const std::string_view right = text.substr(op + 1);
     if (!std::all_of(left.begin(), left.end(), isNumberChar) || !std::all_of(right.begin(), right.end(), isNumberChar))
         return false;
-    const double a = StringToDouble(CString(std::wstring(left.begin(), left.end())));
-    const double b = StringToDouble(CString(std::wstring(right.begin(), right.end())));
+    const double a = StringToDouble(left);
+    const double b = StringToDouble(right);
     switch (text[op]) {
     case '+': value = a + b; break;
     case '-': value = a - b; break;
