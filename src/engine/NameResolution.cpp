@@ -224,7 +224,7 @@ struct CParser::QuestionIndex {
 
     // Makes room for one more entry.
     void GrowRecent() {
-        if (2 * recent.size() > 2 * kMaxRecent) {
+        if (recent.size() > kMaxRecent) {
             recent.assign(size_t{1} << kFirstRecentBits, Recent());
             recentBits = kFirstRecentBits;
             recentKept = 0;
