@@ -265,6 +265,12 @@ CalculatorDialog::CalculatorDialog(const CString& question, CKveldDoc& doc, QWid
     m_entry->setFont(keyFont);
     auto* entryLayout = new QVBoxLayout(m_entryGroup);
     entryLayout->addWidget(m_entry);
+    // Why the last "=" or OK gave no value; hidden while there is nothing to say.
+    m_problem = new QLabel;
+    m_problem->setWordWrap(true);
+    m_problem->setStyleSheet(QStringLiteral("color:#B00000;"));
+    m_problem->hide();
+    entryLayout->addWidget(m_problem);
 
     auto* keypad = new QGridLayout;
     for (const KeyFace& face : kKeyFaces) {
@@ -303,10 +309,18 @@ void CalculatorDialog::Press(CalcKey key) {
     Show();
 }
 
+void CalculatorDialog::accept() {
+    const bool valued = m_model.Accept();
+    Show();
+    if (valued) QDialog::accept();
+}
+
 void CalculatorDialog::Show() {
     m_entry->setText(ToQString(m_model.Text()));
     m_entry->setCursorPosition(m_entry->text().size());
     m_entryGroup->setTitle(ToQString(m_model.CountCaption()));
+    m_problem->setText(ToQString(m_model.Problem()));
+    m_problem->setVisible(!m_model.Problem().IsEmpty());
 }
 
 bool CalculatorDialog::PressTyped(QKeyEvent* event) {

@@ -115,7 +115,9 @@ private:
 
 // The calculator: the question's answer edited on the keypad (or with the
 // same keys of the keyboard; the entry field itself takes no typing) and
-// evaluated by "=". OK gives the entry as it stands.
+// evaluated by "=". OK gives the entry's value: an expression not evaluated
+// yet is evaluated first, and one that has no value keeps the window open
+// with the reason shown under the entry.
 class CalculatorDialog : public QDialog {
     Q_OBJECT
 public:
@@ -126,6 +128,9 @@ public:
     QLineEdit* Entry() const { return m_entry; }
     QGroupBox* EntryGroup() const { return m_entryGroup; }
     QPushButton* OkButton() const { return m_ok; }
+    QLabel* ProblemLabel() const { return m_problem; }
+
+    void accept() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -140,6 +145,7 @@ private:
     std::map<CalcKey, QPushButton*> m_keys;
     QLineEdit* m_entry;
     QGroupBox* m_entryGroup;
+    QLabel* m_problem;
     QPushButton* m_ok;
 };
 

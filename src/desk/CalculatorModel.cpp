@@ -10,7 +10,186 @@ namespace {
 
 constexpr wchar_t kOperators[] = L"+-*/()";
 
-bool HoldsOperator(const CString& text) { return text.FindOneOf(kOperators) >= 0; }
+// The evaluator reads nesting deeper than this as a missing operand.
+constexpr int kMaxNesting = 200;
+
+bool IsAsciiLetter(wchar_t ch) { return (ch >= L'a' && ch <= L'z') || (ch >= L'A' && ch <= L'Z') || ch == L'_'; }
+bool IsAsciiDigit(wchar_t ch) { return ch >= L'0' && ch <= L'9'; }
+bool IsSeparator(wchar_t ch) { return ch == L',' || ch == L'.'; }
+
+CString Quoted(const CString& text) { return L"«" + text + L"»"; }
+
+// Reads a blank-free expression by the evaluator's own grammar and says,
+// in the user's words, where it is not an expression: the evaluator itself
+// reads a missing number as 0 and stops silently at what it cannot read,
+// which would hand the answer a wrong sum. An expression this reader accepts
+// the evaluator reads whole and in the same way.
+class ExpressionCheck {
+public:
+    explicit ExpressionCheck(const CString& text) : m_text(text) { Next(); }
+
+    // Empty when the text is a whole expression; else the first problem.
+    CString Problem() {
+        Assignment();
+        if (m_problem.IsEmpty() && m_kind != Kind::End)
+            Fail(m_token == L")" ? L"Лишняя скобка " + Quoted(m_token) + L"."
+                                 : L"Не хватает знака действия между " + Quoted(m_previous) + L" и " + Quoted(m_token) +
+                                       L".");
+        return m_problem;
+    }
+
+private:
+    enum class Kind { End, Number, Name, Delimiter };
+
+    void Fail(const CString& problem) {
+        if (m_problem.IsEmpty()) m_problem = problem;
+    }
+
+    bool IsDelimiter(const wchar_t* which) const {
+        return m_kind == Kind::Delimiter && std::wstring_view(which).find(m_token[0]) != std::wstring_view::npos;
+    }
+
+    // The next token: a number (digits and at most one comma or point), a
+    // name, one of the evaluator's delimiters; any other character stops it.
+    void Next() {
+        if (!m_token.IsEmpty()) m_previous = m_token;
+        m_token.Empty();
+        if (m_position >= m_text.GetLength()) {
+            m_kind = Kind::End;
+            return;
+        }
+        const wchar_t first = m_text[m_position];
+        const auto take = [this](bool (*part)(wchar_t)) {
+            while (m_position < m_text.GetLength() && part(m_text[m_position])) m_token += m_text[m_position++];
+        };
+        if (IsAsciiDigit(first) || IsSeparator(first)) {
+            m_kind = Kind::Number;
+            take([](wchar_t ch) { return IsAsciiDigit(ch) || IsSeparator(ch); });
+            if (m_token.FindOneOf(L"0123456789") < 0)
+                Fail(L"Запятая " + Quoted(m_token) + L" стоит без числа.");
+        } else if (IsAsciiLetter(first)) {
+            m_kind = Kind::Name;
+            take([](wchar_t ch) { return IsAsciiLetter(ch) || IsAsciiDigit(ch); });
+        } else if (std::wstring_view(L"+-*/%^()=").find(first) != std::wstring_view::npos) {
+            m_kind = Kind::Delimiter;
+            m_token = first;
+            ++m_position;
+        } else {
+            m_kind = Kind::End;
+            m_token = first;
+            Fail(L"Знак " + Quoted(m_token) + L" калькулятор не считает.");
+        }
+    }
+
+    void MissingNumber() {
+        if (m_kind == Kind::End)
+            Fail(m_previous.IsEmpty() ? CString(L"Выражение пусто.")
+                                      : L"Выражение не закончено: после " + Quoted(m_previous) + L" не хватает числа.");
+        else if (m_previous.IsEmpty())
+            Fail(L"Перед " + Quoted(m_token) + L" не хватает числа.");
+        else
+            Fail(L"Между " + Quoted(m_previous) + L" и " + Quoted(m_token) + L" не хватает числа.");
+    }
+
+    // name "=" [sum] | sum
+    void Assignment() {
+        if (m_kind == Kind::Name && m_position < m_text.GetLength() && m_text[m_position] == L'=') {
+            Next();
+            Next();
+            if (m_kind == Kind::End || IsDelimiter(L")")) return;  // "name=" deletes the variable
+        }
+        Sum();
+    }
+
+    void Sum() {
+        Product();
+        while (m_problem.IsEmpty() && IsDelimiter(L"+-")) {
+            Next();
+            Product();
+        }
+    }
+
+    // The evaluator takes one "^" after the operand of "*", "/" and "%".
+    void Product() {
+        Power();
+        while (m_problem.IsEmpty() && IsDelimiter(L"*/%")) {
+            Next();
+            SignedPrimary();
+            if (IsDelimiter(L"^")) {
+                Next();
+                SignedPrimary();
+            }
+        }
+        if (m_problem.IsEmpty() && IsDelimiter(L"^"))
+            Fail(L"Две степени подряд: заключите одну из них в скобки.");
+    }
+
+    void Power() {
+        SignedPrimary();
+        if (m_problem.IsEmpty() && IsDelimiter(L"^")) {
+            Next();
+            SignedPrimary();
+        }
+    }
+
+    void SignedPrimary() {
+        if (IsDelimiter(L"+-")) Next();
+        Primary();
+    }
+
+    void Primary() {
+        if (!m_problem.IsEmpty()) return;
+        if (m_kind == Kind::Number) {
+            CString separators = m_token;
+            const int count = separators.Remove(L',') + separators.Remove(L'.');
+            if (count > 1) Fail(L"В числе " + Quoted(m_token) + L" больше одной запятой.");
+            Next();
+            return;
+        }
+        if (m_kind == Kind::Name) {
+            const CString name = m_token;
+            Next();
+            if (!IsDelimiter(L"(")) return;
+            CString lower = name;
+            lower.MakeLower();
+            if (!IsExprFunction(WideToCp1250(lower.str())))
+                Fail(L"Калькулятор не знает функции " + Quoted(name) + L".");
+            Parenthesised();
+            return;
+        }
+        if (IsDelimiter(L"(")) {
+            Parenthesised();
+            return;
+        }
+        MissingNumber();
+    }
+
+    // "(" assignment ")", the current token being the "(".
+    void Parenthesised() {
+        if (++m_depth > kMaxNesting) {
+            Fail(L"Слишком много вложенных скобок.");
+            return;
+        }
+        Next();
+        Assignment();
+        if (m_problem.IsEmpty() && !IsDelimiter(L")")) {
+            if (m_kind == Kind::End)
+                Fail(L"Не хватает закрывающей скобки " + Quoted(L")") + L".");
+            else
+                Fail(L"Не хватает знака действия между " + Quoted(m_previous) + L" и " + Quoted(m_token) + L".");
+        }
+        Next();
+        --m_depth;
+    }
+
+    const CString& m_text;
+    int m_position = 0;
+    int m_depth = 0;
+    Kind m_kind = Kind::End;
+    CString m_token;
+    CString m_previous;
+    CString m_problem;
+};
 
 // "%f", then trailing zeros and a trailing point dropped, the point made a
 // comma. A value that rounds to zero is written "0", never "-0".
@@ -33,25 +212,40 @@ CString GetLastOperand(const CString& text) {
     return text.Mid(last + 1);
 }
 
+bool IsCalculatorExpression(const CString& text) { return text.FindOneOf(kOperators) >= 0; }
+
 CalcResult EvaluateCalculatorText(const CString& text) {
-    CalcResult result{false, text};
-    if (!HoldsOperator(text)) return result;
+    CalcResult result{false, text, {}};
+    if (!IsCalculatorExpression(text)) return result;
     CString expression = text;
     // Thousands may be parted by a blank or by the no-break blanks that
     // formatted sums carry ("972 612,50" pasted from a document).
-    for (const wchar_t blank : {L' ', L'\u00A0', L'\u202F'}) expression.Remove(blank);
+    for (const wchar_t blank : {L' ', L'\t', L'\u00A0', L'\u202F'}) expression.Remove(blank);
+    result.problem = ExpressionCheck(expression).Problem();
+    if (!result.problem.IsEmpty()) return result;
     expression.Replace(L',', L'.');
     std::string bytes = WideToCp1250(expression.str());
     double value = 0.0;
     int wasAssignment = 0;
     EvaluateExpression(bytes.data(), value, wasAssignment);
-    if (!std::isfinite(value)) return result;
+    if (!std::isfinite(value)) {
+        result.problem = expression.FindOneOf(L"/%") >= 0 ? CString(L"На ноль делить нельзя.")
+                                                          : CString(L"У выражения нет числового значения.");
+        return result;
+    }
     result.evaluated = true;
     result.text = FormatCalculatorValue(value);
     return result;
 }
 
+bool CalculatorModel::Accept() {
+    m_problem.Empty();
+    if (!IsCalculatorExpression(m_text)) return true;
+    return Press(CalcKey::Equals);
+}
+
 bool CalculatorModel::Press(CalcKey key) {
+    m_problem.Empty();
     const auto append = [this](const wchar_t* what) {
         m_text += what;
         return true;
@@ -83,6 +277,7 @@ bool CalculatorModel::Press(CalcKey key) {
     case CalcKey::Equals: {
         const CalcResult result = EvaluateCalculatorText(m_text);
         m_text = result.text;
+        m_problem = result.problem;
         return result.evaluated;
     }
     }

@@ -179,6 +179,13 @@ const double* FindExprVariable(const std::string& name) {
     return variable ? &variable->value : nullptr;
 }
 
+bool IsExprFunction(const std::string& name) {
+    for (const NamedFunction& function : kFunctions)
+        if (name == function.name)
+            return true;
+    return false;
+}
+
 void GetToken() {
     ExprState& state = GetExprState();
     state.token.clear();

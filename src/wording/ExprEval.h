@@ -54,3 +54,7 @@ void EvalPrimary(double& value);
 // The value of a stored variable (nullptr when there is none); for the
 // calculator and for tests. The pointer is good until the next evaluation.
 const double* FindExprVariable(const std::string& name);
+
+// True when the evaluator calls a function of that (lower-case) name
+// ("sqrt", "cos"): the calculator tells a call from an unknown name by it.
+bool IsExprFunction(const std::string& name);

@@ -226,6 +226,46 @@ TEST_F(PickerDialogTest, CalculatorKeysTypedOrClicked) {
     EXPECT_EQ(dialog.Text(), QString("1"));
 }
 
+// OK on a sum typed without "=" hands over its value, never the expression;
+// a sum without a value keeps the window open and says why.
+TEST_F(PickerDialogTest, CalculatorOkEvaluatesTheEntryOrSaysWhyNot) {
+    {
+        CalculatorDialog dialog(L"Сумма", m_doc);
+        dialog.show();
+        QTest::keyClick(dialog.OkButton(), Qt::Key_Delete);
+        QTest::keyClicks(dialog.OkButton(), "1000+234,5");
+        EXPECT_EQ(dialog.Entry()->text(), QString("1000+234,5"));
+        QTest::keyClick(dialog.OkButton(), Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.Text(), QString("1234,5"));
+    }
+    CalculatorDialog dialog(L"Сумма", m_doc);
+    dialog.show();
+    QTest::keyClick(dialog.OkButton(), Qt::Key_Delete);
+    QTest::keyClicks(dialog.OkButton(), "100/0");
+    QTest::keyClick(dialog.OkButton(), Qt::Key_Equal);
+    EXPECT_EQ(dialog.Entry()->text(), QString("100/0"));
+    EXPECT_TRUE(dialog.ProblemLabel()->isVisible());
+    EXPECT_EQ(dialog.ProblemLabel()->text(), QString("На ноль делить нельзя."));
+    Shoot(dialog, "calculator-division-by-zero.png");
+    Click(dialog.OkButton());
+    EXPECT_TRUE(dialog.isVisible()) << "OK does not close on a sum without a value";
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(dialog.ProblemLabel()->isVisible());
+
+    // Mended, the same OK closes with the value; the reason went at the first key.
+    QTest::keyClick(dialog.OkButton(), Qt::Key_Backspace);
+    EXPECT_FALSE(dialog.ProblemLabel()->isVisible());
+    QTest::keyClicks(dialog.OkButton(), "4+");
+    Click(dialog.OkButton());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.ProblemLabel()->text(), QString("Выражение не закончено: после «+» не хватает числа."));
+    QTest::keyClick(dialog.OkButton(), Qt::Key_1);
+    Click(dialog.OkButton());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Text(), QString("26"));
+}
+
 TEST_F(PickerDialogTest, CalendarOpensOnTheAnswerAndGivesTheLongPattern) {
     CalendarDialog dialog(L"Дата", m_doc);
     dialog.show();
@@ -266,6 +306,9 @@ TEST_F(PickerDialogTest, RunPickerGivesTheChosenTextOrNothing) {
         Click(calculator.OkButton());
     });
     EXPECT_EQ(RunPicker(HostRequest::Kind::Calculator, L"Сумма", m_doc, nullptr), CString(L"1250,5"));
+    WhenModal<CalculatorDialog>([](CalculatorDialog& calculator) { Click(calculator.OkButton()); });
+    EXPECT_EQ(RunPicker(HostRequest::Kind::Calculator, L"Сумма", m_doc, nullptr), CString(L"1250,5"))
+        << "the answer «1 000+250,5» is evaluated by OK alone";
     WhenModal<CalendarDialog>([](CalendarDialog& calendar) { QTest::keyClick(&calendar, Qt::Key_Escape); });
     EXPECT_EQ(RunPicker(HostRequest::Kind::Calendar, L"Дата", m_doc, nullptr), CString());
     WhenModal<CalendarDialog>([](CalendarDialog& calendar) { calendar.accept(); });

@@ -135,6 +135,73 @@ TEST(CalculatorModelTest, EqualsSaysWhetherItGaveANumber) {
     EXPECT_EQ(GetLastOperand(L"12)"), CString(L""));
 }
 
+// What the evaluator alone would misread (a missing number read as 0, text
+// after a whole expression dropped) never becomes a value: the text stays and
+// the reason is given.
+TEST(CalculatorModelTest, AnExpressionWithoutAValueSaysWhy) {
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* problem;
+    };
+    const Case cases[] = {
+        {L"100/0", L"На ноль делить нельзя."},
+        {L"0/0", L"На ноль делить нельзя."},
+        {L"5/(2-2)", L"На ноль делить нельзя."},
+        {L"(7%0)", L"На ноль делить нельзя."},
+        {L"1000+", L"Выражение не закончено: после «+» не хватает числа."},
+        {L"2*(3+4", L"Не хватает закрывающей скобки «)»."},
+        {L"2*3)", L"Лишняя скобка «)»."},
+        {L"5+*3", L"Между «+» и «*» не хватает числа."},
+        {L"*3", L"Перед «*» не хватает числа."},
+        {L"()", L"Между «(» и «)» не хватает числа."},
+        {L"--5", L"Между «-» и «-» не хватает числа."},
+        {L"2(3+4)", L"Не хватает знака действия между «2» и «(»."},
+        {L"(1+1)2", L"Не хватает знака действия между «)» и «2»."},
+        {L"1,2,5+1", L"В числе «1,2,5» больше одной запятой."},
+        {L"1000 руб.+5", L"Знак «р» калькулятор не считает."},
+        {L"12+,", L"Запятая «,» стоит без числа."},
+        {L"(2^3^2)", L"Две степени подряд: заключите одну из них в скобки."},
+        {L"foo(2)+1", L"Калькулятор не знает функции «foo»."},
+        {L"sqrt(0-4)", L"У выражения нет числового значения."},
+    };
+    for (const Case& c : cases) {
+        CalculatorModel model(c.text);
+        EXPECT_FALSE(model.Press(CalcKey::Equals)) << U8(c.text);
+        EXPECT_EQ(model.Text(), CString(c.text)) << U8(c.text);
+        EXPECT_EQ(model.Problem(), CString(c.problem)) << U8(c.text);
+        EXPECT_FALSE(model.Accept()) << U8(c.text);
+        EXPECT_EQ(model.Problem(), CString(c.problem)) << U8(c.text);
+        model.Press(CalcKey::Backspace);
+        EXPECT_EQ(model.Problem(), CString()) << "the next key clears the reason";
+    }
+    // Whatever the grammar allows still evaluates.
+    for (const auto& [text, value] : std::initializer_list<std::pair<const wchar_t*, const wchar_t*>>{
+             {L"-5+(+3)", L"-2"}, {L"2^3*2", L"16"}, {L"sqrt(16)+1", L"5"}, {L"1.5+1,5", L"3"}, {L",5+1", L"1,5"},
+             {L"(7%4)", L"3"}, {L"7%4", L"7%4"} /* no operator of the keypad: a value */, {L"(((2)))*3", L"6"}})
+        EXPECT_EQ(EvaluateCalculatorText(text).text, CString(value)) << U8(text);
+}
+
+TEST(CalculatorModelTest, OkEvaluatesAnExpressionLeftUnevaluated) {
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* handed;
+    };
+    const Case cases[] = {
+        {L"1000+234,5", L"1234,5"},
+        {L"1 000+1", L"1001"},
+        {L"2*(3+4)", L"14"},
+        {L"12,5", L"12,5"},                    // a value is handed over as it stands
+        {L"1 000,00 руб.", L"1 000,00 руб."},  // so is any text without an operator
+        {L"", L""},
+    };
+    for (const Case& c : cases) {
+        CalculatorModel model(c.text);
+        EXPECT_TRUE(model.Accept()) << U8(c.text);
+        EXPECT_EQ(model.Text(), CString(c.handed)) << U8(c.text);
+        EXPECT_EQ(model.Problem(), CString());
+    }
+}
+
 TEST(CalculatorModelTest, ALongExpressionIsEvaluatedWhole) {
     // 300 terms: far beyond the 255 characters an 8-bit buffer would keep.
     CString text = L"1";
@@ -143,6 +210,11 @@ TEST(CalculatorModelTest, ALongExpressionIsEvaluatedWhole) {
     EXPECT_EQ(EvaluateCalculatorText(text).text, CString(L"300"));
     EXPECT_EQ(EvaluateCalculatorText(L"1234567890123456789/1234567890123456789").text, CString(L"1"))
         << "a long number is read whole";
+    CString nested;
+    for (int i = 0; i < 250; ++i) nested = L"(" + nested;
+    nested += L"1";
+    for (int i = 0; i < 250; ++i) nested += L")";
+    EXPECT_EQ(EvaluateCalculatorText(nested).problem, CString(L"Слишком много вложенных скобок."));
 }
 
 TEST(CalculatorModelTest, VariablesAreSharedWithTemplateArithmetic) {
