@@ -24,6 +24,21 @@ const wchar_t kWordHead[] =
     L"\t\t\t\t\t\t<w:BrowserLevel>MicrosoftInternetExplorer4</w:BrowserLevel>\t\t\t\t\t</w:WordDocument>\t\t\t\t</xml>"
     L"\t\t\t\t<![endif]-->";
 
+// LibreOffice opens an HTML file whose type it detects itself (a double
+// click, "soffice --convert-to pdf" without a filter; a ".doc" name does not
+// count) in Writer/Web, not in Writer. Its HTML import gives the first
+// paragraph of the body the page style, and Writer/Web (7.4) lays a document
+// that fits on one page out with that paragraph on a first page it never
+// paints: the document starts with a blank page and loses its first line,
+// the rest moves to page 2. A body that starts with a table is laid out
+// right, so a word-processor page opens with an empty table one point high
+// (Word makes the row exactly that high; LibreOffice adds less than a
+// millimetre).
+const wchar_t kWordLeadingTable[] =
+    L"<table cellspacing=0 cellpadding=0 style='border-collapse:collapse;mso-padding-alt:0 0 0 0;'>"
+    L"<tr style='height:1pt;mso-height-rule:exactly;'><td style='padding:0;font-size:1pt;line-height:1pt;'></td></tr>"
+    L"</table>";
+
 // The screen colours, the hand cursor and the page script turned into what
 // a printed page shows.
 constexpr TextReplacement kPrintReplacements[] = {
@@ -66,6 +81,9 @@ CString CDocumentRenderer::GetWordHtml() {
     // unnamed page rule, so the same size and margins stand there too.
     html += L";} \t\t\t\t\tdiv.Section1 {page:Section1;} @page {" + pageRule +
             L"} \t\t\t\t\t</style>\t\t\t\t\t</head> \t\t\t\t\t<body><div class=Section1>";
+    // A spreadsheet's page opens in Calc, where the table would be a row.
+    const bool spreadsheet = m_doc.m_nDocKind == 2 || m_doc.m_nDocKind == 5;
+    if (!spreadsheet) html += kWordLeadingTable;
     AppendSections(html);
     html += L"</body></html>";
     html.Replace(kPrintPageBreak, kWordPageBreak);

@@ -12,10 +12,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -179,3 +182,92 @@ TEST(WordExportTest, LibreOfficeReadsTheSavedFileAsADocumentWithItsPageClausesAn
 }
 
 }  // namespace
+
+namespace {
+
+// The first words a reader sees in a Word page: the text of its body with
+// the tags dropped, blanks made single.
+QString FirstWords(const QString& html, int count) {
+    QString body = html.mid(html.indexOf(QStringLiteral("<div class=Section1>")));
+    body.replace(QRegularExpression(QStringLiteral("<[^>]*>")), QStringLiteral(" "));
+    body.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    return body.simplified().section(QLatin1Char(' '), 0, count - 1);
+}
+
+QString PdfText(const QString& pdf, int firstPage, int lastPage) {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(firstPage), QStringLiteral("-l"),
+                                             QString::number(lastPage), pdf, QStringLiteral("-")});
+    text.waitForFinished(60000);
+    return QString::fromUtf8(text.readAllStandardOutput()).simplified();
+}
+
+// Converts the files to PDF in one run of LibreOffice, with `filter` as the
+// import filter or, when it is empty, with LibreOffice's own detection of
+// the file's type (as a double click or "soffice --convert-to pdf" does).
+bool ConvertToPdf(const QString& office, const QStringList& files, const QString& filter, const QString& outDir,
+                  const QString& home, QString* log) {
+    QProcess convert;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    convert.setProcessEnvironment(env);
+    QStringList arguments = {QStringLiteral("--headless"), QStringLiteral("--norestore")};
+    if (!filter.isEmpty()) arguments << QStringLiteral("--infilter=") + filter;
+    arguments << QStringLiteral("--convert-to") << QStringLiteral("pdf") << QStringLiteral("--outdir") << outDir;
+    convert.start(office, arguments + files);
+    const bool finished = convert.waitForFinished(600000);
+    *log = QString::fromUtf8(convert.readAllStandardOutput() + convert.readAllStandardError());
+    return finished;
+}
+
+}  // namespace
+
+// Every document of the sample library saved for Word opens in LibreOffice
+// with its first line on its first page, whether LibreOffice detects the
+// file's type itself or is told the HTML import ("Открыть в MS Word").
+TEST(WordExportTest, LibreOfficeShowsTheFirstLineOfEveryLibraryExportWhicheverWayItOpens) {
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    ASSERT_FALSE(office.isEmpty()) << "LibreOffice (libreoffice-writer-nogui) is needed";
+    const QString library = QStringLiteral(ORDOVELL_LIBRARY_DIR);
+    QTemporaryDir dir;
+    QStringList saved;
+    std::map<QString, QString> firstWords;
+    for (QDirIterator it(library, {QStringLiteral("*.ordv")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString file = it.next();
+        CKveldDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(CString(file.toStdWString().c_str()))) << file.toStdString();
+        if (doc.m_nDocKind != 3) continue;  // the catalogue is no word-processor document
+        const QString path = dir.filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".doc"));
+        QString error;
+        ASSERT_TRUE(SaveForWord(doc, path, &error)) << error.toStdString();
+        firstWords[QFileInfo(path).completeBaseName()] = FirstWords(QString::fromUtf8(ReadAll(path)), 2);
+        saved << path;
+        QDir().mkpath(QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR "/word-export"));
+        QFile::remove(QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR "/word-export/") + QFileInfo(path).fileName());
+        QFile::copy(path, QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR "/word-export/") + QFileInfo(path).fileName());
+    }
+    AfxGetRecentFileList().RemoveAll();
+    ASSERT_GE(saved.size(), 16);
+
+    for (const QString& filter : {QString(), QStringLiteral("HTML (StarWriter)")}) {
+        SCOPED_TRACE(filter.isEmpty() ? "LibreOffice's own detection" : filter.toStdString());
+        const QString out = dir.filePath(filter.isEmpty() ? QStringLiteral("detected") : QStringLiteral("html"));
+        QDir().mkpath(out);
+        QString log;
+        ASSERT_TRUE(ConvertToPdf(office, saved, filter, out, dir.path(), &log)) << log.toStdString();
+        const QString kept = QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR "/word-export/") +
+                             (filter.isEmpty() ? QStringLiteral("detected") : QStringLiteral("html"));
+        QDir().mkpath(kept);
+        for (const auto& [name, words] : firstWords) {
+            SCOPED_TRACE(name.toStdString());
+            const QString pdf = out + QStringLiteral("/") + name + QStringLiteral(".pdf");
+            ASSERT_TRUE(QFileInfo::exists(pdf)) << log.toStdString();
+            QFile::remove(kept + QStringLiteral("/") + name + QStringLiteral(".pdf"));
+            QFile::copy(pdf, kept + QStringLiteral("/") + name + QStringLiteral(".pdf"));
+            EXPECT_FALSE(words.isEmpty());
+            EXPECT_TRUE(PdfText(pdf, 1, 1).startsWith(words))
+                << "page 1 begins with «" << words.toStdString() << "»: «" << PdfText(pdf, 1, 1).left(80).toStdString()
+                << "»";
+        }
+    }
+}

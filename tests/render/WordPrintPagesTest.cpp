@@ -64,6 +64,30 @@ TEST_F(WordPrintPagesTest, WordPageFrame) {
     EXPECT_EQ(word.Right(20), CString(L"</DIV></body></html>")) << "the Section1 division stays open";
 }
 
+// LibreOffice's Writer/Web, where it opens a Word page whose type it detects
+// itself, paints a one-page document from page 2 without its first line
+// unless the body starts with a table: a text document's page starts with an
+// empty table one point high, a spreadsheet's (opened in Calc) does not.
+TEST_F(WordPrintPagesTest, ATextDocumentsWordPageStartsWithAnEmptyTable) {
+    A4();
+    AddParagraph(m_section, L"АКТ<br>сдачи-приёмки");
+    for (const int kind : {0, 3, 4, 6}) {
+        m_doc.m_nDocKind = static_cast<WORD>(kind);
+        const CString word = GetWordHtml(m_doc);
+        const int body = word.Find(L"<body><div class=Section1>");
+        ASSERT_NE(body, -1);
+        const CString rest = word.Mid(body + 26);
+        EXPECT_EQ(rest.Left(7), CString(L"<table ")) << kind;
+        EXPECT_NE(rest.Find(L"height:1pt;mso-height-rule:exactly;"), -1);
+        EXPECT_LT(rest.Find(L"</table>"), rest.Find(L"АКТ")) << "the table holds no text";
+    }
+    for (const int kind : {2, 5}) {
+        m_doc.m_nDocKind = static_cast<WORD>(kind);
+        const CString word = GetWordHtml(m_doc);
+        EXPECT_EQ(word.Find(L"<body><div class=Section1><table"), -1) << kind;
+    }
+}
+
 TEST_F(WordPrintPagesTest, PageBreaksInWordAndPrintPages) {
     A4();
     AddParagraph(m_section, L"Первая{%}");
