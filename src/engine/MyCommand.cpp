@@ -70,6 +70,7 @@ const FormatKeyword kFormatTableA[] = {
     {L"ПРОПИСЬЮ:", nullptr, FormatEffect::InWords, kFormatNone, kKeepLanguage, false, FollowUp::None},
     {L"ИНИЦИАЛЫ:", nullptr, FormatEffect::LetterCase, kLetterCaseInitials, kKeepLanguage, true, FollowUp::InitialsGivenName},
     {L"АББРЕВИАТУРА:", nullptr, FormatEffect::LetterCase, kLetterCaseAbbreviation, kKeepLanguage, true, FollowUp::None},
+    {L"ПРЕДЛОЖЕНИЕ:", nullptr, FormatEffect::LetterCase, kLetterCaseSentence, kKeepLanguage, true, FollowUp::None},
     {L"ФАМИЛИЯ:", nullptr, FormatEffect::Format, kFormatSurname, kKeepLanguage, true, FollowUp::None},
     {L"ИМЯ:", L".ИМЯ:", FormatEffect::Format, kFormatGivenName, kKeepLanguage, true, FollowUp::None},
     {L"ОТЧЕСТВО:", nullptr, FormatEffect::Format, kFormatPatronymic, kKeepLanguage, true, FollowUp::None},

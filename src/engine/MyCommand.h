@@ -23,6 +23,7 @@ enum LetterCaseStyle {
     kLetterCaseNone = 0,
     kLetterCaseAbbreviation = 6,
     kLetterCaseInitials = 7,
+    kLetterCaseSentence = 8,  // the value ends a sentence: a full stop unless it has its own
     kLetterCaseUpper = 102,
     kLetterCaseCapitalised = 103,
     kLetterCaseLower = 104,
@@ -35,6 +36,7 @@ inline bool KeepsLetterCase(int style) {
     switch (style) {
     case kLetterCaseAbbreviation:
     case kLetterCaseInitials:
+    case kLetterCaseSentence:
     case kLetterCaseUpper:
     case kLetterCaseCapitalised:
     case kLetterCaseLower:

@@ -238,3 +238,26 @@ TEST_F(LetterCase, ReferentKindOfQuestionsAndVariables) {
 }
 
 } // namespace
+
+// A user's text that ends a sentence of the template: one full stop, never
+// two and never none.
+TEST_F(LetterCase, ASentenceEndsWithOneStop) {
+    const TextCase values[] = {
+        {L"представлять интересы ООО «Гранит»", L"представлять интересы ООО «Гранит»."},
+        {L"распиской Ответчика от 10 января 2026 г.", L"распиской Ответчика от 10 января 2026 г."},
+        {L"Оплатите долг!", L"Оплатите долг!"},
+        {L"Вы согласны?  ", L"Вы согласны?"},
+        {L"и так далее…", L"и так далее…"},
+        {L"актом от 5 мая (копия прилагается) ", L"актом от 5 мая (копия прилагается)."},
+        {L"", L""},
+        {L"   ", L""},  // blanks alone show nothing, and get no stop
+    };
+    int n = 0;
+    for (const TextCase& c : values) {
+        const CString name = L"полномочия" + CString(std::to_wstring(++n).c_str());
+        Answer(name.str().c_str(), c.value);
+        EXPECT_EQ(Expand(L"{ПРЕДЛОЖЕНИЕ:" + name + L"}"), CString(c.expected)) << c.value;
+    }
+    Answer(L"пусто", L"");
+    EXPECT_EQ(Expand(L"Поручаю{ЕСЛИ пусто ТО \" {ПРЕДЛОЖЕНИЕ:пусто}\"}."), CString(L"Поручаю."));
+}
