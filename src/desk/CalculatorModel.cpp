@@ -10,8 +10,8 @@ namespace {
 
 constexpr wchar_t kOperators[] = L"+-*/()";
 
-// The evaluator reads nesting deeper than this as a missing operand.
-constexpr int kMaxNesting = 200;
+// Parentheses or function calls nested deeper than the evaluator reads.
+constexpr wchar_t kTooDeep[] = L"Слишком много вложенных скобок.";
 
 bool IsAsciiLetter(wchar_t ch) { return (ch >= L'a' && ch <= L'z') || (ch >= L'A' && ch <= L'Z') || ch == L'_'; }
 bool IsAsciiDigit(wchar_t ch) { return ch >= L'0' && ch <= L'9'; }
@@ -166,8 +166,8 @@ private:
 
     // "(" assignment ")", the current token being the "(".
     void Parenthesised() {
-        if (++m_depth > kMaxNesting) {
-            Fail(L"Слишком много вложенных скобок.");
+        if (++m_depth > kMaxExprNesting) {
+            Fail(kTooDeep);
             return;
         }
         Next();
@@ -227,7 +227,10 @@ CalcResult EvaluateCalculatorText(const CString& text) {
     std::string bytes = WideToCp1250(expression.str());
     double value = 0.0;
     int wasAssignment = 0;
-    EvaluateExpression(bytes.data(), value, wasAssignment);
+    if (EvaluateExpression(bytes.data(), value, wasAssignment) == ExprNestedTooDeep) {
+        result.problem = kTooDeep;
+        return result;
+    }
     if (!std::isfinite(value)) {
         result.problem = expression.FindOneOf(L"/%") >= 0 ? CString(L"На ноль делить нельзя.")
                                                           : CString(L"У выражения нет числового значения.");

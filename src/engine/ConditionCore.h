@@ -15,6 +15,7 @@
 #include "platform/BuildInterrupt.h"
 #include "platform/CString.h"
 #include "platform/Exceptions.h"
+#include "wording/ExprEval.h"
 
 // A step that a condition evaluator supplies (reduce a group, decide an
 // atom): a reference to a callable that lives at least as long as the call
@@ -119,9 +120,10 @@ private:
     int m_truth = 0;
 };
 
-// How deep the parentheses of a condition may nest; a condition whose "("
-// nest deeper is refused with CConditionNestingException.
-inline constexpr size_t kMaxConditionNesting = 256;
+// How deep the parentheses of a condition may nest, as deep as those of
+// arithmetic; a condition whose "(" nest deeper is refused with
+// CConditionNestingException.
+inline constexpr size_t kMaxConditionNesting = kMaxExprNesting;
 
 class CConditionNestingException : public CException {
 public:

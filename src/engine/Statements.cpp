@@ -493,6 +493,13 @@ bool CalculateTwoNumbers(std::string_view text, double& value) {
     return true;
 }
 
+// Parentheses nested deeper than the evaluator's bound: the whole group is
+// refused in red, as a condition nested too deep is.
+class CArithmeticNestingException : public CException {
+public:
+    CArithmeticNestingException() : CException(L"Parentheses nest too deep in arithmetic.") {}
+};
+
 CString CalculateText(const CString& expression) {
     if (expression.Find(kDateMark) != -1) {
         CString shifted = ShiftMarkedDate(expression);
@@ -502,8 +509,8 @@ CString CalculateText(const CString& expression) {
     std::string bytes = EvaluatorText(expression);
     double value = 0.0;
     int wasAssignment = 0;
-    if (!CalculateTwoNumbers(bytes, value))
-        EvaluateExpression(bytes.data(), value, wasAssignment);
+    if (!CalculateTwoNumbers(bytes, value) && EvaluateExpression(bytes.data(), value, wasAssignment) == ExprNestedTooDeep)
+        throw CArithmeticNestingException();
     // Division by zero or a function outside its domain: the statement is
     // shown as faulty rather than as the run-time library's word for it.
     if (!std::isfinite(value))

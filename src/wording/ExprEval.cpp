@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <numbers>
 
@@ -14,9 +15,10 @@ extern char** environ;
 
 namespace {
 
-// Deeper nesting than this is read as a missing operand instead of
-// exhausting the stack on a hostile text such as thousands of "(".
-constexpr int kMaxDepth = 200;
+// Thrown where a "(" would nest deeper than kMaxExprNesting, before the
+// stack is exhausted on a hostile text such as thousands of "(", and caught
+// by EvaluateExpression.
+struct NestedTooDeep {};
 
 constexpr double kDegree = std::numbers::pi / 180.0;
 
@@ -158,6 +160,13 @@ double SignedPrimary(ExprState& state) {
     return negative ? -x : x;
 }
 
+// One more level of parentheses or of a function's argument.
+void OpenNesting(ExprState& state) {
+    if (state.depth >= kMaxExprNesting)
+        throw NestedTooDeep{};
+    ++state.depth;
+}
+
 } // namespace
 
 ExprState& GetExprState() {
@@ -226,10 +235,17 @@ int EvaluateExpression(char* text, double& value, int& wasAssignment) {
     state.position = 0;
     state.depth = 0;
     value = 0.0;
-    GetToken();
-    wasAssignment = EvalAssignment(value);
+    wasAssignment = 0;
+    int outcome = ExprRead;
+    try {
+        GetToken();
+        wasAssignment = EvalAssignment(value);
+    } catch (const NestedTooDeep&) {
+        value = std::numeric_limits<double>::quiet_NaN();
+        outcome = ExprNestedTooDeep;
+    }
     state.text = nullptr;
-    return 0;
+    return outcome;
 }
 
 int EvalAssignment(double& value) {
@@ -297,10 +313,8 @@ void EvalPower(double& value) {
 
 void EvalPrimary(double& value) {
     ExprState& state = GetExprState();
-    if (state.depth >= kMaxDepth)
-        return;
     if (IsOperator(state, '(')) {
-        ++state.depth;
+        OpenNesting(state);
         GetToken();
         EvalAssignment(value);
         GetToken(); // taken as the closing parenthesis, whatever it is
@@ -318,7 +332,7 @@ void EvalPrimary(double& value) {
     if (NextChar(state) == '(') {
         for (const NamedFunction& function : kFunctions)
             if (name == function.name) {
-                ++state.depth;
+                OpenNesting(state);
                 GetToken(); // the "("
                 GetToken();
                 double x = 0.0;

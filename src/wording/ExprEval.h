@@ -36,14 +36,24 @@ enum ExprTokenType { ExprEnd = 0, ExprIdentifier = 1, ExprDelimiter = 2, ExprNum
 // EvaluateExpression.
 ExprState& GetExprState();
 
+// How deep parentheses and function calls may nest, the bound conditions
+// keep for their parentheses too.
+inline constexpr int kMaxExprNesting = 256;
+
+// What EvaluateExpression returns.
+enum ExprOutcome { ExprRead = 0, ExprNestedTooDeep = 1 };
+
 // Evaluates the NUL-terminated text, lower-casing its letters A to Z in place.
 // value receives the result (0 for an empty text); wasAssignment is 1 when the
-// expression assigned or deleted a variable. Always returns 0; reports no
-// errors: a missing operand counts as 0 and text after a complete expression
-// is ignored.
+// expression assigned or deleted a variable. Returns ExprRead; a missing
+// operand counts as 0 and text after a complete expression is ignored.
+// Parentheses or function calls nested deeper than kMaxExprNesting stop the
+// reading where the bound is passed: the value is then not a number and the
+// outcome ExprNestedTooDeep (assignments read before that point stay made).
 int EvaluateExpression(char* text, double& value, int& wasAssignment);
 
-// The grammar levels, working on GetExprState().
+// The grammar levels, working on GetExprState(); run only inside
+// EvaluateExpression, which ends the reading of a text nested too deep.
 void GetToken();
 int EvalAssignment(double& value);
 void EvalSum(double& value);

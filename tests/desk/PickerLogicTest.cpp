@@ -12,6 +12,7 @@
 #include "platform/Convert.h"
 #include "platform/DatePatterns.h"
 #include "platform/Settings.h"
+#include "wording/ExprEval.h"
 
 #include <gtest/gtest.h>
 
@@ -210,11 +211,25 @@ TEST(CalculatorModelTest, ALongExpressionIsEvaluatedWhole) {
     EXPECT_EQ(EvaluateCalculatorText(text).text, CString(L"300"));
     EXPECT_EQ(EvaluateCalculatorText(L"1234567890123456789/1234567890123456789").text, CString(L"1"))
         << "a long number is read whole";
-    CString nested;
-    for (int i = 0; i < 250; ++i) nested = L"(" + nested;
-    nested += L"1";
-    for (int i = 0; i < 250; ++i) nested += L")";
-    EXPECT_EQ(EvaluateCalculatorText(nested).problem, CString(L"Слишком много вложенных скобок."));
+    // Parentheses and functions nest as deep as template arithmetic reads
+    // them; deeper ones give no number.
+    const auto nested = [](const wchar_t* open, int depth) {
+        CString expression;
+        for (int i = 0; i < depth; ++i) expression += open;
+        expression += L"1+2";
+        for (int i = 0; i < depth; ++i) expression += L")";
+        return expression;
+    };
+    for (const wchar_t* open : {L"(", L"abs("}) {
+        EXPECT_EQ(EvaluateCalculatorText(nested(open, 250)).text, CString(L"3")) << U8(open);
+        EXPECT_EQ(EvaluateCalculatorText(nested(open, kMaxExprNesting)).text, CString(L"3")) << U8(open);
+        for (const int depth : {kMaxExprNesting + 1, 5000}) {
+            const CalcResult deep = EvaluateCalculatorText(nested(open, depth));
+            EXPECT_FALSE(deep.evaluated) << U8(open) << depth;
+            EXPECT_EQ(deep.text, nested(open, depth)) << U8(open) << depth;
+            EXPECT_EQ(deep.problem, CString(L"Слишком много вложенных скобок.")) << U8(open) << depth;
+        }
+    }
 }
 
 TEST(CalculatorModelTest, VariablesAreSharedWithTemplateArithmetic) {

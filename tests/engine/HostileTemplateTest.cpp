@@ -117,6 +117,28 @@ TEST_F(HostileTemplateTest, DeepParenthesesInAConditionAreDecidedUpToTheBound) {
     EXPECT_EQ(Expand(L"{Икс}"), CString(L"1"));
 }
 
+// Arithmetic nested up to the bound of conditions is calculated; deeper, it
+// once gave a wrong number (2 for 1+2 at two hundred, 0 at five thousand)
+// and is now refused in red as a condition is.
+TEST_F(HostileTemplateTest, DeepParenthesesInArithmeticAreCalculatedUpToTheBound) {
+    const auto arithmetic = [](const std::wstring& before, size_t depth) {
+        const int n = static_cast<int>(depth);
+        return CString(L"{" + before + Repeat(L"(", n) + L"1+2" + Repeat(L")", n) + L"}");
+    };
+    EXPECT_EQ(Expand(arithmetic(L"", 200)), CString(L"3"));
+    EXPECT_EQ(Expand(arithmetic(L"", kMaxConditionNesting)), CString(L"3"));
+    for (const size_t depth : {kMaxConditionNesting + 1, size_t{5000}, size_t{100000}}) {
+        const CString text = arithmetic(L"", depth);
+        EXPECT_TRUE(Expand(text) == ExpansionErrorForm(text)) << depth;
+        const CString assignment = arithmetic(L"Глубина = ", depth);
+        EXPECT_TRUE(Expand(assignment) == ExpansionErrorForm(assignment)) << depth;
+    }
+    // Nothing was assigned; the document goes on after the red text.
+    EXPECT_EQ(Expand(L"{Глубина}"), CString(L""));
+    EXPECT_EQ(Expand(arithmetic(L"Глубина = ", 10)), CString(L""));
+    EXPECT_EQ(Expand(L"{Глубина}"), CString(L"3"));
+}
+
 // A long chain of one logical operator once searched the whole rest of the
 // condition for the operators it lacks, once per atom: 40 KB took 0.4 s and
 // 400 KB half a minute. An operator absent from the condition is no longer

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -142,10 +143,64 @@ TEST(ExprEvalTest, LongTextAndDeepNestingAreSafe) {
     for (int i = 0; i < 5000; ++i)
         sum += "+1";
     EXPECT_EQ(5001, ValueOf(sum));
-    std::string nested(100000, '(');
-    nested += "1";
-    EXPECT_EQ(0, ValueOf(nested)); // too deep to read: a missing operand
     EXPECT_EQ(2, ValueOf("((((1))))+1"));
+}
+
+std::string Repeat(const std::string& piece, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += piece;
+    return out;
+}
+
+// Parentheses and function calls are read up to the bound conditions keep
+// too; deeper ones, which once gave a wrong number (2 for 1+2 two hundred
+// deep, 0 five thousand deep), give no number and say so.
+TEST(ExprEvalTest, NestingBeyondTheBoundGivesNoNumber) {
+    struct Case {
+        const char* open;
+        int depth;
+        double value; // NaN: nested too deep
+    };
+    const double tooDeep = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"(", 200, 3},
+        {"(", kMaxExprNesting, 3},
+        {"(", kMaxExprNesting + 1, tooDeep},
+        {"(", 5000, tooDeep},
+        {"(", 100000, tooDeep},
+        {"abs(", kMaxExprNesting, 3},
+        {"abs(", kMaxExprNesting + 1, tooDeep},
+        {"(abs(", kMaxExprNesting / 2, 3},
+        {"(abs(", kMaxExprNesting / 2 + 1, tooDeep},
+    };
+    for (const Case& c : cases) {
+        std::string text = Repeat(c.open, c.depth) + "1+2" + Repeat(")", c.depth);
+        double value = 0;
+        int flag = -1;
+        const int outcome = EvaluateExpression(text.data(), value, flag);
+        const std::string label = std::string(c.open) + " x " + std::to_string(c.depth);
+        if (std::isnan(c.value)) {
+            EXPECT_EQ(ExprNestedTooDeep, outcome) << label;
+            EXPECT_TRUE(std::isnan(value)) << label;
+        } else {
+            EXPECT_EQ(ExprRead, outcome) << label;
+            EXPECT_EQ(c.value, value) << label;
+        }
+        EXPECT_EQ(0, flag) << label;
+    }
+    // Unclosed parentheses count as they open; many groups side by side are
+    // no nesting.
+    std::string unclosed = Repeat("(", kMaxExprNesting + 1) + "1";
+    double value = 0;
+    int flag = 0;
+    EXPECT_EQ(ExprNestedTooDeep, EvaluateExpression(unclosed.data(), value, flag));
+    EXPECT_EQ(5000, ValueOf("(1)" + Repeat("+(1)", 4999)));
+    // An assignment nested too deep stores nothing.
+    std::string assignment = "deepvar=" + Repeat("(", kMaxExprNesting + 1) + "1";
+    EXPECT_EQ(ExprNestedTooDeep, EvaluateExpression(assignment.data(), value, flag));
+    EXPECT_EQ(nullptr, FindExprVariable("deepvar"));
+    // The next evaluation starts afresh.
+    EXPECT_EQ(3, ValueOf("(1+2)"));
 }
 
 // Names beginning with "_" read the process environment, ignoring letter case.
