@@ -13,6 +13,7 @@
 #include "platform/WorkGuard.h"
 #include "print/DocumentCommands.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -398,6 +399,11 @@ int RunClosingHelper(const QStringList& arguments) {
 class ClosingGuiTest : public GuiTestCase {
     Q_OBJECT
 
+    // The program's own changed-file question, kept before any test
+    // replaces it.
+    const std::function<DocumentWindow::UnsavedChoice(QWidget&, const QString&)> m_realAskChanged =
+        DocumentWindow::s_askChanged;
+
     DocumentWindow* OpenReady(const QString& path) {
         DocumentWindow* w = Main()->OpenDocument(path);
         return WindowReady(w) ? w : nullptr;
@@ -781,6 +787,22 @@ private slots:
 
         QStringList asked;
         AnswerChangedQuestion(answer, &asked);
+        QStringList buttons;
+        if (answer == DocumentWindow::UnsavedChoice::KeepOpen) {
+            // The program's own box, answered with a real click.
+            DocumentWindow::s_askChanged = [&](QWidget& parent, const QString& message) {
+                asked.append(message);
+                WhenOpen<QMessageBox>([&](QMessageBox& box) {
+                    box.grab().save(OutputPath(QStringLiteral("changed-file-question.png")));
+                    for (QAbstractButton* button : box.buttons()) {
+                        buttons.append(button->text());
+                        if (button->text() == QStringLiteral("Не закрывать"))
+                            QTest::mouseClick(button, Qt::LeftButton);
+                    }
+                });
+                return m_realAskChanged(parent, message);
+            };
+        }
         const QString copy = m_home->Path() + QStringLiteral("/Documents/Мой договор.ordv");
         DocumentWindow::s_chooseCopyPath = [&](QWidget&, const QString&) { return copy; };
         Main()->CloseDocument(w);
@@ -802,6 +824,9 @@ private slots:
             break;
         default:
             // Kept with its answers; the crash copy holds them meanwhile.
+            buttons.sort();
+            QCOMPARE(buttons, (QStringList{QStringLiteral("Заменить"), QStringLiteral("Не закрывать"),
+                                           QStringLiteral("Сохранить копию как…")}));
             QVERIFY(!Closed(w));
             QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("1")), QStringLiteral("Тверь"));
             QCOMPARE(ReadFile(path), theirs);
