@@ -334,8 +334,8 @@ private:
 //     file and answers "Сохранить копию как…" into <copy>, says CLOSED and
 //     ends;
 //   ask: ends on SIGTERM as the program does; its save fails as on a full
-//     disk; closes the document and says ASKING once the question shows,
-//     then runs until it is told to end.
+//     disk; closes the document and says ASKING once the question shows
+//     and ANSWERED once it has gone, and runs until it is told to end.
 int RunClosingHelper(const QStringList& arguments) {
     if (arguments.size() < 3) return 2;
     const QString mode = arguments[0];
@@ -389,6 +389,12 @@ int RunClosingHelper(const QStringList& arguments) {
                 say(QStringLiteral("ASKING"));
             }
         });
+        const auto ask = DocumentWindow::s_askUnsaved;
+        DocumentWindow::s_askUnsaved = [ask, say](DocumentWindow& window, const QString& message) {
+            const DocumentWindow::UnsavedChoice choice = ask(window, message);
+            say(QStringLiteral("ANSWERED"));
+            return choice;
+        };
         watch.start(50);
         app.Main()->CloseDocument(w);
         return QApplication::exec();
@@ -963,7 +969,8 @@ private slots:
         sinceSignal.start();
         program.Process().terminate();
         if (terminations > 1) {
-            QTest::qWait(200);
+            // The second once the first has taken the question away.
+            QVERIFY(program.WaitForLine(QStringLiteral("ANSWERED"), OrdovellApp::kTerminateBoundMs));
             program.Process().terminate();
         }
         QVERIFY(WaitFor([&] { return program.Process().state() == QProcess::NotRunning; },
