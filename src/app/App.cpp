@@ -28,9 +28,8 @@
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTimer>
-
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <chrono>
 #include <csignal>
