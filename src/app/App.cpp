@@ -31,6 +31,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <sys/socket.h>
@@ -251,23 +252,40 @@ namespace {
 
 // After a terminate signal the documents have this long to close on their
 // own road; then every crash copy is brought up to date and the event loop
-// ends. Past kHardEndMs the process ends whatever still runs (a renderer or
-// a teardown that hangs): the crash copies were written at the signal.
+// ends. Past kHardEndMs the process ends whatever still runs (a teardown or
+// a user-interface thread that hangs): the crash copies were written at the
+// signal, or by the timer that follows the answers.
 constexpr int kTerminateGraceMs = 2500;
 constexpr int kHardEndMs = 4000;
 static_assert(kHardEndMs < OrdovellApp::kTerminateBoundMs);
 
 int g_signalPipe[2] = {-1, -1};
+// Wakes the thread that ends the process kHardEndMs after the first signal,
+// even when the user-interface thread never takes the signal.
+int g_hardEndPipe[2] = {-1, -1};
 
 void OnTerminateSignal(int) {
     RequestProgramEnd();
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[0], &byte, 1);
+    [[maybe_unused]] const ssize_t woken = ::write(g_hardEndPipe[0], &byte, 1);
+}
+
+void EndHardAfterTheFirstSignal() {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_hardEndPipe) != 0) return;
+    std::thread([] {
+        char byte = 0;
+        while (::read(g_hardEndPipe[1], &byte, 1) < 0 && errno == EINTR) {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(kHardEndMs));
+        ::_exit(0);
+    }).detach();
 }
 
 } // namespace
 
 void EndOnTerminateSignals() {
+    EndHardAfterTheFirstSignal();
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) return;
     auto* notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [notifier] {
@@ -292,11 +310,6 @@ void OrdovellApp::Terminate() {
     RequestProgramEnd();
     if (m_terminating) return;
     m_terminating = true;
-    // The bound holds even when the user-interface thread hangs from here on.
-    std::thread([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(kHardEndMs));
-        ::_exit(0);
-    }).detach();
     auto flushCopies = [this] {
         if (m_main)
             for (DocumentWindow* w : m_main->Documents()) w->FlushTempCopy();

@@ -38,7 +38,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <filesystem>
 #include <functional>
 
@@ -333,6 +335,8 @@ private:
 //     document, says "ASKED <first line>" for a question about a changed
 //     file and answers "Сохранить копию как…" into <copy>, says CLOSED and
 //     ends;
+//   hang: ends on SIGTERM as the program does; says HANGING once the
+//     crash copy holds the answer, then its user-interface thread hangs;
 //   ask: ends on SIGTERM as the program does; its save fails as on a full
 //     disk; closes the document and says ASKING once the question shows
 //     and ANSWERED once it has gone, and runs until it is told to end.
@@ -397,6 +401,15 @@ int RunClosingHelper(const QStringList& arguments) {
         };
         watch.start(50);
         app.Main()->CloseDocument(w);
+        return QApplication::exec();
+    }
+    if (mode == QLatin1String("hang")) {
+        EndOnTerminateSignals();
+        const CString copy = TempCopyPath(w->Document().GetPathName());
+        if (!WaitFor([&] { return FileExists(copy); })) return 6;
+        say(QStringLiteral("HANGING"));
+        // The user-interface thread never comes back.
+        QTimer::singleShot(0, [] { std::this_thread::sleep_for(std::chrono::minutes(2)); });
         return QApplication::exec();
     }
     return 2;
@@ -951,20 +964,26 @@ private slots:
     // SIGTERM, once or twice, while the program asks what to do about a
     // failed save: nothing more is asked, the question counts as "Не
     // закрывать", the program ends within the bound, its crash copy holds
-    // the answers and the next start restores them.
-    void aTerminateWhileTheFailedSaveQuestionShows_data() {
+    // the answers and the next start restores them. A program whose
+    // user-interface thread hangs ends within the bound too, its answers in
+    // the crash copy its timer wrote.
+    void aTerminatedProgramEndsWithinTheBound_data() {
+        QTest::addColumn<QString>("mode");
         QTest::addColumn<int>("terminations");
-        QTest::newRow("one SIGTERM") << 1;
-        QTest::newRow("a second SIGTERM") << 2;
+        QTest::newRow("one SIGTERM") << QStringLiteral("ask") << 1;
+        QTest::newRow("a second SIGTERM") << QStringLiteral("ask") << 2;
+        QTest::newRow("a program that hangs") << QStringLiteral("hang") << 1;
     }
-    void aTerminateWhileTheFailedSaveQuestionShows() {
+    void aTerminatedProgramEndsWithinTheBound() {
+        QFETCH(QString, mode);
         QFETCH(int, terminations);
         const QString path = m_home->Document(QStringLiteral("Договор.ordv"));
         const QByteArray before = ReadFile(path);
         g_appFolders.Init();
         const CString crashCopy = CrashCopyOf(path);
-        Helper program({QStringLiteral("ask"), path, QStringLiteral("Псков")}, false);
-        QVERIFY2(program.WaitForLine(QStringLiteral("ASKING")), qPrintable(program.Lines().join(QLatin1Char('|'))));
+        Helper program({mode, path, QStringLiteral("Псков")}, false);
+        const QString ready = mode == QLatin1String("ask") ? QStringLiteral("ASKING") : QStringLiteral("HANGING");
+        QVERIFY2(program.WaitForLine(ready), qPrintable(program.Lines().join(QLatin1Char('|'))));
         QElapsedTimer sinceSignal;
         sinceSignal.start();
         program.Process().terminate();
