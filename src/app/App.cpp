@@ -22,15 +22,20 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QScreen>
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 OrdovellApp* OrdovellApp::s_instance = nullptr;
@@ -110,6 +115,11 @@ OrdovellApp::OrdovellApp() {
     s_instance = this;
     UseRussianTexts();
     MessageBoxLog::SetHandler([](const CString& text, unsigned type) {
+        // Told to end: nothing new is asked; the box takes its cautious answer.
+        if (ProgramEndRequested()) {
+            const unsigned buttons = type & 0xF;
+            return buttons == MB_YESNO ? IDNO : buttons == MB_OKCANCEL ? IDCANCEL : IDOK;
+        }
         ++g_messagesShown;
         return s_showMessage ? s_showMessage(text, type) : IDOK;
     });
@@ -238,6 +248,80 @@ bool OrdovellApp::StartUp(const QStringList& files, bool* handedOff) {
     return opened;
 }
 
+namespace {
+
+// After a terminate signal the documents have this long to close on their
+// own road; then every crash copy is brought up to date and the event loop
+// ends. Past kHardEndMs the process ends whatever still runs (a teardown or
+// a user-interface thread that hangs): the crash copies were written at the
+// signal, or by the timer that follows the answers.
+constexpr int kTerminateGraceMs = 2500;
+constexpr int kHardEndMs = 4000;
+static_assert(kHardEndMs < OrdovellApp::kTerminateBoundMs);
+
+int g_signalPipe[2] = {-1, -1};
+// Wakes the thread that ends the process kHardEndMs after the first signal,
+// even when the user-interface thread never takes the signal.
+int g_hardEndPipe[2] = {-1, -1};
+
+void OnTerminateSignal(int) {
+    RequestProgramEnd();
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[0], &byte, 1);
+    [[maybe_unused]] const ssize_t woken = ::write(g_hardEndPipe[0], &byte, 1);
+}
+
+void EndHardAfterTheFirstSignal() {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_hardEndPipe) != 0) return;
+    std::thread([] {
+        char byte = 0;
+        while (::read(g_hardEndPipe[1], &byte, 1) < 0 && errno == EINTR) {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(kHardEndMs));
+        ::_exit(0);
+    }).detach();
+}
+
+} // namespace
+
+void EndOnTerminateSignals() {
+    EndHardAfterTheFirstSignal();
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) return;
+    auto* notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [notifier] {
+        // The first signal decides; later ones are never read.
+        notifier->setEnabled(false);
+        char byte = 0;
+        [[maybe_unused]] const ssize_t read = ::read(g_signalPipe[1], &byte, 1);
+        if (OrdovellApp* app = OrdovellApp::Instance())
+            app->Terminate();
+        else
+            QCoreApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnTerminateSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+void OrdovellApp::Terminate() {
+    RequestProgramEnd();
+    if (m_terminating) return;
+    m_terminating = true;
+    auto flushCopies = [this] {
+        if (m_main)
+            for (DocumentWindow* w : m_main->Documents()) w->FlushTempCopy();
+    };
+    flushCopies();
+    QTimer::singleShot(kTerminateGraceMs, this, [flushCopies] {
+        flushCopies();
+        QCoreApplication::exit(0);
+    });
+    EndProgram(false);
+}
+
 void OrdovellApp::EndProgram(bool canAsk) {
     if (!m_main) {
         QCoreApplication::quit();
@@ -246,20 +330,20 @@ void OrdovellApp::EndProgram(bool canAsk) {
     m_main->EndProgram(canAsk);
 }
 
-bool OrdovellApp::CanAskUser() {
-    const QString platform = QGuiApplication::platformName();
-    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal") &&
-           QGuiApplication::primaryScreen() != nullptr;
-}
-
 void OrdovellApp::ShutDown() {
     if (m_main) {
         // Every document closes on its own road, with nobody asked; a close
         // that never ends (a page that hangs its call) leaves its answers in
         // the crash copy when the window goes.
         m_main->EndProgram(false);
-        QDeadlineTimer deadline(kShutDownWaitMs);
-        while (!m_main->Documents().isEmpty() && !deadline.hasExpired())
+        // Told to end by a signal, the time is spent already.
+        QDeadlineTimer deadline(m_terminating ? 0 : kShutDownWaitMs);
+        auto closing = [this] {
+            for (DocumentWindow* w : m_main->Documents())
+                if (w->IsClosing()) return true;
+            return false;
+        };
+        while (closing() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
         m_main->close();
         m_main.reset();

@@ -35,13 +35,18 @@ public:
     // be written keeps the answers in its crash copy) and the main window,
     // and waits until they are closed.
     void ShutDown();
-    // The program is told to end (SIGTERM, SIGINT): every document closes
-    // as on the Exit command, asking about a file that cannot be written
-    // when someone can answer; the event loop ends once all are closed.
-    // MainWindow::exitStopped when the user kept a document open.
+    // Every document closes as on the Exit command, asking about a file that
+    // cannot be written when someone can answer; the event loop ends once
+    // all are closed. MainWindow::exitStopped when the user kept a document
+    // open.
     void EndProgram(bool canAsk);
-    // A user can answer questions: the program runs on a display.
-    static bool CanAskUser();
+    // The program is told to end (SIGTERM, SIGINT), once for all: nothing
+    // new is asked and a question shown counts as "Не закрывать"; every
+    // window whose crash copy is older than its answers writes it now; the
+    // documents close as on Exit with nobody asked, and the program ends
+    // within kTerminateBoundMs whatever still runs.
+    void Terminate();
+    static constexpr int kTerminateBoundMs = 5000;
 
     MainWindow* Main() const { return m_main.get(); }
 
@@ -74,10 +79,15 @@ private:
     void OnHandOffConnection();
 
     static OrdovellApp* s_instance;
+    bool m_terminating = false;
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<QLocalServer> m_server;
     std::map<int, RequestHandler> m_requestHandlers;
 };
+
+// SIGTERM and SIGINT call OrdovellApp::Terminate on the user-interface
+// thread; a second signal changes nothing.
+void EndOnTerminateSignals();
 
 // A text setting with a default of the program's own: a missing or empty
 // value is written back with that default.

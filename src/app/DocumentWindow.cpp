@@ -55,20 +55,32 @@ constexpr int kTempCopyDelayMs = 1500;
 // hangs or died) is taken as it stands.
 constexpr int kReadBackTimeoutMs = 3000;
 
-DocumentWindow::UnsavedChoice AskUnsavedByMessageBox(DocumentWindow& window, const QString& message) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Ordovell"), message, QMessageBox::NoButton, &window);
+// The question with its buttons, the last of them "Не закрывать", which
+// Escape and a closed box answer too.
+DocumentWindow::UnsavedChoice AskByMessageBox(QWidget& parent, const QString& message,
+                                             DocumentWindow::UnsavedChoice middle, const QString& middleText) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Ordovell"), message, QMessageBox::NoButton, &parent);
     QPushButton* copy = box.addButton(QStringLiteral("Сохранить копию как…"), QMessageBox::AcceptRole);
-    QPushButton* lose = box.addButton(QStringLiteral("Закрыть без сохранения"), QMessageBox::DestructiveRole);
+    QPushButton* other = box.addButton(middleText, QMessageBox::DestructiveRole);
     QPushButton* keep = box.addButton(QStringLiteral("Не закрывать"), QMessageBox::RejectRole);
     box.setDefaultButton(copy);
     box.setEscapeButton(keep);
     box.exec();
     if (box.clickedButton() == copy) return DocumentWindow::UnsavedChoice::SaveCopy;
-    if (box.clickedButton() == lose) return DocumentWindow::UnsavedChoice::CloseLosingAnswers;
+    if (box.clickedButton() == other) return middle;
     return DocumentWindow::UnsavedChoice::KeepOpen;
 }
 
-QString ChooseCopyPathByDialog(DocumentWindow& window, const QString& offered) {
+DocumentWindow::UnsavedChoice AskUnsavedByMessageBox(DocumentWindow& window, const QString& message) {
+    return AskByMessageBox(window, message, DocumentWindow::UnsavedChoice::CloseLosingAnswers,
+                           QStringLiteral("Закрыть без сохранения"));
+}
+
+DocumentWindow::UnsavedChoice AskChangedByMessageBox(QWidget& parent, const QString& message) {
+    return AskByMessageBox(parent, message, DocumentWindow::UnsavedChoice::Replace, QStringLiteral("Заменить"));
+}
+
+QString ChooseCopyPathByDialog(QWidget& window, const QString& offered) {
     return QFileDialog::getSaveFileName(&window, QStringLiteral("Сохранить копию как…"), offered,
                                         QStringLiteral("Документы Ordovell (*.ordv)"));
 }
@@ -94,10 +106,75 @@ bool IsInFolder(const QString& path, const QString& folder) {
 
 std::function<DocumentWindow::UnsavedChoice(DocumentWindow&, const QString&)> DocumentWindow::s_askUnsaved =
     AskUnsavedByMessageBox;
-std::function<QString(DocumentWindow&, const QString&)> DocumentWindow::s_chooseCopyPath = ChooseCopyPathByDialog;
+std::function<DocumentWindow::UnsavedChoice(QWidget&, const QString&)> DocumentWindow::s_askChanged =
+    AskChangedByMessageBox;
+std::function<QString(QWidget&, const QString&)> DocumentWindow::s_chooseCopyPath = ChooseCopyPathByDialog;
 
-DocumentWindow* DocumentWindow::Open(MainWindow& main, const QString& path, OpenFailure* failure) {
+QString DocumentWindow::ChangedFileQuestion(const QString& path) {
+    return QStringLiteral("Файл изменён другой программой после открытия. Ответы, введённые в этом окне, не записаны "
+                          "в него, чтобы не стереть чужие изменения.\n\n%1\n\nСохраните копию со своими ответами "
+                          "в другом месте, замените файл своими ответами или оставьте окно открытым.")
+        .arg(path);
+}
+
+QString DocumentWindow::ChangedCopyQuestion(const QString& path, long long copyTime) {
+    const QString time = QDateTime::fromSecsSinceEpoch(copyTime).toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    return QStringLiteral("Файл изменён другой программой после открытия. Копия с ответами от %1, оставшаяся после "
+                          "аварийного завершения программы, не записана в него, чтобы не стереть чужие изменения.\n\n"
+                          "%2\n\nСохраните копию как отдельный документ или замените ею файл; «Не закрывать» "
+                          "оставит копию до следующего открытия.")
+        .arg(time, path);
+}
+
+namespace {
+
+// The copy's offered place: the user's documents, the file's name.
+QString OfferedCopyPath(const QString& path) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).filePath(QFileInfo(path).fileName());
+}
+
+QString WithExtension(QString path) {
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".ordv");
+    return path;
+}
+
+// A crash copy whose file another program changed since: the user decides
+// (the copy into a file of its own, over the file, or kept for later).
+// Returns the file of its own to open, if any; the document is read again
+// when the copy went over the file.
+QString ResolveChangedCopy(MainWindow& main, CKveldDoc& doc, const QString& path, bool panesSeparated) {
+    const CString cpath = doc.GetPathName();
+    QString message = DocumentWindow::ChangedCopyQuestion(path, doc.m_changedCopyTime);
+    for (;;) {
+        if (ProgramEndRequested() || !DocumentWindow::s_askChanged) return QString();
+        const DocumentWindow::UnsavedChoice choice = DocumentWindow::s_askChanged(main, message);
+        if (ProgramEndRequested()) return QString();
+        try {
+            if (choice == DocumentWindow::UnsavedChoice::Replace) {
+                ResolveChangedTempCopy(cpath, ChangedCopyChoice::Replace);
+                doc.LoadDocument(cpath, panesSeparated);
+                EvaluateConditionsAll(doc);
+                return QString();
+            }
+            if (choice != DocumentWindow::UnsavedChoice::SaveCopy) return QString();
+            const QString target =
+                DocumentWindow::s_chooseCopyPath ? DocumentWindow::s_chooseCopyPath(main, OfferedCopyPath(path)) : QString();
+            if (target.isEmpty()) continue;
+            ResolveChangedTempCopy(cpath, ChangedCopyChoice::SaveAs, FromQString(WithExtension(target)));
+            return WithExtension(target);
+        } catch (const CFileException& e) {
+            message = ToQString(FileResult::FromFileException(e, true).Message()) + QStringLiteral("\n\n") +
+                      DocumentWindow::ChangedCopyQuestion(path, doc.m_changedCopyTime);
+        }
+    }
+}
+
+} // namespace
+
+DocumentWindow* DocumentWindow::Open(MainWindow& main, const QString& path, OpenFailure* failure, QString* ownCopy) {
     if (failure) *failure = OpenFailure();
+    if (ownCopy) ownCopy->clear();
     const QFileInfo info(path);
     auto doc = std::make_unique<CKveldDoc>();
     const CString cpath(path.toStdWString().c_str());
@@ -119,9 +196,15 @@ DocumentWindow* DocumentWindow::Open(MainWindow& main, const QString& path, Open
     // written by hand, or by an older program): one full pass makes the first
     // page, the document and a print made before any answer agree with them.
     EvaluateConditionsAll(*doc);
+    if (doc->m_changedCopyTime != 0) {
+        const QString copy = ResolveChangedCopy(main, *doc, path, main.PanesSeparated());
+        if (ownCopy) *ownCopy = copy;
+    }
     const QString canonical = info.canonicalFilePath();
     const bool programDocument = IsInFolder(canonical, ToQString(GetProgramFolder()));
-    const bool cannotWriteBack = !programDocument && !CanReplaceFile(FromQString(canonical));
+    // Only a file that cannot itself be written is read-only: one whose
+    // folder refuses new files is written in place.
+    const bool cannotWriteBack = !programDocument && !CanWriteFile(FromQString(canonical));
     auto* window = new DocumentWindow(main, std::move(doc), canonical, programDocument, cannotWriteBack);
     if (const long long copyTime = window->m_doc->m_restoredCopyTime) {
         const QString time = QDateTime::fromSecsSinceEpoch(copyTime).toString(QStringLiteral("HH:mm"));
@@ -439,9 +522,7 @@ void DocumentWindow::OnPaneKey(WebPane&, int key) {
     }
 }
 
-CString DocumentWindow::TempCopyPath() const {
-    return g_appFolders.m_strTempFolder + TempCopyName(m_doc->GetPathName());
-}
+CString DocumentWindow::TempCopyPath() const { return ::TempCopyPath(m_doc->GetPathName()); }
 
 void DocumentWindow::WantTempCopy() {
     if (m_programDocument) return;
@@ -452,8 +533,7 @@ void DocumentWindow::WantTempCopy() {
 void DocumentWindow::RemoveTempCopy() {
     m_tempCopyWanted = false;
     m_tempCopyTimer.stop();
-    std::error_code ec;
-    std::filesystem::remove(ToFsPath(TempCopyPath()), ec);
+    RemoveTempCopyFile(m_doc->GetPathName());
 }
 
 void DocumentWindow::WriteTempCopyNow() {
@@ -470,17 +550,37 @@ void DocumentWindow::WriteTempCopy() {
     const int page = m_doc->m_nCurPage;
     const int interactive = m_doc->m_bInteractive;
     try {
-        QDir().mkpath(ToQString(g_appFolders.m_strTempFolder));
         CArchive ar;
         m_doc->Serialize(ar);
-        WriteFileReplacing(TempCopyPath(), ar.GetBuffer());
+        if (!WriteTempCopyBytes(ar.GetBuffer())) m_tempCopyWanted = true;
     } catch (const CException& e) {
-        // The copy is a safety net; the document itself is written on close.
-        qCWarning(lcSave).noquote() << "the crash copy" << ToQString(TempCopyPath()) << "was not written:"
+        qCWarning(lcSave).noquote() << "the crash copy" << ToQString(TempCopyPath()) << "was not made:"
                                     << LogPrefix(e.GetErrorMessage(), 200);
     }
     m_doc->m_nCurPage = page;
     m_doc->m_bInteractive = interactive;
+}
+
+bool DocumentWindow::WriteTempCopyBytes(const std::string& bytes) {
+    if (m_programDocument || g_appFolders.m_strTempFolder.IsEmpty()) return false;
+    try {
+        QDir().mkpath(ToQString(g_appFolders.m_strTempFolder));
+        WriteTempCopyFile(m_doc->GetPathName(), bytes, m_doc->m_fileIdentity);
+        return true;
+    } catch (const CException& e) {
+        // The copy is a safety net; the document itself is written on close.
+        qCWarning(lcSave).noquote() << "the crash copy" << ToQString(TempCopyPath()) << "was not written:"
+                                    << LogPrefix(e.GetErrorMessage(), 200);
+        return false;
+    }
+}
+
+FileResult DocumentWindow::WriteBack(bool replaceChanged) {
+    CKveldDoc::WriteBackOptions options;
+    options.replaceChanged = replaceChanged;
+    // In place only once the crash copy holds the same answers.
+    options.keepCopy = [this](const std::string& bytes) { return WriteTempCopyBytes(bytes); };
+    return m_doc->WriteBack(options);
 }
 
 void DocumentWindow::FlushTempCopy() {
@@ -567,14 +667,13 @@ void DocumentWindow::FinishClose() {
     m_tempCopyTimer.stop();
     m_refreshTimer.stop();
     if (m_programDocument || !m_doc->m_bLoadedWhole) return EndClose(true);
-    const int page = m_doc->m_nCurPage;
-    const FileResult written = m_doc->SaveDocumentFile(m_doc->GetPathName());
-    m_doc->m_nCurPage = page;
+    const FileResult written = WriteBack(false);
     if (written) {
         RemoveTempCopy();
         return EndClose(true);
     }
-    qCWarning(lcSave).noquote() << "the document" << m_canonicalPath << "was not saved";
+    qCWarning(lcSave).noquote() << "the document" << m_canonicalPath << "was not saved"
+                                << (written.failure == FileFailure::ChangedByOther ? "(changed by another program)" : "");
     // The answers not in the file are kept in the crash copy at least.
     WriteTempCopyNow();
     if (m_closeMode == CloseMode::NoAsk) return EndClose(true);
@@ -582,28 +681,47 @@ void DocumentWindow::FinishClose() {
     EndClose(AskAboutUnsavedAnswers(written));
 }
 
+QString DocumentWindow::UnsavedQuestion(const FileResult& failure) const {
+    if (failure.failure == FileFailure::ChangedByOther) return ChangedFileQuestion(m_canonicalPath);
+    return ToQString(failure.Message()) +
+           QStringLiteral("\n\nВведённые ответы не попали в файл. Сохраните копию документа в другом месте, "
+                          "иначе ответы будут потеряны.");
+}
+
 bool DocumentWindow::AskAboutUnsavedAnswers(const FileResult& failure) {
     CWorkInProgress asking(m_doc->m_work);
     ++s_asking;
     const auto done = qScopeGuard([] { --s_asking; });
-    QString message = ToQString(failure.Message()) +
-                      QStringLiteral("\n\nВведённые ответы не попали в файл. Сохраните копию документа в другом месте, "
-                                     "иначе ответы будут потеряны.");
+    bool changed = failure.failure == FileFailure::ChangedByOther;
+    QString message = UnsavedQuestion(failure);
     for (;;) {
-        const UnsavedChoice choice = s_askUnsaved ? s_askUnsaved(*this, message) : UnsavedChoice::KeepOpen;
-        // Told to end meanwhile with nobody to answer: the crash copy stays.
-        if (m_closeMode == CloseMode::NoAsk) return true;
-        if (choice == UnsavedChoice::CloseLosingAnswers) {
+        UnsavedChoice choice = UnsavedChoice::KeepOpen;
+        if (changed && s_askChanged)
+            choice = s_askChanged(*this, message);
+        else if (!changed && s_askUnsaved)
+            choice = s_askUnsaved(*this, message);
+        // Told to end meanwhile: the question counts as answered "Не
+        // закрывать"; the crash copy holds the answers.
+        if (m_closeMode == CloseMode::NoAsk || ProgramEndRequested()) return false;
+        if (choice == UnsavedChoice::CloseLosingAnswers && !changed) {
             RemoveTempCopy();
             return true;
         }
-        if (choice == UnsavedChoice::KeepOpen) return false;
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        const QString offered = QDir(documents).filePath(QFileInfo(m_canonicalPath).fileName());
-        QString path = s_chooseCopyPath ? s_chooseCopyPath(*this, offered) : QString();
-        if (m_closeMode == CloseMode::NoAsk) return true;
+        if (choice == UnsavedChoice::Replace && changed) {
+            const FileResult replaced = WriteBack(true);
+            if (replaced) {
+                RemoveTempCopy();
+                return true;
+            }
+            changed = false;
+            message = UnsavedQuestion(replaced);
+            continue;
+        }
+        if (choice != UnsavedChoice::SaveCopy) return false;
+        QString path = s_chooseCopyPath ? s_chooseCopyPath(*this, OfferedCopyPath(m_canonicalPath)) : QString();
+        if (m_closeMode == CloseMode::NoAsk || ProgramEndRequested()) return false;
         if (path.isEmpty()) continue;
-        if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".ordv");
+        path = WithExtension(path);
         const int page = m_doc->m_nCurPage;
         const FileResult copy = m_doc->SaveDocumentFile(FromQString(path));
         m_doc->m_nCurPage = page;
@@ -611,6 +729,7 @@ bool DocumentWindow::AskAboutUnsavedAnswers(const FileResult& failure) {
             RemoveTempCopy();
             return true;
         }
+        changed = false;
         message = ToQString(copy.Message()) + QStringLiteral("\n\nВыберите другое место для копии.");
     }
 }
@@ -623,7 +742,6 @@ void DocumentWindow::EndClose(bool closed) {
     } else {
         m_closeState = CloseState::Open;
         m_doc->m_work.Resume();
-        if (ProgramEndRequested()) CancelProgramEnd();
     }
     emit closeFinished(closed);
 }

@@ -18,13 +18,18 @@
 // Closing (RequestClose) cancels the work running on the document (a print,
 // a preview, a page's call and the dialogs they opened) and waits for it,
 // reads the page back and writes the document back to its own file, then
-// removes the crash copy. When the file cannot be written the window stays
-// with its answers and asks: save a copy elsewhere, close with the answers
-// lost, or keep the window; with no way to ask (the program told to end
-// without a display) the crash copy is written and kept. A document whose
-// file cannot be written is marked read-only in its title and keeps writing
-// crash copies. A document in the program's installed folder (the help) is
-// never written and keeps no crash copy.
+// removes the crash copy. A file that another program changed since this
+// window read or wrote it is not written over: the window stays with its
+// answers and asks whether to save a copy elsewhere, replace the file or
+// keep the window. A file in a folder that refuses new files is written in
+// place once the crash copy holds the same answers. When the file cannot be
+// written the window stays with its answers and asks: save a copy
+// elsewhere, close with the answers lost, or keep the window. With no way
+// to ask (the program told to end) nothing is asked, a question shown
+// counts as "Не закрывать", and the crash copy is written and kept. A
+// document whose file itself cannot be written is marked read-only in its
+// title and keeps writing crash copies. A document in the program's
+// installed folder (the help) is never written and keeps no crash copy.
 #pragma once
 
 #include "app/WebPane.h"
@@ -36,6 +41,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class CKveldDoc;
 struct FileResult;
@@ -55,7 +61,11 @@ public:
     };
     // Reads the file into a new window; null when it cannot be read, with
     // what to tell in *failure.
-    static DocumentWindow* Open(MainWindow& main, const QString& path, OpenFailure* failure);
+    // A crash copy whose file another program changed since is not written
+    // over it: the user is asked (s_askChanged); a copy saved as a document
+    // of its own is named in *ownCopy, for the caller to open.
+    static DocumentWindow* Open(MainWindow& main, const QString& path, OpenFailure* failure,
+                                QString* ownCopy = nullptr);
     ~DocumentWindow() override;
 
     CKveldDoc& Document() { return *m_doc; }
@@ -151,9 +161,16 @@ public:
 
     // The question asked when the file cannot be written back on close, and
     // the file chosen for a copy; tests replace them.
-    enum class UnsavedChoice { SaveCopy, CloseLosingAnswers, KeepOpen };
+    enum class UnsavedChoice { SaveCopy, CloseLosingAnswers, Replace, KeepOpen };
     static std::function<UnsavedChoice(DocumentWindow&, const QString& message)> s_askUnsaved;
-    static std::function<QString(DocumentWindow&, const QString& offered)> s_chooseCopyPath;
+    // The question when another program changed the file ("Сохранить копию
+    // как…", "Заменить", "Не закрывать"), on close and for a crash copy at
+    // open; the parent is the window, or the main window at open.
+    static std::function<UnsavedChoice(QWidget& parent, const QString& message)> s_askChanged;
+    static std::function<QString(QWidget& parent, const QString& offered)> s_chooseCopyPath;
+    // The texts of that question, on close and at open.
+    static QString ChangedFileQuestion(const QString& path);
+    static QString ChangedCopyQuestion(const QString& path, long long copyTime);
 
 signals:
     // The document pane shows a rebuilt document.
@@ -173,6 +190,11 @@ private:
     void ContinueClose();
     void FinishClose();
     bool AskAboutUnsavedAnswers(const FileResult& failure);
+    QString UnsavedQuestion(const FileResult& failure) const;
+    // Writes the document back (see the top of this file).
+    FileResult WriteBack(bool replaceChanged);
+    // The crash copy with these bytes; false when it could not be written.
+    bool WriteTempCopyBytes(const std::string& bytes);
     void EndClose(bool closed);
     void RemoveTempCopy();
     void WantTempCopy();

@@ -281,7 +281,8 @@ DocumentWindow* MainWindow::OpenDocument(const QString& path) {
         return open;
     }
     DocumentWindow::OpenFailure failure;
-    DocumentWindow* window = DocumentWindow::Open(*this, path, &failure);
+    QString ownCopy;
+    DocumentWindow* window = DocumentWindow::Open(*this, path, &failure, &ownCopy);
     if (!window) {
         // The reason carries its heading and the file's name already.
         if (!failure.text.isEmpty()) AfxMessageBox(FromQString(failure.text), failure.type);
@@ -292,6 +293,8 @@ DocumentWindow* MainWindow::OpenDocument(const QString& path) {
     m_tabs->setTabToolTip(m_tabs->indexOf(window), window->CanonicalPath());
     ActivateDocument(window);
     UpdateMenus();
+    // A crash copy saved as a document of its own opens beside it.
+    if (!ownCopy.isEmpty()) OpenDocument(ownCopy);
     return window;
 }
 
@@ -315,14 +318,29 @@ void MainWindow::OnCloseFinished(DocumentWindow* window, bool closed) {
         window->hide();
         DeleteClosedWindow(window);
         UpdateMenus();
-        if (m_exiting && Documents().isEmpty()) QTimer::singleShot(0, this, &QWidget::close);
+        if (m_exiting && Documents().isEmpty())
+            QTimer::singleShot(0, this, &QWidget::close);
+        else if (m_exiting && !m_exitCanAsk)
+            FinishExitIfSettled();
         return;
     }
     ActivateDocument(window);
-    if (m_exiting) {
-        m_exiting = false;
-        emit exitStopped();
+    if (!m_exiting) return;
+    if (!m_exitCanAsk) {
+        // Ending with nobody to ask: a window kept open keeps its crash copy
+        // and the program ends once no close is under way.
+        FinishExitIfSettled();
+        return;
     }
+    m_exiting = false;
+    emit exitStopped();
+}
+
+void MainWindow::FinishExitIfSettled() {
+    for (DocumentWindow* w : Documents())
+        if (w->IsClosing()) return;
+    m_endWithOpenDocuments = true;
+    QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void MainWindow::DeleteClosedWindow(QPointer<DocumentWindow> window) {
@@ -483,7 +501,7 @@ void MainWindow::OnAbout() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // The documents close first, each on its own road; the window follows.
-    if (!Documents().isEmpty()) {
+    if (!Documents().isEmpty() && !m_endWithOpenDocuments) {
         event->ignore();
         EndProgram(true);
         return;

@@ -56,7 +56,9 @@ public:
     void CloseDocument(DocumentWindow* window);
     // Closes every document window and then the main window (the Exit
     // command, the program told to end). A document that the user keeps
-    // open stops it: exitStopped then.
+    // open stops it: exitStopped then. With nobody to ask (canAsk false)
+    // nothing stops it: once no close is under way the main window closes,
+    // a window kept open (its question was shown) keeping its crash copy.
     void EndProgram(bool canAsk);
     void ActivateDocument(DocumentWindow* window);
 
@@ -100,6 +102,7 @@ private:
     void OpenNamedDocument(const QString& path, const QString& title);
     void OnCloseFinished(DocumentWindow* window, bool closed);
     void DeleteClosedWindow(QPointer<DocumentWindow> window);
+    void FinishExitIfSettled();
 
     QTabWidget* m_tabs;
     QToolBar* m_toolbar;
@@ -129,4 +132,5 @@ private:
     bool m_closing = false;
     bool m_exiting = false;
     bool m_exitCanAsk = true;
+    bool m_endWithOpenDocuments = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FileIo.h"
 
+#include <algorithm>
 #include <utility>
 
 CKveldDoc::CKveldDoc() : m_dateDocument(COleDateTime::GetCurrentTime()) { m_date.m_date = m_dateDocument; }
@@ -23,11 +24,16 @@ void CKveldDoc::Serialize(CArchive& ar, bool panesSeparated) {
 FileResult CKveldDoc::LoadDocument(const CString& path, bool panesSeparated) {
     const TempCopyRestore restore = RestoreFromTempCopy(path);
     m_restoredCopyTime = 0;
+    m_changedCopyTime =
+        restore.kind == TempCopyRestore::Kind::FileChanged ? std::max<long long>(1, restore.copyTime) : 0;
     if (restore.kind == TempCopyRestore::Kind::NotWritten) {
         // The answers of the copy, rather than the older ones of the file;
-        // a copy that cannot be read leaves the file's.
+        // a copy that cannot be read leaves the file's. Writing back is
+        // measured against the file as it is.
+        const FileIdentity file = ReadFileIdentity(path);
         if (ReadDocumentFrom(restore.copyPath, path, panesSeparated)) {
             m_restoredCopyTime = restore.copyTime;
+            m_fileIdentity = file;
             return FileResult::Success(path);
         }
     }
@@ -37,8 +43,9 @@ FileResult CKveldDoc::LoadDocument(const CString& path, bool panesSeparated) {
 FileResult CKveldDoc::ReadDocumentFrom(const CString& source, const CString& path, bool panesSeparated) {
     m_strFilePath = path;
     std::string bytes;
+    FileIdentity identity;
     try {
-        bytes = ReadWholeFile(source);
+        bytes = ReadWholeFile(source, &identity);
     } catch (const CFileException& e) {
         return FileResult::FromFileException(e, false);
     }
@@ -73,13 +80,39 @@ FileResult CKveldDoc::ReadDocumentFrom(const CString& source, const CString& pat
         return refused;
     }
     m_bLoadedWhole = true;
+    m_fileIdentity = identity;
     SetPathName(path, m_nDocKind == kRecentFileKind);
     return FileResult::Success(path);
 }
 
-FileResult CKveldDoc::SaveToOwnPath() {
-    if (!m_bLoadedWhole || GetPathName().IsEmpty()) return FileResult::Success(GetPathName());
-    return SaveDocumentFile(GetPathName());
+FileResult CKveldDoc::SaveToOwnPath() { return WriteBack(WriteBackOptions()); }
+
+bool CKveldDoc::FileUnchanged() const { return m_fileIdentity.SameContent(ReadFileIdentity(GetPathName())); }
+
+FileResult CKveldDoc::WriteBack(const WriteBackOptions& options) {
+    const CString path = GetPathName();
+    if (!m_bLoadedWhole || path.IsEmpty()) return FileResult::Success(path);
+    if (!options.replaceChanged && !FileUnchanged())
+        return FileResult::Failed(FileFailure::ChangedByOther, path, true);
+    // Storing resets the run-time state that loading derives from the file.
+    const int page = m_nCurPage;
+    const int interactive = m_bInteractive;
+    FileResult result = FileResult::Success(path);
+    try {
+        CArchive ar;
+        Serialize(ar);
+        const std::string& bytes = ar.GetBuffer();
+        WriteFileBack(path, bytes, [&] { return options.keepCopy && options.keepCopy(bytes); });
+        m_fileIdentity = IdentityOfWrittenFile(path, bytes);
+    } catch (const CFileException& e) {
+        result = FileResult::FromFileException(e, true);
+    } catch (const CException& e) {
+        // A document the file cannot hold (an entry with too many items).
+        result = FileResult::Failed(FileFailure::Other, path, true, e.GetErrorMessage());
+    }
+    m_nCurPage = page;
+    m_bInteractive = interactive;
+    return result;
 }
 
 CString CKveldDoc::LibraryPath() {

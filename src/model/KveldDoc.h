@@ -4,20 +4,25 @@
 // share while the document is built.
 //
 // A document is written back to its own file when it closes, answers
-// included, without a prompt, but only when its file was read completely:
-// a file refused for its tag or damaged fails to open and stays as it was.
+// included, without a prompt, but only when its file was read completely
+// (a file refused for its tag or damaged fails to open and stays as it
+// was), and only while the file still holds what this document last read
+// from it or wrote into it: a file another program changed meanwhile is
+// not written over unless the caller says so.
 #pragma once
 
 #include "model/Body.h"
 #include "model/BuildState.h"
 #include "platform/CString.h"
 #include "platform/Document.h"
+#include "platform/FileIo.h"
 #include "platform/FileResult.h"
 #include "platform/OleDate.h"
 #include "platform/WorkGuard.h"
 #include "platform/WinTypes.h"
 #include "wording/Daty.h"
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -44,15 +49,34 @@ public:
     // the file cannot be read, is no template, has a refused tag (the tag's
     // message is the result's notice) or is damaged (at which byte). Nothing
     // is shown here: telling the user is the caller's.
-    // On failure the document keeps no content from the file. A newer crash
-    // copy goes over the file first; when it cannot, the document is read
-    // from the copy (m_restoredCopyTime says so) and the copy stays.
+    // On failure the document keeps no content from the file. A crash copy
+    // with answers the file lacks goes over the file first (see
+    // RestoreFromTempCopy); when it cannot, the document is read from the
+    // copy (m_restoredCopyTime says so) and the copy stays. A copy whose
+    // file another program changed since is left alone: the file is read
+    // and m_changedCopyTime says so, for the caller to ask the user.
     // `panesSeparated`: the window that will show it has the panes separated
     // (see Serialize).
     FileResult LoadDocument(const CString& path, bool panesSeparated = false);
     // Writes the document back to its path when it was read completely;
     // on failure the file keeps its former content and the result says why.
     FileResult SaveToOwnPath();
+    // How WriteBack goes.
+    struct WriteBackOptions {
+        // Writes over a file another program changed since it was read
+        // (the user chose to replace it).
+        bool replaceChanged = false;
+        // Puts the same bytes on disk elsewhere and says whether it could:
+        // a file whose folder refuses new files is written in place only
+        // after that (see WriteFileBack).
+        std::function<bool(const std::string& bytes)> keepCopy;
+    };
+    // SaveToOwnPath with options. A file whose content changed since this
+    // document read or wrote it fails with FileFailure::ChangedByOther and
+    // is left as it is, unless replaceChanged.
+    FileResult WriteBack(const WriteBackOptions& options);
+    // The file holds what this document last read from it or wrote into it.
+    bool FileUnchanged() const;
 
     // Opens the document library "Ордовелл/Библиотека.ordv" in the user's
     // documents; when it is missing the notice is kBadInstallation.
@@ -103,6 +127,11 @@ public:
     // The content came from a crash copy that could not be written over the
     // file: when that copy was written (seconds since 1970); 0 otherwise.
     long long m_restoredCopyTime = 0;
+    // A crash copy whose file another program changed since the copy was
+    // made: not read, left for the user; when it was written, 0 for none.
+    long long m_changedCopyTime = 0;
+    // What the file held when this document last read or wrote it.
+    FileIdentity m_fileIdentity;
 
     // The work running on the document (printing, dialogs, long builds),
     // which a closing window cancels and waits for.

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <pwd.h>
 #include <string>
 #include <unistd.h>
@@ -241,26 +243,112 @@ CString TempCopyName(const CString& documentPath) {
     return name;
 }
 
+CString TempCopyPath(const CString& documentPath) {
+    return g_appFolders.m_strTempFolder + TempCopyName(documentPath);
+}
+
+CString TempCopyRecordPath(const CString& documentPath) {
+    return g_appFolders.m_strTempFolder + L"base/" + TempCopyName(documentPath);
+}
+
+namespace {
+
+constexpr char kRecordHead[] = "ordovell crash copy 1";
+
+// The identity of the file a copy was made from, when the record beside the
+// copy is that copy's own.
+std::optional<FileIdentity> ReadCopyBase(const CString& documentPath, const std::string& copyBytes) {
+    std::string text;
+    try {
+        text = ReadWholeFile(TempCopyRecordPath(documentPath));
+    } catch (const CFileException&) {
+        return std::nullopt;
+    }
+    std::istringstream lines(text);
+    std::string head, base, copy;
+    if (!std::getline(lines, head) || head != kRecordHead || !std::getline(lines, base) ||
+        !std::getline(lines, copy) || copy != "copy " + std::to_string(HashOfBytes(copyBytes)) ||
+        base.compare(0, 5, "base ") != 0)
+        return std::nullopt;
+    return FileIdentity::FromText(base.substr(5));
+}
+
+long long WrittenAt(const CString& file) {
+    std::error_code ec;
+    const auto written = fs::last_write_time(ToFsPath(file), ec);
+    if (ec) return 0;
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::file_clock::to_sys(written).time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+void WriteTempCopyFile(const CString& documentPath, const std::string& bytes, const FileIdentity& base) {
+    std::error_code ec;
+    fs::create_directories(ToFsPath(TempCopyRecordPath(documentPath)).parent_path(), ec);
+    WriteFileReplacing(TempCopyPath(documentPath), bytes);
+    const std::string record = std::string(kRecordHead) + "\nbase " + base.ToText() + "\ncopy " +
+                               std::to_string(HashOfBytes(bytes)) + "\n";
+    try {
+        WriteFileReplacing(TempCopyRecordPath(documentPath), record);
+    } catch (const CFileException&) {
+        // The copy holds the answers; without its record it is restored
+        // only over an older file.
+        fs::remove(ToFsPath(TempCopyRecordPath(documentPath)), ec);
+    }
+}
+
+void RemoveTempCopyFile(const CString& documentPath) {
+    std::error_code ec;
+    fs::remove(ToFsPath(TempCopyPath(documentPath)), ec);
+    fs::remove(ToFsPath(TempCopyRecordPath(documentPath)), ec);
+}
+
 TempCopyRestore RestoreFromTempCopy(const CString& documentPath) {
     TempCopyRestore result;
     if (g_appFolders.m_strTempFolder.IsEmpty() || documentPath.IsEmpty()) return result;
-    const CString copy = g_appFolders.m_strTempFolder + TempCopyName(documentPath);
-    if (!FileExists(copy) || !IsNewerThan(ToFsPath(copy), ToFsPath(documentPath))) return result;
+    const CString copy = TempCopyPath(documentPath);
+    if (!FileExists(copy)) return result;
+    std::string bytes;
+    try {
+        bytes = ReadWholeFile(copy);
+    } catch (const CFileException&) {
+        return result;
+    }
+    if (const std::optional<FileIdentity> base = ReadCopyBase(documentPath, bytes)) {
+        const FileIdentity now = ReadFileIdentity(documentPath);
+        if (now.readable && now.hash == HashOfBytes(bytes) && now.size == bytes.size()) {
+            // The file holds the copy's answers already.
+            RemoveTempCopyFile(documentPath);
+            return result;
+        }
+        if (!base->SameContent(now)) {
+            result.kind = TempCopyRestore::Kind::FileChanged;
+            result.copyPath = copy;
+            result.copyTime = WrittenAt(copy);
+            return result;
+        }
+    } else if (!IsNewerThan(ToFsPath(copy), ToFsPath(documentPath))) {
+        return result;
+    }
     result.copyPath = copy;
     try {
-        WriteFileReplacing(documentPath, ReadWholeFile(copy));
+        WriteFileBack(documentPath, bytes, [] { return true; });
     } catch (const CException&) {
         result.kind = TempCopyRestore::Kind::NotWritten;
-        std::error_code ec;
-        const auto written = fs::last_write_time(ToFsPath(copy), ec);
-        if (!ec)
-            result.copyTime = std::chrono::duration_cast<std::chrono::seconds>(
-                                  std::chrono::file_clock::to_sys(written).time_since_epoch())
-                                  .count();
+        result.copyTime = WrittenAt(copy);
         return result;
     }
     result.kind = TempCopyRestore::Kind::Restored;
-    std::error_code ec;
-    fs::remove(ToFsPath(copy), ec);
+    RemoveTempCopyFile(documentPath);
     return result;
+}
+
+void ResolveChangedTempCopy(const CString& documentPath, ChangedCopyChoice choice, const CString& target) {
+    const std::string bytes = ReadWholeFile(TempCopyPath(documentPath));
+    if (choice == ChangedCopyChoice::Replace)
+        WriteFileBack(documentPath, bytes, [] { return true; });
+    else
+        WriteFileReplacing(target, bytes);
+    RemoveTempCopyFile(documentPath);
 }

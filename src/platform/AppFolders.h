@@ -10,7 +10,9 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "platform/FileIo.h"
 
+#include <string>
 #include <vector>
 
 // One folder setting: the local and the network folder stored in the
@@ -87,23 +89,48 @@ CString ResolveImagePath(const CString& imagePath, const CString& documentPath);
 // share a copy).
 CString TempCopyName(const CString& documentPath);
 
+// The crash copy of a document in the temp folder, and beside it (in the
+// folder "base") the record of the file it was made from: that file's
+// identity and the hash of the copy's own bytes, so that a record left from
+// an earlier copy is told from the copy's own.
+CString TempCopyPath(const CString& documentPath);
+CString TempCopyRecordPath(const CString& documentPath);
+// Writes the copy, then its record; CFileException when the copy cannot be
+// written (a copy without its record counts as one of unknown origin).
+void WriteTempCopyFile(const CString& documentPath, const std::string& bytes, const FileIdentity& base);
+void RemoveTempCopyFile(const CString& documentPath);
+
 // What RestoreFromTempCopy found.
 struct TempCopyRestore {
     enum class Kind {
-        None,        // no copy newer than the document
-        Restored,    // the newer copy was put over the document and removed
-        NotWritten,  // a newer copy that could not be put over the document:
-                     // it stays, and the document should be read from it
+        None,         // no copy with answers the document lacks
+        Restored,     // the copy was put over the document and removed
+        NotWritten,   // a newer copy that could not be put over the document:
+                      // it stays, and the document should be read from it
+        FileChanged,  // the file changed since the copy's answers were based
+                      // on it: the copy stays, the file is not written, and
+                      // the user decides (ResolveChangedTempCopy)
     };
     Kind kind = Kind::None;
     CString copyPath;
-    long long copyTime = 0;  // NotWritten: when the copy was written (seconds since 1970)
+    long long copyTime = 0;  // NotWritten, FileChanged: when the copy was written (seconds since 1970)
 };
 
 // Puts a saved copy of the document from the temp folder back over the
-// document, before the document is read: only when the copy is newer than
-// the document (or the document is missing); the copy is then removed. A
-// stale copy is left alone. A newer copy that cannot be written over the
-// document (read-only, no room) is kept and reported, so that its answers
-// are not lost. Shows nothing.
+// document, before the document is read. A copy with its record goes over
+// the file only while the file still holds what the copy was made from; a
+// copy whose answers the file already holds is removed; a copy whose file
+// another program changed since is left for the user (FileChanged). A copy
+// without a record goes over the document only when it is newer (or the
+// document is missing). A copy that cannot be written over the document
+// (read-only, no room) is kept and reported, so that its answers are not
+// lost. The copy is written back as a document is (WriteFileBack, the copy
+// itself being the bytes on disk elsewhere). Shows nothing.
 TempCopyRestore RestoreFromTempCopy(const CString& documentPath);
+
+// What the user chose for a copy whose file changed: the copy's bytes go
+// over the file (Replace) or into a file of their own (SaveAs, to
+// `target`); either way the copy goes once written. CFileException when
+// the write fails; the copy then stays.
+enum class ChangedCopyChoice { Replace, SaveAs };
+void ResolveChangedTempCopy(const CString& documentPath, ChangedCopyChoice choice, const CString& target = CString());

@@ -4,6 +4,7 @@
 #include "platform/Exceptions.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -201,7 +202,75 @@ bool IsExistingReadWriteFile(const CString& path) {
     return ::access(name.c_str(), R_OK) == 0 && !IsReadOnlyFile(path);
 }
 
-std::string ReadWholeFile(const CString& path) {
+namespace {
+
+long long ModifiedNs(const struct stat& st) {
+    return static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+}
+
+} // namespace
+
+unsigned long long HashOfBytes(const std::string& bytes) {
+    unsigned long long hash = 14695981039346656037ULL;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+
+bool FileIdentity::SameContent(const FileIdentity& other) const {
+    if (!exists || !other.exists) return exists == other.exists;
+    return readable && other.readable && size == other.size && hash == other.hash;
+}
+
+std::string FileIdentity::ToText() const {
+    return std::to_string(exists ? 1 : 0) + " " + std::to_string(readable ? 1 : 0) + " " + std::to_string(size) +
+           " " + std::to_string(modifiedNs) + " " + std::to_string(hash);
+}
+
+std::optional<FileIdentity> FileIdentity::FromText(const std::string& text) {
+    FileIdentity identity;
+    int exists = -1;
+    int readable = -1;
+    char end = 0;
+    if (std::sscanf(text.c_str(), "%d %d %llu %lld %llu%c", &exists, &readable, &identity.size,
+                    &identity.modifiedNs, &identity.hash, &end) < 5 ||
+        (exists != 0 && exists != 1) || (readable != 0 && readable != 1))
+        return std::nullopt;
+    identity.exists = exists == 1;
+    identity.readable = readable == 1;
+    return identity;
+}
+
+FileIdentity ReadFileIdentity(const CString& path) {
+    FileIdentity identity;
+    struct stat st{};
+    if (::stat(ToFsPath(path).c_str(), &st) != 0) return identity;
+    identity.exists = true;
+    identity.size = static_cast<unsigned long long>(st.st_size);
+    identity.modifiedNs = ModifiedNs(st);
+    if (!S_ISREG(st.st_mode)) return identity;
+    try {
+        ReadWholeFile(path, &identity);
+    } catch (const CFileException&) {
+        identity.readable = false;
+    }
+    return identity;
+}
+
+FileIdentity IdentityOfWrittenFile(const CString& path, const std::string& bytes) {
+    FileIdentity identity;
+    identity.exists = true;
+    identity.readable = true;
+    identity.size = bytes.size();
+    identity.hash = HashOfBytes(bytes);
+    struct stat st{};
+    if (::stat(ToFsPath(path).c_str(), &st) == 0) identity.modifiedNs = ModifiedNs(st);
+    return identity;
+}
+
+std::string ReadWholeFile(const CString& path, FileIdentity* identity) {
     const std::string name = ToFsPath(path).string();
     const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) ThrowFileError(path, L"Не удалось открыть файл:", errno);
@@ -218,8 +287,49 @@ std::string ReadWholeFile(const CString& path) {
         }
         bytes.append(buffer, static_cast<size_t>(n));
     }
+    if (identity) {
+        struct stat st{};
+        *identity = FileIdentity();
+        identity->exists = true;
+        identity->readable = true;
+        identity->size = bytes.size();
+        identity->hash = HashOfBytes(bytes);
+        if (::fstat(fd, &st) == 0) identity->modifiedNs = ModifiedNs(st);
+    }
     ::close(fd);
     return bytes;
+}
+
+bool NeedsWriteInPlace(const CString& path) {
+    if (CanReplaceFile(path)) return false;
+    const fs::path target = ReplacedFile(path);
+    struct stat st{};
+    return ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !WithoutWritePermission(target.string());
+}
+
+bool CanWriteFile(const CString& path) { return CanReplaceFile(path) || NeedsWriteInPlace(path); }
+
+void WriteFileInPlace(const CString& path, const std::string& bytes) {
+    const fs::path target = ReplacedFile(path);
+    if (IsReadOnlyFile(FromFsPath(target)))
+        ThrowFileError(path, L"Файл доступен только для чтения:", EACCES, CFileException::readOnly);
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) ThrowFileError(path, L"Не удалось сохранить файл:", errno);
+    const auto& fault = WriteFault();
+    int error = 0;
+    if (fault && fault(path))
+        error = ENOSPC;
+    else if (!WriteAll(fd, bytes) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) ThrowFileError(path, L"Не удалось сохранить файл:", error);
+}
+
+void WriteFileBack(const CString& path, const std::string& bytes, const std::function<bool()>& keepCopy) {
+    if (!NeedsWriteInPlace(path)) return WriteFileReplacing(path, bytes);
+    if (!keepCopy || !keepCopy())
+        ThrowFileError(path, L"Нет права записи в папку файла:", EACCES, CFileException::accessDenied);
+    WriteFileInPlace(path, bytes);
 }
 
 void WriteFileReplacing(const CString& path, const std::string& bytes) {

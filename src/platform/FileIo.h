@@ -1,5 +1,7 @@
-// Files as the program uses them: whole-file reads, and writes that replace
-// a file in one step so that a failure never leaves it half written.
+// Files as the program uses them: whole-file reads with the identity of
+// what was read, writes that replace a file in one step so that a failure
+// never leaves it half written, and writes in place for a file whose folder
+// refuses new files.
 // Paths are CString on the program's side and UTF-8 on the file system.
 #pragma once
 
@@ -8,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 std::filesystem::path ToFsPath(const CString& path);
@@ -24,8 +27,37 @@ bool IsReadOnlyFile(const CString& path);
 // An existing regular file that this process may read and write.
 bool IsExistingReadWriteFile(const CString& path);
 
-// The whole content of a file; CFileException when it cannot be read.
-std::string ReadWholeFile(const CString& path);
+// What identifies a file's content at one moment: its size, modification
+// time and a hash of its bytes. Two identities name the same content when
+// both files are missing, or both were read and have the same size and hash:
+// a file written again with the same bytes (another program's save without
+// changes) still holds what was read.
+struct FileIdentity {
+    bool exists = false;
+    bool readable = false;          // the bytes were read (the hash is theirs)
+    unsigned long long size = 0;
+    long long modifiedNs = 0;       // nanoseconds since 1970
+    unsigned long long hash = 0;    // HashOfBytes
+
+    bool SameContent(const FileIdentity& other) const;
+    // One line of text, and back; nullopt for a text that is no identity.
+    std::string ToText() const;
+    static std::optional<FileIdentity> FromText(const std::string& text);
+};
+
+// A 64-bit FNV-1a hash of the bytes: it tells a changed file, it guards
+// nothing against someone who wants a collision.
+unsigned long long HashOfBytes(const std::string& bytes);
+// The identity of the file as it is now; `exists` false when nothing is
+// there, `readable` false when it cannot be read.
+FileIdentity ReadFileIdentity(const CString& path);
+// The identity of a file just written with these bytes: their size and
+// hash, the file's modification time.
+FileIdentity IdentityOfWrittenFile(const CString& path, const std::string& bytes);
+
+// The whole content of a file; CFileException when it cannot be read. With
+// `identity`, the identity of the bytes read.
+std::string ReadWholeFile(const CString& path, FileIdentity* identity = nullptr);
 
 // WriteFileReplacing would not refuse the path for its permissions: the
 // file (where a link leads) is not read-only and its folder may be written.
@@ -44,6 +76,26 @@ bool CanReplaceFile(const CString& path);
 // first removes those of the folder whose writer ran on this host and has
 // ended, and leaves every other (a save in progress, another host's).
 void WriteFileReplacing(const CString& path, const std::string& bytes);
+
+// The file itself may be written: WriteFileReplacing would take it, or it is
+// an existing regular file with write permission whose folder refuses new
+// files (WriteFileInPlace takes it).
+bool CanWriteFile(const CString& path);
+// The folder refuses the temporary file of WriteFileReplacing but the file
+// itself may be written: only WriteFileInPlace can write it.
+bool NeedsWriteInPlace(const CString& path);
+
+// Writes the bytes into the existing file itself: opened for writing as it
+// is, written, cut to their length and flushed to disk. A failure in the
+// middle leaves the file half written: callers keep the same bytes on disk
+// elsewhere first. CFileException says why it failed.
+void WriteFileInPlace(const CString& path, const std::string& bytes);
+
+// Writes a document back to its file: replaced in one step where the folder
+// allows, else (NeedsWriteInPlace) in place, but only once `keepCopy` has put
+// the same bytes on disk elsewhere and said so; without that copy the write
+// is not tried and CFileException says the folder cannot be written.
+void WriteFileBack(const CString& path, const std::string& bytes, const std::function<bool()>& keepCopy);
 
 // Removes the partial save files of the folder whose writer has ended (see
 // WriteFileReplacing); returns how many.

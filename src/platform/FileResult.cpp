@@ -30,6 +30,7 @@ const FailureText kFailureTexts[] = {
     {FileFailure::NoPermission, L"Нет прав доступа к файлу или его папке."},
     {FileFailure::ReadOnly, L"Файл доступен только для чтения."},
     {FileFailure::DiskFull, L"На диске не осталось места."},
+    {FileFailure::ChangedByOther, L"Файл изменён другой программой после открытия."},
     {FileFailure::NotTemplate, L"Это не файл шаблона."},
     {FileFailure::UnsupportedFormat, L"Формат шаблона не поддерживается."},
     {FileFailure::Damaged, L"Файл повреждён."},

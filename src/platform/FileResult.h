@@ -13,6 +13,7 @@ enum class FileFailure {
     NoPermission,       // the file or its folder may not be read or written
     ReadOnly,           // the file is marked read-only
     DiskFull,           // no room left on the disk
+    ChangedByOther,     // another program changed the file since it was read
     NotTemplate,        // the file is no template of this program
     UnsupportedFormat,  // a template of an older or newer format
     Damaged,            // the file breaks off or is inconsistent at `position`

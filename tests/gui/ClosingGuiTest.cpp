@@ -13,6 +13,7 @@
 #include "platform/WorkGuard.h"
 #include "print/DocumentCommands.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -29,10 +30,17 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QElapsedTimer>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <filesystem>
 #include <functional>
 
@@ -106,6 +114,8 @@ public:
             if (!m_immutable) UseFault();
             break;
         case Kind::ReadOnlyFolder:
+            // A writable file there is written in place: the file refuses too.
+            QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup);
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
             break;
         case Kind::FullDisk:
@@ -126,7 +136,10 @@ public:
     ~WriteBlock() {
         SetWriteFaultForTesting(nullptr);
         if (m_immutable) RunTool(QStringLiteral("chattr"), {QStringLiteral("-i"), m_file});
-        if (m_kind == Kind::ReadOnlyFolder) QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (m_kind == Kind::ReadOnlyFolder) {
+            QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(m_file, QFile::ReadOwner | QFile::WriteOwner);
+        }
         if (m_mounted) RunTool(QStringLiteral("umount"), {m_folder});
     }
     // The block shows before anything is written (the file or the folder
@@ -243,10 +256,172 @@ bool WaitForProgram(QProcess& program) {
            program.state() != QProcess::NotRunning;
 }
 
+// Writes the sample contract with the city given, as another program would.
+bool WriteContractWithCity(const QString& path, const wchar_t* city) {
+    CKveldDoc doc;
+    supply_contract::BuildTemplate(doc);
+    supply_contract::FillAnswers(doc, true);
+    supply_contract::FindQuestion(doc, L"Город")->m_header.m_strValue = city;
+    return doc.OnSaveDocument(ToCString(path)) != 0;
+}
+
+QString FirstLine(const QString& text) { return text.section(QLatin1Char('\n'), 0, 0); }
+
+// The other program of a test: this test binary with "--closing-helper",
+// on a home of its own or on the test's.
+class Helper {
+public:
+    // `ownHome`: documents, data and settings of its own, as another user's.
+    Helper(const QStringList& arguments, bool ownHome) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (ownHome) {
+            const QString root = m_home.path();
+            QDir().mkpath(root + QStringLiteral("/Documents/Ордовелл"));
+            env.insert(QStringLiteral("HOME"), root);
+            env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), root + QStringLiteral("/Documents"));
+            env.insert(QStringLiteral("XDG_PICTURES_DIR"), root + QStringLiteral("/Pictures"));
+            env.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
+        }
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.setReadChannel(QProcess::StandardOutput);
+        QObject::connect(&m_process, &QProcess::readyReadStandardError, [this] {
+            fputs(m_process.readAllStandardError().constData(), stderr);
+        });
+        m_process.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--closing-helper")} + arguments);
+    }
+    ~Helper() {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(10000);
+        }
+    }
+    // Waits for a line the helper says; false when it ends or the time is up.
+    bool WaitForLine(const QString& start, int timeoutMs = 120000) {
+        return WaitFor(
+            [&] {
+                ReadRest();
+                for (const QString& line : m_lines)
+                    if (line.startsWith(start)) return true;
+                return m_process.state() == QProcess::NotRunning && !m_process.canReadLine();
+            },
+            timeoutMs) &&
+               Said(start);
+    }
+    bool Said(const QString& start) const {
+        for (const QString& line : m_lines)
+            if (line.startsWith(start)) return true;
+        return false;
+    }
+    QStringList Lines() const { return m_lines; }
+    // Takes the lines said before the helper ended.
+    void ReadRest() {
+        while (m_process.canReadLine()) m_lines.append(QString::fromUtf8(m_process.readLine()).trimmed());
+    }
+    QProcess& Process() { return m_process; }
+
+private:
+    QTemporaryDir m_home;
+    QProcess m_process;
+    QStringList m_lines;
+};
+
 } // namespace
+
+// The other program of the tests, run as "--closing-helper <mode> <file>
+// <city> ...": it opens the file, types the city into its field and then
+//   share <copy> <go>: says TYPED; once the file <go> exists closes the
+//     document, says "ASKED <first line>" for a question about a changed
+//     file and answers "Сохранить копию как…" into <copy>, says CLOSED and
+//     ends;
+//   hang: ends on SIGTERM as the program does; says HANGING once the
+//     crash copy holds the answer, then its user-interface thread hangs;
+//   ask: ends on SIGTERM as the program does; its save fails as on a full
+//     disk; closes the document and says ASKING once the question shows
+//     and ANSWERED once it has gone, and runs until it is told to end.
+int RunClosingHelper(const QStringList& arguments) {
+    if (arguments.size() < 3) return 2;
+    const QString mode = arguments[0];
+    const QString path = arguments[1];
+    const QString city = arguments[2];
+    auto say = [](const QString& line) {
+        fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+        fflush(stdout);
+    };
+    if (mode == QLatin1String("ask")) EndOnTerminateSignals();
+    OrdovellApp app;
+    OrdovellApp::s_showMessage = [say](const CString& text, unsigned) {
+        say(QStringLiteral("MESSAGE ") + FirstLine(Q(text)));
+        return IDOK;
+    };
+    if (!app.StartUp({path})) return 3;
+    DocumentWindow* w = app.Main()->ActiveDocument();
+    if (!WindowReady(w)) return 4;
+    FocusField(w->DataEntryPane(), QStringLiteral("1"));
+    RunJs(w->DataEntryPane(), QStringLiteral("document.activeElement.select(); 1"));
+    Type(w->DataEntryPane(), city);
+    if (!WaitFor([&] { return Q(AnswerOf(w, L"Город")) == city; })) return 5;
+    if (mode == QLatin1String("share") && arguments.size() == 5) {
+        const QString copy = arguments[3];
+        const QString go = arguments[4];
+        DocumentWindow::s_askChanged = [say](QWidget&, const QString& message) {
+            say(QStringLiteral("ASKED ") + FirstLine(message));
+            return DocumentWindow::UnsavedChoice::SaveCopy;
+        };
+        DocumentWindow::s_askUnsaved = [say](DocumentWindow&, const QString& message) {
+            say(QStringLiteral("UNSAVED ") + FirstLine(message));
+            return DocumentWindow::UnsavedChoice::KeepOpen;
+        };
+        DocumentWindow::s_chooseCopyPath = [copy](QWidget&, const QString&) { return copy; };
+        say(QStringLiteral("TYPED"));
+        if (!WaitFor([&] { return QFileInfo::exists(go); }, 120000)) return 6;
+        app.Main()->CloseDocument(w);
+        if (!WaitFor([&] { return app.Main()->Documents().isEmpty(); }, 60000)) return 7;
+        say(QStringLiteral("CLOSED"));
+        return 0;
+    }
+    if (mode == QLatin1String("ask")) {
+        const CString file = ToCString(path);
+        SetWriteFaultForTesting([file](const CString& written) { return written == file; });
+        // The program's own question box; said once it shows.
+        QTimer watch;
+        bool asking = false;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!asking && qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asking = true;
+                say(QStringLiteral("ASKING"));
+            }
+        });
+        const auto ask = DocumentWindow::s_askUnsaved;
+        DocumentWindow::s_askUnsaved = [ask, say](DocumentWindow& window, const QString& message) {
+            const DocumentWindow::UnsavedChoice choice = ask(window, message);
+            say(QStringLiteral("ANSWERED"));
+            return choice;
+        };
+        watch.start(50);
+        app.Main()->CloseDocument(w);
+        return QApplication::exec();
+    }
+    if (mode == QLatin1String("hang")) {
+        EndOnTerminateSignals();
+        const CString copy = TempCopyPath(w->Document().GetPathName());
+        if (!WaitFor([&] { return FileExists(copy); })) return 6;
+        say(QStringLiteral("HANGING"));
+        // The user-interface thread never comes back.
+        QTimer::singleShot(0, [] { std::this_thread::sleep_for(std::chrono::minutes(2)); });
+        return QApplication::exec();
+    }
+    return 2;
+}
 
 class ClosingGuiTest : public GuiTestCase {
     Q_OBJECT
+
+    // The program's own changed-file question, kept before any test
+    // replaces it.
+    const std::function<DocumentWindow::UnsavedChoice(QWidget&, const QString&)> m_realAskChanged =
+        DocumentWindow::s_askChanged;
 
     DocumentWindow* OpenReady(const QString& path) {
         DocumentWindow* w = Main()->OpenDocument(path);
@@ -262,10 +437,26 @@ class ClosingGuiTest : public GuiTestCase {
 
     bool Closed(DocumentWindow* w) { return !Main()->Documents().contains(w); }
 
+    // The rows of a test taking each answer of the changed-file question.
+    static void ChangedQuestionRows() {
+        QTest::addColumn<int>("choice");
+        QTest::newRow("Сохранить копию как…") << int(DocumentWindow::UnsavedChoice::SaveCopy);
+        QTest::newRow("Заменить") << int(DocumentWindow::UnsavedChoice::Replace);
+        QTest::newRow("Не закрывать") << int(DocumentWindow::UnsavedChoice::KeepOpen);
+    }
+    // The changed-file question answered so, its texts kept.
+    static void AnswerChangedQuestion(DocumentWindow::UnsavedChoice answer, QStringList* asked) {
+        DocumentWindow::s_askChanged = [answer, asked](QWidget&, const QString& message) {
+            asked->append(message);
+            return answer;
+        };
+    }
+
 private slots:
     void cleanup() {
         GuiTestCase::cleanup();
         DocumentWindow::s_askUnsaved = nullptr;
+        DocumentWindow::s_askChanged = nullptr;
         DocumentWindow::s_chooseCopyPath = nullptr;
         SetWriteFaultForTesting(nullptr);
         CancelProgramEnd();
@@ -277,7 +468,7 @@ private slots:
     void aDocumentThatCannotBeWrittenKeepsItsAnswers_data() {
         QTest::addColumn<int>("kind");
         QTest::newRow("immutable file") << int(WriteBlock::Kind::ImmutableFile);
-        QTest::newRow("folder without write permission") << int(WriteBlock::Kind::ReadOnlyFolder);
+        QTest::newRow("read-only file in a folder without write permission") << int(WriteBlock::Kind::ReadOnlyFolder);
         QTest::newRow("full disk") << int(WriteBlock::Kind::FullDisk);
     }
     void aDocumentThatCannotBeWrittenKeepsItsAnswers() {
@@ -304,7 +495,7 @@ private slots:
             return answers.takeFirst();
         };
         const QString copy = m_home->Path() + QStringLiteral("/Documents/Копия договора");
-        DocumentWindow::s_chooseCopyPath = [&](DocumentWindow&, const QString&) { return copy; };
+        DocumentWindow::s_chooseCopyPath = [&](QWidget&, const QString&) { return copy; };
 
         Main()->CloseDocument(w);
         QVERIFY(WaitFor([&] { return asked.size() == 1 && !w->IsClosing(); }));
@@ -532,6 +723,290 @@ private slots:
         QVERIFY(FileExists(crashCopy));
         QCOMPARE(AnswerInFile(Q(crashCopy), L"Город"), QStringLiteral("Санкт-Петербург"));
         QCOMPARE(ReadFile(path), before);
+    }
+
+    // Two programs with homes of their own (two users of a shared folder)
+    // on one document, each typing its answer, closed in either order: the
+    // first close writes its answers; the second finds the file changed,
+    // writes nothing over it and asks; "Сохранить копию как…" keeps its
+    // answers in a copy. No answer is lost.
+    void twoProgramsOnOneDocumentLoseNoAnswer_data() {
+        QTest::addColumn<bool>("thisClosesFirst");
+        QTest::newRow("this program closes first") << true;
+        QTest::newRow("the other program closes first") << false;
+    }
+    void twoProgramsOnOneDocumentLoseNoAnswer() {
+        QFETCH(bool, thisClosesFirst);
+        QVERIFY(Start());
+        const QString path = m_home->Path() + QStringLiteral("/Общая/Договор.ordv");
+        QDir().mkpath(QFileInfo(path).path());
+        QVERIFY(WriteSampleContract(path));
+        DocumentWindow* w = OpenReady(path);
+        QVERIFY(w);
+        const QString otherCopy = m_home->Path() + QStringLiteral("/Копия другого.ordv");
+        const QString go = m_home->Path() + QStringLiteral("/close-now");
+        Helper other({QStringLiteral("share"), path, QStringLiteral("Псков"), otherCopy, go}, true);
+        QVERIFY2(other.WaitForLine(QStringLiteral("TYPED")), qPrintable(other.Lines().join(QLatin1Char('|'))));
+        TypeCity(w, QStringLiteral("Тверь"));
+
+        QStringList asked;
+        const QString ownCopy = m_home->Path() + QStringLiteral("/Копия этого.ordv");
+        DocumentWindow::s_askChanged = [&](QWidget& parent, const QString& message) {
+            if (&parent == w) asked.append(message);
+            return DocumentWindow::UnsavedChoice::SaveCopy;
+        };
+        DocumentWindow::s_chooseCopyPath = [&](QWidget&, const QString&) { return ownCopy; };
+        auto closeOther = [&] {
+            QVERIFY(WriteFile(go, "go"));
+            QVERIFY2(other.WaitForLine(QStringLiteral("CLOSED")), qPrintable(other.Lines().join(QLatin1Char('|'))));
+            QVERIFY(other.Process().waitForFinished(30000));
+            QCOMPARE(other.Process().exitCode(), 0);
+        };
+        if (!thisClosesFirst) closeOther();
+        Main()->CloseDocument(w);
+        QVERIFY(WaitFor([&] { return Closed(w); }));
+        if (thisClosesFirst) closeOther();
+
+        const QString second = thisClosesFirst ? QStringLiteral("Псков") : QStringLiteral("Тверь");
+        const QString first = thisClosesFirst ? QStringLiteral("Тверь") : QStringLiteral("Псков");
+        QCOMPARE(AnswerInFile(path, L"Город"), first);
+        QCOMPARE(AnswerInFile(thisClosesFirst ? otherCopy : ownCopy, L"Город"), second);
+        // The question went to the second only.
+        const QStringList otherAsked = other.Lines().filter(QRegularExpression(QStringLiteral("^(ASKED|UNSAVED) ")));
+        if (thisClosesFirst) {
+            QVERIFY(asked.isEmpty());
+            QCOMPARE(otherAsked.size(), 1);
+            QVERIFY2(otherAsked[0].startsWith(QStringLiteral("ASKED Файл изменён другой программой после открытия. ")),
+                     qPrintable(otherAsked[0]));
+        } else {
+            QVERIFY2(otherAsked.isEmpty(), qPrintable(otherAsked.join(QLatin1Char('|'))));
+            QCOMPARE(asked.size(), 1);
+            QVERIFY2(asked[0].startsWith(QStringLiteral("Файл изменён другой программой после открытия. ")),
+                     qPrintable(asked[0]));
+            QVERIFY(asked[0].contains(QFileInfo(path).canonicalFilePath()));
+        }
+    }
+
+    // The file changed by another program while the window is open: closing
+    // does not write over it and asks; each answer of the question keeps
+    // the typed answer somewhere.
+    void aFileChangedWhileOpenIsNotWrittenOver_data() {
+        ChangedQuestionRows();
+    }
+    void aFileChangedWhileOpenIsNotWrittenOver() {
+        QFETCH(int, choice);
+        const auto answer = DocumentWindow::UnsavedChoice(choice);
+        QVERIFY(Start());
+        const QString path = m_home->Document(QStringLiteral("Договор.ordv"));
+        DocumentWindow* w = OpenReady(path);
+        QVERIFY(w);
+        TypeCity(w, QStringLiteral("Тверь"));
+        QVERIFY(WriteContractWithCity(path, L"Кострома"));
+        const QByteArray theirs = ReadFile(path);
+
+        QStringList asked;
+        AnswerChangedQuestion(answer, &asked);
+        QStringList buttons;
+        if (answer == DocumentWindow::UnsavedChoice::KeepOpen) {
+            // The program's own box, answered with a real click.
+            DocumentWindow::s_askChanged = [&](QWidget& parent, const QString& message) {
+                asked.append(message);
+                WhenOpen<QMessageBox>([&](QMessageBox& box) {
+                    box.grab().save(OutputPath(QStringLiteral("changed-file-question.png")));
+                    for (QAbstractButton* button : box.buttons()) {
+                        buttons.append(button->text());
+                        if (button->text() == QStringLiteral("Не закрывать"))
+                            QTest::mouseClick(button, Qt::LeftButton);
+                    }
+                });
+                return m_realAskChanged(parent, message);
+            };
+        }
+        const QString copy = m_home->Path() + QStringLiteral("/Documents/Мой договор.ordv");
+        DocumentWindow::s_chooseCopyPath = [&](QWidget&, const QString&) { return copy; };
+        Main()->CloseDocument(w);
+        QVERIFY(WaitFor([&] { return !asked.isEmpty() && (Closed(w) || !w->IsClosing()); }));
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].startsWith(QStringLiteral("Файл изменён другой программой после открытия. ")),
+                 qPrintable(asked[0]));
+        switch (answer) {
+        case DocumentWindow::UnsavedChoice::SaveCopy:
+            QVERIFY(Closed(w));
+            QCOMPARE(ReadFile(path), theirs);
+            QCOMPARE(AnswerInFile(copy, L"Город"), QStringLiteral("Тверь"));
+            QVERIFY(!FileExists(CrashCopyOf(path)));
+            break;
+        case DocumentWindow::UnsavedChoice::Replace:
+            QVERIFY(Closed(w));
+            QCOMPARE(AnswerInFile(path, L"Город"), QStringLiteral("Тверь"));
+            QVERIFY(!FileExists(CrashCopyOf(path)));
+            break;
+        default:
+            // Kept with its answers; the crash copy holds them meanwhile.
+            buttons.sort();
+            QCOMPARE(buttons, (QStringList{QStringLiteral("Заменить"), QStringLiteral("Не закрывать"),
+                                           QStringLiteral("Сохранить копию как…")}));
+            QVERIFY(!Closed(w));
+            QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("1")), QStringLiteral("Тверь"));
+            QCOMPARE(ReadFile(path), theirs);
+            QCOMPARE(AnswerInFile(Q(CrashCopyOf(path)), L"Город"), QStringLiteral("Тверь"));
+            break;
+        }
+    }
+
+    // A crash copy whose file another program changed before the next
+    // start is not written over it: the user is asked, and the copy goes
+    // over the file, opens as a document of its own, or stays for later.
+    void aCrashCopyWhoseFileChangedIsNotRestoredOverIt_data() {
+        ChangedQuestionRows();
+    }
+    void aCrashCopyWhoseFileChangedIsNotRestoredOverIt() {
+        QFETCH(int, choice);
+        const auto answer = DocumentWindow::UnsavedChoice(choice);
+        QVERIFY(Start());
+        const QString path = m_home->Document(QStringLiteral("Договор.ordv"));
+        // The copy of a program that ended without writing its answers back.
+        {
+            CKveldDoc crashed;
+            QVERIFY(crashed.LoadDocument(ToCString(path)));
+            supply_contract::FindQuestion(crashed, L"Город")->m_header.m_strValue = L"Тверь";
+            CArchive ar;
+            crashed.Serialize(ar);
+            WriteTempCopyFile(ToCString(path), ar.GetBuffer(), crashed.m_fileIdentity);
+        }
+        QVERIFY(WriteContractWithCity(path, L"Кострома"));
+        const QByteArray theirs = ReadFile(path);
+        QStringList asked;
+        AnswerChangedQuestion(answer, &asked);
+        const QString own = m_home->Path() + QStringLiteral("/Documents/Восстановленный");
+        DocumentWindow::s_chooseCopyPath = [&](QWidget&, const QString&) { return own; };
+
+        DocumentWindow* w = OpenReady(path);
+        QVERIFY(w);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].startsWith(QStringLiteral("Файл изменён другой программой после открытия. ")),
+                 qPrintable(asked[0]));
+        const QString copy = Q(TempCopyPath(ToCString(path)));
+        switch (answer) {
+        case DocumentWindow::UnsavedChoice::SaveCopy: {
+            QCOMPARE(Q(AnswerOf(w, L"Город")), QStringLiteral("Кострома"));
+            QCOMPARE(ReadFile(path), theirs);
+            DocumentWindow* restored = Main()->FindDocument(own + QStringLiteral(".ordv"));
+            QVERIFY(restored && restored != w);
+            QCOMPARE(Q(AnswerOf(restored, L"Город")), QStringLiteral("Тверь"));
+            QVERIFY(!QFileInfo::exists(copy));
+            break;
+        }
+        case DocumentWindow::UnsavedChoice::Replace:
+            QCOMPARE(Q(AnswerOf(w, L"Город")), QStringLiteral("Тверь"));
+            QCOMPARE(AnswerInFile(path, L"Город"), QStringLiteral("Тверь"));
+            QVERIFY(!QFileInfo::exists(copy));
+            break;
+        default:
+            QCOMPARE(Q(AnswerOf(w, L"Город")), QStringLiteral("Кострома"));
+            QCOMPARE(ReadFile(path), theirs);
+            QVERIFY(QFileInfo::exists(copy));
+            break;
+        }
+    }
+
+    // A writable file in a folder without write permission (0555; root is
+    // held to the permission too) is no read-only document: closing writes
+    // it in place once the crash copy holds the same answers. When the
+    // crash copy cannot be written (a full disk) the file is not touched and
+    // the user is asked.
+    void aWritableFileInAClosedFolderIsWrittenBack_data() {
+        QTest::addColumn<bool>("copyFails");
+        QTest::newRow("crash copy written") << false;
+        QTest::newRow("crash copy fails") << true;
+    }
+    void aWritableFileInAClosedFolderIsWrittenBack() {
+        QFETCH(bool, copyFails);
+        QVERIFY(Start());
+        const QString folder = m_home->Path() + QStringLiteral("/Documents/Закрытая");
+        const QString path = folder + QStringLiteral("/Договор.ordv");
+        QDir().mkpath(folder);
+        QVERIFY(WriteSampleContract(path));
+        const QByteArray before = ReadFile(path);
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                                  QFile::ReadOther | QFile::ExeOther));
+        const auto reopen = qScopeGuard([&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        DocumentWindow* w = OpenReady(path);
+        QVERIFY(w);
+        QVERIFY(!w->CannotWriteBack());
+        QVERIFY(!w->ShownTitle().contains(QStringLiteral("только чтение")));
+        TypeCity(w, QStringLiteral("Тверь"));
+
+        QStringList asked;
+        DocumentWindow::s_askUnsaved = [&](DocumentWindow&, const QString& message) {
+            asked.append(message);
+            return DocumentWindow::UnsavedChoice::KeepOpen;
+        };
+        if (copyFails) {
+            const CString temp = g_appFolders.m_strTempFolder;
+            SetWriteFaultForTesting([temp](const CString& written) { return written.Left(temp.GetLength()) == temp; });
+        }
+        Main()->CloseDocument(w);
+        QVERIFY(WaitFor([&] { return Closed(w) || !asked.isEmpty(); }));
+        if (!copyFails) {
+            QVERIFY(Closed(w));
+            QVERIFY(asked.isEmpty());
+            QCOMPARE(AnswerInFile(path, L"Город"), QStringLiteral("Тверь"));
+            QVERIFY(!FileExists(CrashCopyOf(path)));
+            return;
+        }
+        QVERIFY(!Closed(w));
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].contains(QStringLiteral("Нет прав доступа к файлу или его папке.")), qPrintable(asked[0]));
+        QCOMPARE(ReadFile(path), before);
+    }
+
+    // SIGTERM, once or twice, while the program asks what to do about a
+    // failed save: nothing more is asked, the question counts as "Не
+    // закрывать", the program ends within the bound, its crash copy holds
+    // the answers and the next start restores them. A program whose
+    // user-interface thread hangs ends within the bound too, its answers in
+    // the crash copy its timer wrote.
+    void aTerminatedProgramEndsWithinTheBound_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("terminations");
+        QTest::newRow("one SIGTERM") << QStringLiteral("ask") << 1;
+        QTest::newRow("a second SIGTERM") << QStringLiteral("ask") << 2;
+        QTest::newRow("a program that hangs") << QStringLiteral("hang") << 1;
+    }
+    void aTerminatedProgramEndsWithinTheBound() {
+        QFETCH(QString, mode);
+        QFETCH(int, terminations);
+        const QString path = m_home->Document(QStringLiteral("Договор.ordv"));
+        const QByteArray before = ReadFile(path);
+        g_appFolders.Init();
+        const CString crashCopy = CrashCopyOf(path);
+        Helper program({mode, path, QStringLiteral("Псков")}, false);
+        const QString ready = mode == QLatin1String("ask") ? QStringLiteral("ASKING") : QStringLiteral("HANGING");
+        QVERIFY2(program.WaitForLine(ready), qPrintable(program.Lines().join(QLatin1Char('|'))));
+        QElapsedTimer sinceSignal;
+        sinceSignal.start();
+        program.Process().terminate();
+        if (terminations > 1) {
+            // The second once the first has taken the question away.
+            QVERIFY(program.WaitForLine(QStringLiteral("ANSWERED"), OrdovellApp::kTerminateBoundMs));
+            program.Process().terminate();
+        }
+        QVERIFY(WaitFor([&] { return program.Process().state() == QProcess::NotRunning; },
+                        OrdovellApp::kTerminateBoundMs - int(sinceSignal.elapsed())));
+        QCOMPARE(program.Process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.Process().exitCode(), 0);
+        // Nothing more was asked or said.
+        program.ReadRest();
+        QCOMPARE(program.Lines().filter(QStringLiteral("MESSAGE")).size(), 0);
+        QCOMPARE(ReadFile(path), before);
+        QCOMPARE(AnswerInFile(Q(crashCopy), L"Город"), QStringLiteral("Псков"));
+
+        QVERIFY(Start());
+        DocumentWindow* w = OpenReady(path);
+        QVERIFY(w);
+        QCOMPARE(Q(AnswerOf(w, L"Город")), QStringLiteral("Псков"));
+        QCOMPARE(AnswerInFile(path, L"Город"), QStringLiteral("Псков"));
     }
 
     // A damaged file: the message names the byte where reading stopped.

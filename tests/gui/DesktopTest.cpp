@@ -1423,6 +1423,7 @@ int RunPickersGuiTests(int argc, char** argv);      // PickersGuiTest.cpp
 int RunPrintGuiTests(int argc, char** argv);        // PrintGuiTest.cpp
 int RunContainmentGuiTests(int argc, char** argv);  // ContainmentGuiTest.cpp
 int RunClosingGuiTests(int argc, char** argv);      // ClosingGuiTest.cpp
+int RunClosingHelper(const QStringList& arguments);  // ClosingGuiTest.cpp
 
 // Every test class in turn; "ordovell_gui_tests PickersGuiTest [function...]
 // [option...]" runs that class only (Qt Test takes the names of functions of
@@ -1430,6 +1431,11 @@ int RunClosingGuiTests(int argc, char** argv);      // ClosingGuiTest.cpp
 int main(int argc, char** argv) {
     PrepareWebEngine(argc, argv);
     QApplication application(argc, argv);
+    if (argc > 2 && QByteArray(argv[1]) == "--closing-helper") {
+        const int result = RunClosingHelper(application.arguments().mid(2));
+        ReleasePaneProfile();
+        return result;
+    }
     if (argc == 3 && QByteArray(argv[1]) == "--type-and-wait") {
         const int result = TypeAndWait(QString::fromLocal8Bit(argv[2]));
         ReleasePaneProfile();

@@ -5,11 +5,13 @@
 #include "platform/AppFolders.h"
 #include "platform/Archive.h"
 #include "platform/Convert.h"
+#include "platform/Exceptions.h"
 #include "platform/FileIo.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -622,6 +624,185 @@ TEST_F(DocumentTest, ANewerCrashCopyThatCannotGoOverItsFileIsReadInstead) {
     CKveldDoc plain;
     ASSERT_TRUE(plain.LoadDocument(Write(L"plain.ordv", bytes)));
     EXPECT_EQ(plain.m_restoredCopyTime, 0);
+}
+
+// The answer of the first question of a document read from the bytes.
+CString FirstAnswerIn(const CString& path) {
+    CKveldDoc doc;
+    try {
+        CArchive ar(ReadBytes(path));
+        doc.Serialize(ar);
+    } catch (const CException&) {
+        return L"<unreadable>";
+    }
+    return doc.m_body.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue;
+}
+
+// Writing back never replaces what another program wrote since the document
+// read or last wrote its file; a file written again with the same bytes
+// still holds what was read. Replacing on purpose writes it.
+TEST_F(DocumentTest, WritingBackLeavesAFileAnotherProgramChanged) {
+    const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
+    CBody others = RealisticTemplate();
+    others.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue = L"ООО «Другая программа»";
+    const std::string changed = FileBytes(L"OVT4.0", std::move(others));
+    const struct {
+        const char* name;
+        std::string written;  // what the other program writes meanwhile
+        bool refused;
+    } cases[] = {
+        {"changed", changed, true},
+        {"same length, other bytes", std::string(bytes).replace(bytes.size() - 1, 1, "\x01"), true},
+        {"the same bytes again", bytes, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CString path = Write(L"общий.ordv", bytes);
+        CKveldDoc doc;
+        ASSERT_TRUE(doc.LoadDocument(path));
+        doc.m_body.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue = L"ООО «Василёк»";
+        WriteBytes(path, c.written);
+        const FileResult result = doc.SaveToOwnPath();
+        if (!c.refused) {
+            EXPECT_TRUE(result);
+            EXPECT_EQ(FirstAnswerIn(path), L"ООО «Василёк»");
+            continue;
+        }
+        EXPECT_EQ(result.failure, FileFailure::ChangedByOther);
+        EXPECT_NE(result.Message().Find(L"Файл изменён другой программой после открытия."), -1);
+        EXPECT_EQ(ReadBytes(path), c.written);
+        CKveldDoc::WriteBackOptions replace;
+        replace.replaceChanged = true;
+        ASSERT_TRUE(doc.WriteBack(replace));
+        EXPECT_EQ(FirstAnswerIn(path), L"ООО «Василёк»");
+        // Its own write is what the document knows of the file now.
+        doc.m_body.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue = L"ООО «Ландыш»";
+        ASSERT_TRUE(doc.SaveToOwnPath());
+        EXPECT_EQ(FirstAnswerIn(path), L"ООО «Ландыш»");
+    }
+}
+
+// A writable file in a folder that refuses new files is written in place,
+// only once the same bytes are on disk elsewhere; without that copy it is
+// not tried and the file stays as it was.
+TEST_F(DocumentTest, AWritableFileInAClosedFolderIsWrittenInPlaceAfterItsCopy) {
+    const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
+    const std::filesystem::path folder = m_folder.path() / "закрытая";
+    std::filesystem::create_directory(folder);
+    const CString path = FromFsPath(folder / "doc.ordv");
+    WriteBytes(path, bytes);
+    MakeReadOnly(FromFsPath(folder));
+    EXPECT_FALSE(CanReplaceFile(path));
+    EXPECT_TRUE(CanWriteFile(path));
+    EXPECT_TRUE(NeedsWriteInPlace(path));
+    const auto inode = [&] {
+        struct stat st{};
+        ::stat(ToFsPath(path).c_str(), &st);
+        return st.st_ino;
+    };
+    const auto before = inode();
+
+    CKveldDoc doc;
+    ASSERT_TRUE(doc.LoadDocument(path));
+    doc.m_body.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue = L"ООО «Василёк»";
+    std::string copied;
+    CKveldDoc::WriteBackOptions noCopy;
+    noCopy.keepCopy = [&](const std::string&) { return false; };
+    const FileResult refused = doc.WriteBack(noCopy);
+    EXPECT_EQ(refused.failure, FileFailure::NoPermission);
+    EXPECT_EQ(ReadBytes(path), bytes);
+
+    std::string held = bytes;
+    CKveldDoc::WriteBackOptions withCopy;
+    withCopy.keepCopy = [&](const std::string& b) {
+        copied = b;
+        // The file is untouched while its copy is made.
+        EXPECT_EQ(ReadBytes(path), held);
+        return true;
+    };
+    ASSERT_TRUE(doc.WriteBack(withCopy));
+    EXPECT_EQ(ReadBytes(path), copied);
+    EXPECT_EQ(FirstAnswerIn(path), L"ООО «Василёк»");
+    EXPECT_EQ(inode(), before);
+    // A shorter content cuts the file to its length.
+    held = copied;
+    doc.m_body.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue = L"А";
+    ASSERT_TRUE(doc.WriteBack(withCopy));
+    EXPECT_EQ(ReadBytes(path), copied);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+}
+
+// A crash copy records the file it was made from: over an unchanged file it
+// is restored, over a file that already holds it it just goes, and over a
+// file another program changed since it is left alone for the user, who
+// may put it over the file or save it as a document of its own.
+TEST_F(DocumentTest, ACrashCopyIsNotRestoredOverAFileChangedSinceIt) {
+    const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
+    CBody answered = RealisticTemplate();
+    answered.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue = L"ООО «Василёк»";
+    const std::string copyBytes = FileBytes(L"OVT4.0", std::move(answered));
+    CBody others = RealisticTemplate();
+    others.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue = L"ООО «Другая программа»";
+    const std::string changed = FileBytes(L"OVT4.0", std::move(others));
+    enum class Then { Unchanged, AlreadyWritten, Changed };
+    const struct {
+        Then then;
+        TempCopyRestore::Kind kind;
+        const wchar_t* read;
+    } cases[] = {
+        {Then::Unchanged, TempCopyRestore::Kind::Restored, L"ООО «Василёк»"},
+        {Then::AlreadyWritten, TempCopyRestore::Kind::None, L"ООО «Василёк»"},
+        {Then::Changed, TempCopyRestore::Kind::FileChanged, L"ООО «Другая программа»"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.then));
+        const CString path = Write(L"копия.ordv", bytes);
+        CKveldDoc base;
+        ASSERT_TRUE(base.LoadDocument(path));
+        WriteTempCopyFile(path, copyBytes, base.m_fileIdentity);
+        if (c.then == Then::AlreadyWritten) WriteBytes(path, copyBytes);
+        if (c.then == Then::Changed) WriteBytes(path, changed);
+        // The copy is older than the file: its record decides, not the time.
+        std::filesystem::last_write_time(ToFsPath(TempCopyPath(path)),
+                                         std::filesystem::last_write_time(ToFsPath(path)) - std::chrono::seconds(60));
+        CKveldDoc doc;
+        ASSERT_TRUE(doc.LoadDocument(path));
+        EXPECT_EQ(doc.m_body.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue, c.read);
+        EXPECT_EQ(doc.m_changedCopyTime != 0, c.then == Then::Changed);
+        EXPECT_EQ(FileExists(TempCopyPath(path)), c.then == Then::Changed);
+        if (c.then != Then::Changed) continue;
+        EXPECT_EQ(ReadBytes(path), changed);
+        EXPECT_EQ(RestoreFromTempCopy(path).kind, c.kind);
+        // Saved as a document of its own, the copy goes; the file stays.
+        const CString own = m_folder.File(L"своя.ordv");
+        ResolveChangedTempCopy(path, ChangedCopyChoice::SaveAs, own);
+        EXPECT_EQ(ReadBytes(own), copyBytes);
+        EXPECT_EQ(ReadBytes(path), changed);
+        EXPECT_FALSE(FileExists(TempCopyPath(path)));
+        EXPECT_FALSE(FileExists(TempCopyRecordPath(path)));
+        // Or put over the file.
+        WriteTempCopyFile(path, copyBytes, base.m_fileIdentity);
+        ResolveChangedTempCopy(path, ChangedCopyChoice::Replace);
+        EXPECT_EQ(ReadBytes(path), copyBytes);
+        EXPECT_FALSE(FileExists(TempCopyPath(path)));
+    }
+}
+
+// A record left from an earlier copy does not speak for a later copy made
+// without one: that copy counts as one of unknown origin, restored only
+// over an older file.
+TEST_F(DocumentTest, ACrashCopyRecordSpeaksOnlyForItsOwnCopy) {
+    const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
+    const CString path = Write(L"запись.ordv", bytes);
+    CKveldDoc base;
+    ASSERT_TRUE(base.LoadDocument(path));
+    WriteTempCopyFile(path, bytes + "x", base.m_fileIdentity);
+    WriteBytes(TempCopyPath(path), bytes);  // a later copy, its record not written
+    WriteBytes(path, bytes + "y");           // changed since the record's base
+    std::filesystem::last_write_time(ToFsPath(TempCopyPath(path)),
+                                     std::filesystem::last_write_time(ToFsPath(path)) - std::chrono::seconds(60));
+    EXPECT_EQ(RestoreFromTempCopy(path).kind, TempCopyRestore::Kind::None);
+    EXPECT_TRUE(FileExists(TempCopyPath(path)));
 }
 
 // A newer copy that cannot be read (cut short, or a tag that is not read)
