@@ -136,6 +136,15 @@ int PersonSex(int nSex, std::wstring_view given, std::wstring_view patronymic) {
     return nSex;
 }
 
+// A surname in the case by the surname rules; its particles ("фон", "ван
+// дер") stay as they are.
+CString DeclineSurname(std::wstring_view surname, int gender, int nCase) {
+    const size_t particles = SurnameParticlesLength(surname);
+    CString declined(std::wstring(surname.substr(0, particles)));
+    declined.str() += DeclinePhrase(surname.substr(particles), PhraseModeSurname, gender, nCase, 0).str();
+    return declined;
+}
+
 // One name part of a person's full name (a name part format on a person).
 CString PersonNamePart(const CString& value, const CMyCommand& cmd, int nSex) {
     CString part = GetPersonNamePart(value, cmd.m_nFormat);
@@ -145,7 +154,7 @@ CString PersonNamePart(const CString& value, const CMyCommand& cmd, int nSex) {
     switch (cmd.m_nFormat) {
     case kFormatSurname: {
         const int gender = sex == kSexUnknown ? PhraseMasculine : sex;
-        return EndsWith(part, L'.') ? WithoutTrailingStops(part) : Decline(part, PhraseModeSurname, gender, cmd.m_nCase, 0);
+        return EndsWith(part, L'.') ? WithoutTrailingStops(part) : DeclineSurname(part.str(), gender, cmd.m_nCase);
     }
     case kFormatPatronymic: return DeclineNameWord(part, cmd.m_nCase);
     default: return DeclineGivenName(part, cmd.m_nCase, sex);
@@ -170,7 +179,7 @@ CString ComposeName(const CString& value, int nCase, int nSelect, int nSex) {
         const int sex = PersonSex(nSex, given, patronymic);
         const int gender = sex == kSexUnknown ? PhraseMasculine : sex;
         if (!surnameStops) {
-            declinedSurname = DeclinePhrase(surname, PhraseModeSurname, gender, nCase, 0);
+            declinedSurname = DeclineSurname(surname, gender, nCase);
             surname = declinedSurname.str();
         }
         const bool declineGiven = !given.ends_with(L'.');

@@ -11,6 +11,7 @@
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
 #include "platform/TextMemo.h"
+#include "wording/GivenNames.h"
 #include "wording/TextHelpers.h"
 
 #include <array>
@@ -234,13 +235,29 @@ CString CParser::ApplyLetterCase(CString value, int nLetterCase, const CMyComman
         for (const wchar_t* p = form; *p; ++p) {
             switch (*p) {
             case L'1':
-            case L'2':
-            case L'3': out += words[static_cast<size_t>(*p - L'1')]; break;
+            case L'2': out += words[static_cast<size_t>(*p - L'1')]; break;
+            case L'3': {
+                // The surname after the initials of a name written given name
+                // first: the "оглы" or "кызы" of the patronymic before it goes
+                // with the patronymic's initial.
+                std::wstring_view surname = words[2];
+                const size_t blank = surname.find(L' ');
+                if (blank != std::wstring_view::npos && IsFatherNameMarker(surname.substr(0, blank)))
+                    surname = TrimmedView(surname.substr(blank));
+                out += surname;
+                break;
+            }
             case L'a':
             case L'b':
-            case L'c':
-                out += MakeInitials(CString(words[static_cast<size_t>(*p - L'a')]), kLetterCaseInitials, cmd.m_strName).str();
+            case L'c': {
+                // The initial of a part's first word: of a surname after its
+                // particles, of a patronymic before its "оглы".
+                std::wstring_view part = words[static_cast<size_t>(*p - L'a')];
+                if (*p == L'a') part.remove_prefix(SurnameParticlesLength(part));
+                part = part.substr(0, part.find(L' '));
+                out += MakeInitials(CString(part), kLetterCaseInitials, cmd.m_strName).str();
                 break;
+            }
             case L'_': out += L"&nbsp;"; break;
             default: out += *p;
             }
@@ -319,27 +336,81 @@ CString GetPersonNamePart(const CString& value, int code) {
     return CString(PersonNameWords(value.str())[static_cast<size_t>(wanted)]);
 }
 
+namespace {
+
+// The particles that belong to the surname after them when written in lower
+// case ("фон Берг", "ван дер Берг", "де ла Фуэнте").
+const std::wstring_view kSurnameParticles[] = {L"фон", L"ван", L"дер", L"де", L"ди", L"дю", L"да",
+                                               L"ла",  L"ле",  L"аль", L"эль", L"ибн", L"бен", L"бин"};
+
+bool IsSurnameParticle(std::wstring_view word) {
+    for (const std::wstring_view particle : kSurnameParticles)
+        if (word == particle) return true;
+    return false;
+}
+
+// Reads a text word by word: words are parted by runs of blanks.
+class NameWordReader {
+public:
+    explicit NameWordReader(std::wstring_view text) : m_text(text) {}
+    // The next word, empty at the end of the text.
+    std::wstring_view Next() {
+        while (m_position < m_text.size() && m_text[m_position] == L' ') ++m_position;
+        const size_t start = m_position;
+        while (m_position < m_text.size() && m_text[m_position] != L' ') ++m_position;
+        return m_text.substr(start, m_position - start);
+    }
+
+private:
+    std::wstring_view m_text;
+    size_t m_position = 0;
+};
+
+// The text from the start of `first` to the end of `last`, both views into it.
+std::wstring_view Span(std::wstring_view first, std::wstring_view last) {
+    return std::wstring_view(first.data(), static_cast<size_t>(last.data() + last.size() - first.data()));
+}
+
+} // namespace
+
 std::array<std::wstring_view, 3> PersonNameWords(std::wstring_view text) {
-    // Where each of the first three words starts, and how long it is.
-    size_t start[3] = {};
-    size_t length[3] = {};
-    int count = 0;
-    for (size_t i = 0; i < text.size() && count < 3;) {
-        if (text[i] == L' ') {
-            ++i;
-            continue;
+    NameWordReader reader(text);
+    std::wstring_view surname = reader.Next();
+    // A chain of particles is part of the surname when three words follow it.
+    NameWordReader ahead = reader;
+    std::wstring_view word = surname;
+    size_t particles = 0;
+    while (IsSurnameParticle(word)) {
+        word = ahead.Next();
+        ++particles;
+    }
+    if (particles > 0) {
+        NameWordReader rest = ahead;
+        if (!rest.Next().empty() && !rest.Next().empty()) {
+            surname = Span(surname, word);
+            reader = ahead;
         }
-        start[count] = i;
-        while (i < text.size() && text[i] != L' ') ++i;
-        length[count] = i - start[count];
-        ++count;
     }
-    if (length[2] == 0 && length[1] > 1 && text[start[1] + 1] == L'.') {
-        start[2] = start[1] + 2;
-        length[2] = length[1] - 2;
-        length[1] = 2;
+    const std::wstring_view given = reader.Next();
+    // The patronymic goes on to the last word: "оглы", "кызы" and any
+    // further word stay with it.
+    std::wstring_view patronymic = reader.Next();
+    for (std::wstring_view further = reader.Next(); !further.empty(); further = reader.Next())
+        patronymic = Span(patronymic, further);
+    if (patronymic.empty() && given.size() > 1 && given[1] == L'.') // "Иванов И.И."
+        return {surname, given.substr(0, 2), given.substr(2)};
+    return {surname, given, patronymic};
+}
+
+size_t SurnameParticlesLength(std::wstring_view surname) {
+    NameWordReader reader(surname);
+    std::wstring_view word = reader.Next();
+    size_t length = 0;
+    for (std::wstring_view next = reader.Next(); IsSurnameParticle(word) && !next.empty(); next = reader.Next()) {
+        length = static_cast<size_t>(next.data() - surname.data());
+        word = next;
     }
-    return {text.substr(start[0], length[0]), text.substr(start[1], length[1]), text.substr(start[2], length[2])};
+    return length;
 }
 
 CString GetOrgNamePart(CString value, int code) {

@@ -14,12 +14,19 @@ enum NamePart {
     kNamePartThird = kFormatPatronymic,
 };
 
-// The first, second or third word of a full name (words after the third are
-// ignored); a second word such as "И.И." is split into "И." and "И.". Any
-// other code gives the empty text.
+// The surname, the given name or the patronymic of a full name. The surname
+// is the first word, with the particles in lower case before it ("фон",
+// "ван дер", "де ла") when three words follow them ("фон Берг Анна
+// Карловна"); the patronymic is the third word with every word after it
+// ("Ильхам оглы", "Иванович младший"). A second word such as "И.И." is split
+// into "И." and "И.". Any other code gives the empty text.
 CString GetPersonNamePart(const CString& value, int code);
-// The three words GetPersonNamePart gives, as parts of the value.
+// The three parts GetPersonNamePart gives, as parts of the value.
 std::array<std::wstring_view, 3> PersonNameWords(std::wstring_view value);
+// The length of the particles and the blanks after them at the start of a
+// surname ("фон " of "фон Берг"), 0 when it has none: they stay as they
+// are when the surname is declined.
+size_t SurnameParticlesLength(std::wstring_view surname);
 
 // The first word (kNamePartFirst and any other code), the middle words
 // (kNamePartSecond) or the last word (kNamePartThird) of a value such as an organisation's name; empty when the value

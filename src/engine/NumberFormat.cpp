@@ -165,8 +165,8 @@ CString FormatMoneyNumber(const CString& value) {
     std::wstring& out = text.str();
     PlainDecimal number;
     const bool plain = ReadPlainDecimal(value.str(), number);
-    // A sum is written in whole kopecks, rounded as accounting rounds them.
-    const CString amount = plain ? CString() : FormatGrouped(RoundToKopecks(JoinDigitGroups(value)));
+    // A sum is written from the number its words name.
+    const CString amount = plain ? CString() : FormatGrouped(SumNumberText(value));
     out.reserve((plain ? 2 * number.whole.size() + 16 : amount.str().size()) + 6 + symbol.size());
     const auto appendAmount = [&] {
         if (plain)

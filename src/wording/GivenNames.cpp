@@ -242,14 +242,64 @@ bool DeclinePatronymicAndSurname(CString& rest, int nCase) {
 
 } // namespace
 
+namespace {
+
+// The words after a father's name that make it a patronymic, in lower case,
+// with the sex they tell: a son's and a daughter's.
+struct FatherNameMarker {
+    std::wstring_view word;
+    int sex;
+};
+const FatherNameMarker kFatherNameMarkers[] = {
+    {L"оглы", PhraseMasculine}, {L"оглу", PhraseMasculine}, {L"улы", PhraseMasculine},
+    {L"уулу", PhraseMasculine}, {L"кызы", PhraseFeminine},  {L"гызы", PhraseFeminine},
+    {L"кизи", PhraseFeminine},
+};
+
+// A patronymic cut at its first blank: its first word, and the words after
+// it as typed (from the blank on). The marker is that of the second word
+// when it is one ("Ильхам оглы").
+struct PatronymicWords {
+    std::wstring_view first;
+    std::wstring_view after;
+    const FatherNameMarker* marker = nullptr;
+};
+
+const FatherNameMarker* FindFatherNameMarker(std::wstring_view word) {
+    for (const FatherNameMarker& row : kFatherNameMarkers)
+        if (IsInLowerCase(word, row.word)) return &row;
+    return nullptr;
+}
+
+PatronymicWords SplitPatronymic(std::wstring_view trimmed) {
+    PatronymicWords words;
+    const size_t blank = trimmed.find(L' ');
+    words.first = trimmed.substr(0, blank);
+    if (blank == std::wstring_view::npos) return words;
+    words.after = trimmed.substr(blank);
+    const std::wstring_view second = TrimmedView(words.after);
+    words.marker = FindFatherNameMarker(second.substr(0, second.find(L' ')));
+    return words;
+}
+
+} // namespace
+
+bool IsFatherNameMarker(std::wstring_view word) { return FindFatherNameMarker(word) != nullptr; }
+
 void AppendNameWord(std::wstring& out, std::wstring_view text, int nCase) {
     const std::wstring_view trimmed = TrimmedView(text);
-    if (trimmed.size() < 2 || trimmed[1] == L'.') // an initial
-        out += text;
-    else if (const PatronymicRow* row = FindPatronymic(trimmed))
-        AppendPatronymic(out, *row, trimmed, nCase);
-    else
+    const PatronymicWords words = SplitPatronymic(trimmed);
+    if (words.marker) { // a father's name with "оглы" or "кызы": as typed
         out += trimmed;
+        return;
+    }
+    if (words.first.size() < 2 || words.first[1] == L'.') // an initial
+        out += words.after.empty() ? text : words.first;
+    else if (const PatronymicRow* row = FindPatronymic(words.first))
+        AppendPatronymic(out, *row, words.first, nCase);
+    else
+        out += words.first;
+    out += words.after;
 }
 
 CString DeclineNameWord(CString text, int nCase) {
@@ -260,10 +310,9 @@ CString DeclineNameWord(CString text, int nCase) {
 }
 
 int SexOfPatronymic(std::wstring_view patronymic) {
-    std::wstring_view trimmed = patronymic;
-    while (!trimmed.empty() && IsWideSpace(trimmed.back())) trimmed.remove_suffix(1);
-    while (!trimmed.empty() && IsWideSpace(trimmed.front())) trimmed.remove_prefix(1);
-    const PatronymicRow* row = FindPatronymic(trimmed, true);
+    const PatronymicWords words = SplitPatronymic(TrimmedView(patronymic));
+    if (words.marker) return words.marker->sex;
+    const PatronymicRow* row = FindPatronymic(words.first, true);
     return row ? row->gender : kSexUnknown;
 }
 

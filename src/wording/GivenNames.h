@@ -12,6 +12,10 @@
 
 // A patronymic in -ич or -на in the case; the text trimmed otherwise. A text
 // of fewer than 2 characters or an initial (И., И.И.) comes back as passed.
+// Of several words only the first is a patronymic; the others stay after it
+// as typed ("Иванович младший"). A father's name followed by "оглы", "оглу",
+// "улы", "уулу", "кызы", "гызы" or "кизи" is a patronymic as typed in every
+// case ("Ильхам оглы").
 CString DeclineNameWord(CString text, int nCase);
 
 // The sex of a person where the caller knows it (a PhraseGender), or
@@ -30,8 +34,13 @@ CString DeclineGivenName(CString name, int nCase, int nSex = kSexUnknown);
 void AppendNameWord(std::wstring& out, std::wstring_view text, int nCase);
 void AppendGivenName(std::wstring& out, std::wstring_view name, int nCase, int nSex = kSexUnknown);
 
-// The sex that a patronymic tells (-ич a man, -на a woman), or kSexUnknown.
+// The sex that a patronymic tells (-ич a man, -на a woman; after a father's
+// name "оглы", "оглу", "улы", "уулу" a man, "кызы", "гызы", "кизи" a woman),
+// or kSexUnknown. Words after the patronymic's first tell nothing else.
 int SexOfPatronymic(std::wstring_view patronymic);
+// Whether the word, in any letter case, is one that follows a father's name
+// in a patronymic: "оглы", "оглу", "улы", "уулу", "кызы", "гызы", "кизи".
+bool IsFatherNameMarker(std::wstring_view word);
 // The sex that a first name tells: a woman's name in -а or -я or among the
 // women's names in a consonant, else a man's (Савва, Никита and the like are
 // men's names).

@@ -3,6 +3,7 @@
 #include "platform/Chars.h"
 #include "wording/TextHelpers.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -161,6 +162,47 @@ bool IntegerIsZero(const CString& integer) { return integer.IsEmpty() || integer
 bool IsNegativeNumber(const CString& number) {
     CString text(number);
     return text.TrimLeft().GetAt(0) == L'-';
+}
+
+namespace {
+
+// "-00" at the start of the text, the kopecks of whole roubles written the
+// accounting way: a hyphen, exactly two digits, and no digit or letter after.
+bool IsKopeckTail(std::wstring_view text) {
+    return text.size() >= 3 && text[0] == L'-' && IsAsciiDigit(text[1]) && IsAsciiDigit(text[2]) &&
+           (text.size() == 3 || (!IsAsciiDigit(text[3]) && !IsCharAlphaW(text[3])));
+}
+
+bool IsAllDigits(std::wstring_view text) {
+    for (const wchar_t ch : text)
+        if (!IsAsciiDigit(ch)) return false;
+    return !text.empty();
+}
+
+} // namespace
+
+CString SumNumberText(const CString& value) {
+    const LeadingNumber read = ReadLeadingNumber(value);
+    if (!read.found) return CString();
+    std::wstring number = read.number.str();
+    std::erase(number, L'$');
+    const size_t sign = !number.empty() && number[0] == L'-' ? 1 : 0;
+    const std::wstring_view body = std::wstring_view(number).substr(sign);
+    // Kopecks after a hyphen: inside the number as FindNumberEnd reads it
+    // ("85500-00"), or right after the last digit group ("85 500-00").
+    const size_t hyphen = body.find(L'-');
+    if (hyphen != std::wstring_view::npos) {
+        if (body.size() == hyphen + 3 && IsAllDigits(body.substr(0, hyphen)) && IsKopeckTail(body.substr(hyphen)))
+            return CString(number.substr(0, sign + hyphen) + L'.' + number.substr(sign + hyphen + 1));
+        number.resize(sign + hyphen);
+    } else if (IsAllDigits(body)) {
+        CString unquoted = value;
+        unquoted.Remove(L'"');
+        const std::wstring_view after = std::wstring_view(unquoted.str()).substr(read.text.str().size());
+        if (IsKopeckTail(after)) number.append(L".").append(after.substr(1, 2));
+    }
+    if (number.find_first_of(L"0123456789") == std::wstring::npos) return CString();
+    return RoundToKopecks(CString(std::move(number)));
 }
 
 CString LeadingNumberText(const CString& text) {

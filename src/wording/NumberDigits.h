@@ -51,6 +51,15 @@ struct PlainNumber {
 };
 bool ReadPlainNumber(const CString& value, PlainNumber& number);
 
+// The number a sum of money is, read once for both its figure and its
+// words, so that the two never disagree: the leading number as
+// ReadLeadingNumber reads it (digit groups joined), "$" left out. Whole
+// roubles followed by a hyphen and exactly two digits are roubles and kopecks
+// ("85 500-00", "85500-00", "1 500-50"), as payment documents write sums; any
+// other hyphen after the first digit ends the roubles ("100-200" is 100).
+// Rounded to whole kopecks. Empty when the value does not start with a sum.
+CString SumNumberText(const CString& value);
+
 // A fraction counts when it is not empty and is neither "0" nor "00".
 bool FractionCounts(const CString& fraction);
 // The integer part is zero when it is exactly "0" or empty.

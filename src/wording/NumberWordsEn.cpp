@@ -188,8 +188,11 @@ CString NumberInWordsEn(CString value, int mode) {
     if ((mode == kEnglishNumber || mode == kEnglishMoney) && ReadPlainNumber(value, plain))
         return PlainNumberWordsEn(plain, mode);
     LeadingNumber number = ReadLeadingNumber(value);
-    // A sum is worded in whole kopecks, rounded as accounting rounds them.
-    if (mode == kEnglishMoney) number.number = RoundToKopecks(number.number);
+    // A sum is worded from the number its figure shows.
+    if (mode == kEnglishMoney) {
+        number.number = SumNumberText(value);
+        number.found = !number.number.IsEmpty();
+    }
     if (!number.found) return CString();
     const CString fraction = GetFractionPart(number.number);
     CString integer = GetIntegerPart(number.number);

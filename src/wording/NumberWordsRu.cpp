@@ -285,8 +285,11 @@ namespace {
 
 CString DecimalWords(const CString& value, int mode) {
     LeadingNumber number = ReadLeadingNumber(value);
-    // A sum is worded in whole kopecks, rounded as accounting rounds them.
-    if (mode == 1) number.number = RoundToKopecks(number.number);
+    // A sum is worded from the number its figure shows.
+    if (mode == 1) {
+        number.number = SumNumberText(value);
+        number.found = !number.number.IsEmpty();
+    }
     if (!number.found) return CString();
     CString fraction = GetFractionPart(number.number);
     fraction.Remove(L' ');

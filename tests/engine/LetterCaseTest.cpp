@@ -176,7 +176,8 @@ TEST_F(LetterCase, PersonNameParts) {
         const wchar_t* value;
         const wchar_t* parts[3];
     } cases[] = {
-        {L"Иванов Иван Иванович Оглы", {L"Иванов", L"Иван", L"Иванович"}},
+        // Every word after the given name belongs to the patronymic.
+        {L"Иванов Иван Иванович Оглы", {L"Иванов", L"Иван", L"Иванович Оглы"}},
         {L"  Иванов   Иван ", {L"Иванов", L"Иван", L""}},
         {L"Иванов", {L"Иванов", L"", L""}},
         {L"Иванов И.И.", {L"Иванов", L"И.", L"И."}},
