@@ -35,7 +35,7 @@ TEST(DeclinePhraseTest, HeadsTailsAndCleanUp) {
         {L"кот Васька", 0, 1, 2, 0, L"кота Васька"},
         {L"кот   по   делу", 0, 1, 2, 0, L"кота  по   делу"}, // two blanks in the head, joined as one
         {L"Кот", 0, 1, 6, 0, L"Котом"},
-        {L"кот  и  пёс", 0, 1, 2, 0, L"кота и  пёс"},      // the head is кот
+        {L"кот  и  пёс", 0, 1, 2, 0, L"кота  и  пса"},     // both nouns, blanks as written
         {L"мой кот", 0, 1, 4, 0, L"моего кота"},           // the animate noun makes мой animate
         {L"мой дом", 0, 1, 4, 0, L"мой дом"},
         {L"мой дом", 0, 1, 4, 1, L"моего дом"},            // the caller's hint
