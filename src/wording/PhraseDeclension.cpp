@@ -257,22 +257,24 @@ bool DeclineBeyondHead(const CString& text, int blank, int nGender, int nCase, i
 // Numerals after which the noun counted is in the genitive singular (два
 // экземпляра); after the others it is in the genitive plural (пять экземпляров).
 constexpr std::wstring_view kFewNumerals[] = {L"два", L"две", L"три", L"четыре"};
+// The numeral that agrees with its noun.
+constexpr std::wstring_view kOneNumerals[] = {L"один", L"одна", L"одно"};
 // Numerals that are nouns and govern the genitive of what follows them.
 constexpr std::wstring_view kNumeralNouns[] = {L"тысяч", L"миллион", L"миллиард"};
 // Consonants after which a plural ends in -и, not -ы.
 constexpr std::wstring_view kConsonantsBeforeI = L"гкхжшчщ";
 
-bool IsCountingNumeral(std::wstring_view word) {
-    if (!IsLowerCaseWord(word)) return false;
-    for (const std::wstring_view noun : kNumeralNouns)
-        if (word.starts_with(noun)) return false;
-    return DeclineNumeralWord(CString(word), 2) != CString(word);
-}
-
 bool IsOneOf(std::wstring_view word, std::span<const std::wstring_view> list) {
     for (const std::wstring_view item : list)
         if (word == item) return true;
     return false;
+}
+
+bool IsCountingNumeral(std::wstring_view word) {
+    if (!IsLowerCaseWord(word)) return false;
+    for (const std::wstring_view noun : kNumeralNouns)
+        if (word.starts_with(noun)) return false;
+    return IsOneOf(word, kOneNumerals) || DeclineNumeralWord(CString(word), 2) != CString(word);
 }
 
 // A word the engine knows as a plural noun.
@@ -354,7 +356,23 @@ bool DeclineCounted(const CString& text, int nCase, CString* result) {
     while (numerals < words.size() && IsCountingNumeral(words[numerals])) ++numerals;
     if (numerals == 0 || numerals == words.size()) return false;
     const std::wstring_view lastNumeral = words[numerals - 1];
-    if (IsInLowerCase(lastNumeral, L"один") || IsInLowerCase(lastNumeral, L"одна")) return false;
+    const bool accusative = nCase == 4 || nCase == 5;
+    if (IsOneOf(lastNumeral, kOneNumerals)) {
+        // один agrees with its noun as an adjective does, in the singular
+        // (одного экземпляра, одну копию, одного свидетеля).
+        const int restStart = static_cast<int>(words[numerals].data() - chars.data());
+        const CString rest = text.Mid(restStart);
+        int animate = 0;
+        GetPhraseGender(rest, &animate);
+        CString declined;
+        for (size_t i = 0; i < numerals; ++i) {
+            const CString word(words[i]);
+            declined += i + 1 < numerals && accusative ? word : DeclineWordKeepCase(word, nCase, animate == 1 ? 1 : 0);
+            declined += L' ';
+        }
+        *result = declined + DeclineRest(rest, PhraseModePhrase, PhraseMasculine, nCase, 0);
+        return true;
+    }
     const bool few = IsOneOf(lastNumeral, kFewNumerals);
     // Adjectives in the genitive plural (рабочих) or, after две, три, четыре,
     // in the nominative plural (две новые копии), then the noun.
@@ -375,7 +393,6 @@ bool DeclineCounted(const CString& text, int nCase, CString* result) {
     int animate = 0;
     DeclineWord(plural, 0, &gender, &animate, &g_nDeclineSink);
     const bool person = animate == 1;
-    const bool accusative = nCase == 4 || nCase == 5;
     if (nCase <= 1 || (accusative && !(few && numerals == 1 && person))) {
         *result = text;
         return true;
