@@ -126,7 +126,8 @@ WordReading ReadWord(std::wstring_view word) {
     const bool reflexive = lower.str().ends_with(L"ся") && form.ends_with(L"ся");
     if (reflexive) form.remove_suffix(2);
     if (form.ends_with(L"ого") || form.ends_with(L"его") ||
-        (reading.gender == GenderPlural && (form.ends_with(L"ых") || form.ends_with(L"их") || form.ends_with(L"ех")))) {
+        (reading.gender == GenderPlural &&
+         (form.ends_with(L"ых") || form.ends_with(L"их") || form.ends_with(L"ех")))) {
         reading.adjectival = true;
     } else if (reading.gender == GenderFeminine && (form.ends_with(L"ой") || form.ends_with(L"ей"))) {
         const CString instrumental = DeclineWord(lower, 6, &gender, &animate, &g_nDeclineSink);
@@ -139,7 +140,8 @@ WordReading ReadWord(std::wstring_view word) {
 bool IsNoun(const WordReading& reading) { return reading.declines && !reading.adjectival; }
 
 // Endings that an adjective or a participle has in the nominative only.
-constexpr std::wstring_view kNominativeAdjectiveEndings[] = {L"ый", L"ий", L"ая", L"яя", L"ое", L"ее", L"ые", L"ие"};
+constexpr std::wstring_view kNominativeAdjectiveEndings[] = {L"ый", L"ий", L"ая", L"яя",
+                                                             L"ое", L"ее", L"ые", L"ие"};
 
 bool IsNominativeAdjective(std::wstring_view word) {
     std::wstring_view stem = word;
@@ -167,7 +169,9 @@ bool IsAdverbBefore(std::wstring_view word, std::wstring_view next) {
     return true;
 }
 
-bool IsConjunction(std::wstring_view word) { return IsInLowerCase(word, L"и") || IsInLowerCase(word, L"или"); }
+bool IsConjunction(std::wstring_view word) {
+    return IsInLowerCase(word, L"и") || IsInLowerCase(word, L"или");
+}
 
 // Where the word at index start begins, after any blanks.
 size_t WordStart(std::wstring_view text, size_t start) {
@@ -204,7 +208,6 @@ bool HeadGoesOnThrough(std::wstring_view word, std::wstring_view next) {
     return following.gender == 0 || reading.gender == 0 || following.gender == reading.gender;
 }
 
-
 CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimate);
 
 // Words behind the head that decline with it. The head ends at the blank.
@@ -214,7 +217,8 @@ CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimat
 //   agrees with it: the adjective takes the case and the words that depend
 //   on it stay (лицо, участвующее в деле; лица, участвующего в деле).
 // False when the words behind the head stay as they are.
-bool DeclineBeyondHead(const CString& text, int blank, int nGender, int nCase, int nAnimate, CString* result) {
+bool DeclineBeyondHead(const CString& text, int blank, int nGender, int nCase, int nAnimate,
+                       CString* result) {
     if (blank < 1) return false;
     const std::wstring_view chars(text.str());
     const size_t wordStart = chars.rfind(L' ', static_cast<size_t>(blank) - 1) + 1; // npos + 1 is 0
@@ -233,9 +237,10 @@ bool DeclineBeyondHead(const CString& text, int blank, int nGender, int nCase, i
         const size_t afterEnd = WordEnd(chars, restStart);
         const std::wstring_view after = chars.substr(restStart, afterEnd - restStart);
         if (after.empty() || after.back() == L'.' || !ReadWord(after).declines) return false;
-        *result = DeclineEachWord(text.Left(blank), nCase, PhraseModePhrase, nAnimate) +
-                  text.Mid(blank, static_cast<int>(restStart) - blank) +
-                  DeclineRest(text.Mid(static_cast<int>(restStart)), PhraseModePhrase, nGender, nCase, nAnimate);
+        *result =
+            DeclineEachWord(text.Left(blank), nCase, PhraseModePhrase, nAnimate) +
+            text.Mid(blank, static_cast<int>(restStart) - blank) +
+            DeclineRest(text.Mid(static_cast<int>(restStart)), PhraseModePhrase, nGender, nCase, nAnimate);
         return true;
     }
     // An adverb may stand in front of the agreeing word (лицо, временно исполняющее обязанности).
@@ -303,8 +308,8 @@ CString CountedNominativePlural(std::wstring_view form, bool few) {
             guesses.push_back(base + L"йки");
             guesses.push_back(base + L"ки");
         }
-        for (const std::wstring_view ending : {std::wstring_view(L"ов"), std::wstring_view(L"ев"), std::wstring_view(L"ей"),
-                                               std::wstring_view(L"ий")})
+        for (const std::wstring_view ending : {std::wstring_view(L"ов"), std::wstring_view(L"ев"),
+                                               std::wstring_view(L"ей"), std::wstring_view(L"ий")})
             if (form.ends_with(ending)) {
                 const std::wstring base(form.substr(0, form.size() - 2));
                 for (const wchar_t* end : {L"ы", L"и", L"ия", L"ии", L"ья"}) guesses.push_back(base + end);
@@ -312,7 +317,8 @@ CString CountedNominativePlural(std::wstring_view form, bool few) {
         for (const wchar_t* end : {L"ы", L"и", L"а", L"я"}) guesses.push_back(std::wstring(form) + end);
         for (const std::wstring& guess : guesses) {
             const CString plural(guess);
-            if (IsPluralNoun(plural) && DeclineWord(plural, 2, &gender, &animate, &g_nDeclineSink) == word) return plural;
+            if (IsPluralNoun(plural) && DeclineWord(plural, 2, &gender, &animate, &g_nDeclineSink) == word)
+                return plural;
         }
         return CString();
     }
@@ -322,14 +328,18 @@ CString CountedNominativePlural(std::wstring_view form, bool few) {
     for (const wchar_t* end : {L"", L"ь", L"й", L"о", L"е", L"а", L"я"}) {
         const CString singular(std::wstring(stem) + end);
         unsigned singularGender = 0;
-        if (singular == word || DeclineWord(singular, 2, &singularGender, &animate, &g_nDeclineSink) != word ||
+        if (singular == word ||
+            DeclineWord(singular, 2, &singularGender, &animate, &g_nDeclineSink) != word ||
             singularGender == 0)
             continue;
         if (singularGender != GenderMasculine) return IsPluralNoun(word) ? word : CString();
         const std::wstring_view s(singular.str());
         CString plural;
-        if (s.ends_with(L'ь') || s.ends_with(L'й')) plural = CString(std::wstring(s.substr(0, s.size() - 1)) + L"и");
-        else plural = CString(std::wstring(s) + (kConsonantsBeforeI.find(s.back()) != std::wstring_view::npos ? L"и" : L"ы"));
+        if (s.ends_with(L'ь') || s.ends_with(L'й'))
+            plural = CString(std::wstring(s.substr(0, s.size() - 1)) + L"и");
+        else
+            plural = CString(std::wstring(s) +
+                             (kConsonantsBeforeI.find(s.back()) != std::wstring_view::npos ? L"и" : L"ы"));
         return IsPluralNoun(plural) ? plural : CString();
     }
     // A stem that changes (дня: день, дни)
@@ -350,7 +360,8 @@ CString CountedNominativePlural(std::wstring_view form, bool few) {
 bool DeclineCounted(const CString& text, int nCase, CString* result) {
     std::vector<std::wstring_view> words;
     const std::wstring_view chars(text.str());
-    for (size_t start = WordStart(chars, 0); start < chars.size(); start = WordStart(chars, WordEnd(chars, start)))
+    for (size_t start = WordStart(chars, 0); start < chars.size();
+         start = WordStart(chars, WordEnd(chars, start)))
         words.push_back(chars.substr(start, WordEnd(chars, start) - start));
     size_t numerals = 0;
     while (numerals < words.size() && IsCountingNumeral(words[numerals])) ++numerals;
@@ -367,7 +378,9 @@ bool DeclineCounted(const CString& text, int nCase, CString* result) {
         CString declined;
         for (size_t i = 0; i < numerals; ++i) {
             const CString word(words[i]);
-            declined += i + 1 < numerals && accusative ? word : DeclineWordKeepCase(word, nCase, animate == 1 ? 1 : 0);
+            declined += i + 1 < numerals && accusative
+                            ? word
+                            : DeclineWordKeepCase(word, nCase, animate == 1 ? 1 : 0);
             declined += L' ';
         }
         *result = declined + DeclineRest(rest, PhraseModePhrase, PhraseMasculine, nCase, 0);
@@ -381,7 +394,9 @@ bool DeclineCounted(const CString& text, int nCase, CString* result) {
     for (; noun < words.size(); ++noun) {
         const std::wstring_view w = words[noun];
         if (!IsLowerCaseWord(w) || IsCountingNumeral(w)) return false;
-        if (w.ends_with(L"ых") || w.ends_with(L"их")) adjectives.emplace_back(std::wstring(w.substr(0, w.size() - 2)) + (w.ends_with(L"ых") ? L"ые" : L"ие"));
+        if (w.ends_with(L"ых") || w.ends_with(L"их"))
+            adjectives.emplace_back(std::wstring(w.substr(0, w.size() - 2)) +
+                                    (w.ends_with(L"ых") ? L"ые" : L"ие"));
         else if (w.ends_with(L"ые") || w.ends_with(L"ие")) adjectives.emplace_back(w);
         else break;
     }
@@ -450,7 +465,8 @@ CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimat
     if (nMode != PhraseModeSurname && nMode != PhraseModeNumeral && initialsBlank < 0) {
         const std::wstring_view chars(text.str());
         const size_t adverbEnd = WordEnd(chars, 0);
-        if (adverbEnd < chars.size() && IsAdverbBefore(chars.substr(0, adverbEnd), WordAt(chars, adverbEnd))) {
+        if (adverbEnd < chars.size() &&
+            IsAdverbBefore(chars.substr(0, adverbEnd), WordAt(chars, adverbEnd))) {
             const size_t restStart = WordStart(chars, adverbEnd);
             return text.Left(static_cast<int>(restStart)) +
                    DeclineRest(text.Mid(static_cast<int>(restStart)), nMode, nGender, nCase, nAnimate);
@@ -530,7 +546,8 @@ CString DeclinePlace(const CString& name, int nMode, int nGender, int nCase, int
             const CString engineForm = DeclineWordKeepCase(CString(part), nCase, 0);
             const size_t at = result.find(engineForm.str());
             if (at != std::wstring::npos)
-                result.replace(at, engineForm.str().size(), std::wstring(part) + kPlaceNameCaseEndings[column]);
+                result.replace(at, engineForm.str().size(),
+                               std::wstring(part) + kPlaceNameCaseEndings[column]);
         }
         start = end + 1;
     }
@@ -564,7 +581,8 @@ CString DeclineCleanPhrase(std::wstring_view text, int nMode, int nGender, int n
             const int blank = clean.Find(L' ');
             const CString word = clean.Left(blank);
             return (word.GetAt(blank - 1) == L'.' ? word : DeclineWordKeepCase(word, nCase, 0)) +
-                   clean.Mid(blank, nameAt - blank) + DeclinePlace(clean.Mid(nameAt), nMode, nGender, nCase, nAnimate);
+                   clean.Mid(blank, nameAt - blank) +
+                   DeclinePlace(clean.Mid(nameAt), nMode, nGender, nCase, nAnimate);
         }
     }
     return DeclineRest(std::move(clean), nMode, nGender, nCase, nAnimate);
@@ -614,7 +632,8 @@ int FindPhraseHeadEnd(const CString& text) {
         if (!word.empty() && IsAdverbBefore(word, next)) continue;
         if (!HeadGoesOnAfter(lowerAt(end - 1), lowerAt(end - 2), lowerAt(end - 3), lowerAt(end - 4))) return i + 2;
         // A run of names (Мария Ивановна) is left to the endings.
-        const bool names = !word.empty() && !next.empty() && IsCharUpperW(word.front()) && IsCharUpperW(next.front());
+        const bool names =
+            !word.empty() && !next.empty() && IsCharUpperW(word.front()) && IsCharUpperW(next.front());
         if (!word.empty() && !names && !HeadGoesOnThrough(word, next)) return i + 2;
     }
     return -1;
