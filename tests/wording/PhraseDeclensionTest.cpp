@@ -178,6 +178,13 @@ TEST(FindPhraseHeadEndTest, EndsAfterTheFirstNoun) {
         {L"ие кот", -1},
         {L"ние кот", -1},
         {L"ание кот", 6},
+        // The engine's forms tell a noun and an adjective apart where the ending cannot.
+        {L"комиссия экспертов", 10},
+        {L"полномочия директора", 12},
+        {L"условие договора", 9},
+        {L"исполняющий обязанности директора", 13}, // the next word does not agree
+        {L"временно отсутствующий работник", -1},   // an adverb goes on
+        {L"Мария Ивановна", -1},                    // names are left to the endings
     };
     for (const auto& c : cases) EXPECT_EQ(FindPhraseHeadEnd(c.text), c.end) << Utf8(c.text);
 }
@@ -266,6 +273,7 @@ TEST(GetPhraseGenderTest, LongWordExamples) {
         {L"генеральный директор Иванов", PhraseMasculine, 1},
         {L"управляющая организация", PhraseFeminine, 7},
         {L"Общество с ограниченной ответственностью", PhraseNeuter, 7},
+        {L"комиссия экспертов", PhraseFeminine, 7},
     };
     for (const auto& c : cases) {
         int animate = 7;
