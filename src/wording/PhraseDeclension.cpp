@@ -210,9 +210,32 @@ bool HeadGoesOnThrough(std::wstring_view word, std::wstring_view next) {
 
 CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimate);
 
+// Whether the words from index start are nouns parted by commas, the last
+// two joined by и or или (подрядчик и субподрядчик; акт, счет или накладная).
+bool IsNounList(std::wstring_view text, size_t start) {
+    for (;;) {
+        const size_t wordStart = WordStart(text, start);
+        const size_t end = WordEnd(text, start);
+        const std::wstring_view word = text.substr(wordStart, end - wordStart);
+        const bool comma = word.ends_with(L',');
+        if (!IsNoun(ReadWord(comma ? word.substr(0, word.size() - 1) : word))) return false;
+        if (comma) {
+            start = end;
+            continue;
+        }
+        if (!IsConjunction(WordAt(text, end))) return false;
+        const size_t last = WordEnd(text, end);
+        const size_t joinedStart = WordStart(text, last);
+        const std::wstring_view joined = text.substr(joinedStart, WordEnd(text, last) - joinedStart);
+        return !joined.empty() && joined.back() != L'.' && ReadWord(joined).declines;
+    }
+}
+
 // Words behind the head that decline with it. The head ends at the blank.
 // - Nouns joined to it by и or или take the case as it does: покупатель и
 //   продавец, права и обязанности сторон.
+// - So do nouns listed after it with commas, the last joined by и or или
+//   (заказчика, подрядчика и субподрядчика).
 // - A head noun followed by a comma and an adjective or a participle that
 //   agrees with it: the adjective takes the case and the words that depend
 //   on it stay (лицо, участвующее в деле; лица, участвующего в деле).
@@ -243,6 +266,14 @@ bool DeclineBeyondHead(const CString& text, int blank, int nGender, int nCase, i
             DeclineRest(text.Mid(static_cast<int>(restStart)), PhraseModePhrase, nGender, nCase, nAnimate);
         return true;
     }
+    const int commaAt = blank - 1;
+    if (IsNounList(chars, static_cast<size_t>(blank))) {
+        const int restStart = static_cast<int>(WordStart(chars, static_cast<size_t>(blank)));
+        *result = DeclineRest(text.Left(commaAt), PhraseModePhrase, nGender, nCase, nAnimate) +
+                  text.Mid(commaAt, restStart - commaAt) +
+                  DeclineRest(text.Mid(restStart), PhraseModePhrase, nGender, nCase, nAnimate);
+        return true;
+    }
     // An adverb may stand in front of the agreeing word (лицо, временно исполняющее обязанности).
     size_t agreeingStart = WordStart(chars, static_cast<size_t>(blank));
     std::wstring_view agreeing = next;
@@ -251,7 +282,6 @@ bool DeclineBeyondHead(const CString& text, int blank, int nGender, int nCase, i
         agreeing = WordAt(chars, nextEnd);
     }
     if (!IsNominativeAdjective(agreeing) || ReadWord(agreeing).gender != head.gender) return false;
-    const int commaAt = blank - 1;
     *result = DeclineRest(text.Left(commaAt), PhraseModePhrase, nGender, nCase, nAnimate) +
               text.Mid(commaAt, static_cast<int>(agreeingStart) - commaAt) +
               DeclineWordKeepCase(CString(agreeing), nCase, head.animate == 1 ? 1 : nAnimate) +
