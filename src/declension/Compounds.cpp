@@ -1,5 +1,6 @@
 #include "declension/Compounds.h"
 
+#include "declension/DeclineWord.h"
 #include "platform/Chars.h"
 
 #include <string>
@@ -18,6 +19,8 @@ constexpr std::wstring_view kUnchangingFirstParts[] = {
     L"арт", L"поп", L"рок", L"фитнес", L"флеш", L"кое", L"форс", L"прайс", L"чек", L"бэк", L"фронт",
     L"колл", L"кол", L"дата", L"офис", L"сейлз", L"стоп", L"хит", L"блиц", L"гала", L"дизель", L"кросс",
     L"тест", L"секонд", L"хеппи", L"кредит", L"дебет", L"мини", L"макси", L"медиа", L"шоу",
+    // ...and of place names (Санкт-Петербурга, Усть-Илимска, Йошкар-Олы, Нью-Йорка)
+    L"санкт", L"усть", L"йошкар", L"улан", L"нарьян", L"нью", L"лос", L"сан", L"санта", L"тель",
 };
 // Particles behind a word (кто-то, какой-либо): only the word declines.
 constexpr std::wstring_view kParticles[] = {L"то", L"либо", L"нибудь", L"таки", L"ка", L"де"};
@@ -30,6 +33,14 @@ template <size_t N> bool IsOneOf(const std::wstring& lower, const std::wstring_v
     for (std::wstring_view item : list)
         if (lower == item) return true;
     return false;
+}
+
+// The GenderCode that the engine gives the word, 0 when no rule knows it.
+unsigned GenderOf(const std::wstring& lower) {
+    unsigned gender = 0;
+    int animate = 0;
+    DeclineWord(CString(lower), 0, &gender, &animate, &g_nDeclineSink);
+    return gender;
 }
 
 // The parts of a compound that decline, as [first, last) over the parts.
@@ -46,6 +57,14 @@ std::pair<size_t, size_t> DecliningParts(const std::vector<std::wstring>& lowerP
         const wchar_t end = part.empty() ? 0 : part.back();
         if (!IsOneOf(part, kUnchangingFirstParts) && end != L'о' && end != L'е' && !IsAsciiDigit(end)) break;
         ++first;
+    }
+    // Parts that decline together agree in number: a plural in front of a
+    // singular is a stem that stays (Ханты-Мансийский: Ханты-Мансийского).
+    if (first + 1 < last) {
+        const unsigned lastGender = GenderOf(lowerParts[last - 1]);
+        while (first + 1 < last && lastGender != 0 && lastGender != GenderPlural &&
+               GenderOf(lowerParts[first]) == GenderPlural)
+            ++first;
     }
     return {first, last};
 }

@@ -10,6 +10,8 @@
 #include "wording/TextHelpers.h"
 
 #include <algorithm>
+#include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -93,6 +95,374 @@ int SurnameParticleLength(const CString& text) {
     }
 }
 
+// What the declension engine tells of a word written in the nominative.
+struct WordReading {
+    unsigned gender = 0;     // the GenderCode of the rule that knows the word; 0 when none does
+    int animate = -1;        // what a noun rule writes; -1 when none does
+    bool declines = false;   // its genitive differs from it
+    bool adjectival = false; // it declines as an adjective, a participle or a pronoun does
+};
+
+bool IsLowerCaseWord(std::wstring_view word) {
+    for (const wchar_t ch : word)
+        if (!IsCharLowerW(ch) && ch != L'-') return false;
+    return !word.empty();
+}
+
+// The word's forms show its part of speech: an adjective's genitive ends in
+// -ого, -его or (plural) -х, and a feminine adjective has one form for the
+// genitive and the instrumental (управляющей), which a noun has not
+// (организации, организацией).
+WordReading ReadWord(std::wstring_view word) {
+    WordReading reading;
+    const CString lower = CharLowerW(CString(word));
+    DeclineWord(lower, 0, &reading.gender, &reading.animate, &g_nDeclineSink);
+    unsigned gender = 0;
+    int animate = 0;
+    const CString genitive = DeclineWord(lower, 2, &gender, &animate, &g_nDeclineSink);
+    reading.declines = genitive != lower;
+    if (!reading.declines) return reading;
+    std::wstring_view form(genitive.str());
+    const bool reflexive = lower.str().ends_with(L"ся") && form.ends_with(L"ся");
+    if (reflexive) form.remove_suffix(2);
+    if (form.ends_with(L"ого") || form.ends_with(L"его") ||
+        (reading.gender == GenderPlural &&
+         (form.ends_with(L"ых") || form.ends_with(L"их") || form.ends_with(L"ех")))) {
+        reading.adjectival = true;
+    } else if (reading.gender == GenderFeminine && (form.ends_with(L"ой") || form.ends_with(L"ей"))) {
+        const CString instrumental = DeclineWord(lower, 6, &gender, &animate, &g_nDeclineSink);
+        reading.adjectival = instrumental == genitive;
+    }
+    return reading;
+}
+
+// A word that the engine declines but not as an adjective: a noun.
+bool IsNoun(const WordReading& reading) { return reading.declines && !reading.adjectival; }
+
+// Endings that an adjective or a participle has in the nominative only.
+constexpr std::wstring_view kNominativeAdjectiveEndings[] = {L"ый", L"ий", L"ая", L"яя",
+                                                             L"ое", L"ее", L"ые", L"ие"};
+
+bool IsNominativeAdjective(std::wstring_view word) {
+    std::wstring_view stem = word;
+    if (EndsInLowerCase(stem, L"ся")) stem.remove_suffix(2);
+    bool ending = false;
+    for (const std::wstring_view e : kNominativeAdjectiveEndings) ending = ending || EndsInLowerCase(stem, e);
+    return ending && IsLowerCaseWord(word) && ReadWord(word).adjectival;
+}
+
+// An adverb in front of an adjective or a participle in the nominative
+// describes it and stays in every case: a word in -о that the engine leaves
+// as it is (временно отсутствующий, собственноручно подписанное), or a
+// comparative in -ее, which looks like an adjective but does not agree with
+// the word behind it (ранее заключенные).
+bool IsAdverbBefore(std::wstring_view word, std::wstring_view next) {
+    if (!IsLowerCaseWord(word) || !IsNominativeAdjective(next)) return false;
+    if (EndsInLowerCase(word, L"ее")) return ReadWord(word).gender != ReadWord(next).gender;
+    if (!EndsInLowerCase(word, L"о")) return false;
+    const CString lower(word);
+    for (const int nCase : {2, 3, 6}) {
+        unsigned gender = 0;
+        int animate = 0;
+        if (DeclineWord(lower, nCase, &gender, &animate, &g_nDeclineSink) != lower) return false;
+    }
+    return true;
+}
+
+bool IsConjunction(std::wstring_view word) {
+    return IsInLowerCase(word, L"и") || IsInLowerCase(word, L"или");
+}
+
+// Where the word at index start begins, after any blanks.
+size_t WordStart(std::wstring_view text, size_t start) {
+    while (start < text.size() && text[start] == L' ') ++start;
+    return start;
+}
+
+// The index just past the word that starts at index start (after any blanks).
+size_t WordEnd(std::wstring_view text, size_t start) {
+    const size_t blank = text.find(L' ', WordStart(text, start));
+    return blank == std::wstring_view::npos ? text.size() : blank;
+}
+
+// The word that starts at index start (after any blanks), up to the next
+// blank or the end; a comma or a full stop behind it is not part of it.
+std::wstring_view WordAt(std::wstring_view text, size_t start) {
+    start = WordStart(text, start);
+    std::wstring_view word = text.substr(start, WordEnd(text, start) - start);
+    while (!word.empty() && (word.back() == L',' || word.back() == L'.')) word.remove_suffix(1);
+    return word;
+}
+
+// Whether the word before a blank, which its ending lets go on, really goes
+// on: a noun ends the head (комиссия экспертов, полномочия директора), and so
+// does an adjective that the next word does not agree with, which then
+// stands for a person or a thing of its own and governs that word
+// (исполняющий обязанности директора, замещающий должность).
+bool HeadGoesOnThrough(std::wstring_view word, std::wstring_view next) {
+    if (IsConjunction(word)) return true;
+    const WordReading reading = ReadWord(word);
+    if (IsNoun(reading)) return false;
+    if (!reading.adjectival || next.empty() || IsConjunction(next)) return true;
+    const WordReading following = ReadWord(next);
+    return following.gender == 0 || reading.gender == 0 || following.gender == reading.gender;
+}
+
+CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimate);
+
+// Whether the words from index start are nouns parted by commas, the last
+// two joined by и or или (подрядчик и субподрядчик; акт, счет или накладная).
+bool IsNounList(std::wstring_view text, size_t start) {
+    for (;;) {
+        const size_t wordStart = WordStart(text, start);
+        const size_t end = WordEnd(text, start);
+        const std::wstring_view word = text.substr(wordStart, end - wordStart);
+        const bool comma = word.ends_with(L',');
+        if (!IsNoun(ReadWord(comma ? word.substr(0, word.size() - 1) : word))) return false;
+        if (comma) {
+            start = end;
+            continue;
+        }
+        if (!IsConjunction(WordAt(text, end))) return false;
+        const size_t last = WordEnd(text, end);
+        const size_t joinedStart = WordStart(text, last);
+        const std::wstring_view joined = text.substr(joinedStart, WordEnd(text, last) - joinedStart);
+        return !joined.empty() && joined.back() != L'.' && ReadWord(joined).declines;
+    }
+}
+
+// Words behind the head that decline with it. The head ends at the blank.
+// - Nouns joined to it by и or или take the case as it does: покупатель и
+//   продавец, права и обязанности сторон.
+// - So do nouns listed after it with commas, the last joined by и or или
+//   (заказчика, подрядчика и субподрядчика).
+// - A head noun followed by a comma and an adjective or a participle that
+//   agrees with it: the adjective takes the case and the words that depend
+//   on it stay (лицо, участвующее в деле; лица, участвующего в деле).
+// False when the words behind the head stay as they are.
+bool DeclineBeyondHead(const CString& text, int blank, int nGender, int nCase, int nAnimate,
+                       CString* result) {
+    if (blank < 1) return false;
+    const std::wstring_view chars(text.str());
+    const size_t wordStart = chars.rfind(L' ', static_cast<size_t>(blank) - 1) + 1; // npos + 1 is 0
+    std::wstring_view last = chars.substr(wordStart, static_cast<size_t>(blank) - wordStart);
+    const bool comma = last.ends_with(L',');
+    if (comma) last.remove_suffix(1);
+    if (last.empty()) return false;
+    const WordReading head = ReadWord(last);
+    if (!IsNoun(head)) return false;
+
+    const size_t nextEnd = WordEnd(chars, static_cast<size_t>(blank));
+    const std::wstring_view next = WordAt(chars, static_cast<size_t>(blank));
+    if (!comma) {
+        if (!IsConjunction(next)) return false;
+        const size_t restStart = WordStart(chars, nextEnd);
+        const size_t afterEnd = WordEnd(chars, restStart);
+        const std::wstring_view after = chars.substr(restStart, afterEnd - restStart);
+        if (after.empty() || after.back() == L'.' || !ReadWord(after).declines) return false;
+        *result =
+            DeclineEachWord(text.Left(blank), nCase, PhraseModePhrase, nAnimate) +
+            text.Mid(blank, static_cast<int>(restStart) - blank) +
+            DeclineRest(text.Mid(static_cast<int>(restStart)), PhraseModePhrase, nGender, nCase, nAnimate);
+        return true;
+    }
+    const int commaAt = blank - 1;
+    if (IsNounList(chars, static_cast<size_t>(blank))) {
+        const int restStart = static_cast<int>(WordStart(chars, static_cast<size_t>(blank)));
+        *result = DeclineRest(text.Left(commaAt), PhraseModePhrase, nGender, nCase, nAnimate) +
+                  text.Mid(commaAt, restStart - commaAt) +
+                  DeclineRest(text.Mid(restStart), PhraseModePhrase, nGender, nCase, nAnimate);
+        return true;
+    }
+    // An adverb may stand in front of the agreeing word (лицо, временно исполняющее обязанности).
+    size_t agreeingStart = WordStart(chars, static_cast<size_t>(blank));
+    std::wstring_view agreeing = next;
+    if (IsAdverbBefore(next, WordAt(chars, nextEnd))) {
+        agreeingStart = WordStart(chars, nextEnd);
+        agreeing = WordAt(chars, nextEnd);
+    }
+    if (!IsNominativeAdjective(agreeing) || ReadWord(agreeing).gender != head.gender) return false;
+    *result = DeclineRest(text.Left(commaAt), PhraseModePhrase, nGender, nCase, nAnimate) +
+              text.Mid(commaAt, static_cast<int>(agreeingStart) - commaAt) +
+              DeclineWordKeepCase(CString(agreeing), nCase, head.animate == 1 ? 1 : nAnimate) +
+              text.Mid(static_cast<int>(agreeingStart + agreeing.size()));
+    return true;
+}
+
+// Numerals after which the noun counted is in the genitive singular (два
+// экземпляра); after the others it is in the genitive plural (пять экземпляров).
+constexpr std::wstring_view kFewNumerals[] = {L"два", L"две", L"три", L"четыре"};
+// The numeral that agrees with its noun.
+constexpr std::wstring_view kOneNumerals[] = {L"один", L"одна", L"одно"};
+// Numerals that are nouns and govern the genitive of what follows them.
+constexpr std::wstring_view kNumeralNouns[] = {L"тысяч", L"миллион", L"миллиард"};
+// Consonants after which a plural ends in -и, not -ы.
+constexpr std::wstring_view kConsonantsBeforeI = L"гкхжшчщ";
+
+bool IsOneOf(std::wstring_view word, std::span<const std::wstring_view> list) {
+    for (const std::wstring_view item : list)
+        if (word == item) return true;
+    return false;
+}
+
+bool IsCountingNumeral(std::wstring_view word) {
+    if (!IsLowerCaseWord(word)) return false;
+    for (const std::wstring_view noun : kNumeralNouns)
+        if (word.starts_with(noun)) return false;
+    return IsOneOf(word, kOneNumerals) || DeclineNumeralWord(CString(word), 2) != CString(word);
+}
+
+// A word the engine knows as a plural noun.
+bool IsPluralNoun(const CString& word) {
+    const WordReading reading = ReadWord(word.str());
+    return reading.gender == GenderPlural && IsNoun(reading);
+}
+
+// The nominative plural of a noun counted, from the form a numeral gives it:
+// the genitive singular after два, три, четыре, the genitive plural after
+// the others. Each guess is checked by the engine's own forms; empty when
+// none fits.
+CString CountedNominativePlural(std::wstring_view form, bool few) {
+    const CString word(form);
+    const std::wstring_view stem = form.substr(0, form.size() - 1);
+    unsigned gender = 0;
+    int animate = 0;
+    if (!few) {
+        // экземпляров: экземпляры; свидетелей: свидетели; полномочий: полномочия; сторон: стороны
+        // лет, the genitive plural of годы after a numeral, is another word
+        std::vector<std::wstring> guesses;
+        if (form == L"лет") guesses.emplace_back(L"годы");
+        // копеек: копейки; сделок: сделки
+        if (form.ends_with(L"ек") || form.ends_with(L"ок")) {
+            const std::wstring base(form.substr(0, form.size() - 2));
+            guesses.push_back(base + L"йки");
+            guesses.push_back(base + L"ки");
+        }
+        for (const std::wstring_view ending : {std::wstring_view(L"ов"), std::wstring_view(L"ев"),
+                                               std::wstring_view(L"ей"), std::wstring_view(L"ий")})
+            if (form.ends_with(ending)) {
+                const std::wstring base(form.substr(0, form.size() - 2));
+                for (const wchar_t* end : {L"ы", L"и", L"ия", L"ии", L"ья"}) guesses.push_back(base + end);
+            }
+        for (const wchar_t* end : {L"ы", L"и", L"а", L"я"}) guesses.push_back(std::wstring(form) + end);
+        for (const std::wstring& guess : guesses) {
+            const CString plural(guess);
+            if (IsPluralNoun(plural) && DeclineWord(plural, 2, &gender, &animate, &g_nDeclineSink) == word)
+                return plural;
+        }
+        return CString();
+    }
+    if (form.size() < 3) return CString();
+    // The singular whose genitive this is tells the plural: экземпляра:
+    // экземпляр, экземпляры; свидетеля: свидетель, свидетели; копии: копия, копии.
+    for (const wchar_t* end : {L"", L"ь", L"й", L"о", L"е", L"а", L"я"}) {
+        const CString singular(std::wstring(stem) + end);
+        unsigned singularGender = 0;
+        if (singular == word ||
+            DeclineWord(singular, 2, &singularGender, &animate, &g_nDeclineSink) != word ||
+            singularGender == 0)
+            continue;
+        if (singularGender != GenderMasculine) return IsPluralNoun(word) ? word : CString();
+        const std::wstring_view s(singular.str());
+        CString plural;
+        if (s.ends_with(L'ь') || s.ends_with(L'й'))
+            plural = CString(std::wstring(s.substr(0, s.size() - 1)) + L"и");
+        else
+            plural = CString(std::wstring(s) +
+                             (kConsonantsBeforeI.find(s.back()) != std::wstring_view::npos ? L"и" : L"ы"));
+        return IsPluralNoun(plural) ? plural : CString();
+    }
+    // A stem that changes (дня: день, дни)
+    if (!form.ends_with(L'а') && !form.ends_with(L'я')) return CString();
+    for (const wchar_t* end : {L"и", L"ы"}) {
+        const CString plural(std::wstring(stem) + end);
+        if (IsPluralNoun(plural)) return plural;
+    }
+    return CString();
+}
+
+// A cardinal numeral with the noun it counts, and the adjectives between
+// them, in the case by the numeral's rules: in the oblique cases the numeral
+// declines and the noun takes the plural of the case (двух экземпляров,
+// пяти рабочим дням); the accusative is the nominative, except that два,
+// три and четыре standing alone before a person take the genitive (двух
+// свидетелей). False when the text starts with no such numeral.
+bool DeclineCounted(const CString& text, int nCase, CString* result) {
+    std::vector<std::wstring_view> words;
+    const std::wstring_view chars(text.str());
+    for (size_t start = WordStart(chars, 0); start < chars.size();
+         start = WordStart(chars, WordEnd(chars, start)))
+        words.push_back(chars.substr(start, WordEnd(chars, start) - start));
+    size_t numerals = 0;
+    while (numerals < words.size() && IsCountingNumeral(words[numerals])) ++numerals;
+    if (numerals == 0 || numerals == words.size()) return false;
+    const std::wstring_view lastNumeral = words[numerals - 1];
+    const bool accusative = nCase == 4 || nCase == 5;
+    if (IsOneOf(lastNumeral, kOneNumerals)) {
+        // один agrees with its noun as an adjective does, in the singular
+        // (одного экземпляра, одну копию, одного свидетеля).
+        const int restStart = static_cast<int>(words[numerals].data() - chars.data());
+        const CString rest = text.Mid(restStart);
+        int animate = 0;
+        GetPhraseGender(rest, &animate);
+        CString declined;
+        for (size_t i = 0; i < numerals; ++i) {
+            const CString word(words[i]);
+            declined += i + 1 < numerals && accusative
+                            ? word
+                            : DeclineWordKeepCase(word, nCase, animate == 1 ? 1 : 0);
+            declined += L' ';
+        }
+        *result = declined + DeclineRest(rest, PhraseModePhrase, PhraseMasculine, nCase, 0);
+        return true;
+    }
+    const bool few = IsOneOf(lastNumeral, kFewNumerals);
+    // Adjectives in the genitive plural (рабочих) or, after две, три, четыре,
+    // in the nominative plural (две новые копии), then the noun.
+    size_t noun = numerals;
+    std::vector<CString> adjectives;
+    for (; noun < words.size(); ++noun) {
+        const std::wstring_view w = words[noun];
+        if (!IsLowerCaseWord(w) || IsCountingNumeral(w)) return false;
+        if (w.ends_with(L"ых") || w.ends_with(L"их"))
+            adjectives.emplace_back(std::wstring(w.substr(0, w.size() - 2)) +
+                                    (w.ends_with(L"ых") ? L"ые" : L"ие"));
+        else if (w.ends_with(L"ые") || w.ends_with(L"ие")) adjectives.emplace_back(w);
+        else break;
+    }
+    if (noun == words.size()) return false;
+    const CString plural = CountedNominativePlural(words[noun], few);
+    if (plural.IsEmpty()) return false;
+    const size_t tailAt = static_cast<size_t>(words[noun].data() - chars.data()) + words[noun].size();
+    unsigned gender = 0;
+    int animate = 0;
+    DeclineWord(plural, 0, &gender, &animate, &g_nDeclineSink);
+    const bool person = animate == 1;
+    if (nCase <= 1 || (accusative && !(few && numerals == 1 && person))) {
+        *result = text;
+        return true;
+    }
+    const int formCase = accusative ? 2 : nCase;
+    CString declined;
+    for (size_t i = 0; i < numerals; ++i) {
+        declined += DeclineWordKeepCase(CString(words[i]), formCase, 0);
+        declined += L' ';
+    }
+    for (const CString& adjective : adjectives) {
+        declined += DeclineWordKeepCase(adjective, formCase, person ? 1 : 0);
+        declined += L' ';
+    }
+    declined += DeclineWordKeepCase(plural, formCase, person ? 1 : 0);
+    // A sum goes on with its next number (двух рублей двух копеек).
+    const size_t nextAt = WordStart(chars, tailAt);
+    CString tail = text.Mid(static_cast<int>(tailAt));
+    CString counted;
+    if (nextAt < chars.size() && DeclineCounted(text.Mid(static_cast<int>(nextAt)), nCase, &counted))
+        tail = text.Mid(static_cast<int>(tailAt), static_cast<int>(nextAt - tailAt)) + counted;
+    *result = WithTail(std::move(declined), tail);
+    return true;
+}
+
 CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimate) {
     // A surname behind a particle: the particle stays, the rest is the surname.
     if (nMode != PhraseModeNumeral) {
@@ -122,7 +492,23 @@ CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimat
         return text;
     }
 
+    if (nMode != PhraseModeSurname && nMode != PhraseModeNumeral && initialsBlank < 0) {
+        const std::wstring_view chars(text.str());
+        const size_t adverbEnd = WordEnd(chars, 0);
+        if (adverbEnd < chars.size() &&
+            IsAdverbBefore(chars.substr(0, adverbEnd), WordAt(chars, adverbEnd))) {
+            const size_t restStart = WordStart(chars, adverbEnd);
+            return text.Left(static_cast<int>(restStart)) +
+                   DeclineRest(text.Mid(static_cast<int>(restStart)), nMode, nGender, nCase, nAnimate);
+        }
+        CString counted;
+        if (DeclineCounted(text, nCase, &counted)) return counted;
+    }
     const int end = nMode == PhraseModeNumeral ? -1 : FindPhraseHeadEnd(text);
+    if (nMode != PhraseModeSurname && nMode != PhraseModeNumeral && initialsBlank < 0 && end >= 2) {
+        CString joined;
+        if (DeclineBeyondHead(text, end - 2, nGender, nCase, nAnimate, &joined)) return joined;
+    }
     CString tail = end >= 0 ? text.Mid(end) : CString();
     CString head = std::move(text);
     if (end >= 0 && end < head.GetLength()) head.str().resize(static_cast<size_t>(end));
@@ -147,6 +533,57 @@ thread_local TextMemo<std::pair<int, int>> t_phraseGenders;
 // The most letters a surname's ending adds to it.
 constexpr size_t kEndingRoom = 3;
 
+// Words for a settlement in front of its name, besides the prefix г.
+constexpr std::wstring_view kPlaceWords[] = {L"город", L"пос.", L"с."};
+// Endings of place names that decline as nouns, though surnames with them
+// take an adjective's instrumental (Ростовом, Саратовом, Пушкином).
+constexpr std::wstring_view kPlaceNameEndings[] = {L"ов", L"ев", L"ёв", L"ин", L"ын"};
+
+// Where the name of a settlement starts, behind a word for a settlement
+// ("город Ростов", "пос. Солнечный"); 0 when the text starts otherwise.
+int PlaceNameStart(const CString& text) {
+    const std::wstring_view chars(text.str());
+    const size_t blank = chars.find(L' ');
+    if (blank == std::wstring_view::npos) return 0;
+    const std::wstring_view word = chars.substr(0, blank);
+    bool place = false;
+    for (const std::wstring_view p : kPlaceWords) place = place || IsInLowerCase(word, p);
+    const size_t name = WordStart(chars, blank);
+    return place && name < chars.size() && IsCharUpperW(chars[name]) ? static_cast<int>(name) : 0;
+}
+
+// The endings that a place name in -ов or -ин takes, as a noun does: И Р Д В Т П.
+constexpr const wchar_t* kPlaceNameCaseEndings[] = {L"", L"а", L"у", L"", L"ом", L"е"};
+
+// The name of a settlement in the case. It names a thing, so its accusative
+// is never the genitive (пос. Солнечный); a name in -ов or -ин is a noun,
+// not a surname or a possessive (г. Ростовом-на-Дону, города Пушкина).
+CString DeclinePlace(const CString& name, int nMode, int nGender, int nCase, int nAnimate) {
+    const bool accusative = nCase == 4 || nCase == 5;
+    CString declined = DeclineRest(name, nMode, nGender, nCase, nAnimate);
+    if (accusative && declined == DeclineRest(name, nMode, nGender, 2, nAnimate))
+        return DeclineRest(name, nMode, nGender, 1, nAnimate);
+    std::wstring& result = declined.str();
+    const std::wstring_view chars(name.str());
+    const int column = FoldDeclensionCase(nCase) - 1;
+    if (column < 0 || column >= static_cast<int>(std::size(kPlaceNameCaseEndings))) return declined;
+    for (size_t start = 0; start < chars.size();) {
+        const size_t end = std::min(chars.find_first_of(L" -", start), chars.size());
+        const std::wstring_view part = chars.substr(start, end - start);
+        bool ending = false;
+        for (const std::wstring_view e : kPlaceNameEndings) ending = ending || part.ends_with(e);
+        if (ending && IsCharUpperW(part.front())) {
+            const CString engineForm = DeclineWordKeepCase(CString(part), nCase, 0);
+            const size_t at = result.find(engineForm.str());
+            if (at != std::wstring::npos)
+                result.replace(at, engineForm.str().size(),
+                               std::wstring(part) + kPlaceNameCaseEndings[column]);
+        }
+        start = end + 1;
+    }
+    return declined;
+}
+
 CString DeclineCleanPhrase(std::wstring_view text, int nMode, int nGender, int nCase, int nAnimate) {
     // A text without quotes, most texts, is copied trimmed at once, with room
     // for the ending that a surname takes in place.
@@ -166,7 +603,17 @@ CString DeclineCleanPhrase(std::wstring_view text, int nMode, int nGender, int n
     if (StartsWith(clean, kCityPrefix)) {
         CString rest = clean.Mid(2);
         rest.TrimLeft();
-        return kCityPrefixOutput + DeclineRest(std::move(rest), nMode, nGender, nCase, nAnimate);
+        return kCityPrefixOutput + DeclinePlace(std::move(rest), nMode, nGender, nCase, nAnimate);
+    }
+    if (nMode != PhraseModeSurname && nMode != PhraseModeNumeral) {
+        const int nameAt = PlaceNameStart(clean);
+        if (nameAt > 0) {
+            const int blank = clean.Find(L' ');
+            const CString word = clean.Left(blank);
+            return (word.GetAt(blank - 1) == L'.' ? word : DeclineWordKeepCase(word, nCase, 0)) +
+                   clean.Mid(blank, nameAt - blank) +
+                   DeclinePlace(clean.Mid(nameAt), nMode, nGender, nCase, nAnimate);
+        }
     }
     return DeclineRest(std::move(clean), nMode, nGender, nCase, nAnimate);
 }
@@ -194,7 +641,9 @@ CString DeclinePhrase(std::wstring_view text, int nMode, int nGender, int nCase,
 int FindPhraseHeadEnd(const CString& text) {
     // GetAt gives 0 before the start of the text
     const auto lowerAt = [&](int i) { return CharLowerW(text.GetAt(i)); };
-    for (int i = text.Find(L' '); i >= 0; i = text.Find(L' ', i + 1)) {
+    const std::wstring_view chars(text.str());
+    int wordStart = 0;
+    for (int i = text.Find(L' '); i >= 0; wordStart = i + 1, i = text.Find(L' ', i + 1)) {
         // A particle behind a hyphen (какие-либо, какой-то) leaves the word before it to judge.
         int end = i;
         for (const std::wstring_view particle : {std::wstring_view(L"-либо"), std::wstring_view(L"-нибудь"),
@@ -208,7 +657,14 @@ int FindPhraseHeadEnd(const CString& text) {
                 break;
             }
         }
+        const std::wstring_view word = chars.substr(wordStart, end - wordStart);
+        const std::wstring_view next = WordAt(chars, i + 1);
+        if (!word.empty() && IsAdverbBefore(word, next)) continue;
         if (!HeadGoesOnAfter(lowerAt(end - 1), lowerAt(end - 2), lowerAt(end - 3), lowerAt(end - 4))) return i + 2;
+        // A run of names (Мария Ивановна) is left to the endings.
+        const bool names =
+            !word.empty() && !next.empty() && IsCharUpperW(word.front()) && IsCharUpperW(next.front());
+        if (!word.empty() && !names && !HeadGoesOnThrough(word, next)) return i + 2;
     }
     return -1;
 }
@@ -221,7 +677,8 @@ namespace {
 // накладные, выплатить суточные).
 constexpr std::wstring_view kThingsNamedByAdjectives[] = {
     L"накладные", L"суточные", L"командировочные", L"подъёмные", L"подъемные", L"отпускные",
-    L"сверхурочные", L"наличные", L"чаевые", L"проездные", L"выходные",
+    L"сверхурочные", L"наличные", L"чаевые", L"проездные", L"выходные", L"данные", L"безналичные",
+    L"комиссионные", L"премиальные", L"отступные", L"наградные",
 };
 
 // A participle in -ся counts by the ending before it (нижеподписавшийся:

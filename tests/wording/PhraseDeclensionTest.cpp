@@ -35,7 +35,7 @@ TEST(DeclinePhraseTest, HeadsTailsAndCleanUp) {
         {L"кот Васька", 0, 1, 2, 0, L"кота Васька"},
         {L"кот   по   делу", 0, 1, 2, 0, L"кота  по   делу"}, // two blanks in the head, joined as one
         {L"Кот", 0, 1, 6, 0, L"Котом"},
-        {L"кот  и  пёс", 0, 1, 2, 0, L"кота и  пёс"},      // the head is кот
+        {L"кот  и  пёс", 0, 1, 2, 0, L"кота  и  пса"},     // both nouns, blanks as written
         {L"мой кот", 0, 1, 4, 0, L"моего кота"},           // the animate noun makes мой animate
         {L"мой дом", 0, 1, 4, 0, L"мой дом"},
         {L"мой дом", 0, 1, 4, 1, L"моего дом"},            // the caller's hint
@@ -178,6 +178,13 @@ TEST(FindPhraseHeadEndTest, EndsAfterTheFirstNoun) {
         {L"ие кот", -1},
         {L"ние кот", -1},
         {L"ание кот", 6},
+        // The engine's forms tell a noun and an adjective apart where the ending cannot.
+        {L"комиссия экспертов", 10},
+        {L"полномочия директора", 12},
+        {L"условие договора", 9},
+        {L"исполняющий обязанности директора", 13}, // the next word does not agree
+        {L"временно отсутствующий работник", -1},   // an adverb goes on
+        {L"Мария Ивановна", -1},                    // names are left to the endings
     };
     for (const auto& c : cases) EXPECT_EQ(FindPhraseHeadEnd(c.text), c.end) << Utf8(c.text);
 }
@@ -266,6 +273,7 @@ TEST(GetPhraseGenderTest, LongWordExamples) {
         {L"генеральный директор Иванов", PhraseMasculine, 1},
         {L"управляющая организация", PhraseFeminine, 7},
         {L"Общество с ограниченной ответственностью", PhraseNeuter, 7},
+        {L"комиссия экспертов", PhraseFeminine, 7},
     };
     for (const auto& c : cases) {
         int animate = 7;

@@ -95,6 +95,12 @@ TEST(RussianForms, NamesInNiyaInAPhrase) {
     const Forms6 row{L"Ксения", {L"Ксения", L"Ксении", L"Ксении", L"Ксению", L"Ксенией", L"Ксении"}};
     ExpectSixCases(FormTable{std::span<const Forms6>(&row, 1), false}, AsPhrase);
 }
+TEST(RussianForms, AnAdverbStaysAndTheRestDeclines) { ExpectSixCases(kAdverbPhrases, AsPhrase); }
+TEST(RussianForms, ANounInTheGenitiveBehindTheHeadStays) { ExpectSixCases(kGenitiveDependents, AsPhrase); }
+TEST(RussianForms, AnAgreeingParticipleBehindACommaDeclines) { ExpectSixCases(kCommaParticiples, AsPhrase); }
+TEST(RussianForms, NounsJoinedByAConjunctionDecline) { ExpectSixCases(kJoinedNouns, AsPhrase); }
+TEST(RussianForms, ANumeralAndItsNounDeclineTogether) { ExpectSixCases(kCounted, AsPhrase); }
+TEST(RussianForms, HyphenatedPlaceNames) { ExpectSixCases(kPlaceNames, AsPhrase); }
 TEST(RussianForms, WordFormsThatAreNoNounsStayAsTheyAre) { ExpectSixCases(kNoNouns, AsPhrase); }
 
 // Debian's hunspell-ru list checks the forms of common words (words written
@@ -122,10 +128,10 @@ TEST(RussianForms, EveryFormOfACommonWordIsInTheWordList) {
         for (const Forms6& row : table->rows)
             for (const wchar_t* form : row.forms) {
                 std::wstring text(form);
-                // Each word of a phrase and each part of a compound on its own.
+                // Each word of a phrase and each part of a compound on its own, without commas.
                 size_t start = 0;
                 while (start <= text.size()) {
-                    size_t end = text.find_first_of(L" -", start);
+                    size_t end = text.find_first_of(L" -,", start);
                     if (end == std::wstring::npos) end = text.size();
                     const std::wstring word = text.substr(start, end - start);
                     const bool name = !word.empty() && ((word[0] >= L'А' && word[0] <= L'Я') || word[0] == L'Ё');
