@@ -175,7 +175,12 @@ void OrdovellApp::OnHandOffConnection() {
             m_main->show();
             m_main->raise();
             m_main->activateWindow();
-            for (const QString& file : files) m_main->OpenDocument(file);
+            for (const QString& file : files) {
+                // A box about one file runs the event loop: the program may
+                // have been told to end meanwhile.
+                if (m_ended) break;
+                m_main->OpenDocument(file);
+            }
         });
     }
 }
@@ -223,11 +228,17 @@ bool OrdovellApp::StartUp(const QStringList& files, bool* handedOff) {
     m_bShowFindByINN = ReadShowFindByInn();
     m_main = std::make_unique<MainWindow>();
     // The program ends with its main window (after every document closed).
-    connect(m_main.get(), &MainWindow::exited, this, [] { QCoreApplication::quit(); });
+    connect(m_main.get(), &MainWindow::exited, this, [this] {
+        m_ended = true;
+        QCoreApplication::quit();
+    });
     m_main->show();
     bool opened = false;
     if (!files.isEmpty()) {
-        for (const QString& file : files) opened = m_main->OpenDocument(file) != nullptr || opened;
+        for (const QString& file : files) {
+            if (m_ended) break;
+            opened = m_main->OpenDocument(file) != nullptr || opened;
+        }
     } else {
         const QString library = ToQString(CKveldDoc::LibraryPath());
         if (!QFileInfo::exists(library))

@@ -44,6 +44,9 @@ public:
     static bool CanAskUser();
 
     MainWindow* Main() const { return m_main.get(); }
+    // The main window has closed for good: the program was told to end
+    // while it was still starting (a box of the start-up was shown).
+    bool Ended() const { return m_ended; }
 
     // The company-search links of the interview pages.
     bool m_bShowFindByINN = false;
@@ -77,6 +80,7 @@ private:
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<QLocalServer> m_server;
     std::map<int, RequestHandler> m_requestHandlers;
+    bool m_ended = false;
 };
 
 // A text setting with a default of the program's own: a missing or empty
