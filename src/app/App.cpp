@@ -1,7 +1,9 @@
 #include "app/App.h"
 
 #include "app/DocumentWindow.h"
+#include "app/Log.h"
 #include "app/MainWindow.h"
+#include "app/PageGate.h"
 #include "app/PickerRequests.h"
 #include "app/ProgramFolders.h"
 #include "app/QtText.h"
@@ -110,8 +112,14 @@ OrdovellApp::OrdovellApp() {
     s_instance = this;
     UseRussianTexts();
     MessageBoxLog::SetHandler([](const CString& text, unsigned type) {
-        ++g_messagesShown;
-        return s_showMessage ? s_showMessage(text, type) : IDOK;
+        // A box a page's call raises may be refused (PageGate); it then
+        // answers as a box closed without a choice.
+        int answer = (type & 0xF) == MB_OK ? IDOK : (type & 0xF) == MB_YESNO ? IDNO : IDCANCEL;
+        ShowPageBox(QStringLiteral("message box \"%1\"").arg(LogPrefix(text, 60)), [&] {
+            ++g_messagesShown;
+            answer = s_showMessage ? s_showMessage(text, type) : IDOK;
+        });
+        return answer;
     });
     RegisterPickerRequests(*this);
 }
@@ -212,11 +220,19 @@ bool OrdovellApp::StartUp(const QStringList& files, bool* handedOff) {
     // The one network session of the company lookup, and its search dialog.
     AppInternetLink().Open();
     SetRequestHandler(static_cast<int>(HostRequest::Kind::FindData),
-                      [](DocumentWindow& window, const HostRequest& request) { return FindRequisites(window, request.text); });
+                      [](DocumentWindow& window, const HostRequest& request) {
+                          CString query;
+                          ShowPageBox(QStringLiteral("requisites search"),
+                                      [&] { query = FindRequisites(window, request.text); });
+                          return query;
+                      });
     // A page's print call prints the window's document as the print command
     // does, once the call has returned: the print page is laid out by the
     // browser engine, which waits while a page's call runs.
     SetRequestHandler(static_cast<int>(HostRequest::Kind::Print), [](DocumentWindow& window, const HostRequest&) {
+        // The print dialog is a box of the page's: one per click or key of
+        // the user's in the document.
+        if (!window.Gate()->TakeBoxTurn(QStringLiteral("print"))) return CString();
         QPointer<DocumentWindow> target(&window);
         QTimer::singleShot(0, &window, [target] {
             if (target) target->OnFilePrint();

@@ -153,6 +153,7 @@ DocumentWindow::DocumentWindow(MainWindow& main, std::unique_ptr<CKveldDoc> doc,
     const PaneRole roles[3] = {PaneRole::Menu, PaneRole::DataEntry, PaneRole::Document};
     for (int i = 0; i < 3; ++i) {
         m_panes[i] = new WebPane(roles[i], m_splitter);
+        m_panes[i]->m_gate = m_gate;
         m_panes[i]->m_onBridgeCall = [this](WebPane& pane, const QString& json) {
             return m_bridgeHost->OnCall(pane, json);
         };

@@ -586,7 +586,7 @@ private slots:
 
         QCOMPARE(Main()->Documents().size(), 1);
         QCOMPARE(Q(AnswerOf(w, L"Город")), QStringLiteral("Тверь"));
-        TypeCity(w, QStringLiteral("Тула"));
+        QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("1")), QStringLiteral("Тверь"));
     }
 
     // Started on a document and a pipe, the real program shows its window,
