@@ -10,6 +10,7 @@
 #include "app/App.h"
 #include "app/MainWindow.h"
 #include "app/PageGate.h"
+#include "app/PageScheme.h"
 #include "lookup/ApiToken.h"
 #include "model/TemplateSource.h"
 #include "desk/MessageBox.h"
@@ -25,6 +26,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWebEnginePage>
 
 using namespace gui_test;
 
@@ -473,6 +475,20 @@ private slots:
                 QVERIFY(WaitFor([&] { return !RunJs(pane, isShown.arg(id)).toString().isEmpty(); }));
                 QVERIFY2(RunJs(pane, isShown.arg(id)).toString() == QLatin1String("0"), qPrintable(named[i]));
             }
+        }
+        // Asked for by no page at all (the address loaded as a page of its
+        // own), the picture is refused too.
+        {
+            QWebEnginePage probe(PaneProfile());
+            bool finished = false;
+            bool loaded = true;
+            connect(&probe, &QWebEnginePage::loadFinished, this, [&](bool ok) {
+                finished = true;
+                loaded = ok;
+            });
+            probe.load(atPictureHost);
+            QVERIFY(WaitFor([&] { return finished; }));
+            QVERIFY(!loaded);
         }
         // The first document still shows its own, loaded afresh.
         RunJs(first->DocumentPane(), QStringLiteral("var i=new Image();i.id='again';i.src='%1?again';"
