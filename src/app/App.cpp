@@ -1,7 +1,9 @@
 #include "app/App.h"
 
 #include "app/DocumentWindow.h"
+#include "app/Log.h"
 #include "app/MainWindow.h"
+#include "app/PageGate.h"
 #include "app/PickerRequests.h"
 #include "app/ProgramFolders.h"
 #include "app/QtText.h"
@@ -115,13 +117,18 @@ OrdovellApp::OrdovellApp() {
     s_instance = this;
     UseRussianTexts();
     MessageBoxLog::SetHandler([](const CString& text, unsigned type) {
+        // The answer of a box closed without a choice.
+        const unsigned buttons = type & 0xF;
+        int answer = buttons == MB_OK ? IDOK : buttons == MB_YESNO ? IDNO : IDCANCEL;
         // Told to end: nothing new is asked; the box takes its cautious answer.
-        if (ProgramEndRequested()) {
-            const unsigned buttons = type & 0xF;
-            return buttons == MB_YESNO ? IDNO : buttons == MB_OKCANCEL ? IDCANCEL : IDOK;
-        }
-        ++g_messagesShown;
-        return s_showMessage ? s_showMessage(text, type) : IDOK;
+        if (ProgramEndRequested()) return answer;
+        // A box a page's call raises may be refused (PageGate); it then
+        // answers as a box closed without a choice.
+        ShowPageBox(QStringLiteral("message box \"%1\"").arg(LogPrefix(text, 60)), [&] {
+            ++g_messagesShown;
+            answer = s_showMessage ? s_showMessage(text, type) : IDOK;
+        });
+        return answer;
     });
     RegisterPickerRequests(*this);
 }
@@ -185,7 +192,12 @@ void OrdovellApp::OnHandOffConnection() {
             m_main->show();
             m_main->raise();
             m_main->activateWindow();
-            for (const QString& file : files) m_main->OpenDocument(file);
+            for (const QString& file : files) {
+                // A box about one file runs the event loop: the program may
+                // have been told to end meanwhile.
+                if (m_ended) break;
+                m_main->OpenDocument(file);
+            }
         });
     }
 }
@@ -217,11 +229,19 @@ bool OrdovellApp::StartUp(const QStringList& files, bool* handedOff) {
     // The one network session of the company lookup, and its search dialog.
     AppInternetLink().Open();
     SetRequestHandler(static_cast<int>(HostRequest::Kind::FindData),
-                      [](DocumentWindow& window, const HostRequest& request) { return FindRequisites(window, request.text); });
+                      [](DocumentWindow& window, const HostRequest& request) {
+                          CString query;
+                          ShowPageBox(QStringLiteral("requisites search"),
+                                      [&] { query = FindRequisites(window, request.text); });
+                          return query;
+                      });
     // A page's print call prints the window's document as the print command
     // does, once the call has returned: the print page is laid out by the
     // browser engine, which waits while a page's call runs.
     SetRequestHandler(static_cast<int>(HostRequest::Kind::Print), [](DocumentWindow& window, const HostRequest&) {
+        // The print dialog is a box of the page's: one per click or key of
+        // the user's in the document.
+        if (!window.Gate()->TakeBoxTurn(QStringLiteral("print"))) return CString();
         QPointer<DocumentWindow> target(&window);
         QTimer::singleShot(0, &window, [target] {
             if (target) target->OnFilePrint();
@@ -233,11 +253,17 @@ bool OrdovellApp::StartUp(const QStringList& files, bool* handedOff) {
     m_bShowFindByINN = ReadShowFindByInn();
     m_main = std::make_unique<MainWindow>();
     // The program ends with its main window (after every document closed).
-    connect(m_main.get(), &MainWindow::exited, this, [] { QCoreApplication::quit(); });
+    connect(m_main.get(), &MainWindow::exited, this, [this] {
+        m_ended = true;
+        QCoreApplication::quit();
+    });
     m_main->show();
     bool opened = false;
     if (!files.isEmpty()) {
-        for (const QString& file : files) opened = m_main->OpenDocument(file) != nullptr || opened;
+        for (const QString& file : files) {
+            if (m_ended) break;
+            opened = m_main->OpenDocument(file) != nullptr || opened;
+        }
     } else {
         const QString library = ToQString(CKveldDoc::LibraryPath());
         if (!QFileInfo::exists(library))

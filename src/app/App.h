@@ -49,6 +49,9 @@ public:
     static constexpr int kTerminateBoundMs = 5000;
 
     MainWindow* Main() const { return m_main.get(); }
+    // The main window has closed for good: the program was told to end
+    // while it was still starting (a box of the start-up was shown).
+    bool Ended() const { return m_ended; }
 
     // The company-search links of the interview pages.
     bool m_bShowFindByINN = false;
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<QLocalServer> m_server;
     std::map<int, RequestHandler> m_requestHandlers;
+    bool m_ended = false;
 };
 
 // SIGTERM and SIGINT call OrdovellApp::Terminate on the user-interface

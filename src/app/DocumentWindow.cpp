@@ -179,17 +179,15 @@ DocumentWindow* DocumentWindow::Open(MainWindow& main, const QString& path, Open
     auto doc = std::make_unique<CKveldDoc>();
     const CString cpath(path.toStdWString().c_str());
     // A missing file and a refused format are told in their own words, in a
-    // plain box; for the rest the reason is an error (a folder is no
-    // document at all).
+    // plain box; for the rest the reason is an error (a folder, a pipe or a
+    // device is no document at all).
     const FileResult opened = doc->OpenDocumentFile(cpath, main.PanesSeparated());
     if (!opened) {
         if (!failure) return nullptr;
         if (!opened.notice.IsEmpty())
             *failure = {ToQString(opened.notice), MB_OK};
         else
-            *failure = {info.isDir() ? QStringLiteral("Не удалось открыть файл:\n\n%1\n\nЭто не файл документа.").arg(path)
-                                     : ToQString(opened.Message()),
-                        MB_OK | MB_ICONERROR};
+            *failure = {ToQString(opened.Message()), MB_OK | MB_ICONERROR};
         return nullptr;
     }
     // The states a file stores may not be those of its conditions (a file
@@ -238,6 +236,7 @@ DocumentWindow::DocumentWindow(MainWindow& main, std::unique_ptr<CKveldDoc> doc,
     const PaneRole roles[3] = {PaneRole::Menu, PaneRole::DataEntry, PaneRole::Document};
     for (int i = 0; i < 3; ++i) {
         m_panes[i] = new WebPane(roles[i], m_splitter);
+        m_panes[i]->m_gate = m_gate;
         m_panes[i]->m_onBridgeCall = [this](WebPane& pane, const QString& json) {
             return m_bridgeHost->OnCall(pane, json);
         };

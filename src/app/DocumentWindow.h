@@ -84,6 +84,9 @@ public:
 
     WebPane* MenuPane() const { return m_panes[0]; }
     WebPane* DataEntryPane() const { return m_panes[1]; }
+    // What the pages of the document may still put before the user (an
+    // address to open, a box); its three panes share it.
+    const std::shared_ptr<PageGate>& Gate() const { return m_gate; }
     WebPane* DocumentPane() const { return m_panes[2]; }
 
     // The data-entry pane reads its page back, then shows page n (0 the
@@ -209,6 +212,7 @@ private:
     MainWindow& m_main;
     std::unique_ptr<CKveldDoc> m_doc;
     std::unique_ptr<BridgeHost> m_bridgeHost;
+    std::shared_ptr<PageGate> m_gate = std::make_shared<PageGate>();
     QString m_canonicalPath;
     bool m_programDocument;
     bool m_cannotWriteBack;

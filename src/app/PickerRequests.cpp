@@ -4,6 +4,7 @@
 #include "app/DocumentWindow.h"
 #include "desk/LibraryLinks.h"
 #include "app/MainWindow.h"
+#include "app/PageGate.h"
 #include "app/PickerDialogs.h"
 #include "app/QtText.h"
 #include "app/StartupServices.h"
@@ -15,17 +16,24 @@
 
 void RegisterPickerRequests(OrdovellApp& app) {
     const auto picker = [](DocumentWindow& window, const HostRequest& request) {
-        return RunPicker(request.kind, request.text, window.Document(), &window);
+        CString chosen;
+        ShowPageBox(QStringLiteral("picker"),
+                    [&] { chosen = RunPicker(request.kind, request.text, window.Document(), &window); });
+        return chosen;
     };
     for (HostRequest::Kind kind : {HostRequest::Kind::SnippetList, HostRequest::Kind::Calendar,
                                    HostRequest::Kind::Calculator})
         app.SetRequestHandler(static_cast<int>(kind), picker);
     app.SetRequestHandler(static_cast<int>(HostRequest::Kind::OpenTemplate),
-                          [](DocumentWindow&, const HostRequest& request) {
+                          [](DocumentWindow& window, const HostRequest& request) {
                               // After the page's call has returned: the new window
-                              // never opens inside the calling page's script.
+                              // never opens inside the calling page's script. What
+                              // it tells is still told for the page (PageGate).
                               const CString link = request.text;
-                              QTimer::singleShot(0, [link] { OpenLibraryLink(link); });
+                              QTimer::singleShot(0, [link, gate = window.Gate()] {
+                                  const PageGate::CallScope call(gate);
+                                  OpenLibraryLink(link);
+                              });
                               return CString();
                           });
 }

@@ -13,7 +13,6 @@
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QContextMenuEvent>
-#include <QDesktopServices>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
@@ -26,7 +25,6 @@
 
 #include <algorithm>
 
-std::function<void(const QUrl&)> WebPane::s_openExternal = [](const QUrl& url) { QDesktopServices::openUrl(url); };
 std::function<void(QMenu&, const QPoint&)> WebPane::s_showContextMenu = [](QMenu& menu, const QPoint& at) {
     menu.popup(at);
 };
@@ -34,19 +32,6 @@ std::function<void(QMenu&, const QPoint&)> WebPane::s_showContextMenu = [](QMenu
 namespace {
 
 int g_nextPaneId = 0;
-
-// A new window opens in the desktop's browser only when the user clicked a
-// link to the web or to mail; a page script on its own opens nothing.
-void OnNewWindow(QWebEngineNewWindowRequest& request) {
-    const QUrl url = request.requestedUrl();
-    if (MayOpenWindow(request.isUserInitiated(), url.scheme().toStdString())) {
-        if (WebPane::s_openExternal) WebPane::s_openExternal(url);
-        return;
-    }
-    LogRefused(QStringLiteral("new window refused: %1 (%2)")
-                   .arg(LoggedAddress(url), request.isUserInitiated() ? QStringLiteral("not a web or mail address")
-                                                                      : QStringLiteral("the user did not click")));
-}
 
 // A page's call too large for the program: nothing of it is stored, and the
 // user hears why.
@@ -61,20 +46,34 @@ void RefuseLargeCall(qint64 length) {
 } // namespace
 
 BridgePage::BridgePage(WebPane* pane) : QWebEnginePage(PaneProfile(), pane), m_pane(pane) {
-    connect(this, &QWebEnginePage::newWindowRequested, this, &OnNewWindow);
+    // A new window (window.open, a link with a target) is offered to the
+    // desktop's browser when the engine takes it for the user's; a script in
+    // the page's own mouse or key handler passes for the user, so the user
+    // is asked first.
+    connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
+        m_pane->m_gate->OfferAddress(m_pane, request.requestedUrl(), request.isUserInitiated(),
+                                     QStringLiteral("new window"));
+    });
 }
 
 bool BridgePage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
     if (isMainFrame && url == m_expected) return true;
-    // A link the user followed opens in the desktop's browser; a page script
-    // on its own opens nothing.
+    // The pane never leaves its page. A link followed just after the user's
+    // click or key is offered to the desktop's browser, the user asked
+    // first: a script's a.click() or change of location arrives alike.
     const bool clicked = type == NavigationTypeLinkClicked && m_pane->UserActedRecently();
-    if (MayOpenWindow(clicked, url.scheme().toStdString())) {
-        if (WebPane::s_openExternal) WebPane::s_openExternal(url);
-        return false;
-    }
-    LogRefused(QStringLiteral("navigation refused: %1").arg(LoggedAddress(url)));
+    m_pane->m_gate->OfferAddress(m_pane, url, clicked, QStringLiteral("navigation"));
     return false;
+}
+
+void BridgePage::javaScriptAlert(const QUrl&, const QString& msg) {
+    const PageGate::CallScope call(m_pane->m_gate);
+    AfxMessageBox(FromQString(msg), MB_OK);
+}
+
+bool BridgePage::javaScriptConfirm(const QUrl&, const QString& msg) {
+    const PageGate::CallScope call(m_pane->m_gate);
+    return AfxMessageBox(FromQString(msg), MB_OKCANCEL) == IDOK;
 }
 
 void BridgePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
@@ -90,6 +89,8 @@ void BridgePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, c
 bool BridgePage::javaScriptPrompt(const QUrl& origin, const QString& msg, const QString& defaultValue,
                                   QString* result) {
     if (origin.scheme() != QLatin1String(kPageScheme)) return false;
+    // A box the call raises is a page's (PageGate).
+    const PageGate::CallScope call(m_pane->m_gate);
     const bool oversize = static_cast<size_t>(defaultValue.size()) > kBridgeCallLimit;
     if (msg == QLatin1String(kTooLargeMarker) || (oversize && msg == QLatin1String(kBridgeMarker))) {
         *result = QString();
@@ -262,6 +263,9 @@ bool WebPane::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_watched) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
+            m_gate->UserActed();
+            m_lastInput.start();
+            break;
         case QEvent::MouseButtonRelease:
         case QEvent::KeyRelease:
             m_lastInput.start();
@@ -275,6 +279,7 @@ bool WebPane::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
         case QEvent::KeyPress: {
+            m_gate->UserActed();
             m_lastInput.start();
             auto* key = static_cast<QKeyEvent*>(event);
             const PaneKey paneKey = PaneKeyOf(*key);

@@ -7,6 +7,7 @@
 // the page's text fields and nothing elsewhere.
 #pragma once
 
+#include "app/PageGate.h"
 #include "print/PageServer.h"
 
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 #include <QWebEngineView>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class CString;
@@ -50,8 +52,11 @@ protected:
     bool javaScriptPrompt(const QUrl& origin, const QString& msg, const QString& defaultValue,
                           QString* result) override;
     // Nothing opens a window of the program's own; a new window the user
-    // asked for opens in the desktop's browser (OnNewWindow).
+    // asked for is offered to the desktop's browser (PageGate::OfferAddress).
     QWebEnginePage* createWindow(WebWindowType type) override;
+    // A page's alert and confirm are boxes its calls raise (PageGate).
+    void javaScriptAlert(const QUrl& origin, const QString& msg) override;
+    bool javaScriptConfirm(const QUrl& origin, const QString& msg) override;
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
                                   const QString& source) override;
 
@@ -90,6 +95,9 @@ public:
     // A key or a mouse button was pressed in the pane just now.
     bool UserActedRecently() const;
 
+    // What the pages of the pane's document may still put before the user
+    // (an address to open, a box); shared by the panes of one document.
+    std::shared_ptr<PageGate> m_gate = std::make_shared<PageGate>();
     // Which pictures the pane's pages may show: the document window's
     // document's (DocumentResolvedPicture).
     PageServer::PictureCheck m_pictures;
@@ -103,9 +111,6 @@ public:
     // Counts the pages loaded: a page's snapshot belongs to one load.
     int LoadSerial() const { return m_loadSerial; }
 
-    // Opens an address outside the program (the desktop's browser); tests
-    // replace it.
-    static std::function<void(const QUrl&)> s_openExternal;
     // Shows the pane's context menu at a point of the screen (the menu goes
     // when closed); tests replace it.
     static std::function<void(QMenu&, const QPoint&)> s_showContextMenu;

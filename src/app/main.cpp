@@ -37,8 +37,10 @@ int main(int argc, char** argv) {
     {
         OrdovellApp app;
         bool handedOff = false;
+        // Told to end while a box of the start-up was shown, the program
+        // has closed already: the event loop would wait for nothing.
         if (app.StartUp(files, &handedOff))
-            result = application.exec();
+            result = app.Ended() ? 0 : application.exec();
         else if (!handedOff)
             result = 1;
     }

@@ -69,6 +69,13 @@ LibraryLinkTarget ResolveLibraryLink(const CString& link, const CString& library
     relative.Replace(L'\\', L'/');
     relative.TrimLeft(L'/');
     const CString path = libraryFolder + relative + L".ordv";
+    if (PathExists(path) && !FileExists(path)) {
+        // A folder, a pipe or a device under a document's name: refused
+        // before anything opens it (a pipe would wait for a writer).
+        target.outcome = LibraryLinkTarget::Outcome::Refused;
+        target.message = L"Не удалось открыть файл:\n\n" + path + L"\n\nЭто не файл документа.";
+        return target;
+    }
     if (!FileExists(path)) {
         target.outcome = LibraryLinkTarget::Outcome::Missing;
         target.message = L"Документ \"" + target.name + L"\" не найден.";

@@ -9,7 +9,7 @@ struct LibraryLinkTarget {
     enum class Outcome {
         Open,     // `path` is a template inside the library
         Missing,  // no such file: "Документ "name" не найден."
-        Refused,  // the link leads out of the library: nothing is opened
+        Refused,  // the link leads out of the library, or to no regular file: nothing is opened
     };
     Outcome outcome = Outcome::Missing;
     CString name;     // the link's last part: the file name without ".ordv"

@@ -143,6 +143,9 @@ FileResult CKveldDoc::OpenDocumentFile(const CString& path, bool panesSeparated)
         missing.notice = L"Ссылка на несуществующий файл:\n\n" + path;
         return missing;
     }
+    // A folder, a pipe, a device or a socket: refused before anything reads
+    // it (a pipe would wait for a writer).
+    if (!FileExists(path)) return FileResult::Failed(FileFailure::NotAFile, path, false);
     return LoadDocument(path, panesSeparated);
 }
 

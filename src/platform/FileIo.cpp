@@ -46,6 +46,11 @@ CFileException::Cause CauseOf(int error) {
     ThrowFileError(path, what, error, CauseOf(error));
 }
 
+[[noreturn]] void ThrowNotAFile(const CString& path) {
+    throw CFileException(path, L"Не удалось открыть файл:\n\n" + path + L"\n\nЭто не файл документа.",
+                         CFileException::notAFile);
+}
+
 // No write permission at all on the path, or none for this process. As with
 // a read-only file, a folder nobody may write to counts as read-only even
 // for root.
@@ -272,8 +277,17 @@ FileIdentity IdentityOfWrittenFile(const CString& path, const std::string& bytes
 
 std::string ReadWholeFile(const CString& path, FileIdentity* identity) {
     const std::string name = ToFsPath(path).string();
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opening a pipe for reading waits for a writer, and a device may wait
+    // as long: only a regular file is opened, and without waiting, in case
+    // something else was put at the path after the look.
+    struct stat st{};
+    if (::stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) ThrowNotAFile(path);
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) ThrowFileError(path, L"Не удалось открыть файл:", errno);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        ThrowNotAFile(path);
+    }
     std::string bytes;
     char buffer[4096];
     for (;;) {
@@ -288,7 +302,6 @@ std::string ReadWholeFile(const CString& path, FileIdentity* identity) {
         bytes.append(buffer, static_cast<size_t>(n));
     }
     if (identity) {
-        struct stat st{};
         *identity = FileIdentity();
         identity->exists = true;
         identity->readable = true;

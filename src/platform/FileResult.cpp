@@ -14,6 +14,7 @@ FileFailure FailureOf(CFileException::Cause cause) {
     case CFileException::accessDenied: return FileFailure::NoPermission;
     case CFileException::readOnly: return FileFailure::ReadOnly;
     case CFileException::diskFull: return FileFailure::DiskFull;
+    case CFileException::notAFile: return FileFailure::NotAFile;
     case CFileException::generic: break;
     }
     return FileFailure::Other;
@@ -27,6 +28,7 @@ struct FailureText {
 
 const FailureText kFailureTexts[] = {
     {FileFailure::NotFound, L"Файл не найден."},
+    {FileFailure::NotAFile, L"Это не файл документа."},
     {FileFailure::NoPermission, L"Нет прав доступа к файлу или его папке."},
     {FileFailure::ReadOnly, L"Файл доступен только для чтения."},
     {FileFailure::DiskFull, L"На диске не осталось места."},

@@ -10,6 +10,7 @@ class CFileException;
 enum class FileFailure {
     None,
     NotFound,           // nothing at the path
+    NotAFile,           // a folder, a pipe, a device or a socket at the path
     NoPermission,       // the file or its folder may not be read or written
     ReadOnly,           // the file is marked read-only
     DiskFull,           // no room left on the disk

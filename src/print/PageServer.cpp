@@ -120,14 +120,28 @@ void PageServer::requestStarted(QWebEngineUrlRequestJob* job) {
     job->fail(QWebEngineUrlRequestJob::UrlNotFound);
 }
 
+QString PageServer::AskingSite(const QWebEngineUrlRequestJob& job) {
+    const QUrl initiator = job.initiator();
+    if (initiator.scheme() != Scheme() || initiator.host() == QLatin1String(kPictureHost)) return QString();
+    return initiator.host();
+}
+
 void PageServer::ServePicture(QWebEngineUrlRequestJob* job) {
     const QUrl url = job->requestUrl();
     const QString whole = url.path(QUrl::FullyDecoded);
     const QString site = whole.section(QLatin1Char('/'), 1, 1);
     const QString path = whole.mid(site.size() + 1);
-    const auto found = m_pages.constFind(site);
-    if (site.isEmpty() || found == m_pages.constEnd() || !found->pictures || !found->pictures(path)) {
-        LogRefused(QStringLiteral("picture refused: %1 (not one its document's picture command resolved)").arg(LoggedAddress(url)));
+    // Who asks is the page that shows the picture (its origin, which the
+    // redirect from its own site keeps), not the site the address names: a
+    // page of one document may name another's. A request of no page (an
+    // empty or opaque origin) gets nothing.
+    const QString asking = AskingSite(*job);
+    const auto found = m_pages.constFind(asking);
+    if (site.isEmpty() || asking.isEmpty() || found == m_pages.constEnd() || !found->pictures ||
+        !found->pictures(path)) {
+        LogRefused(QStringLiteral("picture refused: %1 asked by %2 (not one the asking page's document resolved "
+                                  "with its picture command)")
+                       .arg(LoggedAddress(url), asking.isEmpty() ? QStringLiteral("no page") : asking));
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }

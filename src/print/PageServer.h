@@ -8,7 +8,9 @@
 // whose address is a full path, as the picture command writes it) is asked
 // of the page's own site; the site sends it on to the picture host only when
 // the site's document resolved that file with its picture command, and the
-// picture host serves it only when the file's first bytes are a picture.
+// picture host serves it only to a page whose own document resolved it (the
+// page that asks, whatever site the address names) and only when the file's
+// first bytes are a picture.
 // Every other request of a page is refused and reported (Refusals.h).
 #pragma once
 
@@ -70,7 +72,13 @@ public:
     static constexpr qint64 kPictureLimit = 32 * 1024 * 1024;
 
 private:
+    // A picture goes only to a page of the document whose picture command
+    // resolved it: the page that asks (the job's initiator) must be a site
+    // of this server whose document resolved the path.
     void ServePicture(QWebEngineUrlRequestJob* job);
+    // The site of the page that made the request; empty when no page of
+    // this scheme did.
+    static QString AskingSite(const QWebEngineUrlRequestJob& job);
 
     struct Stored {
         QString path;

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include <filesystem>
@@ -330,6 +332,22 @@ TEST_F(LibraryLinkTest, CatalogueLinksOpenTemplatesInsideTheLibrary) {
     const LibraryLinkTarget missing = ResolveLibraryLink(L"&slash;Договоры&slash;Нет&space;такого", m_library);
     EXPECT_EQ(missing.outcome, O::Missing);
     EXPECT_EQ(missing.message, CString(L"Документ \"Нет такого\" не найден."));
+}
+
+// A pipe, a folder or a device under a document's name is refused before
+// anything opens it: a pipe would wait for a writer.
+TEST_F(LibraryLinkTest, WhatIsNoFileIsRefusedAtOnce) {
+    const std::string root = m_dir.path().string() + "/Ордовелл/Формы/";
+    ASSERT_EQ(::mkfifo((root + "Канал.ordv").c_str(), 0600), 0);
+    fs::create_directories(root + "Папка.ordv");
+    fs::create_symlink("/dev/zero", root + "Устройство.ordv");
+    for (const wchar_t* name : {L"Канал", L"Папка", L"Устройство"}) {
+        const LibraryLinkTarget target = ResolveLibraryLink(CString(L"&slash;Формы&slash;") + name, m_library);
+        EXPECT_EQ(target.outcome, LibraryLinkTarget::Outcome::Refused) << U8(name);
+        EXPECT_EQ(target.message,
+                  L"Не удалось открыть файл:\n\n" + m_library + L"Формы/" + name + L".ordv\n\nЭто не файл документа.");
+        EXPECT_TRUE(target.path.IsEmpty());
+    }
 }
 
 TEST_F(LibraryLinkTest, LinksOutOfTheLibraryAreRefused) {

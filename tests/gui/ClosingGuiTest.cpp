@@ -21,6 +21,7 @@
 #include <QDateTime>
 #include <QDragEnterEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocalSocket>
@@ -41,6 +42,7 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <sys/stat.h>
 #include <filesystem>
 #include <functional>
 
@@ -1007,6 +1009,81 @@ private slots:
         QVERIFY(w);
         QCOMPARE(Q(AnswerOf(w, L"Город")), QStringLiteral("Псков"));
         QCOMPARE(AnswerInFile(path, L"Город"), QStringLiteral("Псков"));
+    }
+
+    // A pipe named as a document (opened for reading, it would wait for a
+    // writer): on the command line, handed over by a second start, chosen
+    // in the open dialog and named by a library link, it is refused at once
+    // with "Это не файл документа."; the running program keeps its typed
+    // answers and answers on.
+    void aPipeIsRefusedAtOnceWhereverItComesFrom() {
+        const QString pipe = m_home->Path() + QStringLiteral("/Documents/x.ordv");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const QString libraryPipe = m_home->Path() + QStringLiteral("/Documents/Ордовелл/Канал.ordv");
+        QCOMPARE(::mkfifo(QFile::encodeName(libraryPipe).constData(), 0600), 0);
+        const QString document = m_home->Document(QStringLiteral("Договор.ordv"));
+        const auto refused = [&](const QString& path) {
+            return m_messages.size() == 1 && m_messages[0].contains(path) &&
+                   m_messages[0].endsWith(QStringLiteral("Это не файл документа."));
+        };
+        QVERIFY(Start({pipe, document}));
+        QVERIFY2(refused(pipe), qPrintable(m_messages.join('|')));
+        DocumentWindow* w = Main()->ActiveDocument();
+        QVERIFY(WindowReady(w));
+        TypeCity(w, QStringLiteral("Тверь"));
+
+        m_messages.clear();
+        QProcess second;
+        second.setProcessChannelMode(QProcess::ForwardedChannels);
+        second.start(QStringLiteral(ORDOVELL_EXECUTABLE), {pipe});
+        QVERIFY(second.waitForStarted());
+        QVERIFY(WaitFor([&] { return second.state() == QProcess::NotRunning; }, 60000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);  // handed over
+        QVERIFY(WaitFor([&] { return !m_messages.isEmpty(); }));
+        QVERIFY2(refused(pipe), qPrintable(m_messages.join('|')));
+
+        m_messages.clear();
+        // The path typed into the dialog's name field, then Enter.
+        WhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name) return;
+            name->setText(pipe);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        Main()->OnFileOpen();
+        QVERIFY2(refused(pipe), qPrintable(m_messages.join('|')));
+
+        m_messages.clear();
+        RunJs(w->DataEntryPane(), QStringLiteral("window.external.OnOpenTemplateFile('Канал'); 1"));
+        QVERIFY(WaitFor([&] { return !m_messages.isEmpty(); }));
+        QVERIFY2(refused(libraryPipe), qPrintable(m_messages.join('|')));
+
+        QCOMPARE(Main()->Documents().size(), 1);
+        QCOMPARE(Q(AnswerOf(w, L"Город")), QStringLiteral("Тверь"));
+        QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("1")), QStringLiteral("Тверь"));
+    }
+
+    // Started on a document and a pipe, the real program shows its window,
+    // refuses the pipe, and ends on SIGTERM with the document written back.
+    void aProgramStartedOnAPipeEndsOnSigterm() {
+        const QString pipe = m_home->Path() + QStringLiteral("/Documents/x.ordv");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const QString document = m_home->Document(QStringLiteral("Договор.ordv"));
+        QVERIFY(MakeOlder(document, 3600));
+        const QDateTime stamped = QFileInfo(document).lastModified();
+        g_appFolders.Init();  // the running program's socket is named from its data folder
+        QProcess program;
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QStringLiteral(ORDOVELL_EXECUTABLE), {document, pipe});
+        QVERIFY(program.waitForStarted());
+        QVERIFY(WaitForProgram(program));
+        QTest::qWait(3000);  // the box about the pipe shows
+        program.terminate();
+        QVERIFY(WaitFor([&] { return program.state() == QProcess::NotRunning; }, 60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(QFileInfo(document).lastModified() > stamped);
     }
 
     // A damaged file: the message names the byte where reading stopped.

@@ -773,8 +773,10 @@ private slots:
         RunJs(pane, QStringLiteral("location.href = 'https://example.org/'; 1"));
         RunJs(pane, QStringLiteral("var a = document.createElement('a'); a.href = 'https://example.org/x';"
                                    "a.id = 'outside'; a.textContent = 'outside'; document.body.prepend(a); 1"));
+        m_openAnswer = true;
         Click(pane, QStringLiteral("#outside"));
         QVERIFY(WaitFor([&] { return m_external.size() == 1; }));
+        QCOMPARE(m_asked, QList<QUrl>{QUrl(QStringLiteral("https://example.org/x"))});
         QCOMPARE(m_external.value(0), QUrl(QStringLiteral("https://example.org/x")));
         QTest::qWait(200);
         QCOMPARE(pane->url(), shown);

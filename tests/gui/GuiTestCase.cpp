@@ -25,8 +25,15 @@ void GuiTestCase::init() {
         m_messageTypes.append(type);
         return m_answer;
     };
-    m_realOpenExternal = WebPane::s_openExternal;
-    WebPane::s_openExternal = [this](const QUrl& url) { m_external.append(url); };
+    m_asked.clear();
+    m_openAnswer = false;
+    m_realOpenExternal = PageGate::s_openExternal;
+    PageGate::s_openExternal = [this](const QUrl& url) { m_external.append(url); };
+    m_realAskToOpen = PageGate::s_askToOpen;
+    PageGate::s_askToOpen = [this](QWidget*, const QUrl& url) {
+        m_asked.append(url);
+        return m_openAnswer;
+    };
 }
 
 void GuiTestCase::cleanup() {
@@ -34,5 +41,6 @@ void GuiTestCase::cleanup() {
     m_home.reset();
     // Nothing of this test object stays behind in the program's hooks.
     OrdovellApp::s_showMessage = m_realShowMessage;
-    WebPane::s_openExternal = m_realOpenExternal;
+    PageGate::s_openExternal = m_realOpenExternal;
+    PageGate::s_askToOpen = m_realAskToOpen;
 }

@@ -1,7 +1,8 @@
 // The fixture every desktop test class shares: each test function runs in a
 // home of its own with a program started for it, the program's message boxes
-// answered without a window and their texts kept, and the addresses meant for
-// the desktop's browser kept instead of opened. A class with more to set up
+// answered without a window and their texts kept, the question before an
+// address leaves answered by the test, and the addresses meant for the
+// desktop's browser kept instead of opened. A class with more to set up
 // declares init() or cleanup() of its own and calls these first.
 #pragma once
 
@@ -42,6 +43,12 @@ protected:
     int m_answer = IDOK;
     // The addresses handed to the desktop's browser.
     QList<QUrl> m_external;
+    // The addresses the user was asked about before they would leave, and
+    // the answer ("Открыть": true; "Отмена" unless the test says so).
+    QList<QUrl> m_asked;
+    bool m_openAnswer = false;
+    // The program's own question, for a test that shows it.
+    std::function<bool(QWidget*, const QUrl&)> m_realAskToOpen;
     // The program's own message box, for a test that shows one.
     std::function<int(const CString&, unsigned)> m_realShowMessage;
 

@@ -189,8 +189,11 @@ private slots:
         QVERIFY2(m_messages.first().contains(QStringLiteral("за пределы библиотеки")), qPrintable(m_messages.first()));
         QCOMPARE(Main()->Documents().size(), 2);
 
-        // A link to a template the library does not hold says so, once.
+        // A link to a template the library does not hold says so, once: the
+        // user has pressed a key in the library since the last box.
         m_messages.clear();
+        QTest::sendKeyEvent(QTest::Press, pane->focusProxy(), Qt::Key_Shift, QString(), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, pane->focusProxy(), Qt::Key_Shift, QString(), Qt::NoModifier);
         RunJs(pane, QStringLiteral("window.external.OnOpenTemplateFile('&slash;Договоры&slash;Нет&space;такого'); 1"));
         QVERIFY(WaitFor([&] { return !m_messages.isEmpty(); }));
         QTest::qWait(200);

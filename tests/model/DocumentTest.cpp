@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -377,6 +380,49 @@ TEST_F(DocumentTest, FolderThatCannotBeReadHasNoWordsOfItsOwn) {
     EXPECT_TRUE(doc.OpenDocumentFile(FromFsPath(m_folder.path())).notice.IsEmpty());
 }
 
+// Something at the path that is no regular file is refused at once, before
+// anything reads it: a pipe opened for reading would wait for a writer.
+TEST_F(DocumentTest, WhatIsNoFileIsRefusedWithoutWaiting) {
+    const CString pipe = m_folder.File(L"канал.ordv");
+    ASSERT_EQ(::mkfifo(ToFsPath(pipe).c_str(), 0600), 0);
+    const CString socketPath = m_folder.File(L"гнездо.ordv");
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketName = ToFsPath(socketPath).string();
+    ASSERT_LT(socketName.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketName.c_str(), socketName.size());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const CString linkToPipe = m_folder.File(L"ссылка.ordv");
+    std::filesystem::create_symlink(ToFsPath(pipe), ToFsPath(linkToPipe));
+    const struct {
+        const char* what;
+        CString path;
+    } cases[] = {
+        {"folder", FromFsPath(m_folder.path())},
+        {"pipe", pipe},
+        {"link to a pipe", linkToPipe},
+        {"device", L"/dev/zero"},
+        {"socket", socketPath},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CKveldDoc doc;
+        const FileResult opened = doc.OpenDocumentFile(c.path);
+        EXPECT_EQ(opened.failure, FileFailure::NotAFile);
+        EXPECT_TRUE(opened.notice.IsEmpty());
+        EXPECT_EQ(opened.Message(), L"Не удалось открыть файл:\n\n" + c.path + L"\n\nЭто не файл документа.");
+        // Read straight, as the crash copy and the lists are read, too.
+        try {
+            ReadWholeFile(c.path);
+            ADD_FAILURE() << "read";
+        } catch (const CFileException& e) {
+            EXPECT_EQ(e.m_cause, CFileException::notAFile);
+        }
+    }
+    ::close(sock);
+}
+
 // Opening says what failed and where; a refused tag also has the words the
 // user is told in place of that.
 struct OpenFailureCase {
@@ -440,11 +486,11 @@ TEST_F(DocumentTest, OpenReportsMissingFileAndFolder) {
     const FileResult missing = doc.OpenDocumentFile(m_folder.File(L"нет.ordv"));
     EXPECT_EQ(missing.failure, FileFailure::NotFound);
     EXPECT_EQ(missing.notice, L"Ссылка на несуществующий файл:\n\n" + m_folder.File(L"нет.ordv"));
-    // A folder exists but cannot be read as a file: the system's words say why.
+    // A folder exists but is no file: said so in the program's words.
     const FileResult folder = doc.OpenDocumentFile(FromFsPath(m_folder.path()));
-    EXPECT_EQ(folder.failure, FileFailure::Other);
+    EXPECT_EQ(folder.failure, FileFailure::NotAFile);
     EXPECT_TRUE(folder.notice.IsEmpty());
-    EXPECT_FALSE(folder.detail.IsEmpty());
+    EXPECT_TRUE(EndsWith(folder.Message(), L"Это не файл документа."));
 }
 
 // Saving says why it failed and leaves the old file whole.
