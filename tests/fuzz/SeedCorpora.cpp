@@ -191,6 +191,17 @@ int main(int argc, char** argv) {
         conditions.Add(Encode(expression) + answers);
         expander.Add(Encode(CString(L"{") + expression + L"}") + answers);
     }
+    // At the bounds of an expansion: "{Икс}" 45,000 times, each taking six
+    // steps through Икс = "{Пол}" and Пол = "x"; and answers naming each other
+    // fifty times over a leaf of 20,000 letters, a text past its bound.
+    const auto repeated = [](const wchar_t* text, unsigned count) {
+        return std::string{'\x1D', static_cast<char>(count & 0xFF), static_cast<char>(count >> 8)} + Encode(text);
+    };
+    const std::string separator(1, fuzz::kPieceSeparator);
+    expander.Add(repeated(L"{Икс}", 45000) + separator + separator + separator + separator + separator + Encode(L"{Пол}") +
+                 std::string(8, fuzz::kPieceSeparator) + "x");
+    expander.Add(Encode(L"{Истец}") + separator + repeated(L"{Сумма}", 50) + separator + repeated(L"{Дата}", 50) +
+                 separator + repeated(L"x", 20000));
     for (const wchar_t* value : kValues)
         for (const char codes : {'\x00', '\x02', '\x1B'}) wording.Add(std::string(1, codes) + Encode(value));
     for (const wchar_t* phrase : {L"Генеральный директор Иванов Иван Иванович", L"ООО \"Ромашка\"", L"двадцать один",
