@@ -147,7 +147,10 @@ struct CIndexedQuestion {
 
 // The interview's questions by the keys of their names, searched by a name
 // as written: an open-addressed table of the first question of each key,
-// each slot with its key's hash.
+// each slot with its key's hash. Both tables here are written by hand
+// because they pay: as std::unordered_map, this one makes a rebuild of a
+// long contract take 1.2 % more instructions and the names looked up 1.0 %
+// more (the kinds of values, at 0.6 %, are a standard map).
 struct CQuestionIndex {
     using Slot = CIndexedQuestion;
     std::uint64_t generation = 0; // TreeStructureGeneration when made

@@ -655,6 +655,13 @@ void CParser::ParseBlockOnto(const CPun& record, CString& out) {
     // the source back: it stays with the record, and only Parse keeps a copy.
     const size_t from = out.str().size();
     try {
+        // The kept plan serves while the record's text reads as the plan's
+        // source. The text is compared at every build rather than the plan
+        // dropped where the text is written: the text is a public field that
+        // the archive, the editors and the library write in many places,
+        // some through references, and one write that forgot the plan would
+        // give a wrong page. The comparison costs about 1 % of a rebuild of a
+        // long contract (a whole compare of each unchanged block's text).
         if (!record.m_expansionPlan || record.m_expansionPlan->source != text)
             record.m_expansionPlan = std::make_shared<const CExpansionPlan>(text, CellLooks(m_state));
         const CExpansionPlan& plan = *record.m_expansionPlan;
