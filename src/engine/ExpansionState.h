@@ -1,6 +1,5 @@
 // The state of one build of the expander: its counters (how deep it nests,
-// how many steps it has taken, when it next asks whether to stop) and what it
-// has read and keeps for the rest of the build (the index of the interview's
+// how many steps it has taken) and what it has read and keeps for the rest of the build (the index of the interview's
 // names, the kinds of values, the looks of table cells, the plans of the texts
 // given to it). A CParser owns one and every evaluator reaches it through
 // the parser, so that two parsers, on one thread or on two, never disturb
@@ -10,10 +9,17 @@
 // - Per thread, memos of pure functions of a text (a parsed command, the
 //   statements of a text, worded numbers and dates, declined phrases, word
 //   forms, initials, calculated arithmetic, grouped numbers, composed names,
-//   date readings; platform/TextMemo.h). Each gives what its function would
-//   give, so a build may read another's; they are bounded, cleared together
-//   (ClearWordingMemos) and switched off for measuring (SetWordingMemosOn).
-//   They are per thread so that they need no lock.
+//   date readings; platform/TextMemo.h), and the last person whose sex was
+//   read from the name (PersonSex). Each gives what its function would give,
+//   so a build may read another's; the text memos are bounded, cleared
+//   together (ClearWordingMemos) and switched off for measuring
+//   (SetWordingMemosOn). They are per thread so that they need no lock.
+// - Per thread, the last clock reading (platform/Clock.h): the date a build
+//   reads is the date of its moment, not a state of the build.
+// - Process-wide, the calculator's variables (wording/ExprEval.h), which the
+//   calculator window and the arithmetic of every document share under a
+//   lock; and the stamps of the block fonts met so far (engine/Tables.cpp),
+//   under a lock, each naming one font.
 // - Per thread, the spare working commands (CWorkingCommand): memory, not
 //   values, as a recycled command takes the next command's parsed fields
 //   whole.
