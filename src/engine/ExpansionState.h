@@ -62,13 +62,23 @@ struct ExpansionBounds {
     // may grow: 64 MiB of text (16 Mi characters), a hundred times the
     // largest real document. Every text an expansion builds is checked before
     // it grows, so a text that would pass the bound is never allocated.
+#ifndef ORDOVELL_FUZZ_BOUNDS
     static constexpr size_t kMaxOutput = size_t{16} << 20;
+#else
+    // The fuzz targets' engine stops at a sixteenth of both bounds, so that
+    // their inputs reach them within the fuzzer's time for one input.
+    static constexpr size_t kMaxOutput = size_t{1} << 20;
+#endif
     // How many expansions and command evaluations one top-level expansion
     // (a paragraph, a caption) may take: 262,144, some 87,000 names, far
     // beyond a real paragraph (the longest text of the tests takes 15,000
     // steps). Answers whose expansions are short, each naming others many
     // times, would take millions before their text reached kMaxOutput.
+#ifndef ORDOVELL_FUZZ_BOUNDS
     static constexpr size_t kMaxSteps = size_t{1} << 18;
+#else
+    static constexpr size_t kMaxSteps = size_t{1} << 14;
+#endif
 };
 
 // Throws CExpansionSizeException: the text an expansion builds would grow

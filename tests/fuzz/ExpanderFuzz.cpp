@@ -7,9 +7,10 @@
 // A piece that begins with the byte 0x1D and a count (two bytes, low byte
 // first) stands for the rest of the piece repeated that many times: a small
 // input then reaches the bounds of an expansion (its steps, with "{Икс}"
-// 45,000 times and Икс = "{Пол}", or its text, with answers that each name
-// another fifty times over a long leaf), where both entry points must still
-// give the same text.
+// 3,000 times and Икс = "{Пол}", or its text, with answers that name each
+// other over a leaf of a thousand letters), where both entry points must
+// still give the same text. The fuzz targets' engine has a sixteenth of the
+// program's bounds (ORDOVELL_FUZZ_BOUNDS), so that such inputs run in time.
 #include "FuzzInput.h"
 
 #include "engine/Parser.h"
