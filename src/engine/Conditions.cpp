@@ -8,7 +8,7 @@
 
 #include "engine/ConditionCore.h"
 #include "engine/ConditionalPlan.h"
-#include "engine/ExpansionDepth.h"
+#include "engine/ExpansionState.h"
 #include "engine/Parser.h"
 #include "engine/TextSlots.h"
 #include "platform/Chars.h"
@@ -372,7 +372,7 @@ OperandPlan PlanOperand(const CString& text) {
 const CString& PlannedOperandValue(CParser& parser, const OperandPlan& operand, int& type, CString& evaluated) {
     const CMyCommand& command = *operand.command;
     if (operand.literal && !parser.IsQuestionName(command) && parser.GetDocVariable(command.m_strName).IsEmpty()) {
-        const ExpansionDepthGuard step;
+        parser.State().Step();
         type = operand.literalType;
         return operand.literalValue;
     }

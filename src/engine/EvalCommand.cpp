@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "engine/EnglishForms.h"
-#include "engine/ExpansionDepth.h"
+#include "engine/ExpansionState.h"
 #include "engine/LetterCase.h"
 #include "engine/NumberFormat.h"
 #include "engine/Tables.h"
@@ -403,7 +403,7 @@ CString CParser::EvalCommandInPlace(CMyCommand& cmd) {
 
 CString CParser::EvalParsed(const CMyCommand& parsed) {
     if (IsConstructKind(parsed.m_nKind)) {
-        ExpansionDepthGuard guard;
+        const ExpansionLevel level(m_state);
         return EvalConstruct(parsed, m_pDoc);
     }
     CEvaluatedCommand command(m_pDoc, parsed);
@@ -440,7 +440,7 @@ CString CParser::EvalConstruct(const CMyCommand& cmd, CKveldDoc* pCommandDoc) {
 }
 
 CString CParser::EvalCommandSteps(CEvaluatedCommand& command) {
-    ExpansionDepthGuard guard;
+    const ExpansionLevel level(m_state);
 
     // 1. Constructs.
     if (IsConstructKind(command->m_nKind)) return EvalConstruct(*command, command.Doc());

@@ -325,20 +325,9 @@ void CMyCommand::Reset() {
 }
 
 void CMyCommand::ResetParsed() {
-    m_strName.Empty();
-    m_strText.Empty();
-    m_strModifiers.Empty();
-    m_strLiteral.Empty();
-    m_nKind = 0;
-    m_nLetterCase = 0;
-    m_nFormat = 0;
-    m_nCase = 0;
-    m_nAnimacy = 0;
-    m_nSelect = 0;
-    m_nIndex = 0;
-    m_nIndex2 = 0;
-    for (CString& cell : m_strCell) cell.Empty();
-    m_bRussian = 1;
+    // Assigned from a reset record, so that the texts keep their memory.
+    static const CParsedFields reset;
+    Fields() = reset;
 }
 
 // ---------------------------------------------------------------------------
@@ -364,9 +353,8 @@ struct ParsedCommandLimits {
     static constexpr size_t kMaxChars = size_t{1} << 20;
 
     static size_t Weight(const KeptCommand& command) {
-        size_t chars = 64 + command->m_strName.str().size() + command->m_strText.str().size() +
-                       command->m_strModifiers.str().size() + command->m_strLiteral.str().size();
-        for (const CString& cell : command->m_strCell) chars += cell.str().size();
+        size_t chars = 64;
+        command->ForEachText([&](const CString& text) { chars += text.str().size(); });
         return chars;
     }
 };
@@ -384,12 +372,8 @@ KeptCommand Parsed(const CString& expression) {
 } // namespace
 
 bool CMyCommand::IsReset() const {
-    if (!m_strName.IsEmpty() || !m_strText.IsEmpty() || !m_strModifiers.IsEmpty() || !m_strLiteral.IsEmpty())
-        return false;
-    if (m_nKind != 0 || m_nLetterCase != 0 || m_nFormat != 0 || m_nCase != 0 || m_nAnimacy != 0 || m_nSelect != 0 ||
-        m_nIndex != 0 || m_nIndex2 != 0 || m_bRussian != 1)
-        return false;
-    return std::all_of(std::begin(m_strCell), std::end(m_strCell), [](const CString& c) { return c.IsEmpty(); });
+    static const CParsedFields reset;
+    return Fields() == reset;
 }
 
 void CMyCommand::Parse(const CString& expression) {
@@ -398,34 +382,6 @@ void CMyCommand::Parse(const CString& expression) {
         return;
     }
     CopyParsed(*Parsed(expression));
-}
-
-namespace {
-
-// Copies a text; most parsed texts of a command (the literal, the cell
-// parameters) are empty, and an empty one over an empty one is passed over.
-void CopyText(CString& to, const CString& from) {
-    if (!from.IsEmpty() || !to.IsEmpty()) to = from;
-}
-
-} // namespace
-
-void CMyCommand::CopyParsed(const CMyCommand& other) {
-    if (&other == this) return;
-    CopyText(m_strName, other.m_strName);
-    CopyText(m_strText, other.m_strText);
-    CopyText(m_strModifiers, other.m_strModifiers);
-    CopyText(m_strLiteral, other.m_strLiteral);
-    m_nKind = other.m_nKind;
-    m_nLetterCase = other.m_nLetterCase;
-    m_nFormat = other.m_nFormat;
-    m_nCase = other.m_nCase;
-    m_nAnimacy = other.m_nAnimacy;
-    m_nSelect = other.m_nSelect;
-    m_nIndex = other.m_nIndex;
-    m_nIndex2 = other.m_nIndex2;
-    for (int i = 0; i < kCellParams; ++i) CopyText(m_strCell[i], other.m_strCell[i]);
-    m_bRussian = other.m_bRussian;
 }
 
 int CMyCommand::KindOf(const CString& expression) { return Parsed(expression)->m_nKind; }
@@ -445,9 +401,8 @@ struct SpareCommands {
 thread_local SpareCommands t_spareCommands;
 
 size_t HeldChars(const CMyCommand& command) {
-    size_t chars = command.m_strName.str().capacity() + command.m_strText.str().capacity() +
-                   command.m_strModifiers.str().capacity() + command.m_strLiteral.str().capacity();
-    for (const CString& cell : command.m_strCell) chars += cell.str().capacity();
+    size_t chars = 0;
+    command.ForEachText([&](const CString& text) { chars += text.str().capacity(); });
     return chars;
 }
 

@@ -65,9 +65,44 @@ enum SelectionKind {
     kSelectInitialsWithGiven = 114,
 };
 
-class CMyCommand {
-public:
+// The fields parsing sets: all that an expression's text gives, nothing of
+// an evaluation (the document, the date helper). They are copied, reset and
+// compared as one record, so a command taken up again for another expression
+// keeps nothing of its last use, and a field added here is carried by every
+// copy without being listed again.
+struct CParsedFields {
     static constexpr int kCellParams = 7;
+
+    CString m_strName;
+    CString m_strText;
+    CString m_strModifiers;
+    CString m_strLiteral;
+    int m_nKind = 0;
+    int m_nLetterCase = 0;
+    int m_nFormat = 0;
+    int m_nCase = 0;
+    int m_nAnimacy = 0;
+    int m_nSelect = 0;
+    int m_nIndex = 0;
+    int m_nIndex2 = 0;
+    CString m_strCell[kCellParams];
+    int m_bRussian = 1;
+
+    bool operator==(const CParsedFields&) const = default;
+
+    // Calls f(text) for every text field (to weigh what a command holds).
+    template <class F>
+    void ForEachText(F f) const {
+        f(m_strName);
+        f(m_strText);
+        f(m_strModifiers);
+        f(m_strLiteral);
+        for (const CString& cell : m_strCell) f(cell);
+    }
+};
+
+class CMyCommand : public CParsedFields {
+public:
 
     explicit CMyCommand(CKveldDoc* pDoc = nullptr);
     CMyCommand(const CMyCommand&) = default;
@@ -84,11 +119,11 @@ public:
 
     // Fills the record from one expression text. Parsing reads nothing but
     // the text, so a record that was just reset takes what an earlier parse
-    // of the same text found (see ParsedCommandCache in MyCommand.cpp).
+    // of the same text found (ParsedOf keeps it, by the text).
     void Parse(const CString& expression);
     // The parsed fields of another command (all but the document and the
     // date helper, which stay this command's own).
-    void CopyParsed(const CMyCommand& other);
+    void CopyParsed(const CMyCommand& other) { Fields() = other.Fields(); }
     // The kind the expression parses to, without a command to parse into.
     static int KindOf(const CString& expression);
     // The expression parsed (no document, the date helper of its first parse):
@@ -106,22 +141,12 @@ public:
     bool ParseStyleTags(CString text);
     CString StripIndex(CString name);
 
+    // The parsed fields as one record.
+    CParsedFields& Fields() { return *this; }
+    const CParsedFields& Fields() const { return *this; }
+
     CKveldDoc* m_pDoc = nullptr;
-    CString m_strName;
-    CString m_strText;
-    CString m_strModifiers;
     CDaty m_date;
-    CString m_strLiteral;
-    int m_nKind = 0;
-    int m_nLetterCase = 0;
-    int m_nFormat = 0;
-    int m_nCase = 0;
-    int m_nAnimacy = 0;
-    int m_nSelect = 0;
-    int m_nIndex = 0;
-    int m_nIndex2 = 0;
-    CString m_strCell[kCellParams];
-    int m_bRussian = 1;
 };
 
 // A command to evaluate, as CMyCommand(pDoc) followed by CopyParsed(parsed)

@@ -3,16 +3,15 @@
 // assignments store document variables.
 #include "engine/Parser.h"
 
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/Arithmetic.h"
-#include "engine/ExpansionDepth.h"
+#include "engine/ExpansionState.h"
 #include "engine/NameKey.h"
 
 #include "model/KveldDoc.h"
@@ -115,13 +114,13 @@ bool FindLinkedReferent(const CShell& interview, const CString& key, double& ref
 // What an interview's answer gives when it holds no brace, kept with the
 // question's entry of the index while the answer stays as it was read: a
 // build names the same answers many times over.
-struct CParser::KnownAnswer {
+struct CKnownAnswer {
     std::wstring read;   // the answer as it was stored when read (at first, none)
     bool braces = false; // whether it holds a brace (and is expanded at every read)
     CString kept;        // without braces, WithKeptQuotes of it
     CString trimmed;     // kept without its blanks at the end
     bool kindKnown = false;
-    ValueKind kind;      // of the trimmed text, once kindKnown
+    CParser::ValueKind kind;      // of the trimmed text, once kindKnown
 
     // Reads the answer again when it is not the one read last.
     void Update(const CString& answer) {
@@ -139,18 +138,21 @@ struct CParser::KnownAnswer {
 };
 
 // A question of the interview in its index, with its answer as last read.
-struct CParser::IndexedQuestion {
+struct CIndexedQuestion {
     size_t hash = 0;
     const CPar* question = nullptr;
     std::wstring key; // as NameKey makes it
-    KnownAnswer answer;
+    CKnownAnswer answer;
 };
 
 // The interview's questions by the keys of their names, searched by a name
 // as written: an open-addressed table of the first question of each key,
-// each slot with its key's hash.
-struct CParser::QuestionIndex {
-    using Slot = IndexedQuestion;
+// each slot with its key's hash. Both tables here are written by hand
+// because they pay: as std::unordered_map, this one makes a rebuild of a
+// long contract take 1.2 % more instructions and the names looked up 1.0 %
+// more (the kinds of values, at 0.6 %, are a standard map).
+struct CQuestionIndex {
+    using Slot = CIndexedQuestion;
     std::uint64_t generation = 0; // TreeStructureGeneration when made
     std::vector<Slot> slots;
     size_t mask = 0;
@@ -283,16 +285,16 @@ struct CParser::QuestionIndex {
     }
 
     // Makes `index` the index of an interview's questions.
-    [[gnu::noinline]] static void Renew(std::shared_ptr<QuestionIndex>& index, const CShell& interview,
+    [[gnu::noinline]] static void Renew(std::shared_ptr<CQuestionIndex>& index, const CShell& interview,
                                         std::uint64_t generation) {
         index = Make(interview, generation);
     }
 
-    static std::shared_ptr<QuestionIndex> Make(const CShell& interview, std::uint64_t generation) {
+    static std::shared_ptr<CQuestionIndex> Make(const CShell& interview, std::uint64_t generation) {
         size_t questions = 0;
         for (int r = 0; r < interview.GetRazCount(); ++r)
             if (const CRaz* page = interview.GetRaz(r)) questions += static_cast<size_t>(page->GetParCount());
-        auto index = std::make_shared<QuestionIndex>();
+        auto index = std::make_shared<CQuestionIndex>();
         index->generation = generation;
         size_t capacity = 8;
         while (capacity < 2 * questions) capacity *= 2;
@@ -309,91 +311,31 @@ struct CParser::QuestionIndex {
 };
 
 const CPar* CParser::FindInterviewQuestion(std::wstring_view name) {
-    const IndexedQuestion* slot = InterviewIndex().FindWhole(name);
+    const CIndexedQuestion* slot = InterviewIndex().FindWhole(name);
     return slot ? slot->question : nullptr;
 }
 
-inline CParser::QuestionIndex& CParser::InterviewIndex() {
+inline CQuestionIndex& CParser::InterviewIndex() {
     const std::uint64_t generation = TreeStructureGeneration();
-    if (!m_questionIndex || m_questionIndex->generation != generation)
-        QuestionIndex::Renew(m_questionIndex, m_pDoc->m_body.m_shellInterview, generation);
-    return *m_questionIndex;
+    std::shared_ptr<CQuestionIndex>& index = m_state.questions;
+    if (!index || index->generation != generation)
+        CQuestionIndex::Renew(index, m_pDoc->m_body.m_shellInterview, generation);
+    return *index;
 }
 
-// The kinds of the values read so far, by their texts: an open-addressed
-// table whose slots each keep a text with its hash, in the slot the top bits
-// of the hash choose. It doubles while it is at most half full; a parser that
-// lives long (an interview page's) forgets them all once it holds kMaxKept.
-struct CParser::ValueKinds {
+// The kinds of the values read so far, by their texts; a parser that lives
+// long (an interview page's) forgets them all once it holds kMaxKept.
+struct CValueKinds {
     static constexpr size_t kMaxKept = 4096;
-    static constexpr int kFirstBits = 6;
-
-    struct Slot {
-        std::uint64_t hash = 0;
-        bool used = false;
-        ValueKind kind;
-        std::wstring text;
-    };
-    std::vector<Slot> slots = std::vector<Slot>(size_t{1} << kFirstBits);
-    int bits = kFirstBits;
-    size_t kept = 0;
-
-    // The text's characters, two at a time, folded by a rotation and a
-    // multiplication: cheaper than std::hash over the text's bytes, and its
-    // top bits depend on every character.
-    static std::uint64_t Hash(std::wstring_view text) {
-        static_assert(sizeof(wchar_t) == 4);
-        constexpr std::uint64_t kMultiplier = 0x517CC1B727220A95ull;
-        std::uint64_t hash = text.size();
-        const wchar_t* p = text.data();
-        size_t left = text.size();
-        for (; left >= 2; left -= 2, p += 2) {
-            std::uint64_t pair;
-            std::memcpy(&pair, p, sizeof pair);
-            hash = (std::rotl(hash, 5) ^ pair) * kMultiplier;
-        }
-        if (left != 0) hash = (std::rotl(hash, 5) ^ static_cast<std::uint32_t>(p[0])) * kMultiplier;
-        return hash;
-    }
-
-    // The slot that holds the text, else the free slot where it would go.
-    Slot& SlotOf(std::wstring_view text, std::uint64_t hash) {
-        const size_t mask = slots.size() - 1;
-        for (size_t i = static_cast<size_t>(hash >> (64 - bits));; i = (i + 1) & mask) {
-            Slot& slot = slots[i];
-            if (!slot.used || (slot.hash == hash && slot.text == text)) return slot;
-        }
-    }
-
-    // Keeps the kind of a text that SlotOf has not found.
-    void Keep(std::wstring_view text, std::uint64_t hash, const ValueKind& kind) {
-        if (kept >= kMaxKept) {
-            slots.assign(size_t{1} << kFirstBits, Slot());
-            bits = kFirstBits;
-            kept = 0;
-        } else if (2 * (kept + 1) > slots.size()) {
-            std::vector<Slot> old(size_t{2} << bits);
-            old.swap(slots);
-            ++bits;
-            for (Slot& moved : old)
-                if (moved.used) SlotOf(moved.text, moved.hash) = std::move(moved);
-        }
-        Slot& slot = SlotOf(text, hash);
-        slot.used = true;
-        slot.hash = hash;
-        slot.kind = kind;
-        slot.text.assign(text);
-        ++kept;
-    }
+    std::unordered_map<std::wstring, CParser::ValueKind> kinds;
 };
 
 CParser::ValueKind CParser::KindOfValue(const CString& value, bool number) {
     const bool mayBeDate = MayBeDateText(value);
     if (!mayBeDate && (!number || !MayStartWithNumber(value))) return {};
-    if (!m_valueKinds) m_valueKinds = std::make_shared<ValueKinds>();
-    ValueKinds& kinds = *m_valueKinds;
-    const std::uint64_t hash = ValueKinds::Hash(value.str());
-    if (const ValueKinds::Slot& found = kinds.SlotOf(value.str(), hash); found.used) return found.kind;
+    if (!m_state.valueKinds) m_state.valueKinds = std::make_shared<CValueKinds>();
+    std::unordered_map<std::wstring, ValueKind>& kinds = m_state.valueKinds->kinds;
+    if (const auto found = kinds.find(value.str()); found != kinds.end()) return found->second;
     ValueKind kind;
     kind.date = mayBeDate && IsDateText(value);
     if (kind.date) {
@@ -408,7 +350,10 @@ CParser::ValueKind CParser::KindOfValue(const CString& value, bool number) {
     }
     // Only short texts are kept, as in the wording memos: a template's long
     // values would otherwise fill the table with copies of themselves.
-    if (value.str().size() <= TextMemoLimits::kMaxKeyChars) kinds.Keep(value.str(), hash, kind);
+    if (value.str().size() <= TextMemoLimits::kMaxKeyChars) {
+        if (kinds.size() >= CValueKinds::kMaxKept) kinds.clear();
+        kinds.emplace(value.str(), kind);
+    }
     return kind;
 }
 
@@ -420,7 +365,7 @@ CString CParser::ResolveVariable(CEvaluatedCommand& cmd) {
 CString CParser::ResolveVariableOfKind(CEvaluatedCommand& cmd, ValueKind& kind, bool kindWanted) {
     CString value = GetBuiltinVariable(*cmd);
     if (value.IsEmpty() && m_pDoc) {
-        KnownAnswer* known = nullptr;
+        CKnownAnswer* known = nullptr;
         CString answer = FindAnswerOrKnown(m_pDoc->m_body.m_shellInterview, cmd->m_strName, known);
         if (!known) {
             value = std::move(answer);
@@ -445,19 +390,19 @@ CString CParser::ResolveVariableOfKind(CEvaluatedCommand& cmd, ValueKind& kind, 
 }
 
 CString CParser::FindAnswer(const CShell& shell, const CString& name) {
-    KnownAnswer* known = nullptr;
+    CKnownAnswer* known = nullptr;
     CString value = FindAnswerOrKnown(shell, name, known);
     return known ? known->kept : value;
 }
 
-CString CParser::FindAnswerOrKnown(const CShell& shell, const CString& name, KnownAnswer*& knownAnswer) {
+CString CParser::FindAnswerOrKnown(const CShell& shell, const CString& name, CKnownAnswer*& knownAnswer) {
     const std::wstring_view written = name.str();
     const bool interview = m_pDoc && &shell == &m_pDoc->m_body.m_shellInterview;
-    IndexedQuestion* slot = nullptr;
+    CIndexedQuestion* slot = nullptr;
     const CPar* question = nullptr;
     size_t dot;
     if (interview) {
-        const QuestionIndex::Recent& entry = InterviewIndex().Lookup(written);
+        const CQuestionIndex::Recent& entry = InterviewIndex().Lookup(written);
         dot = entry.dot;
         slot = entry.slot;
         question = slot ? slot->question : nullptr;
@@ -474,8 +419,9 @@ CString CParser::FindAnswerOrKnown(const CShell& shell, const CString& name, Kno
     const bool known = slot && !slot->answer.braces;
     const WORD type = question->m_header.m_nType;
     if (known && type != kQuestionCheckBoxes && type != kQuestionRadioButtons) {
-        // An answer without braces expands to itself: no scan and no copy.
-        const ExpansionDepthGuard guard;
+        // An answer without braces expands to itself: no scan and no copy,
+        // and the step its expansion would take.
+        m_state.Step();
         knownAnswer = &slot->answer;
         return CString();
     }
@@ -489,7 +435,8 @@ CString CParser::FindAnswerOrKnown(const CShell& shell, const CString& name, Kno
         }
     }
     if (known || value.str().find_first_of(L"{}") == std::wstring::npos) {
-        const ExpansionDepthGuard guard;
+        m_state.Step(); // the step its expansion would take
+
         if (known) {
             knownAnswer = &slot->answer;
             return CString();

@@ -5,7 +5,7 @@
 #include "engine/Parser.h"
 
 #include "engine/ConditionalPlan.h"
-#include "engine/ExpansionDepth.h"
+#include "engine/ExpansionState.h"
 #include "engine/Tables.h"
 #include "engine/TextSlots.h"
 #include "model/KveldDoc.h"
@@ -88,18 +88,18 @@ CString Quoted(const CString& value) { return CString(L'"') + value + L'"'; }
 // Walks the brace groups of a text: calls onText(characters, count) for every
 // run of characters outside the groups and onGroup(inner text, inside quotes,
 // nesting, where the inner text starts) for every complete group, nesting
-// being 1 for a group without groups inside it. A "}" that closes nothing and a "{" that is never closed
-// end the text.
+// being 1 for a group without groups inside it. A "}" that closes nothing and
+// a "{" that is never closed end the text.
 template <class OnText, class OnGroup>
 void ScanBraceGroups(const CString& text, OnText onText, OnGroup onGroup) {
-    const wchar_t* chars = text.GetString();
+    const wchar_t* const chars = text.GetString();
     int opens = 0;
     int closes = 0;
     int nesting = 0;
     int start = 0;
     int run = 0; // the start of the run of plain characters not yet given
     bool inQuotes = false;
-    int length = text.GetLength();
+    const int length = text.GetLength();
     const auto flush = [&](int end) {
         if (end > run) onText(chars + run, static_cast<size_t>(end - run));
     };
@@ -121,22 +121,12 @@ void ScanBraceGroups(const CString& text, OnText onText, OnGroup onGroup) {
             ++closes;
             if (closes == opens) {
                 onGroup(text.Mid(start, i - start), inQuotes, nesting, start);
-                // Read again: the group's evaluation may have changed the text.
-                chars = text.GetString();
-                length = text.GetLength();
                 opens = closes = nesting = 0;
                 run = i + 1;
             }
         }
     }
     if (opens == 0) flush(length);
-}
-
-// A group whose braces nest deeper than the expansion may still go is refused
-// before any of it is copied: each level would copy and scan the rest again.
-void RefuseDeeperThanTheBound(int nesting) {
-    if (ExpansionDepthGuard::Depth() + nesting > CParser::kMaxExpansionDepth)
-        throw CExpansionDepthException(L"Braces nest too deep.");
 }
 
 #ifdef ORDOVELL_EXPANSION_TRACE
@@ -248,34 +238,22 @@ void AppendGroupValue(const CParser& parser, CString& out, CString& value, size_
         if (!value.IsEmpty() && value != L"&nbsp;" && value.Find(L'<') < 0)
             value = kHighlightOpen + value + kHighlightClose;
     }
-    CheckRoomWithinBound(out.str().size() - from, value.str().size());
+    CExpansionState::CheckRoom(out.str().size() - from, value.str().size());
     out += value;
 }
 
 } // namespace
 
-CString CParser::ExpandBraces(const CString& text) {
-    ExpansionDepthGuard guard;
-    CString out;
-    out.str().reserve(static_cast<size_t>(text.GetLength()) * 2);
-    ScanBraceGroups(
-        text, [&](const wchar_t* run, size_t count) { AppendWithinBound(out, run, count); },
-        [&](const CString& inner, bool, int nesting, int) {
-            RefuseDeeperThanTheBound(nesting);
-            CString value = EvalExpression(EvalNested(inner));
-            AppendGroupValue(*this, out, value);
-        });
-    return out;
-}
-
 // ---------------------------------------------------------------------------
-// The plan of a block: what the scan of its text finds, in order (runs of
+// The plan of a text: what the scan of the text finds, in order (runs of
 // plain text and brace groups, the text cut where the scan stops), with the
-// expression of every group that holds no braces already read as
-// EvalExpression reads it: its constant value, its parsed command or its
-// planned statements. A group with groups inside holds the plan of its own
-// text, as EvalNested scans it; the expression its inner values make is read
-// at each build, as it depends on them.
+// expression of every group that holds no braces already read: its constant
+// value, its parsed command or its planned statements. A group with groups
+// inside holds the plan of its own text; the expression its inner values make
+// is read at each expansion, as it depends on them. Every expansion runs a
+// plan: a block's is kept with its record, the plans of the texts given to
+// Parse and ExpandBraces with the parser's state, and an expression made at
+// the expansion is planned for its one evaluation.
 // ---------------------------------------------------------------------------
 
 class CExpansionPlan {
@@ -284,7 +262,7 @@ public:
         Run,           // plain text: source[start, start + length)
         Nested,        // a group with groups inside: `inner` evaluated, then its expression,
                        // read as `conditional` when that is planned and the values allow
-        Unplanned,     // a group nested too deep to plan: `text` evaluated
+        Unplanned,     // a group nested deeper than any expansion may go: refused
         Constant,      // the value is `text`
         PageBreak,     // the value is `text`, and the page breaks after the block
         QuotedCommand, // `command` evaluated, between quotes
@@ -307,11 +285,11 @@ public:
         std::vector<Piece> inner;
     };
 
-    // Texts up to this length are planned; a longer one is expanded from its
-    // text at every build.
+    // Texts up to this length are kept with their plans; a longer one is
+    // planned for each expansion.
     static constexpr int kMaxPlannedLength = 1 << 18;
 
-    explicit CExpansionPlan(const CString& text);
+    CExpansionPlan(const CString& text, CCellLookTable& looks);
 
     CString source;
     std::vector<Piece> pieces;
@@ -326,24 +304,21 @@ struct CCellLookTable {
 
 namespace {
 
-// Where the blocks planned now share the looks of their cells (none when
-// no parser plans). Cells written alike in many blocks (a table copied from
-// one clause to the next) then write their opening from one text, which the
-// cell before has just read, instead of one text of their own each.
-thread_local CCellLookTable* t_cellLooks = nullptr;
+using Piece = CExpansionPlan::Piece;
+using Step = CExpansionPlan::Step;
 
-// Shares the looks of the cells planned while it lives through a table.
-class SharedCellLooks {
-public:
-    explicit SharedCellLooks(CCellLookTable& table) { t_cellLooks = &table; }
-    ~SharedCellLooks() { t_cellLooks = nullptr; }
-    SharedCellLooks(const SharedCellLooks&) = delete;
-    SharedCellLooks& operator=(const SharedCellLooks&) = delete;
-};
+// The table where the cells a parser plans share their looks: cells written
+// alike in many blocks (a table copied from one clause to the next) then
+// write their opening from one text, which the cell before has just read,
+// instead of one text of their own each.
+CCellLookTable& CellLooks(CExpansionState& state) {
+    if (!state.cellLooks) state.cellLooks = std::make_shared<CCellLookTable>();
+    return *state.cellLooks;
+}
 
-std::shared_ptr<const CCellLook> LookOfCell(const CString& expression, const CMyCommand& parsed) {
-    if (!t_cellLooks) return std::make_shared<const CCellLook>(CellLookOf(parsed));
-    auto& looks = t_cellLooks->looks;
+std::shared_ptr<const CCellLook> LookOfCell(const CString& expression, const CMyCommand& parsed,
+                                            CCellLookTable& table) {
+    auto& looks = table.looks;
     if (const auto found = looks.find(expression.str()); found != looks.end()) return found->second;
     if (looks.size() >= CCellLookTable::kMaxKept) looks.clear();
     auto look = std::make_shared<const CCellLook>(CellLookOf(parsed));
@@ -351,15 +326,25 @@ std::shared_ptr<const CCellLook> LookOfCell(const CString& expression, const CMy
     return look;
 }
 
-// The piece of a group without braces inside, read as EvalExpression reads
-// its expression.
-CExpansionPlan::Piece PlanExpression(const CString& expression) {
-    using Step = CExpansionPlan::Step;
-    CExpansionPlan::Piece piece;
+// How far an expression is planned: a kept plan reads its conditional
+// statements once; an expression made at the expansion is evaluated once,
+// and its conditional statement is read as it is evaluated.
+enum class PlanFor { Keeping, OneEvaluation };
+
+// The piece of a group without braces inside: what its expression gives.
+Piece PlanExpression(const CString& expression, CCellLookTable& looks, PlanFor use) {
+    Piece piece;
     piece.nesting = 1;
     piece.step = Step::Constant;
-    CString expr = expression;
-    if (IsWideSpace(expr.GetAt(0)) || (!expr.IsEmpty() && IsWideSpace(expr.GetAt(expr.GetLength() - 1)))) expr.Trim();
+    // Most expressions come without surrounding blanks: those are not copied.
+    CString trimmed;
+    const bool blanks = IsWideSpace(expression.GetAt(0)) ||
+                        (!expression.IsEmpty() && IsWideSpace(expression.GetAt(expression.GetLength() - 1)));
+    if (blanks) {
+        trimmed = expression;
+        trimmed.Trim();
+    }
+    const CString& expr = blanks ? trimmed : expression;
     if (expr.IsEmpty()) {
         piece.text = L"\"&nbsp;\"";
         return piece;
@@ -381,14 +366,15 @@ CExpansionPlan::Piece PlanExpression(const CString& expression) {
         if (row.kind != parsed->m_nKind) continue;
         if (parsed->m_nKind == kKindCell) {
             piece.step = Step::Cell;
-            piece.cell = LookOfCell(expr, *parsed);
+            piece.cell = LookOfCell(expr, *parsed, looks);
             return piece;
         }
         switch (row.route) {
         case KindRoute::QuotedCommand: piece.step = Step::QuotedCommand; break;
         case KindRoute::Command:
             piece.step = Step::Command;
-            if (parsed->m_nKind == kKindConditional && (piece.conditional = PlanConditional(parsed->m_strText)))
+            if (use == PlanFor::Keeping && parsed->m_nKind == kKindConditional &&
+                (piece.conditional = PlanConditional(parsed->m_strText)))
                 piece.step = Step::Conditional;
             break;
         case KindRoute::Literal: piece.text = parsed->m_strLiteral; return piece;
@@ -411,11 +397,10 @@ CExpansionPlan::Piece PlanExpression(const CString& expression) {
 // so. `pieces` are the group's planned pieces, its text standing in the
 // plan's source from `offset` on.
 std::shared_ptr<const CConditionalPlan> PlanOuterConditional(const CString& text, int offset,
-                                                             const std::vector<CExpansionPlan::Piece>& pieces) {
-    using Step = CExpansionPlan::Step;
+                                                             const std::vector<Piece>& pieces) {
     CString skeleton;
     size_t slots = 0;
-    for (const CExpansionPlan::Piece& piece : pieces) {
+    for (const Piece& piece : pieces) {
         if (piece.step == Step::Run) {
             const std::wstring_view run(text.GetString() + (piece.start - offset), static_cast<size_t>(piece.length));
             if (TextSlots::HoldsPlaceholder(run)) return nullptr;
@@ -437,7 +422,7 @@ std::shared_ptr<const CConditionalPlan> PlanOuterConditional(const CString& text
         if (ch == L'"') quoted = !quoted;
         else if (TextSlots::IsPlaceholder(ch) && !quoted) return nullptr;
     }
-    // Read as EvalExpression reads it. The values stand between quotes, never
+    // Read as PlanExpression reads it. The values stand between quotes, never
     // at the ends nor within the five characters that tell a conditional.
     skeleton.Trim();
     if (skeleton.GetLength() <= 1 || skeleton[0] == L'!') return nullptr;
@@ -450,8 +435,7 @@ std::shared_ptr<const CConditionalPlan> PlanOuterConditional(const CString& text
 }
 
 // The pieces of `text`, which stands in the plan's source from `offset` on.
-void PlanPieces(const CString& text, int offset, std::vector<CExpansionPlan::Piece>& pieces) {
-    using Piece = CExpansionPlan::Piece;
+void PlanPieces(const CString& text, int offset, std::vector<Piece>& pieces, CCellLookTable& looks) {
     const wchar_t* const begin = text.GetString();
     ScanBraceGroups(
         text,
@@ -464,14 +448,13 @@ void PlanPieces(const CString& text, int offset, std::vector<CExpansionPlan::Pie
         [&](const CString& inner, bool inQuotes, int nesting, int start) {
             Piece piece;
             if (nesting == 1) {
-                piece = PlanExpression(inner);
+                piece = PlanExpression(inner, looks, PlanFor::Keeping);
             } else if (nesting < CParser::kMaxExpansionDepth) {
-                piece.step = CExpansionPlan::Step::Nested;
-                PlanPieces(inner, offset + start, piece.inner);
+                piece.step = Step::Nested;
+                PlanPieces(inner, offset + start, piece.inner, looks);
                 piece.conditional = PlanOuterConditional(inner, offset + start, piece.inner);
             } else {
-                piece.step = CExpansionPlan::Step::Unplanned; // refused when evaluated
-                piece.text = inner;
+                piece.step = Step::Unplanned;
             }
             piece.nesting = nesting;
             piece.inQuotes = inQuotes;
@@ -479,10 +462,33 @@ void PlanPieces(const CString& text, int offset, std::vector<CExpansionPlan::Pie
         });
 }
 
-// A planned group's value, as EvalExpression(EvalNested(inner)) gives it. At
-// the top of a block (top) a value's quotes go with the markers at once, so
-// no quotes are put around it.
-CString EvalPlannedGroup(CParser& parser, const CString& source, const CExpansionPlan::Piece& piece, bool top);
+// The value of a planned expression. At the top of an expansion (top) a
+// value's quotes go with the markers at once, so no quotes are put around it.
+CString EvalPlannedExpression(CParser& parser, const Piece& piece, bool top) {
+    CExpansionState& state = parser.State();
+    switch (piece.step) {
+    case Step::PageBreak:
+        if (parser.m_pDoc) parser.m_pDoc->m_build.m_bPageBreak = 1;
+        return piece.text;
+    case Step::Cell: {
+        state.Step(); // the evaluation of the cell's command
+        CString cell = parser.MakeCellOfLook(*piece.cell);
+        return top ? cell : Quoted(cell);
+    }
+    case Step::QuotedCommand: return top ? parser.EvalParsed(*piece.command) : Quoted(parser.EvalParsed(*piece.command));
+    case Step::Command: return parser.EvalParsed(*piece.command);
+    case Step::Conditional: {
+        const ExpansionLevel level(state); // the evaluation of the command, as EvalParsed takes it
+        return EvalPlannedConditional(parser, *piece.conditional);
+    }
+    case Step::Statements: return parser.ExecPlannedStatements(*piece.statements, top);
+    default: return piece.text;
+    }
+}
+
+// A planned group's value: its inner groups' values put into its text, and
+// the expression they make evaluated.
+CString EvalPlannedGroup(CParser& parser, const CString& source, const Piece& piece, bool top);
 
 // Where the value of an inner group stands in the text EvalPlannedInner makes.
 struct ValuePlace {
@@ -490,26 +496,26 @@ struct ValuePlace {
     size_t length = 0;
 };
 
-// What EvalNested gives for a planned group with groups inside; with
-// `places`, also where the value of each inner group stands in it (an empty
-// value stands nowhere).
-CString EvalPlannedInner(CParser& parser, const CString& source, const CExpansionPlan::Piece& group,
+// The text of a group with groups inside, each inner group replaced by its
+// value (between quotes where the group stands in quotes; an empty value
+// stands nowhere); with `places`, also where each value stands in it.
+CString EvalPlannedInner(CParser& parser, const CString& source, const Piece& group,
                          std::vector<ValuePlace>* places = nullptr) {
-    using Step = CExpansionPlan::Step;
-    ExpansionDepthGuard guard;
+    CExpansionState& state = parser.State();
+    const ExpansionLevel level(state);
     CString out;
-    for (const CExpansionPlan::Piece& piece : group.inner) {
+    for (const Piece& piece : group.inner) {
         if (piece.step == Step::Run) {
-            AppendWithinBound(out, source.GetString() + piece.start, static_cast<size_t>(piece.length));
+            CExpansionState::Append(out, source.GetString() + piece.start, static_cast<size_t>(piece.length));
             continue;
         }
-        RefuseDeeperThanTheBound(piece.nesting);
+        state.RefuseDeeperThanTheBound(piece.nesting);
         const CString value = EvalPlannedGroup(parser, source, piece, false);
         if (places) places->push_back(ValuePlace{out.str().size() + (piece.inQuotes ? 1 : 0), value.str().size()});
         if (value.IsEmpty()) continue;
-        if (piece.inQuotes) AppendWithinBound(out, L"\"", 1);
-        AppendWithinBound(out, value);
-        if (piece.inQuotes) AppendWithinBound(out, L"\"", 1);
+        if (piece.inQuotes) CExpansionState::Append(out, L"\"", 1);
+        CExpansionState::Append(out, value);
+        if (piece.inQuotes) CExpansionState::Append(out, L"\"", 1);
     }
     return out;
 }
@@ -536,9 +542,9 @@ bool FillsItsSlot(std::wstring_view value) {
 }
 
 // A group with groups inside whose outer expression is a planned conditional
-// statement: as EvalExpression gives it, read from the plan when every value
-// fills its slot, else from the text the values make.
-CString EvalOuterConditional(CParser& parser, const CString& source, const CExpansionPlan::Piece& group) {
+// statement: read from the plan when every value fills its slot, else from
+// the text the values make.
+CString EvalOuterConditional(CParser& parser, const CString& source, const Piece& group) {
     std::vector<ValuePlace> places;
     const CString text = EvalPlannedInner(parser, source, group, &places);
     TextSlots slots;
@@ -548,44 +554,87 @@ CString EvalOuterConditional(CParser& parser, const CString& source, const CExpa
         if (!FillsItsSlot(value)) return parser.EvalExpression(text);
         slots.values.push_back(value.substr(1, value.size() - 2));
     }
-    ExpansionDepthGuard guard; // as EvalParsed takes for a construct
+    const ExpansionLevel level(parser.State()); // the evaluation of the command, as EvalParsed takes it
     return EvalPlannedConditional(parser, *group.conditional, &slots);
 }
 
-CString EvalPlannedGroup(CParser& parser, const CString& source, const CExpansionPlan::Piece& piece, bool top) {
-    using Step = CExpansionPlan::Step;
+CString EvalPlannedGroup(CParser& parser, const CString& source, const Piece& piece, bool top) {
     if (piece.step == Step::Nested) {
         if (piece.conditional) return EvalOuterConditional(parser, source, piece);
         return parser.EvalExpression(EvalPlannedInner(parser, source, piece));
     }
-    if (piece.step == Step::Unplanned) return parser.EvalExpression(parser.EvalNested(piece.text));
-    {
-        // The level EvalNested takes for the group's own text.
-        ExpansionDepthGuard nested;
+    if (piece.step == Step::Unplanned) throw CExpansionDepthException(L"Braces nest too deep.");
+    // The step the group's own text takes, as a text without groups that
+    // gives itself.
+    parser.State().Step();
+    return EvalPlannedExpression(parser, piece, top);
+}
+
+// Appends the expansion of a planned text to `out`; the bound on its text
+// counts from `from`, where it begins.
+void ExpandPlanOnto(CParser& parser, const CString& source, const std::vector<Piece>& pieces, CString& out,
+                    size_t from) {
+    CExpansionState& state = parser.State();
+    const ExpansionLevel level(state);
+    // Whether the block font's cell texts hold no marker, read at the first
+    // cell that asks: only the renderer publishes the block font, between
+    // blocks, so it stays through the expansion (-1 not read yet).
+    int plainFont = -1;
+    for (const Piece& piece : pieces) {
+        if (piece.step == Step::Run) {
+            CExpansionState::CheckRoom(out.str().size() - from, static_cast<size_t>(piece.length));
+            out.str().append(source.GetString() + piece.start, static_cast<size_t>(piece.length));
+            continue;
+        }
+        state.RefuseDeeperThanTheBound(piece.nesting);
+        if (parser.m_pDoc && piece.step == Step::Cell && piece.cell->plain &&
+            (plainFont < 0 ? (plainFont = parser.IsPlainCellFont()) : plainFont) != 0) {
+            // A cell without a marker goes into the text at once, as its
+            // value would after resolving them (in the block font texts the
+            // document's table state keeps), after the steps of the group's
+            // text and of the cell's command.
+            state.Step();
+            state.Step();
+            parser.AppendPlainCellOfLook(out, *piece.cell, from);
+            continue;
+        }
+        CString value = EvalPlannedGroup(parser, source, piece, true);
+        AppendGroupValue(parser, out, value, from);
     }
-    switch (piece.step) {
-    case Step::PageBreak:
-        if (parser.m_pDoc) parser.m_pDoc->m_build.m_bPageBreak = 1;
-        return piece.text;
-    case Step::Cell: {
-        ExpansionDepthGuard guard; // as EvalParsed takes for a construct
-        CString cell = parser.MakeCellOfLook(*piece.cell);
-        return top ? cell : Quoted(cell);
+}
+
+// The plan of a text given to Parse or ExpandBraces, kept with the parser's
+// state while it lives (up to kMaxTextPlans texts, none longer than
+// kMaxPlannedLength).
+std::shared_ptr<const CExpansionPlan> PlanOfText(CExpansionState& state, const CString& text) {
+    auto& plans = state.textPlans;
+    if (const auto found = plans.find(text.str()); found != plans.end()) return found->second;
+    auto plan = std::make_shared<const CExpansionPlan>(text, CellLooks(state));
+    if (text.GetLength() <= CExpansionPlan::kMaxPlannedLength) {
+        if (plans.size() >= CExpansionState::kMaxTextPlans ||
+            state.textPlanChars > CExpansionState::kMaxTextPlanChars) {
+            plans.clear();
+            state.textPlanChars = 0;
+        }
+        plans.emplace(plan->source.str(), plan);
+        state.textPlanChars += text.str().size();
     }
-    case Step::QuotedCommand: return top ? parser.EvalParsed(*piece.command) : Quoted(parser.EvalParsed(*piece.command));
-    case Step::Command: return parser.EvalParsed(*piece.command);
-    case Step::Conditional: {
-        ExpansionDepthGuard guard; // as EvalParsed takes for a construct
-        return EvalPlannedConditional(parser, *piece.conditional);
-    }
-    case Step::Statements: return parser.ExecPlannedStatements(*piece.statements, top);
-    default: return piece.text;
-    }
+    return plan;
 }
 
 } // namespace
 
-CExpansionPlan::CExpansionPlan(const CString& text) : source(text) { PlanPieces(source, 0, pieces); }
+CExpansionPlan::CExpansionPlan(const CString& text, CCellLookTable& looks) : source(text) {
+    PlanPieces(source, 0, pieces, looks);
+}
+
+CString CParser::ExpandBraces(const CString& text) {
+    const std::shared_ptr<const CExpansionPlan> plan = PlanOfText(m_state, text);
+    CString out;
+    out.str().reserve(static_cast<size_t>(text.GetLength()) * 2);
+    ExpandPlanOnto(*this, plan->source, plan->pieces, out, 0);
+    return out;
+}
 
 void CParser::ParseBlockInto(const CPun& record, CString& out) {
     const CString& text = record.m_strValue;
@@ -606,37 +655,17 @@ void CParser::ParseBlockOnto(const CPun& record, CString& out) {
     // the source back: it stays with the record, and only Parse keeps a copy.
     const size_t from = out.str().size();
     try {
-        if (!record.m_expansionPlan || record.m_expansionPlan->source != text) {
-            if (!m_cellLooks) m_cellLooks = std::make_shared<CCellLookTable>();
-            const SharedCellLooks sharing(*m_cellLooks);
-            record.m_expansionPlan = std::make_shared<const CExpansionPlan>(text);
-        }
+        // The kept plan serves while the record's text reads as the plan's
+        // source. The text is compared at every build rather than the plan
+        // dropped where the text is written: the text is a public field that
+        // the archive, the editors and the library write in many places,
+        // some through references, and one write that forgot the plan would
+        // give a wrong page. The comparison costs about 1 % of a rebuild of a
+        // long contract (a whole compare of each unchanged block's text).
+        if (!record.m_expansionPlan || record.m_expansionPlan->source != text)
+            record.m_expansionPlan = std::make_shared<const CExpansionPlan>(text, CellLooks(m_state));
         const CExpansionPlan& plan = *record.m_expansionPlan;
-        ExpansionDepthGuard guard;
-        // Whether the block font's cell texts hold no marker, read at the
-        // first cell that asks: only the renderer publishes the block font,
-        // between blocks, so it stays through the expansion (-1 not read yet).
-        int plainFont = -1;
-        for (const CExpansionPlan::Piece& piece : plan.pieces) {
-            if (piece.step == CExpansionPlan::Step::Run) {
-                CheckRoomWithinBound(out.str().size() - from, static_cast<size_t>(piece.length));
-                out.str().append(plan.source.GetString() + piece.start, static_cast<size_t>(piece.length));
-                continue;
-            }
-            RefuseDeeperThanTheBound(piece.nesting);
-            if (m_pDoc && piece.step == CExpansionPlan::Step::Cell && piece.cell->plain &&
-                (plainFont < 0 ? (plainFont = IsPlainCellFont()) : plainFont) != 0) {
-                // A cell without a marker goes into the text at once, as its
-                // value would after resolving them (in the block font texts
-                // the document's table state keeps).
-                { ExpansionDepthGuard nested; }
-                ExpansionDepthGuard construct;
-                AppendPlainCellOfLook(out, *piece.cell, from);
-                continue;
-            }
-            CString value = EvalPlannedGroup(*this, plan.source, piece, true);
-            AppendGroupValue(*this, out, value, from);
-        }
+        ExpandPlanOnto(*this, plan.source, plan.pieces, out, from);
     } catch (const CBuildInterrupted&) {
         throw;
     } catch (const CException&) {
@@ -650,52 +679,11 @@ void CParser::ParseBlockOnto(const CPun& record, CString& out) {
 }
 
 CString CParser::EvalNested(const CString& expression) {
-    // Each nested brace group takes a level: braces nested deeper than the
-    // bound are refused instead of being copied and scanned once per level.
-    ExpansionDepthGuard guard;
-    CString out;
-    ScanBraceGroups(
-        expression, [&](const wchar_t* run, size_t count) { AppendWithinBound(out, run, count); },
-        [&](const CString& inner, bool inQuotes, int nesting, int) {
-            RefuseDeeperThanTheBound(nesting);
-            const CString value = EvalExpression(EvalNested(inner));
-            if (value.IsEmpty()) return;
-            if (inQuotes) AppendWithinBound(out, L"\"", 1);
-            AppendWithinBound(out, value);
-            if (inQuotes) AppendWithinBound(out, L"\"", 1);
-        });
-    return out;
+    Piece group;
+    PlanPieces(expression, 0, group.inner, CellLooks(m_state));
+    return EvalPlannedInner(*this, expression, group);
 }
 
 CString CParser::EvalExpression(const CString& expression) {
-    // Most expressions come without surrounding blanks: those are not copied.
-    CString trimmed;
-    const bool blanks = IsWideSpace(expression.GetAt(0)) ||
-                        (!expression.IsEmpty() && IsWideSpace(expression.GetAt(expression.GetLength() - 1)));
-    if (blanks) {
-        trimmed = expression;
-        trimmed.Trim();
-    }
-    const CString& expr = blanks ? trimmed : expression;
-    if (expr.IsEmpty()) return L"\"&nbsp;\"";
-    if (expr.GetLength() == 1) {
-        for (const OneCharacterCode& code : kOneCharacterCodes) {
-            if (expr[0] != code.ch) continue;
-            if (code.pageBreak && m_pDoc) m_pDoc->m_build.m_bPageBreak = 1;
-            return code.value;
-        }
-        return expr;
-    }
-    if (expr[0] == L'!') return CString();
-
-    const std::shared_ptr<const CMyCommand> parsed = CMyCommand::ParsedOf(expr);
-    for (const KindRouteRow& row : kKindRoutes) {
-        if (row.kind != parsed->m_nKind) continue;
-        switch (row.route) {
-        case KindRoute::QuotedCommand: return Quoted(EvalParsed(*parsed));
-        case KindRoute::Command: return EvalParsed(*parsed);
-        case KindRoute::Literal: return parsed->m_strLiteral;
-        }
-    }
-    return ExecAssignments(expr);
+    return EvalPlannedExpression(*this, PlanExpression(expression, CellLooks(m_state), PlanFor::OneEvaluation), false);
 }

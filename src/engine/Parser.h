@@ -1,8 +1,8 @@
 // The template expander: turns a template text (HTML with expressions in
 // curly braces) into HTML against one document.
 //
-// A CParser is a small value made on the stack for one rendering call and
-// bound to one document. The renderer, the dialogs and the print template
+// A CParser is made on the stack for one rendering call and bound to one
+// document; it owns the state of its builds (CExpansionState). The renderer, the dialogs and the print template
 // call Parse or ParseWithPage; no error of the text leaves them: a text
 // whose expansion fails (CException and its kinds) comes back as the text
 // itself in red. Failures no text can show, memory exhaustion above all,
@@ -19,15 +19,15 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/ExpansionState.h"
 #include "engine/MyCommand.h"
 #include "platform/BuildInterrupt.h"
 #include "platform/CString.h"
 #include "platform/Exceptions.h"
 
-class CExpansionPlan;
 class CKveldDoc;
 struct CCellLook;
-struct CCellLookTable;
+struct CKnownAnswer;
 class CPar;
 class CPun;
 class CShell;
@@ -66,27 +66,17 @@ bool MayHoldMarkers(std::wstring_view text);
 
 class CParser {
 public:
-    // How deep expansions may nest (answers holding expressions, names
-    // evaluated inside names, brace groups inside brace groups) before the
-    // text is given up as self-referring or too deep. Every brace group nested
-    // in another takes a level, so a text whose braces nest more than about
-    // 45 deep comes back in red.
-    static constexpr int kMaxExpansionDepth = 48;
-    // How long the text of one expansion, and the text of a document build,
-    // may grow: 64 MiB of text (16 Mi characters), a hundred times the
-    // largest real document. Every text an expansion builds is checked before
-    // it grows, so a text that would pass the bound is never allocated.
-    static constexpr size_t kMaxExpansionOutput = size_t{16} << 20;
-    // How many expansions and command evaluations one top-level expansion
-    // (a paragraph, a caption) may take: 262,144, some 87,000 names, far
-    // beyond a real paragraph (the longest text of the tests takes 15,000
-    // steps). Answers whose expansions are short, each
-    // naming others many times, would take millions before their text
-    // reached kMaxExpansionOutput.
-    static constexpr size_t kMaxExpansionSteps = size_t{1} << 18;
+    // The bounds of an expansion (ExpansionBounds).
+    static constexpr int kMaxExpansionDepth = ExpansionBounds::kMaxDepth;
+    static constexpr size_t kMaxExpansionOutput = ExpansionBounds::kMaxOutput;
+    static constexpr size_t kMaxExpansionSteps = ExpansionBounds::kMaxSteps;
 
     explicit CParser(CKveldDoc* pDoc = nullptr) : m_pDoc(pDoc) {}
     virtual ~CParser() = default;
+
+    // The state of this parser's builds: every evaluator counts its steps and
+    // keeps what it has read there.
+    CExpansionState& State() { return m_state; }
 
     // --- Expander core -----------------------------------------------------
     // The expansion of `text`; when it fails, "<FONT COLOR=red>" + text + "</FONT>".
@@ -214,11 +204,6 @@ private:
     // a rendering call reads the interview and never renames its questions.
     const CPar* FindInterviewQuestion(std::wstring_view name);
 
-    struct QuestionIndex;
-    struct IndexedQuestion;
-    struct KnownAnswer;
-    std::shared_ptr<QuestionIndex> m_questionIndex;
-
 public:
     // What a looked-up value reads as: a date (IsDateText, and the date
     // CDaty::SetFromText reads from it without its date marks and quotes),
@@ -240,14 +225,10 @@ private:
     // FindAnswer, except that an interview's answer which expands to itself
     // is not copied: `known` is pointed at what the index keeps of it, and
     // the result is empty.
-    CString FindAnswerOrKnown(const CShell& shell, const CString& name, KnownAnswer*& known);
+    CString FindAnswerOrKnown(const CShell& shell, const CString& name, CKnownAnswer*& known);
     // The index of the document's interview, made anew when a tree has
     // changed its structure since it was made.
-    QuestionIndex& InterviewIndex();
+    CQuestionIndex& InterviewIndex();
 
-    struct ValueKinds;
-    std::shared_ptr<ValueKinds> m_valueKinds;
-    // The looks of the table cells this parser has planned, by the texts of
-    // their commands: cells written alike share one look.
-    std::shared_ptr<CCellLookTable> m_cellLooks;
+    CExpansionState m_state;
 };

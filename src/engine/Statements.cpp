@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "engine/Arithmetic.h"
-#include "engine/ExpansionDepth.h"
+#include "engine/ExpansionState.h"
 #include "engine/Parser.h"
 #include "engine/TextSlots.h"
 #include "platform/BuildInterrupt.h"
@@ -244,7 +244,7 @@ CString EvalNames(CParser& parser, const NamePlan& names, bool bare, const TextS
     if (bare && names.pieces.size() == 1 && names.pieces.front().command >= 0) {
         // One name and nothing else, the most common statement: its value as it is.
         CString value = parser.EvalParsed(names.commands[static_cast<size_t>(names.pieces.front().command)]);
-        CheckWithinBound(value);
+        CExpansionState::CheckWithin(value);
         return value;
     }
     // The value is written between its quotes at once; the bound counts the
@@ -255,7 +255,7 @@ CString EvalNames(CParser& parser, const NamePlan& names, bool bare, const TextS
     out.reserve(kNamesValueReserve);
     if (!bare) out += L'"';
     const auto append = [&](const wchar_t* chars, size_t count) {
-        CheckRoomWithinBound(out.size() - quotes, count);
+        CExpansionState::CheckRoom(out.size() - quotes, count);
         out.append(chars, count);
     };
     for (const NamePiece& piece : names.pieces) {
@@ -302,12 +302,12 @@ CString EvalStatement(CParser& parser, const StatementPlan& plan, bool bare, con
 CString ExecStatements(CParser& parser, const StatementsPlan& plan, bool bare, const TextSlots* slots) {
     if (plan.statements.size() == 1) {
         CString value = EvalStatement(parser, plan.statements.front(), bare, slots);
-        CheckWithinBound(value);
+        CExpansionState::CheckWithin(value);
         return value;
     }
     CString output;
     for (const StatementPlan& statement : plan.statements)
-        AppendWithinBound(output, EvalStatement(parser, statement, bare, slots));
+        CExpansionState::Append(output, EvalStatement(parser, statement, bare, slots));
     return output;
 }
 
@@ -340,7 +340,7 @@ CString ExecFilledStatements(CParser& parser, const CStatementsPlan& plan, const
 }
 
 void AppendFilled(CString& out, std::wstring_view text, const TextSlots& slots) {
-    ForEachFilledRun(text, slots, [&](const wchar_t* chars, size_t count) { AppendWithinBound(out, chars, count); });
+    ForEachFilledRun(text, slots, [&](const wchar_t* chars, size_t count) { CExpansionState::Append(out, chars, count); });
 }
 
 namespace {

@@ -5,7 +5,7 @@
 // document's table state between commands; the document build resets it.
 #include "engine/Tables.h"
 
-#include "engine/ExpansionDepth.h"
+#include "engine/ExpansionState.h"
 #include "engine/HtmlEscape.h"
 #include "engine/Parser.h"
 #include "model/KveldDoc.h"
@@ -243,7 +243,7 @@ void AppendCell(CString& out, const CCellLook& look, CTableState& state, const C
                 size_t from = 0) {
     std::wstring& text = out.str();
     if (state.m_nTableCell != 0) {
-        CheckRoomWithinBound(text.size() - from, state.m_strCellClose.str().size() + 5);
+        CExpansionState::CheckRoom(text.size() - from, state.m_strCellClose.str().size() + 5);
         text += state.m_strCellClose.str();
         text.append(L"</TD>", 5);
     }
@@ -266,7 +266,7 @@ void AppendCell(CString& out, const CCellLook& look, CTableState& state, const C
         opening += kCellOpeningEnds[bold][italic];
         look.openingStamp = font.stamp;
     }
-    CheckRoomWithinBound(text.size() - from, look.opening.str().size());
+    CExpansionState::CheckRoom(text.size() - from, look.opening.str().size());
     text += look.opening.str();
     state.m_strCellClose.str().assign(kCellCloses[bold][italic]);
 }

@@ -226,4 +226,28 @@ TEST_F(HostileTemplateTest, AnExpansionStopsAtTheBoundOfItsText) {
     EXPECT_EQ(Expand(L"{Уровень2}").GetLength(), 1000000);
 }
 
+// Near the bound of steps every entry point gives the same: a text given to
+// Parse and a block of the document, both at its first build (which plans it)
+// and at the next (from the plan kept with it). Each "{AA}" takes six steps
+// (its group, its name, the answer's expansion, whose group, name and answer
+// take one each), so 43,690 of them are the most that expand (the name in
+// capitals gives its value in capitals).
+TEST_F(HostileTemplateTest, EveryEntryPointEndsAtTheSameStep) {
+    Answer(L"AA", L"{BB}");
+    Answer(L"BB", L"x");
+    for (const int copies : {43690, 43691, 45000}) {
+        const CString text(Repeat(L"{AA}", copies));
+        const CString expected = copies == 43690 ? CString(Repeat(L"X", copies)) : ExpansionErrorForm(text);
+        EXPECT_TRUE(Expand(text) == expected) << copies;
+        CPun block;
+        block.m_strValue = text;
+        for (int build = 0; build < 2; ++build) {
+            CParser parser(&m_doc);
+            CString out;
+            parser.ParseBlockInto(block, out);
+            EXPECT_TRUE(out == expected) << copies << " build " << build;
+        }
+    }
+}
+
 } // namespace

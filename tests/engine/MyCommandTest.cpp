@@ -285,6 +285,44 @@ TEST(CommandCopy, CopiesEveryField) {
     EXPECT_EQ(copy.m_date.m_date.m_dt, cmd.m_date.m_date.m_dt);
 }
 
+// A working command is taken up again by the next evaluation: it takes the
+// new command's parsed fields whole, keeping none that the last evaluation
+// changed (an agreement word's animacy, the kind a value showed, its case).
+TEST(CommandCopy, ARecycledCommandCarriesNothingOfItsLastUse) {
+    const std::shared_ptr<const CMyCommand> parsed = CMyCommand::ParsedOf(L"Истец");
+    const CMyCommand* recycled = nullptr;
+    {
+        CWorkingCommand used(nullptr, *CMyCommand::ParsedOf(L"Р:Текст[2 по 40]"));
+        recycled = &*used;
+        CMyCommand& cmd = *used;
+        cmd.m_strName = L"Ответчика";
+        cmd.m_strText = L"Р:ОТВЕТЧИКА";
+        cmd.m_strModifiers = L"Р:";
+        cmd.m_strLiteral = L"литерал";
+        cmd.m_nKind = kKindDate;
+        cmd.m_nLetterCase = kLetterCaseUpper;
+        cmd.m_nFormat = 3;
+        cmd.m_nCase = 2;
+        cmd.m_nAnimacy = 1;
+        cmd.m_nSelect = kSelectLines;
+        cmd.m_nIndex = 2;
+        cmd.m_nIndex2 = 40;
+        for (CString& cell : cmd.m_strCell) cell = L"10";
+        cmd.m_bRussian = 0;
+    }
+    CWorkingCommand next(nullptr, *parsed);
+    ASSERT_EQ(&*next, recycled) << "the spare command is taken up again";
+    EXPECT_TRUE(next->Fields() == parsed->Fields());
+    EXPECT_EQ(next->m_nAnimacy, 0);
+    EXPECT_EQ(next->m_nKind, parsed->m_nKind);
+    EXPECT_EQ(next->m_strName, CString(L"ИСТЕЦ"));
+    EXPECT_EQ(next->m_strCell[0], CString());
+    CMyCommand reset;
+    reset.Fields() = next->Fields();
+    reset.ResetParsed();
+    EXPECT_TRUE(reset.IsReset());
+}
+
 TEST(NamePredicates, Table) {
     struct Row {
         const wchar_t* name;

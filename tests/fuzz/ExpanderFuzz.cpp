@@ -3,6 +3,14 @@
 // it are the answers of the questions below, in order. Nothing may crash,
 // hang or leak; the text comes back expanded or in red, and the same as a
 // block of the document, whose reading of the text is kept between builds.
+//
+// A piece that begins with the byte 0x1D and a count (two bytes, low byte
+// first) stands for the rest of the piece repeated that many times: a small
+// input then reaches the bounds of an expansion (its steps, with "{Икс}"
+// 3,000 times and Икс = "{Пол}", or its text, with answers that name each
+// other over a leaf of a thousand letters), where both entry points must
+// still give the same text. The fuzz targets' engine has a sixteenth of the
+// program's bounds (ORDOVELL_FUZZ_BOUNDS), so that such inputs run in time.
 #include "FuzzInput.h"
 
 #include "engine/Parser.h"
@@ -25,12 +33,27 @@ const Question kQuestions[] = {
     {L"Список", 0}, {L"Флажки", 6}, {L"Выбор", 7}, {L"Пол", 0}, {L"Город", 0},
 };
 
+constexpr char kRepeat = '\x1D';
+// The characters a repeated piece may reach: a little beyond the length up
+// to which a block's plan is kept, so that both sides of it are reached.
+constexpr size_t kMaxRepeatedChars = size_t{1} << 19;
+
+// The text of a piece, repeated when it asks to be.
+CString PieceText(std::string_view bytes) {
+    if (bytes.size() < 3 || bytes[0] != kRepeat) return fuzz::Text(bytes);
+    const size_t count = static_cast<unsigned char>(bytes[1]) | (static_cast<size_t>(static_cast<unsigned char>(bytes[2])) << 8);
+    const CString once = fuzz::Text(bytes.substr(3));
+    std::wstring text;
+    for (size_t i = 0; i < count && text.size() + once.str().size() <= kMaxRepeatedChars; ++i) text += once.str();
+    return CString(std::move(text));
+}
+
 // The document of one input: its questions answered by the pieces after the first.
 void FillDocument(CKveldDoc& doc, const std::vector<std::string_view>& pieces) {
     CRaz* page = doc.m_body.m_shellInterview.AddRaz();
     page->m_header.m_strName = L"Стороны";
     size_t next = 1;
-    const auto answer = [&]() { return next < pieces.size() ? fuzz::Text(pieces[next++]) : CString(); };
+    const auto answer = [&]() { return next < pieces.size() ? PieceText(pieces[next++]) : CString(); };
     for (const Question& q : kQuestions) {
         CPar* question = page->AddPar();
         question->m_header.m_strName = q.name;
@@ -57,7 +80,7 @@ void FillDocument(CKveldDoc& doc, const std::vector<std::string_view>& pieces) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     fuzz::ResetProcessState();
     const auto pieces = fuzz::Pieces(fuzz::Bytes(data, size));
-    const CString text = fuzz::Text(pieces[0]);
+    const CString text = PieceText(pieces[0]);
     CString expanded;
     {
         CKveldDoc doc;

@@ -191,6 +191,18 @@ int main(int argc, char** argv) {
         conditions.Add(Encode(expression) + answers);
         expander.Add(Encode(CString(L"{") + expression + L"}") + answers);
     }
+    // At the bounds of an expansion (a sixteenth of the program's in the
+    // fuzz targets): "{Икс}" 3,000 times, each taking six steps through
+    // Икс = "{Пол}" and Пол = "x"; and answers naming each other over a leaf
+    // of a thousand letters, a text past its bound in fewer steps.
+    const auto repeated = [](const wchar_t* text, unsigned count) {
+        return std::string{'\x1D', static_cast<char>(count & 0xFF), static_cast<char>(count >> 8)} + Encode(text);
+    };
+    const std::string separator(1, fuzz::kPieceSeparator);
+    expander.Add(repeated(L"{Икс}", 3000) + std::string(5, fuzz::kPieceSeparator) + Encode(L"{Пол}") +
+                 std::string(8, fuzz::kPieceSeparator) + "x");
+    expander.Add(Encode(L"{Истец}") + separator + repeated(L"{Сумма}", 20) + separator + repeated(L"{Дата}", 100) +
+                 separator + repeated(L"x", 1000));
     for (const wchar_t* value : kValues)
         for (const char codes : {'\x00', '\x02', '\x1B'}) wording.Add(std::string(1, codes) + Encode(value));
     for (const wchar_t* phrase : {L"Генеральный директор Иванов Иван Иванович", L"ООО \"Ромашка\"", L"двадцать один",

@@ -1,0 +1,182 @@
+// The state of one build of the expander: its counters (how deep it nests,
+// how many steps it has taken) and what it has read and keeps for the rest of the build (the index of the interview's
+// names, the kinds of values, the looks of table cells, the plans of the texts
+// given to it). A CParser owns one and every evaluator reaches it through
+// the parser, so that two parsers, on one thread or on two, never disturb
+// each other and a test can run many at once.
+//
+// What stays beyond one parser, and why:
+// - Per thread, memos of pure functions of a text (a parsed command, the
+//   statements of a text, worded numbers and dates, declined phrases, word
+//   forms, initials, calculated arithmetic, grouped numbers, composed names,
+//   date readings; platform/TextMemo.h), and the last person whose sex was
+//   read from the name (PersonSex). Each gives what its function would give,
+//   so a build may read another's; the text memos are bounded, cleared
+//   together (ClearWordingMemos) and switched off for measuring
+//   (SetWordingMemosOn). They are per thread so that they need no lock.
+// - Per thread, the last clock reading (platform/Clock.h): the date a build
+//   reads is the date of its moment, not a state of the build.
+// - Process-wide, the calculator's variables (wording/ExprEval.h), which the
+//   calculator window and the arithmetic of every document share under a
+//   lock; and the stamps of the block fonts met so far (engine/Tables.cpp),
+//   under a lock, each naming one font.
+// - Per thread, the spare working commands (CWorkingCommand): memory, not
+//   values, as a recycled command takes the next command's parsed fields
+//   whole.
+// - Per thread, the interrupt check a builder installs and the count of steps
+//   between two polls of it (platform/BuildInterrupt.h): they belong to the
+//   thread's builder, which runs several parsers one after the other (a page
+//   each) and evaluates the interview's conditions without one.
+// - With a document block (CPun::m_expansionPlan), the plan of its text,
+//   kept from build to build while the text stays the same.
+// - With a table cell's look (CCellLook::opening), the opening it wrote last
+//   and the stamp of the block font it wrote it for: what the look and the
+//   stamp give, as a stamp names one font for the whole process. The looks
+//   are held by the plans of one document's blocks, which one thread builds
+//   at a time.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/BuildInterrupt.h"
+#include "platform/CString.h"
+
+class CExpansionPlan;
+struct CCellLookTable;
+struct CQuestionIndex;
+struct CValueKinds;
+
+// The bounds of an expansion.
+struct ExpansionBounds {
+    // How deep expansions may nest (answers holding expressions, names
+    // evaluated inside names, brace groups inside brace groups) before the
+    // text is given up as self-referring or too deep. Every brace group nested
+    // in another takes a level, so a text whose braces nest more than about
+    // 45 deep comes back in red.
+    static constexpr int kMaxDepth = 48;
+    // How long the text of one expansion, and the text of a document build,
+    // may grow: 64 MiB of text (16 Mi characters), a hundred times the
+    // largest real document. Every text an expansion builds is checked before
+    // it grows, so a text that would pass the bound is never allocated.
+#ifndef ORDOVELL_FUZZ_BOUNDS
+    static constexpr size_t kMaxOutput = size_t{16} << 20;
+#else
+    // The fuzz targets' engine stops at a sixteenth of both bounds, so that
+    // their inputs reach them within the fuzzer's time for one input.
+    static constexpr size_t kMaxOutput = size_t{1} << 20;
+#endif
+    // How many expansions and command evaluations one top-level expansion
+    // (a paragraph, a caption) may take: 262,144, some 87,000 names, far
+    // beyond a real paragraph (the longest text of the tests takes 15,000
+    // steps). Answers whose expansions are short, each naming others many
+    // times, would take millions before their text reached kMaxOutput.
+#ifndef ORDOVELL_FUZZ_BOUNDS
+    static constexpr size_t kMaxSteps = size_t{1} << 18;
+#else
+    static constexpr size_t kMaxSteps = size_t{1} << 14;
+#endif
+};
+
+// Throws CExpansionSizeException: the text an expansion builds would grow
+// past ExpansionBounds::kMaxOutput.
+[[noreturn]] void ThrowPastTheOutputBound();
+
+class CExpansionState {
+public:
+    CExpansionState();
+    ~CExpansionState();
+    CExpansionState(const CExpansionState&) = delete;
+    CExpansionState& operator=(const CExpansionState&) = delete;
+
+    // --- Counters --------------------------------------------------------------
+    // One step of the expansion: an expansion or an evaluation that would take
+    // a level below the current one. A step at the deepest level is refused
+    // (CExpansionDepthException), the steps of an expansion that begins at
+    // depth 0 count from there, one step too many ends it
+    // (CExpansionSizeException), and each step counts towards the poll of the
+    // thread's interrupt check (which the condition evaluator's steps share).
+    void Step() {
+        PollBuildInterrupt();
+        if (m_depth >= ExpansionBounds::kMaxDepth) ThrowTooDeep();
+        if (m_depth == 0) m_steps = 0;
+        if (++m_steps > ExpansionBounds::kMaxSteps) ThrowTooManySteps();
+    }
+    // A step that goes one level deeper, until Leave.
+    void Enter() {
+        Step();
+        ++m_depth;
+    }
+    void Leave() { --m_depth; }
+    // The current nesting level (0 outside any expansion).
+    int Depth() const { return m_depth; }
+    // Refuses a brace group nested `nesting` deep before any of it is copied,
+    // when it would go deeper than the bound from here (each level would copy
+    // and scan the rest again).
+    void RefuseDeeperThanTheBound(int nesting) const {
+        if (m_depth + nesting > ExpansionBounds::kMaxDepth) ThrowBracesTooDeep();
+    }
+
+    // --- Output bound ------------------------------------------------------------
+    // Throws as Append would for `count` more characters on a text of `length`
+    // characters, appending nothing: for a text put together from pieces.
+    static void CheckRoom(size_t length, size_t count) {
+        if (count > ExpansionBounds::kMaxOutput || length > ExpansionBounds::kMaxOutput - count)
+            ThrowPastTheOutputBound();
+    }
+    static void CheckRoom(const CString& out, size_t count) { CheckRoom(out.str().size(), count); }
+    // Appends to a text that an expansion builds; a text that would grow past
+    // the bound throws CExpansionSizeException instead.
+    static void Append(CString& out, const wchar_t* text, size_t count) {
+        CheckRoom(out, count);
+        out.str().append(text, count);
+    }
+    static void Append(CString& out, const CString& text) { Append(out, text.GetString(), text.str().size()); }
+    // Throws as Append would when the text were appended to an empty one: for
+    // a text taken as it is instead.
+    static void CheckWithin(const CString& text) {
+        if (text.str().size() > ExpansionBounds::kMaxOutput) ThrowPastTheOutputBound();
+    }
+
+    // --- What the build has read ---------------------------------------------------
+    // The interview's questions by their names, and the names looked up
+    // (NameResolution.cpp); made at the first lookup.
+    std::shared_ptr<CQuestionIndex> questions;
+    // The kinds of the values read (CParser::KindOfValue).
+    std::shared_ptr<CValueKinds> valueKinds;
+    // The looks of the table cells planned, by the texts of their commands:
+    // cells written alike share one look.
+    std::shared_ptr<CCellLookTable> cellLooks;
+    // The plans of the texts expanded by Parse and ExpandBraces (captions,
+    // page templates, answers that hold braces), by their texts; emptied when
+    // it would hold more than kMaxTextPlans or, in all, kMaxTextPlanChars
+    // characters of text. Keyed by views of the plans' own texts.
+    static constexpr size_t kMaxTextPlans = 1024;
+    static constexpr size_t kMaxTextPlanChars = size_t{1} << 20;
+    std::unordered_map<std::wstring_view, std::shared_ptr<const CExpansionPlan>> textPlans;
+    size_t textPlanChars = 0;
+
+private:
+    [[noreturn]] static void ThrowTooDeep();
+    [[noreturn]] static void ThrowTooManySteps();
+    [[noreturn]] static void ThrowBracesTooDeep();
+
+    int m_depth = 0;
+    size_t m_steps = 0; // of the expansion that began at depth 0
+};
+
+// A level of the expansion taken for a scope (CExpansionState::Enter) and
+// given back at its end.
+class ExpansionLevel {
+public:
+    explicit ExpansionLevel(CExpansionState& state) : m_state(state) { state.Enter(); }
+    ~ExpansionLevel() { m_state.Leave(); }
+    ExpansionLevel(const ExpansionLevel&) = delete;
+    ExpansionLevel& operator=(const ExpansionLevel&) = delete;
+
+private:
+    CExpansionState& m_state;
+};
