@@ -1,4 +1,5 @@
 #include "../tests/render/SupplyContractSample.h"
+#include "FixedTextContract.h"
 #include "render/DocumentRenderer.h"
 
 #include "platform/TextMemo.h"
@@ -6,11 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <string_view>
-#include <utility>
 #include <memory>
 
 namespace {
@@ -35,59 +32,9 @@ int CountExpressions(const CKveldDoc& doc) {
     return count;
 }
 
-// The characters of text a page shows: tags, styles and scripts left out,
-// an entity counted as one character.
-int TextChars(const CString& html) {
-    const std::wstring& page = html.str();
-    int chars = 0;
-    size_t i = 0;
-    while (i < page.size()) {
-        if (page[i] == L'<') {
-            const std::pair<std::wstring_view, std::wstring_view> kHidden[] = {{L"<style", L"</style"},
-                                                                               {L"<script", L"</script"}};
-            for (const auto& [open, close] : kHidden) {
-                if (page.compare(i, open.size(), open) != 0) continue;
-                const size_t end = page.find(close, i);
-                if (end != std::wstring::npos) i = end;
-            }
-            const size_t close = page.find(L'>', i);
-            i = close == std::wstring::npos ? page.size() : close + 1;
-        } else if (page[i] == L'&') {
-            const size_t semicolon = page.find(L';', i);
-            i = semicolon == std::wstring::npos || semicolon - i > 10 ? i + 1 : semicolon + 1;
-            ++chars;
-        } else {
-            ++i;
-            ++chars;
-        }
-    }
-    return chars;
-}
-
-int ScreenTextChars(int copies) {
-    CKveldDoc doc;
-    supply_contract::BuildTemplate(doc, copies);
-    supply_contract::FillAnswers(doc, true);
-    return TextChars(GetDocumentHtml(doc, FALSE));
-}
-
-// The copies of the sample's text that come nearest to 157,000 characters of
-// text on the screen page: the text of a 52-page contract, the size other
-// template engines are compared at.
-int CopiesForFixedText() {
-    static const int copies = [] {
-        constexpr int kTextChars = 157000;
-        const int one = ScreenTextChars(1);
-        const int perCopy = ScreenTextChars(2) - one;
-        return std::max(1, static_cast<int>(std::lround(static_cast<double>(kTextChars - (one - perCopy)) / perCopy)));
-    }();
-    return copies;
-}
-
 void BuildDocument(benchmark::State& state, BOOL print, int copies = kCopies) {
     CKveldDoc doc;
-    supply_contract::BuildTemplate(doc, copies);
-    supply_contract::FillAnswers(doc, true);
+    fixed_text_contract::Build(doc, copies);
     CString html;
     for (auto _ : state) {
         html = GetDocumentHtml(doc, print);
@@ -96,7 +43,7 @@ void BuildDocument(benchmark::State& state, BOOL print, int copies = kCopies) {
     state.counters["expressions"] = CountExpressions(doc);
     state.counters["page_breaks"] = copies;
     state.counters["html_chars"] = html.GetLength();
-    if (!print) state.counters["text_chars"] = TextChars(html);
+    if (!print) state.counters["text_chars"] = fixed_text_contract::TextChars(html);
 }
 
 // As a clerk types: before each build one answer has changed, the buyer's
@@ -104,8 +51,7 @@ void BuildDocument(benchmark::State& state, BOOL print, int copies = kCopies) {
 // worded from them are new each time.
 void BM_SupplyContractAfterTypedAnswer(benchmark::State& state) {
     CKveldDoc doc;
-    supply_contract::BuildTemplate(doc, kCopies);
-    supply_contract::FillAnswers(doc, true);
+    fixed_text_contract::Build(doc, kCopies);
     const CString buyer = L"Кузнецова Ольга Николаевна";
     int typed = 0;
     CString html;
@@ -140,13 +86,13 @@ namespace {
 // pages), rebuilt with its answers unchanged: with the wording memos on, and
 // off so that every value is worded afresh on each build.
 void BM_FixedTextContract(benchmark::State& state) {
-    BuildDocument(state, FALSE, CopiesForFixedText());
+    BuildDocument(state, FALSE, fixed_text_contract::Copies());
 }
 BENCHMARK(BM_FixedTextContract)->Unit(benchmark::kMillisecond);
 
 void BM_FixedTextContractMemosOff(benchmark::State& state) {
     SetWordingMemosOn(false);
-    BuildDocument(state, FALSE, CopiesForFixedText());
+    BuildDocument(state, FALSE, fixed_text_contract::Copies());
     SetWordingMemosOn(true);
 }
 BENCHMARK(BM_FixedTextContractMemosOff)->Unit(benchmark::kMillisecond);
@@ -162,14 +108,13 @@ long PageFaults() {
 // iteration opens the document anew (not timed) and builds it twice; the
 // counters give each build's time and the memory pages it faulted in.
 void BM_FixedTextContractFirstBuilds(benchmark::State& state) {
-    const int copies = CopiesForFixedText();
+    const int copies = fixed_text_contract::Copies();
     double first = 0, second = 0;
     long firstFaults = 0, secondFaults = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto doc = std::make_unique<CKveldDoc>();
-        supply_contract::BuildTemplate(*doc, copies);
-        supply_contract::FillAnswers(*doc, true);
+        fixed_text_contract::Build(*doc, copies);
         state.ResumeTiming();
         const long faults = PageFaults();
         const auto start = std::chrono::steady_clock::now();

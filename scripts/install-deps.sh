@@ -12,6 +12,8 @@ packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmar
           # Print jobs go to CUPS through its lp command.
           cups-client
           nlohmann-json3-dev pkgconf poppler-utils xvfb clang libclang-rt-14-dev llvm-14
+          # The instruction meter (scripts/meter.sh).
+          valgrind
           # Qt's own texts in Russian (dialogs, message boxes, the browser's
           # menus), and Qt's SVG plug-in that draws the program's icon.
           qt6-translations-l10n libqt6svg6

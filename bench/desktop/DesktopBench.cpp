@@ -322,6 +322,15 @@ void MeasurePrint(OrdovellApp& app, const QString& path, const char* name) {
     app.Main()->CloseDocument(w);
 }
 
+// Printing measured on documents of their own, opened afresh: the typing
+// measured before leaves in its documents' panes letters the bench wrote
+// into the page itself and answers it typed, which the print check would
+// read as words missing from the PDF.
+void MeasurePrints(OrdovellApp& app, const TempHome& home) {
+    MeasurePrint(app, home.Document(QStringLiteral("Договор к печати.ordv"), 1), "print, sample contract:");
+    MeasurePrint(app, home.Document(QStringLiteral("Договор 50 листов.ordv"), 25), "print, ~50 sheets:");
+}
+
 void PrintMachine() {
     QFile load(QStringLiteral("/proc/loadavg"));
     load.open(QIODevice::ReadOnly);
@@ -389,8 +398,7 @@ int main(int argc, char** argv) {
             OrdovellApp app;
             if (!app.StartUp({})) return 1;
             WaitLoaded(app.Main()->ActiveDocument()->DocumentPane());
-            MeasurePrint(app, home.Document(QStringLiteral("Договор.ordv"), 1), "print, sample contract:");
-            MeasurePrint(app, home.Document(QStringLiteral("Договор 50 листов.ordv"), 25), "print, ~50 sheets:");
+            MeasurePrints(app, home);
         }
         ReleasePaneProfile();
         PrintMachine();
@@ -434,8 +442,7 @@ int main(int argc, char** argv) {
                     TreeMemoryMiB(QCoreApplication::applicationPid()));
         MeasureTyping(app, home.Document(QStringLiteral("Договор 50 страниц.ordv"), 40), "sample contract, ~50 pages:");
         if (!typingOnly) {
-            MeasurePrint(app, home.Document(QStringLiteral("Договор.ordv"), 1), "print, sample contract:");
-            MeasurePrint(app, home.Document(QStringLiteral("Договор 50 листов.ordv"), 25), "print, ~50 sheets:");
+            MeasurePrints(app, home);
         }
     }
     PrintMachine();
