@@ -1,11 +1,15 @@
 // Work in progress on a document, and the request to stop it.
 //
 // A window that closes, or the program that ends, must not take a document
-// away from work still running on it: a print or a preview waiting for its
-// PDF, a dialog that a page's call or a command opened, a long build. Each
-// such piece of work holds a CWorkInProgress on the document's guard
-// (CKveldDoc::m_work) for as long as it runs, and may give a cancel action
-// that ends it early: quit the event loop it waits in, stop its builder.
+// away from work still running on it: a page's call, a dialog that a call or
+// a command opened. Each such piece of work holds a CWorkInProgress on the
+// document's guard (CKveldDoc::m_work) for as long as it runs, and may give
+// a cancel action that ends it early: quit the event loop it waits in.
+//
+// A print or a preview waiting for its PDF holds none: its page is built at
+// once and laid out by the web engine while the program goes on, and the
+// closing window deletes the PDF's builder, found among its children by the
+// builder's object name (CancelPrintBuild), and the pending print with it.
 //
 //     CWorkInProgress work(doc.m_work, [&loop] { loop.quit(); });
 //     if (!work.CancelRequested()) loop.exec();
