@@ -77,8 +77,8 @@ QString BridgeHost::OnCall(WebPane& pane, const QString& json) {
     return QString::fromStdString(ScriptReplyJson(reply));
 }
 
-void BridgeHost::OnDataEntryReport(const QString& json) {
-    if (std::optional<PageSnapshot> page = ParsePageSnapshot(json.toStdString())) KeepDataEntryPage(*page);
+void BridgeHost::OnDataEntryReport(const FocusReport& report) {
+    if (report.page) KeepDataEntryPage(*report.page);
 }
 
 void BridgeHost::KeepDataEntryPage(const PageSnapshot& page) {

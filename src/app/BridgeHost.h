@@ -28,7 +28,7 @@ public:
     // The window's switches, as the pages are built with them.
     PageSwitches Switches() const;
     // The data-entry pane's page reported its snapshot (its focus moved).
-    void OnDataEntryReport(const QString& json);
+    void OnDataEntryReport(const FocusReport& report);
 
 private:
     void ApplyReply(WebPane& caller, BridgeReply& reply);

@@ -242,7 +242,9 @@ DocumentWindow::DocumentWindow(MainWindow& main, std::unique_ptr<CKveldDoc> doc,
         };
         m_panes[i]->m_onPaneKey = [this](WebPane& pane, int key) { OnPaneKey(pane, key); };
         if (roles[i] == PaneRole::DataEntry)
-            m_panes[i]->m_onFocusReport = [this](WebPane&, const QString& json) { m_bridgeHost->OnDataEntryReport(json); };
+            m_panes[i]->m_onFocusReport = [this](WebPane&, const FocusReport& report) {
+                m_bridgeHost->OnDataEntryReport(report);
+            };
         m_panes[i]->m_pictures = [this](const QString& path) { return DocumentResolvedPicture(*m_doc, path); };
         connect(m_panes[i], &WebPane::rendererDied, this, [this, pane = m_panes[i]] { OnRendererDied(*pane); });
         m_splitter->addWidget(m_panes[i]);

@@ -3,7 +3,6 @@
 #include "app/QtText.h"
 
 Q_LOGGING_CATEGORY(lcBridge, "ordovell.bridge")
-Q_LOGGING_CATEGORY(lcPage, "ordovell.page")
 Q_LOGGING_CATEGORY(lcSave, "ordovell.save")
 
 QString LogPrefix(const QString& text, int length) {

@@ -11,9 +11,8 @@
 
 // Calls of the pages' window.external that were refused or could not be read.
 Q_DECLARE_LOGGING_CATEGORY(lcBridge)
-// The panes' pages: their console errors, refused navigations and requests,
-// renderers that died.
-Q_DECLARE_LOGGING_CATEGORY(lcPage)
+// The pages' own category, "ordovell.page", is defined with the pages' web
+// layer (print/Refusals.h).
 // Saving the document and its crash copy.
 Q_DECLARE_LOGGING_CATEGORY(lcSave)
 

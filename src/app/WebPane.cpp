@@ -2,6 +2,7 @@
 
 #include "app/Bridge.h"
 #include "app/Log.h"
+#include "render/PageBridge.h"
 #include "render/PageCompat.h"
 #include "app/PageScheme.h"
 #include "platform/CString.h"
@@ -13,8 +14,6 @@
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QContextMenuEvent>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QQuickWindow>
@@ -103,10 +102,10 @@ bool BridgePage::javaScriptPrompt(const QUrl& origin, const QString& msg, const 
         return true;
     }
     if (msg == QLatin1String(kFocusMarker)) {
-        const QJsonObject o = QJsonDocument::fromJson(defaultValue.toUtf8()).object();
-        m_pane->m_editableFocus = o.value(QStringLiteral("editable")).toBool();
-        m_pane->m_focusId = o.value(QStringLiteral("id")).toString();
-        if (m_pane->m_onFocusReport) m_pane->m_onFocusReport(*m_pane, defaultValue);
+        const FocusReport report = ParseFocusReport(defaultValue.toStdString());
+        m_pane->m_editableFocus = report.editable;
+        m_pane->m_focusId = ToQString(report.id);
+        if (m_pane->m_onFocusReport) m_pane->m_onFocusReport(*m_pane, report);
         *result = QString();
         return true;
     }

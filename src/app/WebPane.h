@@ -22,6 +22,7 @@
 #include <string>
 
 class CString;
+struct FocusReport;
 class QKeyEvent;
 class QMenu;
 
@@ -106,8 +107,8 @@ public:
     // A key of the pane's own (see PaneKeyOf); true when it acted.
     std::function<void(WebPane&, int key)> m_onPaneKey;
     // The page reported where its focus went (on every focus change), with
-    // its snapshot: {"editable", "id", "page"}.
-    std::function<void(WebPane&, const QString& json)> m_onFocusReport;
+    // its snapshot.
+    std::function<void(WebPane&, const FocusReport& report)> m_onFocusReport;
     // Counts the pages loaded: a page's snapshot belongs to one load.
     int LoadSerial() const { return m_loadSerial; }
 

@@ -1,12 +1,8 @@
 #include "print/Refusals.h"
 
-#include <QLoggingCategory>
+Q_LOGGING_CATEGORY(lcPage, "ordovell.page")
 
-// The category of the panes' pages (app/Log.h names it too); the print page's
-// refusals go there as well.
-Q_LOGGING_CATEGORY(lcPageRefusals, "ordovell.page")
-
-void LogRefused(const QString& what) { qCInfo(lcPageRefusals).noquote() << what; }
+void LogRefused(const QString& what) { qCInfo(lcPage).noquote() << what; }
 
 QString LoggedAddress(const QUrl& url) {
     const QString text = url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);

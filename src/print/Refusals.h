@@ -1,10 +1,14 @@
-// What the program refuses a page (a request, a navigation, a new window, a
-// picture, a call too large) is reported through this one function, in the
-// log category of the pages ("ordovell.page").
+// The log category of the program's pages ("ordovell.page"): the panes'
+// console errors, renderers that died, and what the program refuses a page
+// (a request, a navigation, a new window, a picture, a call too large),
+// which is reported through LogRefused.
 #pragma once
 
+#include <QLoggingCategory>
 #include <QString>
 #include <QUrl>
+
+Q_DECLARE_LOGGING_CATEGORY(lcPage)
 
 // Reports one refusal: what was refused and why, in a line.
 void LogRefused(const QString& what);

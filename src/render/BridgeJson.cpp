@@ -116,15 +116,22 @@ std::optional<BridgeCall> ParseBridgeCall(std::string_view text, CString* error)
     }
 }
 
-std::optional<PageSnapshot> ParsePageSnapshot(std::string_view text) {
-    try {
-        const json object = json::parse(text);
-        const auto page = object.is_object() ? object.find("page") : object.end();
-        if (page == object.end() || !page->is_object()) return std::nullopt;
-        return SnapshotOf(*page);
-    } catch (const std::exception&) {
-        return std::nullopt;
+FocusReport ParseFocusReport(std::string_view text) {
+    FocusReport report;
+    const json object = json::parse(text, nullptr, false);
+    if (!object.is_object()) return report;
+    const auto editable = object.find("editable");
+    report.editable = editable != object.end() && editable->is_boolean() && editable->get<bool>();
+    const auto id = object.find("id");
+    if (id != object.end() && id->is_string()) report.id = Text(*id);
+    const auto page = object.find("page");
+    if (page != object.end() && page->is_object()) {
+        try {
+            report.page = SnapshotOf(*page);
+        } catch (const std::exception&) {
+        }
     }
+    return report;
 }
 
 std::string ScriptReplyJson(const BridgeReply& reply) {

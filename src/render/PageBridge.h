@@ -233,9 +233,17 @@ std::optional<BridgeCall> ParseBridgeCall(std::string_view json, CString* error 
 // The reply as the script applies it: the result and the edits of the
 // calling page (InnerHtml, StyleDisplay, and Body with the target Caller).
 std::string ScriptReplyJson(const BridgeReply& reply);
-// The snapshot in the "page" member of a JSON object (the focus report of
-// the page's script); nothing when there is none or it cannot be read.
-std::optional<PageSnapshot> ParsePageSnapshot(std::string_view json);
+// The page script's report of where its focus went (on every focus
+// change): a JSON object {"editable": bool, "id": text, "page": snapshot},
+// read once here for the pane and its window. A member missing or of
+// another type reads as not editable, no id, no page; a text that is not a
+// JSON object as all three.
+struct FocusReport {
+    bool editable = false;             // the focus is in a text field
+    CString id;                        // the focused element's id
+    std::optional<PageSnapshot> page;  // left out when the page was too large
+};
+FocusReport ParseFocusReport(std::string_view json);
 // What the script reads out of such a text; nothing for any other text.
 struct ScriptReply {
     BridgeValue result;            // monostate: undefined

@@ -262,4 +262,39 @@ TEST_F(PageBridgeTest, JsonSnapshotAndEdits) {
         EXPECT_FALSE(ParseScriptReply(bad)) << bad;
 }
 
+// The focus report is read once, for the pane (editable, id) and for its
+// window (the page's snapshot); whatever is damaged or missing reads as its
+// default, without taking the rest of the report with it.
+TEST(FocusReport, ReadOnceWithDefaultsForWhatIsMissingOrWrong) {
+    const std::string page = R"({"elements":[{"tag":"INPUT","type":"text","id":"0","value":"Пётр"}],"active":0})";
+    const struct {
+        std::string json;
+        bool editable;
+        const wchar_t* id;
+        bool withPage;
+    } cases[] = {
+        {R"({"editable":true,"id":"0","page":)" + page + "}", true, L"0", true},
+        // A page too large to read back reports only where the focus is.
+        {R"({"editable":true,"id":"поле"})", true, L"поле", false},
+        {R"({"editable":false,"id":""})", false, L"", false},
+        {R"({"editable":"yes","id":5,"page":)" + page + "}", false, L"", true},
+        {R"({"editable":true,"id":"0","page":{"elements":[{"tag":5}]}})", true, L"0", false},
+        {R"({"editable":true,"id":"0","page":[]})", true, L"0", false},
+        {R"({"editable":true,"id":"0")", false, L"", false},
+        {R"([true,"0"])", false, L"", false},
+        {"", false, L"", false},
+        {"\xFF", false, L"", false},
+    };
+    for (const auto& c : cases) {
+        const FocusReport report = ParseFocusReport(c.json);
+        EXPECT_EQ(report.editable, c.editable) << c.json;
+        EXPECT_EQ(report.id, CString(c.id)) << c.json;
+        ASSERT_EQ(report.page.has_value(), c.withPage) << c.json;
+        if (!c.withPage) continue;
+        ASSERT_EQ(report.page->elements.size(), 1u);
+        EXPECT_EQ(report.page->elements[0].value, CString(L"Пётр"));
+        EXPECT_EQ(report.page->active, 0);
+    }
+}
+
 } // namespace
