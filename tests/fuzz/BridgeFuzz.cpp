@@ -2,6 +2,7 @@
 // script hands over: method name, arguments, page snapshots), for every kind
 // of pane, over the sample supply contract (or a small interview where the
 // sample is missing). Every reply must be one the page's script can read.
+// The same text read as the page's focus report must read without a throw.
 #include "FuzzInput.h"
 
 #include "model/KveldDoc.h"
@@ -73,5 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         const std::string reply = bridge.HandleJson(call);
         if (!reply.empty() && !ParseScriptReply(reply)) fuzz::Fail("a reply the script cannot read", reply);
     }
+    ParseFocusReport(call);
     return 0;
 }
