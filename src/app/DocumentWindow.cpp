@@ -15,7 +15,7 @@
 #include "platform/BuildInterrupt.h"
 #include "platform/Settings.h"
 #include "print/DocumentCommands.h"
-#include "print/PageServer.h"
+#include "web/PageServer.h"
 #include "platform/Archive.h"
 #include "platform/Exceptions.h"
 #include "platform/FileIo.h"

@@ -12,7 +12,7 @@
 // Calls of the pages' window.external that were refused or could not be read.
 Q_DECLARE_LOGGING_CATEGORY(lcBridge)
 // The pages' own category, "ordovell.page", is defined with the pages' web
-// layer (print/Refusals.h).
+// layer (web/Refusals.h).
 // Saving the document and its crash copy.
 Q_DECLARE_LOGGING_CATEGORY(lcSave)
 

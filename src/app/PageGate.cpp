@@ -1,7 +1,7 @@
 #include "app/PageGate.h"
 
 #include "desk/PagePolicy.h"
-#include "print/Refusals.h"
+#include "web/Refusals.h"
 
 #include <QDesktopServices>
 #include <QDialog>

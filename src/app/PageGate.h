@@ -13,7 +13,7 @@
 //   after the user closed one, until the user's next click or key in the
 //   document.
 //
-// Every refusal is logged (print/Refusals.h). The three panes of a document
+// Every refusal is logged (web/Refusals.h). The three panes of a document
 // window share one gate.
 #pragma once
 

@@ -1,10 +1,10 @@
 // The panes' pages are served from memory through the program's own URL
-// scheme ("ordovell:", print/PageServer.h): a page of any size (setHtml
+// scheme ("ordovell:", web/PageServer.h): a page of any size (setHtml
 // refuses pages over 2 MB), one stored page per pane under a site of its own,
 // replaced by the pane's next load.
 #pragma once
 
-#include "print/PageServer.h"
+#include "web/PageServer.h"
 
 #include <QString>
 

@@ -9,7 +9,7 @@
 #include "app/QtText.h"
 #include "platform/Convert.h"
 #include "desk/MessageBox.h"
-#include "print/Refusals.h"
+#include "web/Refusals.h"
 
 #include <QChildEvent>
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "app/PageGate.h"
-#include "print/PageServer.h"
+#include "web/PageServer.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

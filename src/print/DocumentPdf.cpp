@@ -1,7 +1,7 @@
 #include "print/DocumentPdf.h"
 
 #include "model/KveldDoc.h"
-#include "print/PageServer.h"
+#include "web/PageServer.h"
 #include "platform/BuildInterrupt.h"
 #include "print/PdfTools.h"
 #include "print/PrintSheets.h"

@@ -10,7 +10,7 @@
 // own address it refuses.
 #include "PrintTestSupport.h"
 #include "gui/hostile/HostileListener.h"
-#include "print/PageServer.h"
+#include "web/PageServer.h"
 
 #include <QTemporaryDir>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // The printing tests' program: headless, in a temporary home, with the
 // browser engine set up as the desktop program sets it up.
 #include "PrintTestSupport.h"
-#include "print/PageServer.h"
+#include "web/PageServer.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "print/Refusals.h"
+#include "web/Refusals.h"
 
 Q_LOGGING_CATEGORY(lcPage, "ordovell.page")
 

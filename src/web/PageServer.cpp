@@ -1,7 +1,7 @@
-#include "print/PageServer.h"
+#include "web/PageServer.h"
 
 #include "model/KveldDoc.h"
-#include "print/Refusals.h"
+#include "web/Refusals.h"
 
 #include <QBuffer>
 #include <QDir>
