@@ -1,9 +1,10 @@
 // The state of one build of the expander: its counters (how deep it nests,
-// how many steps it has taken) and what it has read and keeps for the rest of the build (the index of the interview's
-// names, the kinds of values, the looks of table cells, the plans of the texts
-// given to it). A CParser owns one and every evaluator reaches it through
-// the parser, so that two parsers, on one thread or on two, never disturb
-// each other and a test can run many at once.
+// how many steps it has taken) and what it has read and keeps for the rest
+// of the build (the index of the interview's names, the kinds of values, the
+// looks of table cells, the plans of the texts given to it). A CParser owns
+// one and every evaluator reaches it through the parser, so that two
+// parsers, on one thread or on two, never disturb each other and a test can
+// run many at once.
 //
 // What stays beyond one parser, and why:
 // - Per thread, memos of pure functions of a text (a parsed command, the
