@@ -1,6 +1,7 @@
 #include "app/PageGate.h"
 
 #include "desk/PagePolicy.h"
+#include "platform/WorkGuard.h"
 #include "web/Refusals.h"
 
 #include <QDesktopServices>
@@ -81,7 +82,8 @@ void PageGate::OfferAddress(QWidget* parent, const QUrl& url, bool userAction, c
     m_asking = true;
     QPointer<QWidget> over(parent);
     QTimer::singleShot(0, parent, [self = shared_from_this(), over, url, what, address] {
-        const bool open = s_askToOpen && s_askToOpen(over, url);
+        // Told to end meanwhile, the program asks nothing new.
+        const bool open = !ProgramEndRequested() && s_askToOpen && s_askToOpen(over, url);
         self->m_asking = false;
         if (!open) {
             self->m_addressesRefused = true;

@@ -4,6 +4,8 @@
 // none after one closed until the user acts again.
 #include "app/PageGate.h"
 
+#include "platform/WorkGuard.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -71,6 +73,18 @@ TEST_F(PageGateTest, AnAddressLeavesOnlyOnOpen) {
     Settle();
     EXPECT_EQ(asked.size(), 2u);
     EXPECT_EQ(opened.size(), 2u);
+}
+
+// Told to end (a terminate signal) between the page's request and its
+// question: nothing is asked and nothing opens.
+TEST_F(PageGateTest, AProgramToldToEndAsksNothing) {
+    answer = true;
+    gate->OfferAddress(&pane, kWeb, true, QStringLiteral("navigation"));
+    RequestProgramEnd();
+    Settle();
+    CancelProgramEnd();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(PageGateTest, WhatTheOldRuleRefusedIsNeverAsked) {
