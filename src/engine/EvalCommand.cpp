@@ -469,7 +469,7 @@ CString CParser::EvalCommandSteps(CEvaluatedCommand& command) {
     // read: not a date, it is given as it was found.
     if (!kind.date && nFormat == 0 && DeclinesToItself(nKind, command->m_nCase) &&
         KeepsLetterCase(command->m_nLetterCase) && command->m_nSelect != kSelectCharacter &&
-        command->m_nSelect != kSelectLines)
+        command->m_nSelect != kSelectLines && !command->m_bSentence)
         return value;
 
     // Step 4 gives the value as it is without a format code when the kind
@@ -493,7 +493,7 @@ CString CParser::EvalCommandSteps(CEvaluatedCommand& command) {
         value = nFormat != 0 ? FormatValue(*this, command.Doc(), std::move(value), cmd, nKind, nFormat)
                              : DeclineValue(*this, command.Doc(), std::move(value), cmd, nKind);
 
-    // 5. Letter case and selection.
+    // 5. Letter case, selection and the end of a sentence.
     value = ApplyLetterCase(std::move(value), cmd.m_nLetterCase, cmd);
     if (cmd.m_nSelect == kSelectCharacter) {
         if (cmd.m_nIndex > 0) value = value.Mid(cmd.m_nIndex - 1, 1);
@@ -502,6 +502,7 @@ CString CParser::EvalCommandSteps(CEvaluatedCommand& command) {
     } else if (cmd.m_nSelect == kSelectLines) {
         value = GetLine(value, cmd.m_nIndex, cmd.m_nIndex2);
     }
+    if (cmd.m_bSentence) value = EndSentence(std::move(value));
 
     // 6. Date marks.
     if (KindOfValue(value, false).date) {

@@ -184,11 +184,6 @@ bool IsShortWord(const CString& text, int i) {
 
 } // namespace
 
-namespace {
-
-// A text that ends a sentence: a full stop follows it unless its last
-// character other than a blank already ends one ("г.", "!", "?", "…"); an
-// empty text stays empty, so a dropped passage leaves no stray stop.
 CString EndSentence(CString value) {
     const std::wstring& text = value.str();
     size_t end = text.size();
@@ -198,16 +193,13 @@ CString EndSentence(CString value) {
     if (end == 0) return value;
     const std::wstring_view tail = std::wstring_view(text).substr(0, end);
     if (tail.ends_with(L"&nbsp;")) return EndSentence(CString(std::wstring(tail.substr(0, end - 6))));
-    if (std::wstring_view(L".!?…").find(tail.back()) != std::wstring_view::npos) return CString(std::wstring(tail));
+    if (std::wstring_view(L".!?…;:").find(tail.back()) != std::wstring_view::npos) return CString(std::wstring(tail));
     return CString(std::wstring(tail) + L".");
 }
-
-} // namespace
 
 CString CParser::ApplyLetterCase(CString value, int nLetterCase, const CMyCommand& cmd) {
     if (KeepsLetterCase(nLetterCase)) return value;
     switch (nLetterCase) {
-    case kLetterCaseSentence: return EndSentence(std::move(value));
     case kLetterCaseUpper: return UpperKeepingNbsp(std::move(value));
     case kLetterCaseCapitalised: return CapitalizeFirst(value);
     case kLetterCaseLower: return Lower(std::move(value));

@@ -28,6 +28,12 @@ std::array<std::wstring_view, 3> PersonNameWords(std::wstring_view value);
 // are when the surname is declined.
 size_t SurnameParticlesLength(std::wstring_view surname);
 
+// A value that ends a sentence of the text ("ПРЕДЛОЖЕНИЕ:"): a full stop
+// follows it unless its last character other than a blank already ends the
+// sentence or carries it on ("г.", "!", "?", "…", ";", ":"); an empty value
+// stays empty, so a dropped passage leaves no stray stop.
+CString EndSentence(CString value);
+
 // The first word (kNamePartFirst and any other code), the middle words
 // (kNamePartSecond) or the last word (kNamePartThird) of a value such as an organisation's name; empty when the value
 // holds nothing but blanks and punctuation.

@@ -70,7 +70,6 @@ const FormatKeyword kFormatTableA[] = {
     {L"ПРОПИСЬЮ:", nullptr, FormatEffect::InWords, kFormatNone, kKeepLanguage, false, FollowUp::None},
     {L"ИНИЦИАЛЫ:", nullptr, FormatEffect::LetterCase, kLetterCaseInitials, kKeepLanguage, true, FollowUp::InitialsGivenName},
     {L"АББРЕВИАТУРА:", nullptr, FormatEffect::LetterCase, kLetterCaseAbbreviation, kKeepLanguage, true, FollowUp::None},
-    {L"ПРЕДЛОЖЕНИЕ:", nullptr, FormatEffect::LetterCase, kLetterCaseSentence, kKeepLanguage, true, FollowUp::None},
     {L"ФАМИЛИЯ:", nullptr, FormatEffect::Format, kFormatSurname, kKeepLanguage, true, FollowUp::None},
     {L"ИМЯ:", L".ИМЯ:", FormatEffect::Format, kFormatGivenName, kKeepLanguage, true, FollowUp::None},
     {L"ОТЧЕСТВО:", nullptr, FormatEffect::Format, kFormatPatronymic, kKeepLanguage, true, FollowUp::None},
@@ -190,6 +189,10 @@ const KeywordFormat kCatalogueRows[] = {
     {L"ССЫЛКА", kKindLinkRow},
     {L"ЗАГОЛОВОК", kKindHeadingRow},
 };
+
+// The sentence keyword: a modifier of its own, at the start of the modifiers
+// or after a colon ("Р:ПРЕДЛОЖЕНИЕ:", never "КОММЕРЧЕСКОЕПРЕДЛОЖЕНИЕ:").
+const wchar_t kSentenceKeyword[] = L"ПРЕДЛОЖЕНИЕ:";
 
 // Modifiers that make a BLOCK command.
 const wchar_t* const kBlockKeywords[] = {L"БЛОК", L"BLOCK"};
@@ -568,8 +571,10 @@ void CMyCommand::ParseText(const CString& expression) {
     }
     if (m_nKind == kKindPageNumber) return;
 
-    // 12. Format, again, case, then what is left before the first colon.
+    // 12. The sentence keyword, format, again, case, then what is left before
+    // the first colon.
     if (!m_strModifiers.IsEmpty()) {
+        TakeSentenceKeyword();
         ParseFormat();
         if (Holds(m_strModifiers, L":")) ParseFormat();
         if (Holds(m_strModifiers, L":")) ParseCase();
@@ -589,6 +594,19 @@ void CMyCommand::ParseText(const CString& expression) {
 
     // 14. The index suffix.
     m_strName = StripIndex(m_strName);
+}
+
+void CMyCommand::TakeSentenceKeyword() {
+    const std::wstring_view keyword(kSentenceKeyword);
+    std::wstring& mods = m_strModifiers.str();
+    for (size_t at = 0; (at = mods.find(keyword, at)) != std::wstring::npos;) {
+        if (at > 0 && mods[at - 1] != L':') {
+            ++at;
+            continue;
+        }
+        mods.erase(at, keyword.size());
+        m_bSentence = true;
+    }
 }
 
 void CMyCommand::ParseFormat() {

@@ -23,7 +23,6 @@ enum LetterCaseStyle {
     kLetterCaseNone = 0,
     kLetterCaseAbbreviation = 6,
     kLetterCaseInitials = 7,
-    kLetterCaseSentence = 8,  // the value ends a sentence: a full stop unless it has its own
     kLetterCaseUpper = 102,
     kLetterCaseCapitalised = 103,
     kLetterCaseLower = 104,
@@ -36,7 +35,6 @@ inline bool KeepsLetterCase(int style) {
     switch (style) {
     case kLetterCaseAbbreviation:
     case kLetterCaseInitials:
-    case kLetterCaseSentence:
     case kLetterCaseUpper:
     case kLetterCaseCapitalised:
     case kLetterCaseLower:
@@ -87,6 +85,10 @@ struct CParsedFields {
     int m_nIndex2 = 0;
     CString m_strCell[kCellParams];
     int m_bRussian = 1;
+    // "ПРЕДЛОЖЕНИЕ:": the value ends a sentence of the text, so it is given a
+    // full stop unless it already ends in a mark that closes or carries on a
+    // sentence (after its letter case, initials and selection).
+    bool m_bSentence = false;
 
     bool operator==(const CParsedFields&) const = default;
 
@@ -135,6 +137,7 @@ public:
     bool IsReset() const;
 
     // The steps of Parse, open to the evaluators that re-read modifiers.
+    void TakeSentenceKeyword();
     void ParseFormat();
     void ParseCase();
     void ParseCellParams(CString text);

@@ -250,6 +250,9 @@ TEST_F(LetterCase, ASentenceEndsWithOneStop) {
         {L"Вы согласны?  ", L"Вы согласны?"},
         {L"и так далее…", L"и так далее…"},
         {L"актом от 5 мая (копия прилагается) ", L"актом от 5 мая (копия прилагается)."},
+        {L"в том числе:", L"в том числе:"},
+        {L"вести переговоры;", L"вести переговоры;"},
+        {L"по адресу: г. Тверь&nbsp;", L"по адресу: г. Тверь."},
         {L"", L""},
         {L"   ", L""},  // blanks alone show nothing, and get no stop
     };
@@ -261,4 +264,34 @@ TEST_F(LetterCase, ASentenceEndsWithOneStop) {
     }
     Answer(L"пусто", L"");
     EXPECT_EQ(Expand(L"Поручаю{ЕСЛИ пусто ТО \" {ПРЕДЛОЖЕНИЕ:пусто}\"}."), CString(L"Поручаю."));
+
+    // The stop comes after the letter case that the name's spelling or a
+    // keyword gives, and after a person's initials.
+    Answer(L"полномочия", L"представлять интересы");
+    Answer(L"фио", L"Петрова Анна Сергеевна");
+    Answer(L"пусто", L"");
+    const TextCase kept[] = {
+        {L"{ПРЕДЛОЖЕНИЕ:Полномочия}", L"Представлять интересы."},
+        {L"{ПРЕДЛОЖЕНИЕ:ПОЛНОМОЧИЯ}", L"ПРЕДСТАВЛЯТЬ ИНТЕРЕСЫ."},
+        {L"{ИНИЦИАЛЫ:ПРЕДЛОЖЕНИЕ:фио}", L"Петрова А.&nbsp;С."},
+        {L"{ПРЕДЛОЖЕНИЕ:ИНИЦИАЛЫ:фио}", L"Петрова А.&nbsp;С."},
+        {L"{ПРЕДЛОЖЕНИЕ:ИОФ:ИНИЦИАЛЫ:фио}", L"А.&nbsp;С. Петрова."},
+        {L"{Р:ПРЕДЛОЖЕНИЕ:фио}", L"Петровой Анны Сергеевны."},
+        {L"{ПРЕДЛОЖЕНИЕ:Р:фио}", L"Петровой Анны Сергеевны."},
+        {L"{ПРЕДЛОЖЕНИЕ:ИНИЦИАЛЫ:пусто}", L""},
+    };
+    for (const TextCase& c : kept) EXPECT_EQ(Expand(c.value), CString(c.expected)) << c.value;
+}
+
+// The sentence keyword is a modifier of its own: a word that merely ends in
+// it is no keyword, and adds no stop.
+TEST_F(LetterCase, TheSentenceKeywordIsAModifierOfItsOwn) {
+    Answer(L"x", L"оферта");
+    const TextCase cases[] = {
+        {L"{Коммерческое предложение:x}", L"оферта"},
+        {L"{КОММЕРЧЕСКОЕПРЕДЛОЖЕНИЕ:x}", L"оферта"},
+        {L"{предложение:x}", L"оферта."},
+        {L"{ Предложение : x}", L"оферта."},
+    };
+    for (const TextCase& c : cases) EXPECT_EQ(Expand(c.value), CString(c.expected)) << c.value;
 }

@@ -1,4 +1,5 @@
 #include "engine/MyCommand.h"
+#include "platform/Convert.h"
 
 #include <gtest/gtest.h>
 
@@ -248,6 +249,34 @@ INSTANTIATE_TEST_SUITE_P(TableC, FormatKeywordTest,
                                            KeywordCase{L"HIM:", 81, 105, 0, 1},
                                            KeywordCase{L"HIMSELF:", 82, 105, 0, 1}));
 
+// The sentence keyword takes no place of the format or letter-case keywords
+// and is found only as a modifier of its own.
+TEST(SentenceKeyword, IsAModifierOfItsOwn) {
+    const struct {
+        const wchar_t* expression;
+        bool sentence;
+        int letterCase;
+        int format;
+        const wchar_t* modifiers;
+    } cases[] = {
+        {L"ПРЕДЛОЖЕНИЕ:имя", true, 0, 0, L""},
+        {L"ПРЕДЛОЖЕНИЕ:Полномочия", true, kLetterCaseCapitalised, 0, L""},
+        {L"ИНИЦИАЛЫ:ПРЕДЛОЖЕНИЕ:фио", true, kLetterCaseInitials, 0, L""},
+        {L"ПРЕДЛОЖЕНИЕ:ВАЛЮТА:ИНИЦИАЛЫ:сумма", true, kLetterCaseInitials, kFormatCurrency, L""},
+        {L"Р:ПРЕДЛОЖЕНИЕ:фио", true, 0, 0, L""},
+        {L"Коммерческое предложение:x", false, 0, 0, L"КОММЕРЧЕСКОЕПРЕДЛОЖЕНИЕ"},
+        {L"ВАЛЮТА:ПРЕДЛОЖЕНИЕ", false, kLetterCaseUpper, kFormatCurrency, L""},
+    };
+    for (const auto& c : cases) {
+        CMyCommand cmd;
+        cmd.Parse(c.expression);
+        EXPECT_EQ(cmd.m_bSentence, c.sentence) << WideToUtf8(c.expression);
+        EXPECT_EQ(cmd.m_nLetterCase, c.letterCase) << WideToUtf8(c.expression);
+        EXPECT_EQ(cmd.m_nFormat, c.format) << WideToUtf8(c.expression);
+        EXPECT_EQ(cmd.m_strModifiers, CString(c.modifiers)) << WideToUtf8(c.expression);
+    }
+}
+
 TEST(CellParams, SevenTextsAfterTheLastColon) {
     CMyCommand cmd;
     cmd.Parse(L"CELL: 1, 0, 1, 0, 30%, 2-, 1, 9, 9");
@@ -309,6 +338,7 @@ TEST(CommandCopy, ARecycledCommandCarriesNothingOfItsLastUse) {
         cmd.m_nIndex2 = 40;
         for (CString& cell : cmd.m_strCell) cell = L"10";
         cmd.m_bRussian = 0;
+        cmd.m_bSentence = true;
     }
     CWorkingCommand next(nullptr, *parsed);
     ASSERT_EQ(&*next, recycled) << "the spare command is taken up again";
