@@ -22,6 +22,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -75,19 +76,30 @@ std::wstring Trim(const std::wstring& text) {
     return text.substr(first, text.find_last_not_of(L" \t\r\n") - first + 1);
 }
 
-// The text a reader sees: tags dropped, entities and runs of blanks read as one blank.
-std::wstring Visible(const CString& html) {
+// The text a reader sees: tags dropped, entities and runs of blanks read as
+// one blank. With `blockEnds`, the end of a line (a paragraph, a cell, a
+// line break) reads as " ¶ ".
+std::wstring Visible(const CString& html, bool blockEnds = false) {
     const std::wstring& h = html.str();
     const size_t body = h.find(L"<BODY");
     std::wstring text;
     bool inTag = false;
+    size_t tagStart = 0;
     for (size_t i = body == std::wstring::npos ? 0 : body; i < h.size(); ++i) {
         const wchar_t ch = h[i];
-        if (ch == L'<') inTag = true;
+        if (ch == L'<') {
+            inTag = true;
+            tagStart = i;
+        }
         if (!inTag) text += ch;
         if (ch == L'>') {
             inTag = false;
             text += L' ';
+            if (blockEnds) {
+                std::wstring tag = Upper(h.substr(tagStart, std::min<size_t>(i - tagStart, 6)));
+                for (const wchar_t* end : {L"</P", L"<BR", L"</TD", L"</DIV", L"<P ", L"<P>", L"</TR"})
+                    if (tag.rfind(end, 0) == 0) text += L"¶ ";
+            }
         }
     }
     CString t(text);
@@ -560,6 +572,164 @@ TEST(Library, EveryTemplateBuildsCleanDocumentsForItsAnswerSets) {
             // The print page expands the same text.
             EXPECT_EQ(Upper(GetPrintHtml(doc).str()).find(L"COLOR=RED"), std::wstring::npos);
         }
+    }
+}
+
+// What an empty answer can leave hanging at the end of a line or before a
+// mark: a preposition, a number sign, "г." (not the one of a year), a dash, a
+// conjunction (not a list's letter).
+std::vector<std::string> Dangling(const std::wstring& lines) {
+    static const std::wregex hanging(
+        L"(^|[ (])(в|во|на|по|с|со|от|до|о|об|за|для|к|ко|из|у|при|без|между|№|г\\.|—)( *)(¶|[,.;:)]|$)"
+        L"|(^|[ (])(и|а|или)( *)(¶|[,.;:]|$)");
+    std::vector<std::string> found;
+    for (std::wsregex_iterator it(lines.begin(), lines.end(), hanging), end; it != end; ++it) {
+        const size_t at = static_cast<size_t>(it->position());
+        if ((*it)[2] == L"г." && at > 0 && ((lines[at - 1] >= L'0' && lines[at - 1] <= L'9') || lines[at - 1] == L'_')) continue;
+        std::wstring token = it->str();
+        token.erase(std::remove(token.begin(), token.end(), L' '), token.end());
+        found.push_back(WideToUtf8(token) + " in \"…" + WideToUtf8(lines.substr(at > 50 ? at - 50 : 0, 70)) + "…\"");
+    }
+    return found;
+}
+
+// A stop typed at the end of an answer, where the sentence does not end
+// with it: what follows "answer." in the document, when it is not the start
+// of a sentence, a line's end or the end of the text.
+std::vector<std::string> StopsBeforeTheSentenceGoesOn(const std::wstring& lines, const std::wstring& answer) {
+    std::vector<std::string> found;
+    for (size_t at = 0; (at = lines.find(answer, at)) != std::wstring::npos; at += answer.size()) {
+        size_t next = at + answer.size();
+        while (next < lines.size() && lines[next] == L' ') ++next;
+        if (next >= lines.size()) continue;
+        const wchar_t ch = lines[next];
+        const bool lower = (ch >= L'а' && ch <= L'я') || ch == L'ё' || (ch >= L'a' && ch <= L'z');
+        if (lower || std::wstring_view(L".,;:()").find(ch) != std::wstring_view::npos)
+            found.push_back("\"…" + WideToUtf8(lines.substr(at, std::min<size_t>(answer.size() + 40, lines.size() - at))) +
+                            "…\"");
+    }
+    return found;
+}
+
+// Questions whose answer is a name, a number, an address or a requisite (by
+// the words of their names).
+const wchar_t* const kRequisiteWords[] = {
+    L"ФИО",   L"ФИЗЛИЦО", L"ЮРЛИЦО", L"АДРЕС", L"ПАСПОРТ", L"ИДЕНТИФИКАТОР", L"РОЖДЕНИЕ", L"ИНН",      L"ОГРН",
+    L"КПП",   L"БИК",     L"КС",     L"СЧЕТ",  L"БАНК",    L"ТЕЛЕФОН",       L"НОМЕР",    L"ДОЛЖНОСТЬ", L"ГОРОД",
+    L"УЧАСТОК", L"СУД",   L"ОРГАН",  L"СНИЛС", L"ЕД",      L"ТОВАР",         L"УСЛУГА",   L"ПЕРИОД",    L"ЗАПИСЬ",
+    L"ПОДРАЗДЕЛЕНИЕ", L"СТАТЬЯ", L"ПУНКТ", L"ОСНОВАНИЕ", L"МЕСТО",
+};
+
+// Where an answer ends a sentence or stands inside one: with each typed
+// answer of a set ended by a stop, the document doubles no stop and leaves
+// none before the sentence goes on; with each answer left empty, it leaves
+// no gap and nothing hanging (a blank "____" stands where a paper form has
+// one). Findings that the set's own document already has are not counted
+// twice.
+TEST(Library, AnswersEndedByAStopOrLeftEmptyReadRight) {
+    auto build = [](const fs::path& file, const AnswerSet& set) {
+        CKveldDoc doc;
+        EXPECT_TRUE(Load(doc, file));
+        Answer(doc, set);
+        return Visible(GetDocumentHtml(doc, FALSE), true);
+    };
+    // What a document shows that it should not, by kind ("gap: …",
+    // "hanging: …") with how often, and one place of each.
+    struct Findings {
+        std::map<std::string, int> count;
+        std::map<std::string, std::string> where;
+    };
+    auto findings = [](const std::wstring& lines) {
+        Findings all;
+        std::wstring plain = lines;
+        for (size_t at; (at = plain.find(L" ¶")) != std::wstring::npos;) plain.erase(at, 2);
+        auto add = [&](const std::string& kind, const std::string& found) {
+            const std::string key = kind + found.substr(0, found.find(" in "));
+            ++all.count[key];
+            all.where.emplace(key, found);
+        };
+        for (const std::string& gap : Gaps(plain)) add("gap: ", gap);
+        for (const std::string& hang : Dangling(lines)) add("hanging: ", hang);
+        return all;
+    };
+    auto added = [](const Findings& base, const Findings& now) {
+        std::vector<std::string> more;
+        for (const auto& [key, n] : now.count) {
+            const auto was = base.count.find(key);
+            if (n > (was == base.count.end() ? 0 : was->second)) more.push_back(now.where.at(key));
+        }
+        return more;
+    };
+    for (const fs::path& file : Templates()) {
+        const fs::path answers = kAnswers / file.parent_path() / (file.stem().string() + ".answers");
+        if (!fs::exists(answers)) continue;
+        std::set<std::string> reported;
+        for (const AnswerSet& set : ReadAnswerSets(answers)) {
+            CKveldDoc shape;
+            ASSERT_TRUE(Load(shape, file));
+            const Findings base = findings(build(file, set));
+            for (size_t i = 0; i < set.answers.size(); ++i) {
+                const auto& [name, value] = set.answers[i];
+                const CPar* q = FindQuestion(shape.m_body.m_shellInterview, name);
+                if (q == nullptr || value.empty()) continue;
+                const int type = q->m_header.m_nType;
+                if (type == 6 || type == 7 || type == 10) continue;  // choices keep their options
+                auto report = [&](const std::string& what) {
+                    const std::string line = file.string() + ": " + WideToUtf8(name) + " " + what;
+                    if (reported.insert(line).second) ADD_FAILURE() << line << " (" << set.name << ")";
+                };
+                AnswerSet changed = set;
+                changed.answers[i].second.clear();
+                for (const std::string& f : added(base, findings(build(file, changed)))) report("left empty: " + f);
+                // A stop is typed after a phrase of the text, not after a name,
+                // a number, an address or a requisite.
+                const std::wstring key = Key(name);
+                bool requisite = false;
+                for (const wchar_t* word : kRequisiteWords) requisite = requisite || key.find(word) != std::wstring::npos;
+                const bool figure = value.find_first_not_of(L"0123456789 ,.-+%") == std::wstring::npos;
+                if (type == 1 || type == 3 || figure || requisite ||
+                    std::wstring_view(L".!?…;:").find(value.back()) != std::wstring_view::npos)
+                    continue;
+                changed.answers[i].second = value + L".";
+                const std::wstring lines = build(file, changed);
+                for (const std::string& f : added(base, findings(lines))) report("ended by a stop: " + f);
+                for (const std::string& f : StopsBeforeTheSentenceGoesOn(lines, value + L"."))
+                    report("ended by a stop: the sentence goes on: " + f);
+            }
+        }
+    }
+}
+
+// The court-order application above the court-order limit: the page where
+// the sums are asked says so as they are typed (its prompts are expanded
+// again on every key), and the document does not claim the limit.
+TEST(Library, TheCourtOrderPageSaysWhenTheClaimIsAboveTheLimit) {
+    const fs::path file = "Гражданский процесс/Заявления/Заявление о вынесении судебного приказа.ordv";
+    const struct {
+        const wchar_t* debt;
+        const wchar_t* interest;
+        bool above;
+    } cases[] = {
+        {L"450 000", L"80 000", true}, {L"450 000", L"50 000", false}, {L"1 320 067", L"", true},
+        {L"12 200", L"612,35", false}, {L"", L"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(WideToUtf8(c.debt) + " + " + WideToUtf8(c.interest));
+        CKveldDoc doc;
+        ASSERT_TRUE(Load(doc, file));
+        Answer(doc, AnswerSet{"[sums]", {{L"долг", c.debt}, {L"проценты", c.interest}}, {}, {}});
+        int page = 0;
+        CShell& interview = doc.m_body.m_shellInterview;
+        for (int r = 0; r < interview.GetRazCount(); ++r)
+            for (int q = 0; q < interview.GetRaz(r)->GetParCount(); ++q)
+                if (Key(interview.GetRaz(r)->GetPar(q)->m_header.m_strName.str()) == L"ДОЛГ") page = r + 1;
+        ASSERT_GT(page, 0);
+        const std::wstring asked = Visible(GetPageHtml(doc, page, PageSwitches{true, true}));
+        EXPECT_EQ(asked.find(L"больше пятисот тысяч рублей: судебный приказ по ней не выносится") != std::wstring::npos,
+                  c.above)
+            << WideToUtf8(asked);
+        const std::wstring document = Visible(GetDocumentHtml(doc, FALSE));
+        EXPECT_EQ(document.find(L"не превышает пятисот тысяч рублей") == std::wstring::npos, c.above);
     }
 }
 
