@@ -577,11 +577,13 @@ TEST(Library, EveryTemplateBuildsCleanDocumentsForItsAnswerSets) {
 
 // What an empty answer can leave hanging at the end of a line or before a
 // mark: a preposition, a number sign, "г." (not the one of a year), a dash, a
-// conjunction (not a list's letter).
+// conjunction (not a list's letter); and a percent sign or "-го" without
+// its number.
 std::vector<std::string> Dangling(const std::wstring& lines) {
     static const std::wregex hanging(
         L"(^|[ (])(в|во|на|по|с|со|от|до|о|об|за|для|к|ко|из|у|при|без|между|№|г\\.|—)( *)(¶|[,.;:)]|$)"
-        L"|(^|[ (])(и|а|или)( *)(¶|[,.;:]|$)");
+        L"|(^|[ (])(и|а|или)( *)(¶|[,.;:]|$)"
+        L"|(^|[ (])(%|-го)");
     std::vector<std::string> found;
     for (std::wsregex_iterator it(lines.begin(), lines.end(), hanging), end; it != end; ++it) {
         const size_t at = static_cast<size_t>(it->position());
@@ -595,7 +597,8 @@ std::vector<std::string> Dangling(const std::wstring& lines) {
 
 // A stop typed at the end of an answer, where the sentence does not end
 // with it: what follows "answer." in the document, when it is not the start
-// of a sentence, a line's end or the end of the text.
+// of a sentence (a capital, a quotation mark), a line's end or the end of
+// the text.
 std::vector<std::string> StopsBeforeTheSentenceGoesOn(const std::wstring& lines, const std::wstring& answer) {
     std::vector<std::string> found;
     for (size_t at = 0; (at = lines.find(answer, at)) != std::wstring::npos; at += answer.size()) {
@@ -603,8 +606,9 @@ std::vector<std::string> StopsBeforeTheSentenceGoesOn(const std::wstring& lines,
         while (next < lines.size() && lines[next] == L' ') ++next;
         if (next >= lines.size()) continue;
         const wchar_t ch = lines[next];
-        const bool lower = (ch >= L'а' && ch <= L'я') || ch == L'ё' || (ch >= L'a' && ch <= L'z');
-        if (lower || std::wstring_view(L".,;:()").find(ch) != std::wstring_view::npos)
+        const bool sentence = (ch >= L'А' && ch <= L'Я') || ch == L'Ё' || (ch >= L'A' && ch <= L'Z') ||
+                              std::wstring_view(L"¶«\"").find(ch) != std::wstring_view::npos;
+        if (!sentence)
             found.push_back("\"…" + WideToUtf8(lines.substr(at, std::min<size_t>(answer.size() + 40, lines.size() - at))) +
                             "…\"");
     }
@@ -617,7 +621,7 @@ const wchar_t* const kRequisiteWords[] = {
     L"ФИО",   L"ФИЗЛИЦО", L"ЮРЛИЦО", L"АДРЕС", L"ПАСПОРТ", L"ИДЕНТИФИКАТОР", L"РОЖДЕНИЕ", L"ИНН",      L"ОГРН",
     L"КПП",   L"БИК",     L"КС",     L"СЧЕТ",  L"БАНК",    L"ТЕЛЕФОН",       L"НОМЕР",    L"ДОЛЖНОСТЬ", L"ГОРОД",
     L"УЧАСТОК", L"СУД",   L"ОРГАН",  L"СНИЛС", L"ЕД",      L"ТОВАР",         L"УСЛУГА",   L"ПЕРИОД",    L"ЗАПИСЬ",
-    L"ПОДРАЗДЕЛЕНИЕ", L"СТАТЬЯ", L"ПУНКТ", L"ОСНОВАНИЕ", L"МЕСТО",
+    L"ПОДРАЗДЕЛЕНИЕ", L"СТАТЬЯ", L"ПУНКТ", L"ОСНОВАНИЕ", L"МЕСТО", L"ВИД",
 };
 
 // Where an answer ends a sentence or stands inside one: with each typed
@@ -668,16 +672,20 @@ TEST(Library, AnswersEndedByAStopOrLeftEmptyReadRight) {
             CKveldDoc shape;
             ASSERT_TRUE(Load(shape, file));
             const Findings base = findings(build(file, set));
+            auto reportAs = [&](const std::wstring& name, const std::string& what) {
+                const std::string line = file.string() + ": " + WideToUtf8(name) + " " + what;
+                if (reported.insert(line).second) ADD_FAILURE() << line << " (" << set.name << ")";
+            };
+            AnswerSet allEmpty = set;
+            AnswerSet allStopped = set;
             for (size_t i = 0; i < set.answers.size(); ++i) {
                 const auto& [name, value] = set.answers[i];
                 const CPar* q = FindQuestion(shape.m_body.m_shellInterview, name);
                 if (q == nullptr || value.empty()) continue;
                 const int type = q->m_header.m_nType;
                 if (type == 6 || type == 7 || type == 10) continue;  // choices keep their options
-                auto report = [&](const std::string& what) {
-                    const std::string line = file.string() + ": " + WideToUtf8(name) + " " + what;
-                    if (reported.insert(line).second) ADD_FAILURE() << line << " (" << set.name << ")";
-                };
+                auto report = [&](const std::string& what) { reportAs(name, what); };
+                allEmpty.answers[i].second.clear();
                 AnswerSet changed = set;
                 changed.answers[i].second.clear();
                 for (const std::string& f : added(base, findings(build(file, changed)))) report("left empty: " + f);
@@ -691,10 +699,21 @@ TEST(Library, AnswersEndedByAStopOrLeftEmptyReadRight) {
                     std::wstring_view(L".!?…;:").find(value.back()) != std::wstring_view::npos)
                     continue;
                 changed.answers[i].second = value + L".";
+                allStopped.answers[i].second = changed.answers[i].second;
                 const std::wstring lines = build(file, changed);
                 for (const std::string& f : added(base, findings(lines))) report("ended by a stop: " + f);
                 for (const std::string& f : StopsBeforeTheSentenceGoesOn(lines, value + L"."))
                     report("ended by a stop: the sentence goes on: " + f);
+            }
+            // Every answer of the set at once, and the documents for reading.
+            for (const auto& [variant, answered] : {std::pair{"empty", &allEmpty}, std::pair{"stops", &allStopped}}) {
+                CKveldDoc doc;
+                ASSERT_TRUE(Load(doc, file));
+                Answer(doc, *answered);
+                const CString html = GetDocumentHtml(doc, FALSE);
+                WriteOutput(file, set.name + " " + variant, html);
+                for (const std::string& f : added(base, findings(Visible(html, true))))
+                    reportAs(L"every answer", std::string(variant) + ": " + f);
             }
         }
     }
