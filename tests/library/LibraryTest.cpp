@@ -444,6 +444,57 @@ std::vector<std::string> Gaps(const std::wstring& visible) {
     return gaps;
 }
 
+// A lettered list of one item: an "а)" line with no "б)" line after it.
+std::vector<std::string> ListsOfOneItem(const std::wstring& lines) {
+    std::vector<std::string> found;
+    for (size_t at = 0; (at = lines.find(L"¶ а) ", at)) != std::wstring::npos; ++at) {
+        const size_t next = lines.find(L"¶ ", at + 2);
+        if (next == std::wstring::npos || lines.compare(next, 5, L"¶ б) ") != 0)
+            found.push_back("\"…" + WideToUtf8(lines.substr(at, 60)) + "…\"");
+    }
+    return found;
+}
+
+// What an empty answer can leave hanging at the end of a line or before a
+// mark: a preposition, a number sign, "г." (not the one of a year), a dash, a
+// conjunction (not a list's letter); and a percent sign or "-го" without
+// its number.
+std::vector<std::string> Dangling(const std::wstring& lines) {
+    static const std::wregex hanging(
+        L"(^|[ (])(в|во|на|по|с|со|от|до|о|об|за|для|к|ко|из|у|при|без|между|№|г\\.|—)( *)(¶|[,.;:)]|$)"
+        L"|(^|[ (])(и|а|или)( *)(¶|[,.;:]|$)"
+        L"|(^|[ (])(%|-го)");
+    std::vector<std::string> found;
+    for (std::wsregex_iterator it(lines.begin(), lines.end(), hanging), end; it != end; ++it) {
+        const size_t at = static_cast<size_t>(it->position());
+        if ((*it)[2] == L"г." && at > 0 && ((lines[at - 1] >= L'0' && lines[at - 1] <= L'9') || lines[at - 1] == L'_')) continue;
+        std::wstring token = it->str();
+        token.erase(std::remove(token.begin(), token.end(), L' '), token.end());
+        found.push_back(WideToUtf8(token) + " in \"…" + WideToUtf8(lines.substr(at > 50 ? at - 50 : 0, 70)) + "…\"");
+    }
+    return found;
+}
+
+// A stop typed at the end of an answer, where the sentence does not end
+// with it: what follows "answer." in the document, when it is not the start
+// of a sentence (a capital, a quotation mark), a line's end or the end of
+// the text.
+std::vector<std::string> StopsBeforeTheSentenceGoesOn(const std::wstring& lines, const std::wstring& answer) {
+    std::vector<std::string> found;
+    for (size_t at = 0; (at = lines.find(answer, at)) != std::wstring::npos; at += answer.size()) {
+        size_t next = at + answer.size();
+        while (next < lines.size() && lines[next] == L' ') ++next;
+        if (next >= lines.size()) continue;
+        const wchar_t ch = lines[next];
+        const bool sentence = (ch >= L'А' && ch <= L'Я') || ch == L'Ё' || (ch >= L'A' && ch <= L'Z') ||
+                              std::wstring_view(L"¶«\"").find(ch) != std::wstring_view::npos;
+        if (!sentence)
+            found.push_back("\"…" + WideToUtf8(lines.substr(at, std::min<size_t>(answer.size() + 40, lines.size() - at))) +
+                            "…\"");
+    }
+    return found;
+}
+
 void WriteOutput(const fs::path& relative, const std::string& set, const CString& html) {
     fs::path file = fs::path(ORDOVELL_TEST_OUTPUT_DIR) / "library" / relative;
     fs::create_directories(file.parent_path());
@@ -490,6 +541,17 @@ TEST(Library, TheLanguageCheckFindsWhatTheExpanderDrops) {
     std::vector<std::string> sorted = expected;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(unknown, sorted);
+}
+
+// The reading checks themselves, on lines as the documents give them.
+TEST(Library, TheReadingChecksFindWhatAReaderWould) {
+    EXPECT_EQ(Dangling(L"¶ г. ¶ 10 мая 2026 г. ¶ в счет возврата займа по ¶ размере % в месяц, № , -го числа").size(), 5u);
+    EXPECT_TRUE(Dangling(L"¶ г. Тверь ¶ «____» ______________ 20___ г. ¶ а) взыскать; б) и так далее ¶").empty());
+    EXPECT_EQ(StopsBeforeTheSentenceGoesOn(L"договора. (далее — Услуги), а Заказчик", L"договора.").size(), 1u);
+    EXPECT_EQ(StopsBeforeTheSentenceGoesOn(L"заключили договор займа. № 3", L"договор займа.").size(), 1u);
+    EXPECT_TRUE(StopsBeforeTheSentenceGoesOn(L"договора. Заказчик ¶ договора. ¶ договора.", L"договора.").empty());
+    EXPECT_EQ(ListsOfOneItem(L"ПРОШУ: ¶ а) отменить приказ. ¶ Приложение").size(), 1u);
+    EXPECT_TRUE(ListsOfOneItem(L"ПРОШУ: ¶ а) восстановить срок; ¶ б) отменить приказ. ¶").empty());
 }
 
 TEST(Library, EveryTemplateOpensAndSpeaksTheLanguage) {
@@ -565,6 +627,7 @@ TEST(Library, EveryTemplateBuildsCleanDocumentsForItsAnswerSets) {
             EXPECT_EQ(brace, std::wstring::npos) << WideToUtf8(visible.substr(brace > 60 ? brace - 60 : 0, 120));
             for (const std::string& fault : TableFaults(html)) ADD_FAILURE() << fault;
             for (const std::string& gap : Gaps(visible)) ADD_FAILURE() << "gap: " << gap;
+            for (const std::string& list : ListsOfOneItem(Visible(html, true))) ADD_FAILURE() << "a list of one item: " << list;
             for (const std::wstring& text : set.shown)
                 EXPECT_NE(visible.find(text), std::wstring::npos) << "shows: " << WideToUtf8(text);
             for (const std::wstring& text : set.absent)
@@ -573,46 +636,6 @@ TEST(Library, EveryTemplateBuildsCleanDocumentsForItsAnswerSets) {
             EXPECT_EQ(Upper(GetPrintHtml(doc).str()).find(L"COLOR=RED"), std::wstring::npos);
         }
     }
-}
-
-// What an empty answer can leave hanging at the end of a line or before a
-// mark: a preposition, a number sign, "г." (not the one of a year), a dash, a
-// conjunction (not a list's letter); and a percent sign or "-го" without
-// its number.
-std::vector<std::string> Dangling(const std::wstring& lines) {
-    static const std::wregex hanging(
-        L"(^|[ (])(в|во|на|по|с|со|от|до|о|об|за|для|к|ко|из|у|при|без|между|№|г\\.|—)( *)(¶|[,.;:)]|$)"
-        L"|(^|[ (])(и|а|или)( *)(¶|[,.;:]|$)"
-        L"|(^|[ (])(%|-го)");
-    std::vector<std::string> found;
-    for (std::wsregex_iterator it(lines.begin(), lines.end(), hanging), end; it != end; ++it) {
-        const size_t at = static_cast<size_t>(it->position());
-        if ((*it)[2] == L"г." && at > 0 && ((lines[at - 1] >= L'0' && lines[at - 1] <= L'9') || lines[at - 1] == L'_')) continue;
-        std::wstring token = it->str();
-        token.erase(std::remove(token.begin(), token.end(), L' '), token.end());
-        found.push_back(WideToUtf8(token) + " in \"…" + WideToUtf8(lines.substr(at > 50 ? at - 50 : 0, 70)) + "…\"");
-    }
-    return found;
-}
-
-// A stop typed at the end of an answer, where the sentence does not end
-// with it: what follows "answer." in the document, when it is not the start
-// of a sentence (a capital, a quotation mark), a line's end or the end of
-// the text.
-std::vector<std::string> StopsBeforeTheSentenceGoesOn(const std::wstring& lines, const std::wstring& answer) {
-    std::vector<std::string> found;
-    for (size_t at = 0; (at = lines.find(answer, at)) != std::wstring::npos; at += answer.size()) {
-        size_t next = at + answer.size();
-        while (next < lines.size() && lines[next] == L' ') ++next;
-        if (next >= lines.size()) continue;
-        const wchar_t ch = lines[next];
-        const bool sentence = (ch >= L'А' && ch <= L'Я') || ch == L'Ё' || (ch >= L'A' && ch <= L'Z') ||
-                              std::wstring_view(L"¶«\"").find(ch) != std::wstring_view::npos;
-        if (!sentence)
-            found.push_back("\"…" + WideToUtf8(lines.substr(at, std::min<size_t>(answer.size() + 40, lines.size() - at))) +
-                            "…\"");
-    }
-    return found;
 }
 
 // Questions whose answer is a name, a number, an address or a requisite (by
@@ -654,6 +677,7 @@ TEST(Library, AnswersEndedByAStopOrLeftEmptyReadRight) {
         };
         for (const std::string& gap : Gaps(plain)) add("gap: ", gap);
         for (const std::string& hang : Dangling(lines)) add("hanging: ", hang);
+        for (const std::string& list : ListsOfOneItem(lines)) add("a list of one item: ", list);
         return all;
     };
     auto added = [](const Findings& base, const Findings& now) {
