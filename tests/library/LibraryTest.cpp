@@ -767,7 +767,9 @@ TEST(Library, TheCourtOrderPageSaysWhenTheClaimIsAboveTheLimit) {
             for (int q = 0; q < interview.GetRaz(r)->GetParCount(); ++q)
                 if (Key(interview.GetRaz(r)->GetPar(q)->m_header.m_strName.str()) == L"ДОЛГ") page = r + 1;
         ASSERT_GT(page, 0);
-        const std::wstring asked = Visible(GetPageHtml(doc, page, PageSwitches{true, true}));
+        const CString pageHtml = GetPageHtml(doc, page, PageSwitches{true, true});
+        WriteOutput(file, "page " + WideToUtf8(c.debt) + " + " + WideToUtf8(c.interest), pageHtml);
+        const std::wstring asked = Visible(pageHtml);
         EXPECT_EQ(asked.find(L"больше пятисот тысяч рублей: судебный приказ по ней не выносится") != std::wstring::npos,
                   c.above)
             << WideToUtf8(asked);
