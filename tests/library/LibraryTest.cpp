@@ -638,8 +638,8 @@ TEST(Library, EveryTemplateBuildsCleanDocumentsForItsAnswerSets) {
     }
 }
 
-// Questions whose answer is a name, a number, an address or a requisite (by
-// the words of their names).
+// Questions whose answer is a name, a number, an address or a requisite: a
+// word of their names starts with one of these.
 const wchar_t* const kRequisiteWords[] = {
     L"ФИО",   L"ФИЗЛИЦО", L"ЮРЛИЦО", L"АДРЕС", L"ПАСПОРТ", L"ИДЕНТИФИКАТОР", L"РОЖДЕНИЕ", L"ИНН",      L"ОГРН",
     L"КПП",   L"БИК",     L"КС",     L"СЧЕТ",  L"БАНК",    L"ТЕЛЕФОН",       L"НОМЕР",    L"ДОЛЖНОСТЬ", L"ГОРОД",
@@ -715,9 +715,10 @@ TEST(Library, AnswersEndedByAStopOrLeftEmptyReadRight) {
                 for (const std::string& f : added(base, findings(build(file, changed)))) report("left empty: " + f);
                 // A stop is typed after a phrase of the text, not after a name,
                 // a number, an address or a requisite.
-                const std::wstring key = Key(name);
                 bool requisite = false;
-                for (const wchar_t* word : kRequisiteWords) requisite = requisite || key.find(word) != std::wstring::npos;
+                std::wistringstream words(Upper(name));
+                for (std::wstring word; words >> word;)
+                    for (const wchar_t* start : kRequisiteWords) requisite = requisite || word.rfind(start, 0) == 0;
                 const bool figure = value.find_first_not_of(L"0123456789 ,.-+%") == std::wstring::npos;
                 if (type == 1 || type == 3 || figure || requisite ||
                     std::wstring_view(L".!?…;:").find(value.back()) != std::wstring_view::npos)
