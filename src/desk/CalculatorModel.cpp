@@ -243,11 +243,18 @@ CalcResult EvaluateCalculatorText(const CString& text) {
 
 bool CalculatorModel::Accept() {
     m_problem.Empty();
-    if (!IsCalculatorExpression(m_text)) return true;
+    if (!m_changed || !IsCalculatorExpression(m_text)) return true;
     return Press(CalcKey::Equals);
 }
 
 bool CalculatorModel::Press(CalcKey key) {
+    const CString before = m_text;
+    const bool done = Apply(key);
+    if (m_text != before) m_changed = true;
+    return done;
+}
+
+bool CalculatorModel::Apply(CalcKey key) {
     m_problem.Empty();
     const auto append = [this](const wchar_t* what) {
         m_text += what;

@@ -48,16 +48,25 @@ public:
     // problem of the last "="; a failed "=" sets it.
     bool Press(CalcKey key);
 
-    // OK: an expression still unevaluated is evaluated as "=" does, so the
-    // answer receives its value, never the expression itself. False, with
-    // the problem set, when it has no value: the window stays open.
+    // OK. An entry no key has changed is the answer as it stood, whatever it
+    // holds ("1 500-50", a date, a telephone number, a text): it is handed
+    // back unchanged. In a changed entry an expression still unevaluated is
+    // evaluated as "=" does, so the answer receives its value, never the
+    // expression itself; false, with the problem set, when it has no value:
+    // the window stays open.
     bool Accept();
+
+    // Whether a key has changed the entry since the calculator opened.
+    bool Changed() const { return m_changed; }
 
     const CString& Text() const { return m_text; }
     const CString& Problem() const { return m_problem; }
     CString CountCaption() const { return DigitCountCaption(m_text); }
 
 private:
+    bool Apply(CalcKey key);
+
     CString m_text;
     CString m_problem;
+    bool m_changed = false;
 };

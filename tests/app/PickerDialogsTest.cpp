@@ -2,6 +2,7 @@
 // what is chosen comes back as the picker's text, the snippet list keeps its
 // file, and the dialogs keep their sizes.
 #include "app/PickerDialogs.h"
+#include "app/QtText.h"
 
 #include "AppTestSupport.h"
 #include "model/KveldDoc.h"
@@ -266,6 +267,40 @@ TEST_F(PickerDialogTest, CalculatorOkEvaluatesTheEntryOrSaysWhyNot) {
     EXPECT_EQ(dialog.Text(), QString("26"));
 }
 
+// OK on an answer the user did not touch in the calculator hands it back as
+// it stood, whatever it holds; after a key on the keyboard or the keypad the
+// entry is evaluated as before.
+TEST_F(PickerDialogTest, CalculatorOkUntouchedKeepsTheAnswer) {
+    CPar* sum = m_doc.m_body.m_shellInterview.GetRaz(0)->GetPar(1);
+    for (const char* answer : {"1 500-50", "20-25", "2024-01-10", "+7 (912) 345-67-89", "(по договору)",
+                               "1.234.567,89", "85 500 руб. 50 коп."}) {
+        sum->m_header.m_strValue = FromQString(QString::fromUtf8(answer));
+        CalculatorDialog dialog(L"Сумма", m_doc);
+        dialog.show();
+        EXPECT_EQ(dialog.Entry()->text(), QString::fromUtf8(answer));
+        QTest::keyClick(dialog.OkButton(), Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << answer;
+        EXPECT_EQ(dialog.Text(), QString::fromUtf8(answer));
+    }
+    sum->m_header.m_strValue = L"1 500-50";
+    {
+        CalculatorDialog dialog(L"Сумма", m_doc);
+        dialog.show();
+        QTest::keyClick(dialog.OkButton(), Qt::Key_Plus);
+        QTest::keyClick(dialog.OkButton(), Qt::Key_1);
+        Click(dialog.OkButton());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.Text(), QString("1451"));
+    }
+    CalculatorDialog dialog(L"Сумма", m_doc);
+    dialog.show();
+    Click(dialog.Key(CalcKey::Backspace));
+    EXPECT_EQ(dialog.Entry()->text(), QString("1 500-5"));
+    Click(dialog.OkButton());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Text(), QString("1495"));
+}
+
 TEST_F(PickerDialogTest, CalendarOpensOnTheAnswerAndGivesTheLongPattern) {
     CalendarDialog dialog(L"Дата", m_doc);
     dialog.show();
@@ -307,8 +342,14 @@ TEST_F(PickerDialogTest, RunPickerGivesTheChosenTextOrNothing) {
     });
     EXPECT_EQ(RunPicker(HostRequest::Kind::Calculator, L"Сумма", m_doc, nullptr), CString(L"1250,5"));
     WhenModal<CalculatorDialog>([](CalculatorDialog& calculator) { Click(calculator.OkButton()); });
+    EXPECT_EQ(RunPicker(HostRequest::Kind::Calculator, L"Сумма", m_doc, nullptr), CString(L"1 000+250,5"))
+        << "OK on the untouched answer hands it back as it stood";
+    WhenModal<CalculatorDialog>([](CalculatorDialog& calculator) {
+        QTest::keyClick(calculator.OkButton(), Qt::Key_Space);
+        Click(calculator.OkButton());
+    });
     EXPECT_EQ(RunPicker(HostRequest::Kind::Calculator, L"Сумма", m_doc, nullptr), CString(L"1250,5"))
-        << "the answer «1 000+250,5» is evaluated by OK alone";
+        << "after a key OK evaluates the entry";
     WhenModal<CalendarDialog>([](CalendarDialog& calendar) { QTest::keyClick(&calendar, Qt::Key_Escape); });
     EXPECT_EQ(RunPicker(HostRequest::Kind::Calendar, L"Дата", m_doc, nullptr), CString());
     WhenModal<CalendarDialog>([](CalendarDialog& calendar) { calendar.accept(); });

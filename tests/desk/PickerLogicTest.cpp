@@ -86,6 +86,15 @@ TEST_F(PickerQuestionTest, APromptWithBracesIsExpandedForTheTitle) {
 
 // --- Calculator -------------------------------------------------------------
 
+// An entry the keys have changed, holding the text again: a blank typed and
+// taken back.
+CalculatorModel Touched(const CString& text) {
+    CalculatorModel model(text);
+    model.Press(CalcKey::Space);
+    model.Press(CalcKey::Backspace);
+    return model;
+}
+
 CalculatorModel Pressed(const CString& start, std::initializer_list<CalcKey> keys) {
     CalculatorModel model(start);
     for (CalcKey key : keys) model.Press(key);
@@ -168,7 +177,7 @@ TEST(CalculatorModelTest, AnExpressionWithoutAValueSaysWhy) {
         {L"sqrt(0-4)", L"У выражения нет числового значения."},
     };
     for (const Case& c : cases) {
-        CalculatorModel model(c.text);
+        CalculatorModel model = Touched(c.text);
         EXPECT_FALSE(model.Press(CalcKey::Equals)) << U8(c.text);
         EXPECT_EQ(model.Text(), CString(c.text)) << U8(c.text);
         EXPECT_EQ(model.Problem(), CString(c.problem)) << U8(c.text);
@@ -184,6 +193,8 @@ TEST(CalculatorModelTest, AnExpressionWithoutAValueSaysWhy) {
         EXPECT_EQ(EvaluateCalculatorText(text).text, CString(value)) << U8(text);
 }
 
+// OK on an entry the keys changed: an expression still unevaluated is
+// evaluated first.
 TEST(CalculatorModelTest, OkEvaluatesAnExpressionLeftUnevaluated) {
     struct Case {
         const wchar_t* text;
@@ -193,15 +204,61 @@ TEST(CalculatorModelTest, OkEvaluatesAnExpressionLeftUnevaluated) {
         {L"1000+234,5", L"1234,5"},
         {L"1 000+1", L"1001"},
         {L"2*(3+4)", L"14"},
+        {L"1 500-50", L"1450"},
         {L"12,5", L"12,5"},                    // a value is handed over as it stands
         {L"1 000,00 руб.", L"1 000,00 руб."},  // so is any text without an operator
         {L"", L""},
     };
     for (const Case& c : cases) {
-        CalculatorModel model(c.text);
+        CalculatorModel model = Touched(c.text);
+        EXPECT_TRUE(model.Changed()) << U8(c.text);
         EXPECT_TRUE(model.Accept()) << U8(c.text);
         EXPECT_EQ(model.Text(), CString(c.handed)) << U8(c.text);
         EXPECT_EQ(model.Problem(), CString());
+    }
+}
+
+// OK on an entry no key has changed hands back the answer as it stood,
+// whatever kind of answer it is; after a key it is the entry's value.
+TEST(CalculatorModelTest, OkUntouchedHandsBackTheAnswerAsItStood) {
+    struct Case {
+        const wchar_t* answer;
+        std::initializer_list<CalcKey> keys;
+        const wchar_t* afterKeys;
+    };
+    const Case cases[] = {
+        {L"1 500-50", {CalcKey::Plus, CalcKey::Digit1}, L"1451"},
+        {L"85 500-00", {CalcKey::Equals}, L"85500"},
+        {L"20-25", {CalcKey::Backspace}, L"18"},
+        {L"2024-01-10", {CalcKey::Clear, CalcKey::Digit7}, L"7"},
+        {L"+7 (912) 345-67-89", {CalcKey::Clear}, L""},
+        {L"(по договору)", {CalcKey::Clear, CalcKey::Digit3}, L"3"},
+        {L"1.234.567,89", {CalcKey::Digit0}, L"1.234.567,890"},
+        {L"12,5", {CalcKey::Times, CalcKey::Digit2}, L"25"},
+        {L"1000+234,5", {CalcKey::Space, CalcKey::Backspace}, L"1234,5"},
+        {L"", {CalcKey::Digit5}, L"5"},
+    };
+    for (const Case& c : cases) {
+        CalculatorModel untouched(c.answer);
+        EXPECT_TRUE(untouched.Accept()) << U8(c.answer);
+        EXPECT_EQ(untouched.Text(), CString(c.answer)) << U8(c.answer);
+        EXPECT_EQ(untouched.Problem(), CString()) << U8(c.answer);
+        EXPECT_FALSE(untouched.Changed()) << U8(c.answer);
+
+        CalculatorModel pressed = Pressed(c.answer, c.keys);
+        EXPECT_TRUE(pressed.Changed()) << U8(c.answer);
+        EXPECT_TRUE(pressed.Accept()) << U8(c.answer) << ": " << U8(pressed.Problem());
+        EXPECT_EQ(pressed.Text(), CString(c.afterKeys)) << U8(c.answer);
+    }
+    // A key that changes nothing (a comma refused, "=" on a value or on a sum
+    // without a value) leaves the entry untouched.
+    for (const auto& [answer, key] : std::initializer_list<std::pair<const wchar_t*, CalcKey>>{
+             {L"12,5", CalcKey::Equals}, {L"100/0", CalcKey::Equals}, {L"", CalcKey::Comma}, {L"", CalcKey::Backspace}}) {
+        CalculatorModel model(answer);
+        model.Press(key);
+        EXPECT_FALSE(model.Changed()) << U8(answer);
+        EXPECT_TRUE(model.Accept()) << U8(answer);
+        EXPECT_EQ(model.Text(), CString(answer)) << U8(answer);
     }
 }
 
