@@ -218,6 +218,19 @@ void PrepareNumber(CString& value) {
 
 namespace {
 
+// The number a value compares as: its figure, read as every command reads
+// it; a value without one (a lone "-") as the comparison always read it.
+double ConditionNumber(CString value) {
+    const Figure figure = ReadFigure(value);
+    if (figure.found) return StringToDouble(figure.number);
+    PrepareNumber(value);
+    return StringToDouble(value);
+}
+
+} // namespace
+
+namespace {
+
 // A keyword made ready for the search: its code, the letter it starts with
 // (upper-case and lower-case) and whether it was given with a leading blank.
 struct KeywordQuery {
@@ -680,10 +693,8 @@ int CompareConditionValues(int code, int leftType, const CString& leftValue, int
             left.Remove(L'"');
             right.Remove(L'"');
         }
-        PrepareNumber(left);
-        PrepareNumber(right);
-        leftNumber = StringToDouble(left);
-        rightNumber = StringToDouble(right);
+        leftNumber = ConditionNumber(std::move(left));
+        rightNumber = ConditionNumber(std::move(right));
     } else if (kind == kDates) {
         PrepareDate(left);
         PrepareDate(right);

@@ -12,6 +12,7 @@
 #include "engine/Parser.h"
 #include "engine/TextSlots.h"
 #include "platform/Chars.h"
+#include "wording/NumberDigits.h"
 #include "wording/TextHelpers.h"
 
 namespace {
@@ -277,7 +278,8 @@ CString OperandOfValue(const CMyCommand& command, CString value, int& type) {
         value = command.m_strLiteral;
         type = IsDateText(value) ? kOperandDate : kOperandQuoted;
     } else {
-        type = FindNumberEnd(value, 0) != -1 ? kOperandNumber : kind;
+        // A value that starts with a number, or that reads as a figure.
+        type = FindNumberEnd(value, 0) != -1 || HoldsFigure(value) ? kOperandNumber : kind;
     }
     const std::wstring& chars = value.str();
     if (!chars.empty() && (chars.front() == L' ' || chars.back() == L' '))

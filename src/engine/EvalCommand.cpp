@@ -11,6 +11,7 @@
 
 #include "engine/EnglishForms.h"
 #include "engine/ExpansionState.h"
+#include "engine/HtmlEscape.h"
 #include "engine/LetterCase.h"
 #include "engine/NumberFormat.h"
 #include "engine/Tables.h"
@@ -246,6 +247,23 @@ bool FormatsFromKindAlone(int nFormat) {
     }
 }
 
+// The formats that print a number's figure: a sum's and the ФОРМАТ: form.
+bool PrintsFigure(int nFormat) {
+    switch (nFormat) {
+    case kFormatCurrency:
+    case kFormatDollars:
+    case kFormatCustom: return true;
+    default: return false;
+    }
+}
+
+// A figure's place where the number holds no figure ("-", "1.234.56"): the
+// value as typed, in the expander's red form and in no letter case, so that
+// the user sees it before the document goes out instead of an empty figure.
+// An empty value gives what the format gives.
+bool ShowsUnreadFigure(const CString& value) { return !value.IsEmpty() && !HoldsFigure(value); }
+CString UnreadFigure(const CString& value) { return ExpansionErrorForm(HtmlEscape(value)); }
+
 // Step 4 with a format code, for a value of the kind (the command's own kind
 // and format code but for the formats of FormatsFromKindAlone).
 CString FormatValue(CParser& parser, const CKveldDoc* doc, CString value, const CMyCommand& cmd, int kind, int format) {
@@ -261,10 +279,10 @@ CString FormatValue(CParser& parser, const CKveldDoc* doc, CString value, const 
         if (date) return FormatDate(value, format);
         break;
     case kFormatFraction:
-        if (number) return GetFractionPart(value);
+        if (number) return GetFractionPart(FigureOrValue(value));
         break;
     case kFormatFractionInWords:
-        if (number) return FractionInWords(value, cmd);
+        if (number) return FractionInWords(FigureOrValue(value), cmd);
         break;
     case kFormatFullName:
         if (kind == kKindLegalEntity) {
@@ -273,13 +291,13 @@ CString FormatValue(CParser& parser, const CKveldDoc* doc, CString value, const 
         }
         break;
     case kFormatInteger:
-        if (number) return GetIntegerPart(value);
+        if (number) return GetIntegerPart(FigureOrValue(value));
         break;
     case kFormatFractionWords:
-        if (number) return NumberWordsInCase(GetFractionPart(value), cmd);
+        if (number) return NumberWordsInCase(GetFractionPart(FigureOrValue(value)), cmd);
         break;
     case kFormatIntegerWords:
-        if (number) return NumberWordsInCase(GetIntegerPart(value), cmd);
+        if (number) return NumberWordsInCase(GetIntegerPart(FigureOrValue(value)), cmd);
         break;
     case kFormatCurrency:
     case kFormatDollars:
@@ -301,7 +319,9 @@ CString FormatValue(CParser& parser, const CKveldDoc* doc, CString value, const 
             return PersonNamePart(value, cmd, cmd.m_nCase ? AnswerSex(parser, doc, cmd) : kSexUnknown);
         if (!date) return GetOrgNamePart(value, format);
         break;
-    case kFormatCustom: return FormatCustom(value, kind, cmd.m_date);
+    case kFormatCustom:
+        if (number) return FormatGrouped(FigureOrValue(value));
+        return FormatCustom(value, kind, cmd.m_date);
     case kFormatHe:
     case kFormatHis:
     case kFormatHim:
@@ -489,6 +509,7 @@ CString CParser::EvalCommandSteps(CEvaluatedCommand& command) {
     const CMyCommand& cmd = *command; // changed no more
 
     // 4. Format, or declension.
+    if (nKind == kKindNumber && PrintsFigure(nFormat) && ShowsUnreadFigure(value)) return UnreadFigure(value);
     if (formats)
         value = nFormat != 0 ? FormatValue(*this, command.Doc(), std::move(value), cmd, nKind, nFormat)
                              : DeclineValue(*this, command.Doc(), std::move(value), cmd, nKind);

@@ -237,10 +237,40 @@ template <class Append> void ForEachFilledRun(std::wstring_view text, const Text
     append(text.data() + run, text.size() - run);
 }
 
+// A name's value as an operand of arithmetic. A value that reads as a figure
+// enters as that one number, the number every figure format prints ("1 500-50"
+// is 1500.50, never 1 500 minus 50), in parentheses when negative so that its
+// sign stays its own. A marked date enters as it is, for its day number; so
+// does any other value, an answer that is itself an expression ("1/2",
+// "1 000 - 500": an arithmetic sign follows its figure) included.
+CString ArithmeticOperand(CString value) {
+    if (value.Find(kDateMark) != -1) return value;
+    const Figure figure = ReadFigure(value);
+    if (!figure.found) return value;
+    CString unquoted = value;
+    unquoted.Remove(L'"');
+    int next = figure.end;
+    while (next < unquoted.GetLength() && IsWideSpace(unquoted[next]))
+        ++next;
+    if (IsIn(kArithmeticChars, unquoted.GetAt(next))) return value;
+    const std::wstring& number = figure.number.str();
+    const bool negative = number.starts_with(L'-');
+    const std::wstring_view digits = std::wstring_view(number).substr(negative ? 1 : 0);
+    CString operand;
+    std::wstring& out = operand.str();
+    out.reserve(number.size() + 3);
+    if (negative) out += L"(-";
+    if (digits.starts_with(L'.')) out += L'0';
+    out += digits;
+    if (negative) out += L')';
+    return operand;
+}
+
 // The names of a planned right-hand side evaluated: the value between quotes,
 // or without them (bare) for a caller that drops every quote of the value.
-// With slots, the placeholders of its copied text are filled.
-CString EvalNames(CParser& parser, const NamePlan& names, bool bare, const TextSlots* slots) {
+// With slots, the placeholders of its copied text are filled. In arithmetic
+// each name's value enters as ArithmeticOperand gives it.
+CString EvalNames(CParser& parser, const NamePlan& names, bool bare, const TextSlots* slots, bool arithmetic = false) {
     if (bare && names.pieces.size() == 1 && names.pieces.front().command >= 0) {
         // One name and nothing else, the most common statement: its value as it is.
         CString value = parser.EvalParsed(names.commands[static_cast<size_t>(names.pieces.front().command)]);
@@ -260,7 +290,8 @@ CString EvalNames(CParser& parser, const NamePlan& names, bool bare, const TextS
     };
     for (const NamePiece& piece : names.pieces) {
         if (piece.command >= 0) {
-            const CString value = parser.EvalParsed(names.commands[static_cast<size_t>(piece.command)]);
+            CString value = parser.EvalParsed(names.commands[static_cast<size_t>(piece.command)]);
+            if (arithmetic) value = ArithmeticOperand(std::move(value));
             append(value.GetString(), value.str().size());
         } else if (slots) {
             ForEachFilledRun(piece.text.str(), *slots, append);
@@ -277,7 +308,7 @@ CString EvalNames(CParser& parser, const NamePlan& names, bool bare, const TextS
 CString EvalStatement(CParser& parser, const StatementPlan& plan, bool bare, const TextSlots* slots = nullptr) {
     CString value;
     try {
-        value = EvalNames(parser, plan.names, bare && !plan.arithmetic && !plan.assigns, slots);
+        value = EvalNames(parser, plan.names, bare && !plan.arithmetic && !plan.assigns, slots, plan.arithmetic);
     } catch (const CExpansionBoundException&) {
         throw;
     } catch (const CBuildInterrupted&) {

@@ -166,43 +166,275 @@ bool IsNegativeNumber(const CString& number) {
 
 namespace {
 
-// "-00" at the start of the text, the kopecks of whole roubles written the
-// accounting way: a hyphen, exactly two digits, and no digit or letter after.
-bool IsKopeckTail(std::wstring_view text) {
-    return text.size() >= 3 && text[0] == L'-' && IsAsciiDigit(text[1]) && IsAsciiDigit(text[2]) &&
-           (text.size() == 3 || (!IsAsciiDigit(text[3]) && !IsCharAlphaW(text[3])));
-}
-
 bool IsAllDigits(std::wstring_view text) {
     for (const wchar_t ch : text)
         if (!IsAsciiDigit(ch)) return false;
     return !text.empty();
 }
 
-} // namespace
+// The words after whole roubles that name the roubles, then those after the
+// kopecks that name the kopecks, compared in lower case. A word ends where
+// no letter follows it; a form with a stop comes before the same form
+// without it.
+const wchar_t* const kRoubleWords[] = {
+    L"рублями", L"рублей", L"рублём", L"рублем", L"рублям", L"рублях", L"рубль", L"рубля", L"рублю",
+    L"рубле",   L"рубли",  L"руб.",   L"руб",    L"р.",     L"р",
+};
+const wchar_t* const kKopeckWords[] = {
+    L"копейками", L"копейкой", L"копейкою", L"копейкам", L"копейках", L"копейка", L"копейки",
+    L"копейке",   L"копейку",  L"копеек",   L"коп.",     L"коп",      L"к.",      L"к",
+};
 
-CString SumNumberText(const CString& value) {
-    const LeadingNumber read = ReadLeadingNumber(value);
-    if (!read.found) return CString();
+// The dashes that part roubles from kopecks with or without blanks.
+bool IsDash(wchar_t ch) { return ch == L'\u2013' || ch == L'\u2014'; }
+
+bool IsFigureBlank(wchar_t ch) { return ch == L' ' || ch == L'\u00A0' || ch == L'\u2009' || ch == L'\u202F'; }
+
+size_t SkipBlanks(std::wstring_view text, size_t pos) {
+    while (pos < text.size() && IsFigureBlank(text[pos]))
+        ++pos;
+    return pos;
+}
+
+// The length of the word of the list standing at `pos`, or 0.
+template <size_t N> size_t WordAt(std::wstring_view text, size_t pos, const wchar_t* const (&words)[N]) {
+    for (const wchar_t* word : words) {
+        const std::wstring_view form(word);
+        if (pos + form.size() > text.size()) continue;
+        bool same = true;
+        for (size_t i = 0; same && i < form.size(); ++i)
+            same = CharLowerW(text[pos + i]) == form[i];
+        if (!same) continue;
+        const size_t after = pos + form.size();
+        if (form.back() == L'.' || after == text.size() || !IsCharAlphaW(text[after])) return form.size();
+    }
+    return 0;
+}
+
+// Exactly two digits at `pos` with neither a digit nor a letter after them.
+bool TwoDigitsAt(std::wstring_view text, size_t pos) {
+    return pos + 2 <= text.size() && IsAsciiDigit(text[pos]) && IsAsciiDigit(text[pos + 1]) &&
+           (pos + 2 == text.size() || (!IsAsciiDigit(text[pos + 2]) && !IsCharAlphaW(text[pos + 2])));
+}
+
+// Kopecks written after whole roubles ending at `pos`: their digits (one or
+// two) and where they end, or an empty view.
+std::wstring_view KopecksAfter(std::wstring_view text, size_t pos, size_t& end) {
+    // A hyphen right after the roubles, a dash with or without blanks, a
+    // hyphen between blanks.
+    const size_t mark = SkipBlanks(text, pos);
+    if (mark < text.size()) {
+        const wchar_t ch = text[mark];
+        const bool blankBefore = mark > pos;
+        size_t digits = mark + 1;
+        if (ch == L'-' && !blankBefore && TwoDigitsAt(text, digits)) {
+            end = digits + 2;
+            return text.substr(digits, 2);
+        }
+        digits = SkipBlanks(text, mark + 1);
+        const bool blankAfter = digits > mark + 1;
+        if ((IsDash(ch) || (ch == L'-' && blankBefore && blankAfter)) && TwoDigitsAt(text, digits)) {
+            end = digits + 2;
+            return text.substr(digits, 2);
+        }
+    }
+    // The rouble word, the kopecks and the kopeck word.
+    const size_t rouble = WordAt(text, mark, kRoubleWords);
+    if (rouble == 0) return {};
+    const size_t digits = SkipBlanks(text, mark + rouble);
+    size_t digitsEnd = digits;
+    while (digitsEnd < text.size() && IsAsciiDigit(text[digitsEnd]) && digitsEnd - digits < 3)
+        ++digitsEnd;
+    if (digitsEnd == digits || digitsEnd - digits > 2) return {};
+    const size_t word = SkipBlanks(text, digitsEnd);
+    const size_t kopeck = WordAt(text, word, kKopeckWords);
+    if (kopeck == 0) return {};
+    end = word + kopeck;
+    return text.substr(digits, digitsEnd - digits);
+}
+
+// Digit groups parted by points: one to three digits, then groups of three
+// each after a point, read as one number when there are two points or more
+// or a comma and the fraction follow them. `pos` is after the sign.
+bool ReadPointGroups(std::wstring_view text, size_t pos, std::wstring& whole, std::wstring& fraction, size_t& end) {
+    size_t first = pos;
+    while (first < text.size() && IsAsciiDigit(text[first]) && first - pos <= 3)
+        ++first;
+    if (first == pos || first - pos > 3) return false;
+    whole.assign(text.substr(pos, first - pos));
+    int groups = 0;
+    size_t at = first;
+    while (at + 4 <= text.size() && text[at] == L'.' && IsAsciiDigit(text[at + 1]) && IsAsciiDigit(text[at + 2]) &&
+           IsAsciiDigit(text[at + 3]) && (at + 4 == text.size() || !IsAsciiDigit(text[at + 4]))) {
+        whole.append(text.substr(at + 1, 3));
+        at += 4;
+        ++groups;
+    }
+    if (groups == 0) return false;
+    if (at + 1 < text.size() && text[at] == L',' && IsAsciiDigit(text[at + 1])) {
+        size_t fractionEnd = at + 1;
+        while (fractionEnd < text.size() && IsAsciiDigit(text[fractionEnd]))
+            ++fractionEnd;
+        if (fractionEnd == text.size() || (!IsCharAlphaW(text[fractionEnd]) && text[fractionEnd] != L'.' &&
+                                           text[fractionEnd] != L',')) {
+            fraction.assign(text.substr(at + 1, fractionEnd - at - 1));
+            end = fractionEnd;
+            return true;
+        }
+    }
+    if (groups < 2 || (at < text.size() && (text[at] == L'.' || text[at] == L','))) return false;
+    // A letter glued to the groups is no figure, unless it starts a rouble word.
+    if (at < text.size() && IsCharAlphaW(text[at]) && WordAt(text, at, kRoubleWords) == 0) return false;
+    end = at;
+    return true;
+}
+
+// The leading number as FindNumberEnd reads it, with its digit groups, "$"
+// left out, cut at a hyphen after its first digit: its sign, whole digits and
+// fraction digits as GetIntegerPart and GetFractionPart read them (the last
+// comma, else the last point, parts the whole digits; the fraction is what
+// follows the last comma or point). False when there is no such number.
+bool ReadPlainFigure(std::wstring_view text, std::wstring& whole, std::wstring& fraction, bool& cut, size_t& end) {
+    const LeadingNumber read = ReadLeadingNumber(CString(std::wstring(text)));
+    if (!read.found) return false;
     std::wstring number = read.number.str();
     std::erase(number, L'$');
+    end = read.text.str().size();
     const size_t sign = !number.empty() && number[0] == L'-' ? 1 : 0;
-    const std::wstring_view body = std::wstring_view(number).substr(sign);
-    // Kopecks after a hyphen: inside the number as FindNumberEnd reads it
-    // ("85500-00"), or right after the last digit group ("85 500-00").
-    const size_t hyphen = body.find(L'-');
-    if (hyphen != std::wstring_view::npos) {
-        if (body.size() == hyphen + 3 && IsAllDigits(body.substr(0, hyphen)) && IsKopeckTail(body.substr(hyphen)))
-            return CString(number.substr(0, sign + hyphen) + L'.' + number.substr(sign + hyphen + 1));
-        number.resize(sign + hyphen);
-    } else if (IsAllDigits(body)) {
-        CString unquoted = value;
-        unquoted.Remove(L'"');
-        const std::wstring_view after = std::wstring_view(unquoted.str()).substr(read.text.str().size());
-        if (IsKopeckTail(after)) number.append(L".").append(after.substr(1, 2));
+    // Kopecks after a hyphen inside the number as FindNumberEnd reads it
+    // ("85500-00"); any other hyphen ends the roubles.
+    const size_t hyphen = number.find(L'-', sign);
+    cut = false;
+    if (hyphen != std::wstring::npos) {
+        const std::wstring_view body = std::wstring_view(number).substr(sign);
+        const size_t at = hyphen - sign;
+        if (body.size() == at + 3 && IsAllDigits(body.substr(0, at)) && IsAllDigits(body.substr(at + 1))) {
+            whole.assign(body.substr(0, at));
+            fraction.assign(body.substr(at + 1));
+            return true;
+        }
+        number.resize(hyphen);
+        cut = true;
     }
-    if (number.find_first_of(L"0123456789") == std::wstring::npos) return CString();
-    return RoundToKopecks(CString(std::move(number)));
+    const std::wstring_view body = std::wstring_view(number).substr(sign);
+    const size_t comma = body.rfind(L',');
+    const size_t separator = comma != std::wstring_view::npos ? comma : body.rfind(L'.');
+    const size_t last = body.find_last_of(L",.");
+    whole.clear();
+    for (const wchar_t ch : body.substr(0, separator))
+        if (IsAsciiDigit(ch)) whole += ch;
+    fraction.clear();
+    if (last != std::wstring_view::npos)
+        for (const wchar_t ch : body.substr(last + 1))
+            if (IsAsciiDigit(ch)) fraction += ch;
+    return true;
+}
+
+// Plain whole roubles glued to a rouble word ("1500руб."), which the scan
+// for a leading number refuses for its letter.
+bool ReadGluedRoubles(std::wstring_view text, size_t pos, std::wstring& whole, size_t& end) {
+    size_t at = pos;
+    while (at < text.size() && IsAsciiDigit(text[at]))
+        ++at;
+    if (at == pos || WordAt(text, at, kRoubleWords) == 0) return false;
+    whole.assign(text.substr(pos, at - pos));
+    end = at;
+    return true;
+}
+
+// A value that is nothing but an optional minus, digits and at most a comma
+// or point with one or two digits: most answers holding sums. Its figure is
+// itself.
+bool IsPlainFigure(std::wstring_view text) {
+    size_t i = text.starts_with(L'-') ? 1 : 0;
+    const size_t digits = i;
+    while (i < text.size() && IsAsciiDigit(text[i]))
+        ++i;
+    if (i == digits) return false;
+    if (i == text.size()) return true;
+    if (text[i] != L',' && text[i] != L'.') return false;
+    const size_t fraction = ++i;
+    while (i < text.size() && IsAsciiDigit(text[i]))
+        ++i;
+    return i == text.size() && i - fraction >= 1 && i - fraction <= 2;
+}
+
+} // namespace
+
+Figure ReadFigure(const CString& value) {
+    Figure figure;
+    if (IsPlainFigure(value.str())) {
+        figure.found = true;
+        figure.number = value;
+        figure.number.Replace(L',', L'.');
+        figure.end = value.GetLength();
+        return figure;
+    }
+    // Most values start with a letter: no figure, whatever follows.
+    const std::wstring& chars = value.str();
+    const auto first = std::find_if(chars.begin(), chars.end(), [](wchar_t ch) { return ch != L'"' && !IsFigureBlank(ch); });
+    if (first == chars.end() || (!IsAsciiDigit(*first) && *first != L'-' && *first != L'$' && *first != L',' &&
+                                 *first != L'.'))
+        return figure;
+    CString unquoted = value;
+    unquoted.Remove(L'"');
+    // Blanks before the figure are passed over.
+    const size_t lead = SkipBlanks(unquoted.str(), 0);
+    const std::wstring_view text = std::wstring_view(unquoted.str()).substr(lead);
+    const size_t sign = text.starts_with(L'-') ? 1 : 0;
+    std::wstring whole;
+    std::wstring fraction;
+    size_t end = 0;
+    bool cut = false;
+    if (!ReadPointGroups(text, sign, whole, fraction, end) && !ReadPlainFigure(text, whole, fraction, cut, end) &&
+        !ReadGluedRoubles(text, sign, whole, end))
+        return figure;
+    if (whole.empty() && fraction.empty()) return figure;
+    // Kopecks after whole roubles written out in one of the ways of payments.
+    if (!cut && fraction.empty() && !whole.empty() && end > sign &&
+        IsAsciiDigit(text[end - 1])) {
+        size_t kopecksEnd = end;
+        const std::wstring_view kopecks = KopecksAfter(text, end, kopecksEnd);
+        if (!kopecks.empty()) {
+            fraction = kopecks.size() == 1 ? L"0" + std::wstring(kopecks) : std::wstring(kopecks);
+            end = kopecksEnd;
+        }
+    }
+    figure.found = true;
+    std::wstring& number = figure.number.str();
+    number.reserve(whole.size() + fraction.size() + 2);
+    if (sign) number += L'-';
+    number += whole;
+    if (!fraction.empty()) number.append(L".").append(fraction);
+    figure.end = static_cast<int>(lead + end);
+    return figure;
+}
+
+bool HoldsFigure(const CString& value) { return IsPlainFigure(value.str()) || ReadFigure(value).found; }
+
+CString SumNumberText(const CString& value) {
+    const Figure figure = ReadFigure(value);
+    return figure.found ? RoundToKopecks(figure.number) : CString();
+}
+
+LeadingNumber ReadLeadingFigure(const CString& value) {
+    LeadingNumber result;
+    const Figure figure = ReadFigure(value);
+    if (!figure.found) return result;
+    result.found = true;
+    result.number = RoundToKopecks(figure.number);
+    CString unquoted = value;
+    unquoted.Remove(L'"');
+    result.text = unquoted.Left(figure.end);
+    result.rest = unquoted.Mid(figure.end);
+    CString probe = result.rest;
+    if (probe.Trim().IsEmpty()) result.rest.Empty();
+    return result;
+}
+
+CString FigureOrValue(const CString& value) {
+    const Figure figure = ReadFigure(value);
+    return figure.found ? RoundToKopecks(figure.number) : value;
 }
 
 CString LeadingNumberText(const CString& text) {

@@ -51,14 +51,49 @@ struct PlainNumber {
 };
 bool ReadPlainNumber(const CString& value, PlainNumber& number);
 
-// The number a sum of money is, read once for both its figure and its
-// words, so that the two never disagree: the leading number as
-// ReadLeadingNumber reads it (digit groups joined), "$" left out. Whole
-// roubles followed by a hyphen and exactly two digits are roubles and kopecks
-// ("85 500-00", "85500-00", "1 500-50"), as payment documents write sums; any
-// other hyphen after the first digit ends the roubles ("100-200" is 100).
-// Rounded to whole kopecks. Empty when the value does not start with a sum.
+// A value read as a figure: the one reading of a number typed into an answer
+// that every command reading a number from a value shares (the money and
+// number formats, the words, the arithmetic and the comparisons), so that a
+// figure the page prints is the number every calculation uses. Read from the
+// start of the value (double quotes left out, "$" left out):
+// - the leading number as ReadLeadingNumber reads it, digit groups after a
+//   blank joined ("1 250 000,50"), or digit groups parted by points when
+//   there is more than one point or a comma follows them ("1.234.567",
+//   "1.234.567,89"); a single point is a decimal point ("12.500" is 12.5);
+// - whole roubles followed by kopecks: after a hyphen ("85 500-00",
+//   "1 500-50"), after a dash with or without blanks ("1 500–50"), after a
+//   hyphen between blanks ("1 500 - 50"), each with exactly two digits and
+//   nothing but a non-letter after them; or after a rouble word, the kopeck
+//   word behind them ("1 234 567 руб. 89 коп.", "85500 р 50 к"). "85 500="
+//   is whole roubles; any other hyphen after the first digit ends the
+//   roubles ("100-200" is 100).
+// Blanks before the figure are passed over. A value that holds no digit
+// there is no figure.
+struct Figure {
+    bool found = false;
+    // Sign, whole digits, and when there is a fraction a point and all its
+    // digits ("-1500.50", "12.345", ".5"): read by StringToDouble, and by
+    // GetIntegerPart and GetFractionPart as the figure's parts.
+    CString number;
+    // The characters of the value without its double quotes that the figure
+    // takes, the kopecks written in words included.
+    int end = 0;
+};
+Figure ReadFigure(const CString& value);
+bool HoldsFigure(const CString& value);
+
+// The figure as the page prints it: ReadFigure's number rounded to whole
+// kopecks (hundredths), half away from zero. Empty when the value holds no
+// figure. The money and number formats and the words read this.
 CString SumNumberText(const CString& value);
+
+// SumNumberText, or the value as it is when it holds no figure.
+CString FigureOrValue(const CString& value);
+
+// The figure as ReadLeadingNumber gives a number: `number` is SumNumberText,
+// `text` the characters the figure takes and `rest` what follows them (empty
+// when that is only white space).
+LeadingNumber ReadLeadingFigure(const CString& value);
 
 // A fraction counts when it is not empty and is neither "0" nor "00".
 bool FractionCounts(const CString& fraction);
@@ -69,7 +104,7 @@ bool IsNegativeNumber(const CString& number);
 
 // The number at the start of a value as ReadLeadingNumber reads it, its digit
 // groups joined ("1 250 000,50 руб." gives "1250000,50"), or empty when there
-// is none. Every command that reads a number from a value reads it so.
+// is none. (A command reading a number from an answer reads its figure.)
 CString LeadingNumberText(const CString& text);
 // The value with the digit groups of its leading number joined ("1 250 000,50
 // руб." gives "1250000,50 руб."); a value that does not start with a number in

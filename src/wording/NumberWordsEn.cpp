@@ -187,12 +187,9 @@ CString NumberInWordsEn(CString value, int mode) {
     PlainNumber plain;
     if ((mode == kEnglishNumber || mode == kEnglishMoney) && ReadPlainNumber(value, plain))
         return PlainNumberWordsEn(plain, mode);
-    LeadingNumber number = ReadLeadingNumber(value);
-    // A sum is worded from the number its figure shows.
-    if (mode == kEnglishMoney) {
-        number.number = SumNumberText(value);
-        number.found = !number.number.IsEmpty();
-    }
+    // A number and a sum are worded from the number their figure shows.
+    const LeadingNumber number =
+        mode == kEnglishNumber || mode == kEnglishMoney ? ReadLeadingFigure(value) : ReadLeadingNumber(value);
     if (!number.found) return CString();
     const CString fraction = GetFractionPart(number.number);
     CString integer = GetIntegerPart(number.number);

@@ -284,12 +284,8 @@ CString DecimalInWordsRu(const CString& value, int mode) {
 namespace {
 
 CString DecimalWords(const CString& value, int mode) {
-    LeadingNumber number = ReadLeadingNumber(value);
-    // A sum is worded from the number its figure shows.
-    if (mode == 1) {
-        number.number = SumNumberText(value);
-        number.found = !number.number.IsEmpty();
-    }
+    // A number and a sum are worded from the number their figure shows.
+    const LeadingNumber number = ReadLeadingFigure(value);
     if (!number.found) return CString();
     CString fraction = GetFractionPart(number.number);
     fraction.Remove(L' ');

@@ -56,7 +56,8 @@ TEST(NumberInWordsEnTest, NumberMode) {
         {L"0.50", L"nought point five zero"},
         {L"100.25", L"one hundred point two five"},
         {L"2021", L"two thousand twenty-one"},
-        {L"12.345", L"twelve"},
+        {L"12.345", L"twelve point three five"}, // rounded to hundredths, as its figure is
+        {L"12.500", L"twelve point five zero"},
         {L"0", L""},
         {L"0.0", L""},
         {L"abc", L""},

@@ -68,7 +68,10 @@ TEST(DecimalInWordsRuTest, NumberMode) {
         {L"0.00", L"ноль"},
         {L"abc", L""},
         {L"", L""}, // an empty answer stays empty
-        {L"12.345", L"двенадцать"}, // three decimals count as none
+        {L"12.345", L"двенадцать целых тридцать пять сотых"}, // rounded to hundredths, as its figure is
+        {L"12.500", L"двенадцать целых пятьдесят сотых"},
+        {L"1 500-50", L"одна тысяча пятьсот целых пятьдесят сотых"},
+        {L"1.234.567", L"один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь"},
         {L"-5", L"минус пять"}, // the sign is not lost
         {L"-0", L"ноль"},
         {L"0 дней", L"ноль дней"},
