@@ -244,6 +244,8 @@ template <class Append> void ForEachFilledRun(std::wstring_view text, const Text
 // does any other value, an answer that is itself an expression ("1/2",
 // "1 000 - 500": an arithmetic sign follows its figure) included.
 CString ArithmeticOperand(CString value) {
+    // A plain figure without a sign, most operands, is its own number.
+    if (!value.str().starts_with(L'-') && IsPlainFigure(value.str())) return value;
     if (value.Find(kDateMark) != -1) return value;
     const Figure figure = ReadFigure(value);
     if (!figure.found) return value;

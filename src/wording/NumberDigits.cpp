@@ -342,9 +342,18 @@ bool ReadGluedRoubles(std::wstring_view text, size_t pos, std::wstring& whole, s
     return true;
 }
 
-// A value that is nothing but an optional minus, digits and at most a comma
-// or point with one or two digits: most answers holding sums. Its figure is
-// itself.
+// Most values start with a letter: no figure, whatever follows. A figure
+// starts, after quotes and blanks, with a digit, a sign, "$" or a separator.
+bool MayStartFigure(std::wstring_view chars) {
+    for (const wchar_t ch : chars) {
+        if (ch == L'"' || IsFigureBlank(ch)) continue;
+        return IsAsciiDigit(ch) || ch == L'-' || ch == L'$' || ch == L',' || ch == L'.';
+    }
+    return false;
+}
+
+} // namespace
+
 bool IsPlainFigure(std::wstring_view text) {
     size_t i = text.starts_with(L'-') ? 1 : 0;
     const size_t digits = i;
@@ -359,8 +368,6 @@ bool IsPlainFigure(std::wstring_view text) {
     return i == text.size() && i - fraction >= 1 && i - fraction <= 2;
 }
 
-} // namespace
-
 Figure ReadFigure(const CString& value) {
     Figure figure;
     if (IsPlainFigure(value.str())) {
@@ -370,12 +377,7 @@ Figure ReadFigure(const CString& value) {
         figure.end = value.GetLength();
         return figure;
     }
-    // Most values start with a letter: no figure, whatever follows.
-    const std::wstring& chars = value.str();
-    const auto first = std::find_if(chars.begin(), chars.end(), [](wchar_t ch) { return ch != L'"' && !IsFigureBlank(ch); });
-    if (first == chars.end() || (!IsAsciiDigit(*first) && *first != L'-' && *first != L'$' && *first != L',' &&
-                                 *first != L'.'))
-        return figure;
+    if (!MayStartFigure(value.str())) return figure;
     CString unquoted = value;
     unquoted.Remove(L'"');
     // Blanks before the figure are passed over.
@@ -410,7 +412,9 @@ Figure ReadFigure(const CString& value) {
     return figure;
 }
 
-bool HoldsFigure(const CString& value) { return IsPlainFigure(value.str()) || ReadFigure(value).found; }
+bool HoldsFigure(const CString& value) {
+    return IsPlainFigure(value.str()) || (MayStartFigure(value.str()) && ReadFigure(value).found);
+}
 
 CString SumNumberText(const CString& value) {
     const Figure figure = ReadFigure(value);
@@ -433,6 +437,8 @@ LeadingNumber ReadLeadingFigure(const CString& value) {
 }
 
 CString FigureOrValue(const CString& value) {
+    // A plain figure reads as it stands: it has at most two decimals.
+    if (IsPlainFigure(value.str())) return value;
     const Figure figure = ReadFigure(value);
     return figure.found ? RoundToKopecks(figure.number) : value;
 }

@@ -3,6 +3,8 @@
 
 #include "platform/CString.h"
 
+#include <string_view>
+
 // Twelve digit places in four groups of three: billions, millions,
 // thousands, units, each with its hundreds, tens and units digit.
 struct DigitGroups {
@@ -81,6 +83,10 @@ struct Figure {
 };
 Figure ReadFigure(const CString& value);
 bool HoldsFigure(const CString& value);
+// A value that is nothing but an optional minus, digits and at most a comma
+// or point with one or two digits: most answers holding sums. Its figure is
+// itself.
+bool IsPlainFigure(std::wstring_view text);
 
 // The figure as the page prints it: ReadFigure's number rounded to whole
 // kopecks (hundredths), half away from zero. Empty when the value holds no
