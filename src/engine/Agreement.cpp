@@ -92,25 +92,6 @@ const AgreementRow kAgreementSuffixes[] = {
 };
 
 
-bool IsUsableNamePart(std::wstring_view part) { return !part.empty() && !part.ends_with(L'.'); }
-
-// The gender of a person by the patronymic, else by the first name; an
-// initial (ending with a full stop) says nothing.
-int PersonGender(const CString& value) {
-    const std::array<std::wstring_view, 3> words = PersonNameWords(value.str());
-    const std::wstring_view firstName = words[0].empty() ? std::wstring_view() : words[1];
-    const std::wstring_view patronymic = firstName.empty() ? std::wstring_view() : words[2];
-    int ignored = 0;
-    if (IsUsableNamePart(patronymic)) {
-        // A patronymic in -ич is a man's, one in -вна or -ична a woman's,
-        // whatever the word rules take the word for (Ильинична, Саввична).
-        const int sex = SexOfPatronymic(patronymic);
-        return sex != kSexUnknown ? sex : GetPhraseGender(CString(patronymic), &ignored);
-    }
-    if (IsUsableNamePart(firstName)) return GetPhraseGender(CString(firstName), &ignored);
-    return PhraseMasculine;
-}
-
 // The first word of an organisation's legal form written out. A form typed
 // behind a comma ("Ромашка, ООО") comes first but stays abbreviated; its
 // wording is taken, so that it agrees like the form in front does.
@@ -214,7 +195,11 @@ CString CParser::AgreeWord(CMyCommand& cmd) {
         switch (parsed->m_nKind) {
         case kKindNumber:
         case kKindQuoted: break;
-        case kKindPerson: gender = PersonGender(value); break;
+        case kKindPerson: {
+            const int sex = SexOfPersonName(value.str());
+            gender = sex == kSexUnknown ? PhraseMasculine : sex;
+            break;
+        }
         case kKindLegalEntity: gender = GetPhraseGender(LegalFormHead(value), &animacy); break;
         default: gender = GetPhraseGender(value, &animacy); break;
         }

@@ -26,6 +26,7 @@
 #include "wording/NumberWordsRu.h"
 #include "wording/PeriodText.h"
 #include "wording/PhraseDeclension.h"
+#include "wording/Surnames.h"
 #include "wording/TextHelpers.h"
 
 namespace {
@@ -114,27 +115,29 @@ int AnswerSex(CParser& parser, const CKveldDoc* doc, const CMyCommand& cmd) {
     return kind == 1 ? PhraseFeminine : kind == 2 ? PhraseMasculine : kSexUnknown;
 }
 
-// The sex of a person by what the caller knows, then the patronymic, then the
-// first name. What the names tell is decided once for a person: a template
-// names the same person in several cases and parts one after another, so
-// the last person's answer is kept (on each thread) and compared in place.
-int PersonSex(int nSex, std::wstring_view given, std::wstring_view patronymic) {
+// The sex of a person by what the caller knows, else by what the name tells.
+// What the name tells is decided once for a person: a template names the
+// same person in several cases and parts one after another, so the last
+// person's name is kept (on each thread) and compared in place.
+int PersonSex(int nSex, std::wstring_view name) {
     if (nSex != kSexUnknown) return nSex;
     struct LastPerson {
-        CString given;
-        CString patronymic;
+        CString name;
         int sex = kSexUnknown;
         bool known = false;
     };
     thread_local LastPerson last;
-    if (last.known && last.given.str() == given && last.patronymic.str() == patronymic) return last.sex;
-    last.given.str().assign(given);
-    last.patronymic.str().assign(patronymic);
-    nSex = SexOfPatronymic(patronymic);
-    if (nSex == kSexUnknown && !given.empty() && !given.ends_with(L'.')) nSex = SexOfGivenName(last.given);
-    last.sex = nSex;
+    if (last.known && last.name.str() == name) return last.sex;
+    last.name.str().assign(name);
+    last.sex = SexOfPersonName(name);
     last.known = true;
-    return nSex;
+    return last.sex;
+}
+
+// The surname rules of the person's sex: a man's for a man whose sex is
+// known, the masculine ones when it is not.
+int SurnameGender(int sex) {
+    return sex == kSexUnknown ? PhraseMasculine : sex == PhraseMasculine ? kSurnameOfMan : sex;
 }
 
 // A surname in the case by the surname rules; its particles ("фон", "ван
@@ -150,13 +153,11 @@ CString DeclineSurname(std::wstring_view surname, int gender, int nCase) {
 CString PersonNamePart(const CString& value, const CMyCommand& cmd, int nSex) {
     CString part = GetPersonNamePart(value, cmd.m_nFormat);
     if (!cmd.m_nCase) return cmd.m_nFormat == kFormatSurname && EndsWith(part, L'.') ? WithoutTrailingStops(part) : part;
-    const std::array<std::wstring_view, 3> words = PersonNameWords(value.str());
-    const int sex = PersonSex(nSex, words[1], words[2]);
+    const int sex = PersonSex(nSex, value.str());
     switch (cmd.m_nFormat) {
-    case kFormatSurname: {
-        const int gender = sex == kSexUnknown ? PhraseMasculine : sex;
-        return EndsWith(part, L'.') ? WithoutTrailingStops(part) : DeclineSurname(part.str(), gender, cmd.m_nCase);
-    }
+    case kFormatSurname:
+        return EndsWith(part, L'.') ? WithoutTrailingStops(part)
+                                    : DeclineSurname(part.str(), SurnameGender(sex), cmd.m_nCase);
     case kFormatPatronymic: return DeclineNameWord(part, cmd.m_nCase);
     default: return DeclineGivenName(part, cmd.m_nCase, sex);
     }
@@ -177,10 +178,9 @@ CString ComposeName(const CString& value, int nCase, int nSelect, int nSex) {
     const bool surnameStops = surname.ends_with(L'.');
     while (surname.ends_with(L'.')) surname.remove_suffix(1);
     if (nCase) {
-        const int sex = PersonSex(nSex, given, patronymic);
-        const int gender = sex == kSexUnknown ? PhraseMasculine : sex;
+        const int sex = PersonSex(nSex, value.str());
         if (!surnameStops) {
-            declinedSurname = DeclineSurname(surname, gender, nCase);
+            declinedSurname = DeclineSurname(surname, SurnameGender(sex), nCase);
             surname = declinedSurname.str();
         }
         const bool declineGiven = !given.ends_with(L'.');

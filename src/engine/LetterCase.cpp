@@ -12,6 +12,8 @@
 #include "platform/Chars.h"
 #include "platform/TextMemo.h"
 #include "wording/GivenNames.h"
+#include "wording/PhraseDeclension.h"
+#include "wording/Surnames.h"
 #include "wording/TextHelpers.h"
 
 #include <array>
@@ -335,9 +337,9 @@ namespace {
 const std::wstring_view kSurnameParticles[] = {L"фон", L"ван", L"дер", L"де", L"ди", L"дю", L"да",
                                                L"ла",  L"ле",  L"аль", L"эль", L"ибн", L"бен", L"бин"};
 
-bool IsSurnameParticle(std::wstring_view word) {
+bool IsSurnameParticle(std::wstring_view word, bool anyCase = false) {
     for (const std::wstring_view particle : kSurnameParticles)
-        if (word == particle) return true;
+        if (anyCase ? IsInLowerCase(word, particle) : word == particle) return true;
     return false;
 }
 
@@ -358,6 +360,20 @@ private:
     size_t m_position = 0;
 };
 
+// The length of the particles and the blanks after them at the start of a
+// surname.
+size_t ParticlesLength(std::wstring_view surname, bool anyCase) {
+    NameWordReader reader(surname);
+    std::wstring_view word = reader.Next();
+    size_t length = 0;
+    for (std::wstring_view next = reader.Next(); IsSurnameParticle(word, anyCase) && !next.empty();
+         next = reader.Next()) {
+        length = static_cast<size_t>(next.data() - surname.data());
+        word = next;
+    }
+    return length;
+}
+
 // The text from the start of `first` to the end of `last`, both views into it.
 std::wstring_view Span(std::wstring_view first, std::wstring_view last) {
     return std::wstring_view(first.data(), static_cast<size_t>(last.data() + last.size() - first.data()));
@@ -365,14 +381,14 @@ std::wstring_view Span(std::wstring_view first, std::wstring_view last) {
 
 } // namespace
 
-std::array<std::wstring_view, 3> PersonNameWords(std::wstring_view text) {
+std::array<std::wstring_view, 3> PersonNameWords(std::wstring_view text, bool particlesInAnyCase) {
     NameWordReader reader(text);
     std::wstring_view surname = reader.Next();
     // A chain of particles is part of the surname when three words follow it.
     NameWordReader ahead = reader;
     std::wstring_view word = surname;
     size_t particles = 0;
-    while (IsSurnameParticle(word)) {
+    while (IsSurnameParticle(word, particlesInAnyCase)) {
         word = ahead.Next();
         ++particles;
     }
@@ -394,16 +410,20 @@ std::array<std::wstring_view, 3> PersonNameWords(std::wstring_view text) {
     return {surname, given, patronymic};
 }
 
-size_t SurnameParticlesLength(std::wstring_view surname) {
-    NameWordReader reader(surname);
-    std::wstring_view word = reader.Next();
-    size_t length = 0;
-    for (std::wstring_view next = reader.Next(); IsSurnameParticle(word) && !next.empty(); next = reader.Next()) {
-        length = static_cast<size_t>(next.data() - surname.data());
-        word = next;
+int SexOfPersonName(std::wstring_view value) {
+    const std::array<std::wstring_view, 3> words = PersonNameWords(value, true);
+    const auto usable = [](std::wstring_view part) { return !part.empty() && !part.ends_with(L'.'); };
+    if (usable(words[2])) {
+        const int sex = SexOfPatronymic(words[2]);
+        if (sex != kSexUnknown) return sex;
     }
-    return length;
+    if (usable(words[1])) return SexOfGivenName(CString(words[1]));
+    const std::wstring_view surname = words[0].substr(ParticlesLength(words[0], true));
+    return IsWomansSurname(surname) ? PhraseFeminine : kSexUnknown;
 }
+
+size_t SurnameParticlesLength(std::wstring_view surname) { return ParticlesLength(surname, false); }
+
 
 CString GetOrgNamePart(CString value, int code) {
     value.Trim();

@@ -77,6 +77,15 @@ constexpr SurnameRule kMasculineRules[] = {
     {L"й", nullptr, 0, nullptr, 3},
 };
 
+// Endings that only a woman's surname has: a person named by nothing but
+// such a surname is a woman.
+constexpr std::wstring_view kWomansSurnameEndings = L"ова ева ёва ина ына ская цкая";
+
+// A man whose given names tell his sex: a surname in -ова or -ина is a noun
+// in -а (ибн Сина: ибн Сины, ибн Сине), never a woman's surname; any other
+// surname goes on to the masculine rules.
+constexpr SurnameRule kManRule = {L"а", L"ова ева ёва ина ына", 0, nullptr, 11};
+
 // Feminine surnames in a consonant, in ь, in й or in a vowel other than а
 // and я do not decline.
 constexpr SurnameRule kFeminineRules[] = {
@@ -231,8 +240,22 @@ int ClassifySurname(const CString& surname, int nGender) {
     }
     for (const std::wstring_view word : kIndeclinableSurnames)
         if (lower == word) return 0;
+    if (nGender == kSurnameOfMan) {
+        if (RuleApplies(kManRule, lower)) return kManRule.surnameClass;
+        nGender = 1;
+    }
     return nGender == 1 ? FirstApplyingClass(kMasculineRules, kMasculineByLastLetter, lower)
                         : FirstApplyingClass(kFeminineRules, kFeminineByLastLetter, lower);
+}
+
+bool IsWomansSurname(std::wstring_view surname) {
+    const size_t blank = kWomansSurnameEndings.size();
+    for (size_t start = 0; start < blank;) {
+        const size_t end = std::min(kWomansSurnameEndings.find(L' ', start), blank);
+        if (EndsInLowerCase(surname, kWomansSurnameEndings.substr(start, end - start))) return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 CString DeclineDoubleSurname(const CString& surname, int nGender, int nCase) {

@@ -5,7 +5,15 @@
 
 #include "platform/CString.h"
 
-// nGender: 1 masculine rules, any other value feminine rules.
+#include <string_view>
+
+// The gender code of a man whose given names tell his sex: the masculine
+// rules, but a surname in -ова, -ева, -ина is a noun in -а (ибн Сина: ибн
+// Сине), where code 1 (a sex not known) takes it for a woman's (Петровой).
+inline constexpr int kSurnameOfMan = 4;
+
+// nGender: 1 masculine rules, kSurnameOfMan those of a man for certain, any
+//   other value feminine rules.
 // nCase: 1 nominative, 2 genitive, 3 dative, 4 (and 5) accusative,
 //   6 instrumental, 7 prepositional; the nominative and any other code give
 //   the surname back as it came.
@@ -23,3 +31,7 @@ int ClassifySurname(const CString& surname, int nGender);
 // decline by DeclineSurname, but for a first part that is no surname of its
 // own (Бонч-Бруевич: Бонч-Бруевича).
 CString DeclineDoubleSurname(const CString& surname, int nGender, int nCase);
+
+// Whether the surname has an ending that only a woman's surname has: -ова,
+// -ева, -ёва, -ина, -ына, -ская, -цкая (in any letter case).
+bool IsWomansSurname(std::wstring_view surname);

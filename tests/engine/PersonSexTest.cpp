@@ -57,4 +57,41 @@ TEST_F(PersonSex, ANameWithoutAPatronymicLeavesNoBlank) {
     for (const auto& c : cases) EXPECT_EQ(Expand(c.text), CString(c.expanded)) << c.text;
 }
 
+// The sex of a person named with particles, or by a surname alone: the
+// patronymic when it is one, else the first name after the particles, else
+// a surname that only a woman has. Words agree with it and the name
+// declines by it, in any letter case of the referent.
+TEST_F(PersonSex, ANameWithParticlesOrOfOneWordTellsItToo) {
+    const struct {
+        const wchar_t* name;
+        const wchar_t* agreed;
+        const wchar_t* dative;
+        const wchar_t* instrumental;
+    } cases[] = {
+        {L"ван дер Берг Анна Петровна", L"получила, действующая, ознакомлена", L"ван дер Берг Анне Петровне",
+         L"ван дер Берг Анной Петровной"},
+        {L"де ла Круз Мария Хосе", L"получила, действующая, ознакомлена", L"де ла Круз Марии Хосе",
+         L"де ла Круз Марией Хосе"},
+        {L"фон Берг Иван Карлович", L"получил, действующий, ознакомлен", L"фон Бергу Ивану Карловичу",
+         L"фон Бергом Иваном Карловичем"},
+        {L"Иванова", L"получила, действующая, ознакомлена", L"Ивановой", L"Ивановой"},
+        {L"Петрова И. И.", L"получила, действующая, ознакомлена", L"Петровой И.&nbsp;И.", L"Петровой И.&nbsp;И."},
+        {L"Троицкая", L"получила, действующая, ознакомлена", L"Троицкой", L"Троицкой"},
+        {L"Иванов", L"получил, действующий, ознакомлен", L"Иванову", L"Ивановым"},
+        {L"Мамедова Айгюн Ильхам кызы", L"получила, действующая, ознакомлена", L"Мамедовой Айгюн Ильхам кызы",
+         L"Мамедовой Айгюн Ильхам кызы"},
+        // A man's surname in -ина is a noun in -а.
+        {L"ибн Сина Абу Али Хусейн", L"получил, действующий, ознакомлен", L"ибн Сине Абу Али Хусейн",
+         L"ибн Синой Абу Али Хусейн"},
+    };
+    CPar* person = Answer(L"ФИО", L"");
+    for (const auto& c : cases) {
+        person->m_header.m_strValue = c.name;
+        EXPECT_EQ(Expand(L"{фио:получил}, {фио:действующий}, {фио:ознакомлен}"), CString(c.agreed)) << c.name;
+        EXPECT_EQ(Expand(L"{Фио:получил}, {ФИО:действующий}, {Фио:ознакомлен}"), CString(c.agreed)) << c.name;
+        EXPECT_EQ(Expand(L"{Д:фио}"), CString(c.dative)) << c.name;
+        EXPECT_EQ(Expand(L"{Т:фио}"), CString(c.instrumental)) << c.name;
+    }
+}
+
 } // namespace
