@@ -151,15 +151,34 @@ bool IsNominativeAdjective(std::wstring_view word) {
     return ending && IsLowerCaseWord(word) && ReadWord(word).adjectival;
 }
 
+// Adverbs whose letters the engine takes for a form of an adjective or a
+// noun (впервые, ранее, вручную), and the ending of those that count times
+// (дважды, единожды).
+constexpr std::wstring_view kAdverbs[] = {
+    L"впервые", L"вновь",    L"ранее",   L"заранее",  L"позднее",  L"более",    L"менее",
+    L"далее",   L"наиболее", L"наименее", L"вдвое",   L"втрое",    L"вчетверо", L"вручную",
+    L"вплотную", L"напрямую", L"впустую", L"вслепую", L"вкратце",  L"вместе",   L"вовремя",
+};
+constexpr std::wstring_view kTimesAdverbEnding = L"жды";
+
 // An adverb in front of an adjective or a participle in the nominative
-// describes it and stays in every case: a word in -о that the engine leaves
-// as it is (временно отсутствующий, собственноручно подписанное), or a
-// comparative in -ее, which looks like an adjective but does not agree with
-// the word behind it (ранее заключенные).
+// describes it and stays in every case: one of the adverbs above, a word in
+// -о that the engine leaves as it is (временно отсутствующий, собственноручно
+// подписанное), a comparative in -ее, which looks like an adjective but does
+// not agree with the word behind it, or any word that the engine reads as
+// an adjective that does not agree with it (впервые принятый): a word that
+// cannot describe what follows takes no ending of its own.
 bool IsAdverbBefore(std::wstring_view word, std::wstring_view next) {
     if (!IsLowerCaseWord(word) || !IsNominativeAdjective(next)) return false;
+    for (const std::wstring_view adverb : kAdverbs)
+        if (IsInLowerCase(word, adverb)) return true;
+    if (EndsInLowerCase(word, kTimesAdverbEnding)) return true;
     if (EndsInLowerCase(word, L"ее")) return ReadWord(word).gender != ReadWord(next).gender;
-    if (!EndsInLowerCase(word, L"о")) return false;
+    if (!EndsInLowerCase(word, L"о")) {
+        const WordReading reading = ReadWord(word);
+        return reading.adjectival && reading.gender != 0 && reading.gender != ReadWord(next).gender &&
+               word.find(L'-') == std::wstring_view::npos;
+    }
     const CString lower(word);
     for (const int nCase : {2, 3, 6}) {
         unsigned gender = 0;
@@ -194,6 +213,25 @@ std::wstring_view WordAt(std::wstring_view text, size_t start) {
     return word;
 }
 
+// Participles that stand for a person and govern a noun in the
+// instrumental (заведующий складом, управляющая делами), by their stems.
+constexpr std::wstring_view kInstrumentalGoverningStems[] = {L"заведующ", L"управляющ", L"командующ",
+                                                            L"являющ"};
+// Endings of a noun in the instrumental.
+constexpr std::wstring_view kInstrumentalEndings[] = {L"ом", L"ем", L"ём", L"ой", L"ей", L"ою", L"ею", L"ами", L"ями"};
+
+// Whether the word is such a participle and the next word a noun in the
+// instrumental, which it governs and which stays as written.
+bool GovernsAnInstrumental(std::wstring_view word, std::wstring_view next) {
+    bool governing = false;
+    for (const std::wstring_view stem : kInstrumentalGoverningStems)
+        governing = governing || (word.size() > stem.size() && IsInLowerCase(word.substr(0, stem.size()), stem));
+    if (!governing || !IsLowerCaseWord(next)) return false;
+    for (const std::wstring_view ending : kInstrumentalEndings)
+        if (EndsInLowerCase(next, ending)) return true;
+    return false;
+}
+
 // Whether the word before a blank, which its ending lets go on, really goes
 // on: a noun ends the head (комиссия экспертов, полномочия директора), and so
 // does an adjective that the next word does not agree with, which then
@@ -201,14 +239,60 @@ std::wstring_view WordAt(std::wstring_view text, size_t start) {
 // (исполняющий обязанности директора, замещающий должность).
 bool HeadGoesOnThrough(std::wstring_view word, std::wstring_view next) {
     if (IsConjunction(word)) return true;
+    if (GovernsAnInstrumental(word, next)) return false;
     const WordReading reading = ReadWord(word);
     if (IsNoun(reading)) return false;
     if (!reading.adjectival || next.empty() || IsConjunction(next)) return true;
     const WordReading following = ReadWord(next);
-    return following.gender == 0 || reading.gender == 0 || following.gender == reading.gender;
+    if (following.gender == 0 || reading.gender == 0 || following.gender == reading.gender) return true;
+    // A compound of two nouns of different genders agrees with either
+    // (выставленный счёт-фактура, специальная школа-интернат).
+    const size_t hyphen = next.find(L'-');
+    return hyphen != std::wstring_view::npos && hyphen > 0 &&
+           ReadWord(next.substr(0, hyphen)).gender == reading.gender;
 }
 
 CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimate);
+
+// Prepositions, which may open a relative clause (на которое) or a
+// participle's own words (вступившее в силу).
+constexpr std::wstring_view kPrepositions[] = {
+    L"в",   L"во",  L"на",  L"по",   L"с",    L"со",    L"к",     L"ко",    L"от",    L"до",    L"из",
+    L"за",  L"под", L"над", L"при",  L"у",    L"о",     L"об",    L"обо",   L"для",   L"без",   L"через",
+    L"между", L"перед", L"про", L"после", L"против", L"согласно", L"вследствие",
+};
+// Words that open a relative clause: the forms of который and чей by their
+// stems, and где, куда, откуда.
+constexpr std::wstring_view kRelativeStems[] = {L"котор", L"чей", L"чь"};
+constexpr std::wstring_view kRelativeWords[] = {L"где", L"куда", L"откуда"};
+
+bool IsPreposition(std::wstring_view word) {
+    for (const std::wstring_view p : kPrepositions)
+        if (IsInLowerCase(word, p)) return true;
+    return false;
+}
+
+// Possessive pronouns that never change (его представитель, их работники).
+constexpr std::wstring_view kUnchangingPossessives[] = {L"его", L"её", L"ее", L"их"};
+
+bool IsUnchangingPossessive(std::wstring_view word) {
+    for (const std::wstring_view p : kUnchangingPossessives)
+        if (IsInLowerCase(word, p)) return true;
+    return false;
+}
+
+// Whether the words from index start open a relative clause, after a
+// preposition or without one.
+bool IsRelativeClause(std::wstring_view text, size_t start) {
+    std::wstring_view word = WordAt(text, start);
+    if (IsPreposition(word)) word = WordAt(text, WordEnd(text, start));
+    for (const std::wstring_view w : kRelativeWords)
+        if (IsInLowerCase(word, w)) return true;
+    for (const std::wstring_view stem : kRelativeStems)
+        if (word.size() >= stem.size() && IsInLowerCase(word.substr(0, stem.size()), stem) && IsLowerCaseWord(word))
+            return true;
+    return false;
+}
 
 // Whether the words from index start are nouns parted by commas, the last
 // two joined by и or или (подрядчик и субподрядчик; акт, счет или накладная).
@@ -257,8 +341,11 @@ bool DeclineBeyondHead(const CString& text, int blank, int nGender, int nCase, i
     if (!comma) {
         if (!IsConjunction(next)) return false;
         const size_t restStart = WordStart(chars, nextEnd);
-        const size_t afterEnd = WordEnd(chars, restStart);
-        const std::wstring_view after = chars.substr(restStart, afterEnd - restStart);
+        size_t afterStart = restStart;
+        // A possessive pronoun that never changes stands before the noun (продавец или его представитель).
+        if (IsUnchangingPossessive(WordAt(chars, afterStart))) afterStart = WordStart(chars, WordEnd(chars, afterStart));
+        const size_t afterEnd = WordEnd(chars, afterStart);
+        const std::wstring_view after = chars.substr(afterStart, afterEnd - afterStart);
         if (after.empty() || after.back() == L'.' || !ReadWord(after).declines) return false;
         *result =
             DeclineEachWord(text.Left(blank), nCase, PhraseModePhrase, nAnimate) +
@@ -274,13 +361,21 @@ bool DeclineBeyondHead(const CString& text, int blank, int nGender, int nCase, i
                   DeclineRest(text.Mid(restStart), PhraseModePhrase, nGender, nCase, nAnimate);
         return true;
     }
-    // An adverb may stand in front of the agreeing word (лицо, временно исполняющее обязанности).
+    // A relative clause stays as it is (имущество, на которое обращено взыскание).
+    if (IsRelativeClause(chars, static_cast<size_t>(blank))) {
+        *result = DeclineRest(text.Left(commaAt), PhraseModePhrase, nGender, nCase, nAnimate) + text.Mid(commaAt);
+        return true;
+    }
+    // «не» and an adverb may stand in front of the agreeing word (работник,
+    // не прошедший испытание; лицо, временно исполняющее обязанности).
     size_t agreeingStart = WordStart(chars, static_cast<size_t>(blank));
     std::wstring_view agreeing = next;
-    if (IsAdverbBefore(next, WordAt(chars, nextEnd))) {
-        agreeingStart = WordStart(chars, nextEnd);
-        agreeing = WordAt(chars, nextEnd);
-    }
+    const auto passOver = [&] {
+        agreeingStart = WordStart(chars, WordEnd(chars, agreeingStart));
+        agreeing = WordAt(chars, agreeingStart);
+    };
+    if (IsInLowerCase(agreeing, L"не")) passOver();
+    if (IsAdverbBefore(agreeing, WordAt(chars, WordEnd(chars, agreeingStart)))) passOver();
     if (!IsNominativeAdjective(agreeing) || ReadWord(agreeing).gender != head.gender) return false;
     *result = DeclineRest(text.Left(commaAt), PhraseModePhrase, nGender, nCase, nAnimate) +
               text.Mid(commaAt, static_cast<int>(agreeingStart) - commaAt) +
@@ -289,9 +384,47 @@ bool DeclineBeyondHead(const CString& text, int blank, int nGender, int nCase, i
     return true;
 }
 
+// The most words a participle's own words hold between it and its noun.
+constexpr int kMostWordsOfAParticiple = 4;
+
+// A participle in front of its noun with words of its own after a
+// preposition (вступившее в силу определение суда): the participle and the
+// noun decline, the words between them stay. The noun (or an adjective in
+// front of it) is the first word past the preposition's own noun that agrees
+// with the participle. False when the text starts otherwise.
+bool DeclineParticipleBeforeHead(const CString& text, int nGender, int nCase, int nAnimate, CString* result) {
+    const std::wstring_view chars(text.str());
+    const size_t participleEnd = WordEnd(chars, 0);
+    const std::wstring_view participle = chars.substr(0, participleEnd);
+    if (participleEnd >= chars.size() || !IsNominativeAdjective(participle)) return false;
+    size_t at = WordStart(chars, participleEnd);
+    if (!IsPreposition(WordAt(chars, at))) return false;
+    at = WordStart(chars, WordEnd(chars, at)); // the preposition's own word
+    const unsigned gender = ReadWord(participle).gender;
+    for (int k = 0; k < kMostWordsOfAParticiple; ++k) {
+        at = WordStart(chars, WordEnd(chars, at));
+        if (at >= chars.size()) return false;
+        const std::wstring_view word = chars.substr(at, WordEnd(chars, at) - at);
+        if (!IsLowerCaseWord(word)) return false; // a comma, a stop, a name or a figure
+        const WordReading reading = ReadWord(word);
+        if (reading.gender != gender || !(IsNoun(reading) || IsNominativeAdjective(word))) continue;
+        const CString rest = text.Mid(static_cast<int>(at));
+        int animate = nAnimate;
+        GetPhraseGender(rest, &animate);
+        *result = DeclineWordKeepCase(CString(participle), nCase, animate == 1 ? 1 : nAnimate) +
+                  text.Mid(static_cast<int>(participleEnd), static_cast<int>(at - participleEnd)) +
+                  DeclineRest(rest, PhraseModePhrase, nGender, nCase, nAnimate);
+        return true;
+    }
+    return false;
+}
+
 // Numerals after which the noun counted is in the genitive singular (два
 // экземпляра); after the others it is in the genitive plural (пять экземпляров).
 constexpr std::wstring_view kFewNumerals[] = {L"два", L"две", L"три", L"четыре"};
+// ...and so is it after полтора, полторы (полтора процента), which take no
+// genitive for a person's accusative.
+constexpr std::wstring_view kHalfNumerals[] = {L"полтора", L"полторы"};
 // The numeral that agrees with its noun.
 constexpr std::wstring_view kOneNumerals[] = {L"один", L"одна", L"одно"};
 // Numerals that are nouns and govern the genitive of what follows them.
@@ -417,6 +550,7 @@ bool DeclineCounted(const CString& text, int nCase, CString* result) {
         return true;
     }
     const bool few = IsOneOf(lastNumeral, kFewNumerals);
+    const bool singular = few || IsOneOf(lastNumeral, kHalfNumerals);
     // Adjectives in the genitive plural (рабочих) or, after две, три, четыре,
     // in the nominative plural (две новые копии), then the noun.
     size_t noun = numerals;
@@ -431,7 +565,7 @@ bool DeclineCounted(const CString& text, int nCase, CString* result) {
         else break;
     }
     if (noun == words.size()) return false;
-    const CString plural = CountedNominativePlural(words[noun], few);
+    const CString plural = CountedNominativePlural(words[noun], singular);
     if (plural.IsEmpty()) return false;
     const size_t tailAt = static_cast<size_t>(words[noun].data() - chars.data()) + words[noun].size();
     unsigned gender = 0;
@@ -445,7 +579,11 @@ bool DeclineCounted(const CString& text, int nCase, CString* result) {
     const int formCase = accusative ? 2 : nCase;
     CString declined;
     for (size_t i = 0; i < numerals; ++i) {
-        declined += DeclineWordKeepCase(CString(words[i]), formCase, 0);
+        // The numeral table first: the engine has no rule for every numeral
+        // (полтора: полутора).
+        const CString numeral(words[i]);
+        CString form = DeclineNumeralWord(numeral, formCase);
+        declined += form == numeral ? DeclineWordKeepCase(numeral, formCase, 0) : std::move(form);
         declined += L' ';
     }
     for (const CString& adjective : adjectives) {
@@ -493,16 +631,19 @@ CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimat
     }
 
     if (nMode != PhraseModeSurname && nMode != PhraseModeNumeral && initialsBlank < 0) {
+        // A leading adverb or possessive pronoun stays (впервые принятый
+        // работник; его представитель).
         const std::wstring_view chars(text.str());
-        const size_t adverbEnd = WordEnd(chars, 0);
-        if (adverbEnd < chars.size() &&
-            IsAdverbBefore(chars.substr(0, adverbEnd), WordAt(chars, adverbEnd))) {
-            const size_t restStart = WordStart(chars, adverbEnd);
+        const size_t firstEnd = WordEnd(chars, 0);
+        if (firstEnd < chars.size() && (IsAdverbBefore(chars.substr(0, firstEnd), WordAt(chars, firstEnd)) ||
+                                        IsUnchangingPossessive(chars.substr(0, firstEnd)))) {
+            const size_t restStart = WordStart(chars, firstEnd);
             return text.Left(static_cast<int>(restStart)) +
                    DeclineRest(text.Mid(static_cast<int>(restStart)), nMode, nGender, nCase, nAnimate);
         }
-        CString counted;
-        if (DeclineCounted(text, nCase, &counted)) return counted;
+        CString declined;
+        if (DeclineCounted(text, nCase, &declined)) return declined;
+        if (DeclineParticipleBeforeHead(text, nGender, nCase, nAnimate, &declined)) return declined;
     }
     const int end = nMode == PhraseModeNumeral ? -1 : FindPhraseHeadEnd(text);
     if (nMode != PhraseModeSurname && nMode != PhraseModeNumeral && initialsBlank < 0 && end >= 2) {

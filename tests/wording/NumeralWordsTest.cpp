@@ -70,13 +70,17 @@ TEST(DeclineNumeralWordTest, CorrectedForms) {
         {L"двести", {L"двухсот", L"двумстам", L"двести", L"двумястами", L"двухстах"}},
         {L"триста", {L"трехсот", L"тремстам", L"триста", L"тремястами", L"трехстах"}},
         {L"четыреста", {L"четырехсот", L"четыремстам", L"четыреста", L"четырьмястами", L"четырехстах"}},
+        // One form for every oblique case but the accusative.
+        {L"полтора", {L"полутора", L"полутора", L"полтора", L"полутора", L"полутора"}},
+        {L"полторы", {L"полутора", L"полутора", L"полторы", L"полутора", L"полутора"}},
+        {L"полтораста", {L"полутораста", L"полутораста", L"полтораста", L"полутораста", L"полутораста"}},
     };
     for (const NumeralForms& row : rows)
         ExpectForms(row);
 }
 
 TEST(DeclineNumeralWordTest, WordsOutsideTheListAndCodesThatAreNoCase) {
-    for (const wchar_t* word : {L"ноль", L"одно", L"оба", L"полтора", L"рублей", L"", L"ДВА"})
+    for (const wchar_t* word : {L"ноль", L"одно", L"оба", L"рублей", L"", L"ДВА"})
         for (int code : kObliqueCaseCodes)
             EXPECT_EQ(DeclineNumeralWord(word, code), CString(word)) << word;
     for (int code : {1, 0, -3, 8})

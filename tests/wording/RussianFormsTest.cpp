@@ -99,6 +99,8 @@ TEST(RussianForms, AnAdverbStaysAndTheRestDeclines) { ExpectSixCases(kAdverbPhra
 TEST(RussianForms, ANounInTheGenitiveBehindTheHeadStays) { ExpectSixCases(kGenitiveDependents, AsPhrase); }
 TEST(RussianForms, AnAgreeingParticipleBehindACommaDeclines) { ExpectSixCases(kCommaParticiples, AsPhrase); }
 TEST(RussianForms, NounsJoinedByAConjunctionDecline) { ExpectSixCases(kJoinedNouns, AsPhrase); }
+TEST(RussianForms, ANounInTheInstrumentalAfterAParticipleStays) { ExpectSixCases(kInstrumentalDependents, AsPhrase); }
+TEST(RussianForms, AParticipleWithWordsOfItsOwnBeforeItsNoun) { ExpectSixCases(kParticipleWords, AsPhrase); }
 TEST(RussianForms, ANumeralAndItsNounDeclineTogether) { ExpectSixCases(kCounted, AsPhrase); }
 TEST(RussianForms, HyphenatedPlaceNames) { ExpectSixCases(kPlaceNames, AsPhrase); }
 TEST(RussianForms, WordFormsThatAreNoNounsStayAsTheyAre) { ExpectSixCases(kNoNouns, AsPhrase); }
