@@ -69,16 +69,8 @@ std::pair<size_t, size_t> DecliningParts(const std::vector<std::wstring>& lowerP
     return {first, last};
 }
 
-} // namespace
-
-bool IsHyphenatedCompound(const CString& word) {
-    const int hyphen = word.Find(L'-');
-    return hyphen > 0 && hyphen < word.GetLength() - 1;
-}
-
-CString DeclineCompoundParts(const CString& word, int nCase, const CompoundPartDecliner& declinePart) {
-    std::vector<std::wstring> parts;
-    std::vector<std::wstring> lowerParts;
+// The parts of a compound at its hyphens, as written and in lower case.
+void SplitCompound(const CString& word, std::vector<std::wstring>& parts, std::vector<std::wstring>& lowerParts) {
     size_t start = 0;
     const std::wstring& text = word.str();
     for (;;) {
@@ -88,6 +80,26 @@ CString DeclineCompoundParts(const CString& word, int nCase, const CompoundPartD
         if (hyphen == std::wstring::npos) break;
         start = hyphen + 1;
     }
+}
+
+} // namespace
+
+bool IsHyphenatedCompound(const CString& word) {
+    const int hyphen = word.Find(L'-');
+    return hyphen > 0 && hyphen < word.GetLength() - 1;
+}
+
+CString LastDecliningPart(const CString& word) {
+    std::vector<std::wstring> parts;
+    std::vector<std::wstring> lowerParts;
+    SplitCompound(word, parts, lowerParts);
+    return CString(parts[DecliningParts(lowerParts).second - 1]);
+}
+
+CString DeclineCompoundParts(const CString& word, int nCase, const CompoundPartDecliner& declinePart) {
+    std::vector<std::wstring> parts;
+    std::vector<std::wstring> lowerParts;
+    SplitCompound(word, parts, lowerParts);
     const auto [first, last] = DecliningParts(lowerParts);
     // In the accusative the first noun says whether the compound names a
     // thing: завод-изготовитель, not завод-изготовителя.

@@ -21,3 +21,8 @@ using CompoundPartDecliner = std::function<CString(const CString& part, int nCas
 // (Ростов-на-Дону) stay. In the accusative a first noun that names a thing
 // keeps the second one in the nominative (завод-изготовитель).
 CString DeclineCompoundParts(const CString& word, int nCase, const CompoundPartDecliner& declinePart);
+
+// The last part of the word that declines, whose ending tells how the whole
+// declines (Ростов of Ростов-на-Дону, Алтайск of Горно-Алтайск); the word
+// itself when it has no hyphen.
+CString LastDecliningPart(const CString& word);

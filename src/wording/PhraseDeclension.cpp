@@ -693,6 +693,39 @@ int PlaceNameStart(const CString& text) {
     return place && name < chars.size() && IsCharUpperW(chars[name]) ? static_cast<int>(name) : 0;
 }
 
+// Last letters of a place name that stays as written after the word for a
+// settlement: -о, as official texts write the names in -ово, -ево, -ино
+// (городом Одинцово, г. Домодедово), and the vowels of names that do not
+// decline (г. Туапсе, г. Сочи, г. Улан-Удэ).
+constexpr std::wstring_view kUnchangingPlaceLetters = L"оеиуюэ";
+// ...but for the endings of an adjective (с. Покровское: с. Покровского).
+constexpr std::wstring_view kAdjectivalPlaceEndings[] = {L"ое", L"ее"};
+
+// Whether the name of a settlement stays as written in every case behind
+// the word for a settlement. A name of two words or in the plural stays
+// whole (г. Сергиев Посад, г. Минеральные Воды, г. Химки), so that it is
+// never half declined; so does a name by its last letter (above). What
+// follows a comma is the address behind the name.
+bool IsUnchangingPlaceName(const CString& name) {
+    const std::wstring_view chars(name.str());
+    const size_t firstEnd = WordEnd(chars, 0);
+    std::wstring_view first = chars.substr(0, firstEnd);
+    if (first.empty()) return false;
+    if (!first.ends_with(L',')) {
+        const std::wstring_view second = WordAt(chars, firstEnd);
+        if (!second.empty() && IsCharUpperW(second.front())) return true;
+    }
+    while (!first.empty() && (first.back() == L',' || first.back() == L'.')) first.remove_suffix(1);
+    const CString part = LastDecliningPart(CString(first));
+    const std::wstring_view letters(part.str());
+    if (letters.empty()) return false;
+    for (const std::wstring_view ending : kAdjectivalPlaceEndings)
+        if (EndsInLowerCase(letters, ending)) return false;
+    if (kUnchangingPlaceLetters.find(CharLowerW(letters.back())) != std::wstring_view::npos) return true;
+    const WordReading reading = ReadWord(first);
+    return reading.gender == GenderPlural && IsNoun(reading);
+}
+
 // The endings that a place name in -ов or -ин takes, as a noun does: И Р Д В Т П.
 constexpr const wchar_t* kPlaceNameCaseEndings[] = {L"", L"а", L"у", L"", L"ом", L"е"};
 
@@ -700,6 +733,7 @@ constexpr const wchar_t* kPlaceNameCaseEndings[] = {L"", L"а", L"у", L"", L"о
 // is never the genitive (пос. Солнечный); a name in -ов or -ин is a noun,
 // not a surname or a possessive (г. Ростовом-на-Дону, города Пушкина).
 CString DeclinePlace(const CString& name, int nMode, int nGender, int nCase, int nAnimate) {
+    if (IsUnchangingPlaceName(name)) return name;
     const bool accusative = nCase == 4 || nCase == 5;
     CString declined = DeclineRest(name, nMode, nGender, nCase, nAnimate);
     if (accusative && declined == DeclineRest(name, nMode, nGender, 2, nAnimate))
