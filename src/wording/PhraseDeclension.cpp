@@ -155,11 +155,20 @@ bool IsNominativeAdjective(std::wstring_view word) {
 // noun (впервые, ранее, вручную), and the ending of those that count times
 // (дважды, единожды).
 constexpr std::wstring_view kAdverbs[] = {
-    L"впервые", L"вновь",    L"ранее",   L"заранее",  L"позднее",  L"более",    L"менее",
-    L"далее",   L"наиболее", L"наименее", L"вдвое",   L"втрое",    L"вчетверо", L"вручную",
-    L"вплотную", L"напрямую", L"впустую", L"вслепую", L"вкратце",  L"вместе",   L"вовремя",
+    L"впервые", L"вновь",    L"ранее",   L"заранее",  L"позднее", L"более",  L"менее",  L"далее",
+    L"наиболее", L"наименее", L"вдвое",  L"втрое",    L"вчетверо", L"вручную", L"вплотную", L"напрямую",
+    L"впустую", L"вслепую",  L"вкратце", L"вместе",   L"вовремя", L"впредь", L"вплоть", L"очень",
+    L"чуть",    L"лишь",     L"опять",   L"уже",      L"ещё",     L"еще",    L"также", L"тоже",
+    L"почти",   L"вполне",   L"сразу",   L"всегда",   L"только",  L"свыше",
 };
 constexpr std::wstring_view kTimesAdverbEnding = L"жды";
+
+// Such an adverb takes no ending anywhere in a phrase (не менее двух).
+bool IsAdverbTakenForAWord(std::wstring_view word) {
+    for (const std::wstring_view adverb : kAdverbs)
+        if (IsInLowerCase(word, adverb)) return true;
+    return word.size() > kTimesAdverbEnding.size() && EndsInLowerCase(word, kTimesAdverbEnding);
+}
 
 // An adverb in front of an adjective or a participle in the nominative
 // describes it and stays in every case: one of the adverbs above, a word in
@@ -170,9 +179,7 @@ constexpr std::wstring_view kTimesAdverbEnding = L"жды";
 // cannot describe what follows takes no ending of its own.
 bool IsAdverbBefore(std::wstring_view word, std::wstring_view next) {
     if (!IsLowerCaseWord(word) || !IsNominativeAdjective(next)) return false;
-    for (const std::wstring_view adverb : kAdverbs)
-        if (IsInLowerCase(word, adverb)) return true;
-    if (EndsInLowerCase(word, kTimesAdverbEnding)) return true;
+    if (IsAdverbTakenForAWord(word)) return true;
     if (EndsInLowerCase(word, L"ее")) return ReadWord(word).gender != ReadWord(next).gender;
     if (!EndsInLowerCase(word, L"о")) {
         const WordReading reading = ReadWord(word);
@@ -388,18 +395,20 @@ bool DeclineBeyondHead(const CString& text, int blank, int nGender, int nCase, i
 constexpr int kMostWordsOfAParticiple = 4;
 
 // A participle in front of its noun with words of its own after a
-// preposition (вступившее в силу определение суда): the participle and the
-// noun decline, the words between them stay. The noun (or an adjective in
-// front of it) is the first word past the preposition's own noun that agrees
-// with the participle. False when the text starts otherwise.
+// preposition or in the instrumental (вступившее в силу определение суда,
+// являющийся резидентом гражданин): the participle and the noun decline, the
+// words between them stay. The noun (or an adjective in front of it) is the
+// first word past the participle's own noun that agrees with it. False when
+// the text starts otherwise.
 bool DeclineParticipleBeforeHead(const CString& text, int nGender, int nCase, int nAnimate, CString* result) {
     const std::wstring_view chars(text.str());
     const size_t participleEnd = WordEnd(chars, 0);
     const std::wstring_view participle = chars.substr(0, participleEnd);
     if (participleEnd >= chars.size() || !IsNominativeAdjective(participle)) return false;
     size_t at = WordStart(chars, participleEnd);
-    if (!IsPreposition(WordAt(chars, at))) return false;
-    at = WordStart(chars, WordEnd(chars, at)); // the preposition's own word
+    const std::wstring_view own = WordAt(chars, at);
+    if (IsPreposition(own)) at = WordStart(chars, WordEnd(chars, at)); // the preposition's own word
+    else if (!GovernsAnInstrumental(participle, own)) return false;
     const unsigned gender = ReadWord(participle).gender;
     for (int k = 0; k < kMostWordsOfAParticiple; ++k) {
         at = WordStart(chars, WordEnd(chars, at));
@@ -422,9 +431,12 @@ bool DeclineParticipleBeforeHead(const CString& text, int nGender, int nCase, in
 // Numerals after which the noun counted is in the genitive singular (два
 // экземпляра); after the others it is in the genitive plural (пять экземпляров).
 constexpr std::wstring_view kFewNumerals[] = {L"два", L"две", L"три", L"четыре"};
-// ...and so is it after полтора, полторы (полтора процента), which take no
-// genitive for a person's accusative.
+// ...and so is it after оба, обе (обе стороны) and полтора, полторы
+// (полтора процента), which take no genitive for a person's accusative.
+constexpr std::wstring_view kBothNumerals[] = {L"оба", L"обе"};
 constexpr std::wstring_view kHalfNumerals[] = {L"полтора", L"полторы"};
+// Collective numerals, followed by the genitive plural (двое детей).
+constexpr std::wstring_view kCollectiveNumerals[] = {L"двое", L"трое", L"четверо"};
 // The numeral that agrees with its noun.
 constexpr std::wstring_view kOneNumerals[] = {L"один", L"одна", L"одно"};
 // Numerals that are nouns and govern the genitive of what follows them.
@@ -549,8 +561,10 @@ bool DeclineCounted(const CString& text, int nCase, CString* result) {
         *result = declined + DeclineRest(rest, PhraseModePhrase, PhraseMasculine, nCase, 0);
         return true;
     }
-    const bool few = IsOneOf(lastNumeral, kFewNumerals);
-    const bool singular = few || IsOneOf(lastNumeral, kHalfNumerals);
+    const bool both = IsOneOf(lastNumeral, kBothNumerals);
+    // Numerals whose accusative before a person is the genitive (двух свидетелей, обоих, двоих детей).
+    const bool few = IsOneOf(lastNumeral, kFewNumerals) || both || IsOneOf(lastNumeral, kCollectiveNumerals);
+    const bool singular = IsOneOf(lastNumeral, kFewNumerals) || both || IsOneOf(lastNumeral, kHalfNumerals);
     // Adjectives in the genitive plural (рабочих) or, after две, три, четыре,
     // in the nominative plural (две новые копии), then the noun.
     size_t noun = numerals;
@@ -945,7 +959,7 @@ CString DeclineWordKeepCase(CString word, int nCase, int nAnimate) {
     word.TrimRight();
     word.TrimLeft();
     const int n = word.GetLength();
-    if (n < 2 || word[n - 1] == L'.' || IsCharUpperW(word[n - 1])) return word;
+    if (n < 2 || word[n - 1] == L'.' || IsCharUpperW(word[n - 1]) || IsAdverbTakenForAWord(word.str())) return word;
     if (IsHyphenatedCompound(word))
         return DeclineCompoundParts(word, nCase, [nAnimate](const CString& part, int partCase) {
             return DeclineSimpleWordKeepCase(part, partCase, nAnimate);

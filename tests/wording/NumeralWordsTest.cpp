@@ -74,13 +74,18 @@ TEST(DeclineNumeralWordTest, CorrectedForms) {
         {L"полтора", {L"полутора", L"полутора", L"полтора", L"полутора", L"полутора"}},
         {L"полторы", {L"полутора", L"полутора", L"полторы", L"полутора", L"полутора"}},
         {L"полтораста", {L"полутораста", L"полутораста", L"полтораста", L"полутораста", L"полутораста"}},
+        {L"оба", {L"обоих", L"обоим", L"оба", L"обоими", L"обоих"}},
+        {L"обе", {L"обеих", L"обеим", L"обе", L"обеими", L"обеих"}},
+        {L"двое", {L"двоих", L"двоим", L"двое", L"двоими", L"двоих"}},
+        {L"трое", {L"троих", L"троим", L"трое", L"троими", L"троих"}},
+        {L"четверо", {L"четверых", L"четверым", L"четверо", L"четверыми", L"четверых"}},
     };
     for (const NumeralForms& row : rows)
         ExpectForms(row);
 }
 
 TEST(DeclineNumeralWordTest, WordsOutsideTheListAndCodesThatAreNoCase) {
-    for (const wchar_t* word : {L"ноль", L"одно", L"оба", L"рублей", L"", L"ДВА"})
+    for (const wchar_t* word : {L"ноль", L"одно", L"рублей", L"", L"ДВА"})
         for (int code : kObliqueCaseCodes)
             EXPECT_EQ(DeclineNumeralWord(word, code), CString(word)) << word;
     for (int code : {1, 0, -3, 8})
