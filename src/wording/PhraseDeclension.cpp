@@ -73,6 +73,13 @@ int ToPhraseGender(unsigned gender) {
     }
 }
 
+// Whether the word in lower case is one of the list's (given in lower case).
+bool IsListedInLowerCase(std::wstring_view word, std::span<const std::wstring_view> list) {
+    for (const std::wstring_view item : list)
+        if (IsInLowerCase(word, item)) return true;
+    return false;
+}
+
 // Particles in front of a surname, which stay as they are (фон Мекк: фон
 // Мекка; Ван Гог: Ван Гога).
 constexpr std::wstring_view kSurnameParticles[] = {L"фон", L"ван", L"вон", L"дер", L"де", L"ди", L"да",
@@ -87,9 +94,7 @@ int SurnameParticleLength(const CString& text) {
         const size_t blank = chars.find(L' ', start);
         if (blank == std::wstring_view::npos || blank <= start) return 0;
         const std::wstring_view word = chars.substr(start, blank - start);
-        bool particle = false;
-        for (std::wstring_view p : kSurnameParticles) particle = particle || IsInLowerCase(word, p);
-        if (!particle) return 0;
+        if (!IsListedInLowerCase(word, kSurnameParticles)) return 0;
         start = blank + 1;
         if (IsCharUpperW(text.GetAt(static_cast<int>(start)))) return static_cast<int>(start);
     }
@@ -165,8 +170,7 @@ constexpr std::wstring_view kTimesAdverbEnding = L"жды";
 
 // Such an adverb takes no ending anywhere in a phrase (не менее двух).
 bool IsAdverbTakenForAWord(std::wstring_view word) {
-    for (const std::wstring_view adverb : kAdverbs)
-        if (IsInLowerCase(word, adverb)) return true;
+    if (IsListedInLowerCase(word, kAdverbs)) return true;
     return word.size() > kTimesAdverbEnding.size() && EndsInLowerCase(word, kTimesAdverbEnding);
 }
 
@@ -273,28 +277,19 @@ constexpr std::wstring_view kPrepositions[] = {
 constexpr std::wstring_view kRelativeStems[] = {L"котор", L"чей", L"чь"};
 constexpr std::wstring_view kRelativeWords[] = {L"где", L"куда", L"откуда"};
 
-bool IsPreposition(std::wstring_view word) {
-    for (const std::wstring_view p : kPrepositions)
-        if (IsInLowerCase(word, p)) return true;
-    return false;
-}
+bool IsPreposition(std::wstring_view word) { return IsListedInLowerCase(word, kPrepositions); }
 
 // Possessive pronouns that never change (его представитель, их работники).
 constexpr std::wstring_view kUnchangingPossessives[] = {L"его", L"её", L"ее", L"их"};
 
-bool IsUnchangingPossessive(std::wstring_view word) {
-    for (const std::wstring_view p : kUnchangingPossessives)
-        if (IsInLowerCase(word, p)) return true;
-    return false;
-}
+bool IsUnchangingPossessive(std::wstring_view word) { return IsListedInLowerCase(word, kUnchangingPossessives); }
 
 // Whether the words from index start open a relative clause, after a
 // preposition or without one.
 bool IsRelativeClause(std::wstring_view text, size_t start) {
     std::wstring_view word = WordAt(text, start);
     if (IsPreposition(word)) word = WordAt(text, WordEnd(text, start));
-    for (const std::wstring_view w : kRelativeWords)
-        if (IsInLowerCase(word, w)) return true;
+    if (IsListedInLowerCase(word, kRelativeWords)) return true;
     for (const std::wstring_view stem : kRelativeStems)
         if (word.size() >= stem.size() && IsInLowerCase(word.substr(0, stem.size()), stem) && IsLowerCaseWord(word))
             return true;
@@ -701,8 +696,7 @@ int PlaceNameStart(const CString& text) {
     const size_t blank = chars.find(L' ');
     if (blank == std::wstring_view::npos) return 0;
     const std::wstring_view word = chars.substr(0, blank);
-    bool place = false;
-    for (const std::wstring_view p : kPlaceWords) place = place || IsInLowerCase(word, p);
+    const bool place = IsListedInLowerCase(word, kPlaceWords);
     const size_t name = WordStart(chars, blank);
     return place && name < chars.size() && IsCharUpperW(chars[name]) ? static_cast<int>(name) : 0;
 }
