@@ -116,23 +116,7 @@ int AnswerSex(CParser& parser, const CKveldDoc* doc, const CMyCommand& cmd) {
 }
 
 // The sex of a person by what the caller knows, else by what the name tells.
-// What the name tells is decided once for a person: a template names the
-// same person in several cases and parts one after another, so the last
-// person's name is kept (on each thread) and compared in place.
-int PersonSex(int nSex, std::wstring_view name) {
-    if (nSex != kSexUnknown) return nSex;
-    struct LastPerson {
-        CString name;
-        int sex = kSexUnknown;
-        bool known = false;
-    };
-    thread_local LastPerson last;
-    if (last.known && last.name.str() == name) return last.sex;
-    last.name.str().assign(name);
-    last.sex = SexOfPersonName(name);
-    last.known = true;
-    return last.sex;
-}
+int PersonSex(int nSex, std::wstring_view name) { return nSex != kSexUnknown ? nSex : SexOfPersonName(name); }
 
 // The surname rules of the person's sex: a man's for a man whose sex is
 // known, the masculine ones when it is not.

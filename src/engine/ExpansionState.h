@@ -10,8 +10,8 @@
 // - Per thread, memos of pure functions of a text (a parsed command, the
 //   statements of a text, worded numbers and dates, declined phrases, word
 //   forms, initials, calculated arithmetic, grouped numbers, composed names,
-//   date readings; platform/TextMemo.h), and the last person whose sex was
-//   read from the name (PersonSex). Each gives what its function would give,
+//   date readings; platform/TextMemo.h), and the last persons whose sex was
+//   read from the name (SexOfPersonName). Each gives what its function would give,
 //   so a build may read another's; the text memos are bounded, cleared
 //   together (ClearWordingMemos) and switched off for measuring
 //   (SetWordingMemosOn). They are per thread so that they need no lock.

@@ -410,7 +410,9 @@ std::array<std::wstring_view, 3> PersonNameWords(std::wstring_view text, bool pa
     return {surname, given, patronymic};
 }
 
-int SexOfPersonName(std::wstring_view value) {
+namespace {
+
+int ReadSexOfPersonName(std::wstring_view value) {
     const std::array<std::wstring_view, 3> words = PersonNameWords(value, true);
     const auto usable = [](std::wstring_view part) { return !part.empty() && !part.ends_with(L'.'); };
     if (usable(words[2])) {
@@ -420,6 +422,29 @@ int SexOfPersonName(std::wstring_view value) {
     if (usable(words[1])) return SexOfGivenName(CString(words[1]));
     const std::wstring_view surname = words[0].substr(ParticlesLength(words[0], true));
     return IsWomansSurname(surname) ? PhraseFeminine : kSexUnknown;
+}
+
+// The persons whose sex was read last, on each thread: a template names the
+// same few persons again and again, in name commands and in the words that
+// agree with them, one after another.
+constexpr size_t kPersonsKept = 8;
+struct KeptPerson {
+    CString name;
+    int sex = kSexUnknown;
+};
+
+} // namespace
+
+int SexOfPersonName(std::wstring_view value) {
+    thread_local std::array<KeptPerson, kPersonsKept> kept;
+    thread_local size_t next = 0;
+    for (const KeptPerson& person : kept)
+        if (person.name.str() == value && !person.name.IsEmpty()) return person.sex;
+    KeptPerson& person = kept[next];
+    next = (next + 1) % kPersonsKept;
+    person.name.str().assign(value);
+    person.sex = ReadSexOfPersonName(value);
+    return person.sex;
 }
 
 size_t SurnameParticlesLength(std::wstring_view surname) { return ParticlesLength(surname, false); }

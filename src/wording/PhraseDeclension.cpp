@@ -398,12 +398,14 @@ constexpr int kMostWordsOfAParticiple = 4;
 bool DeclineParticipleBeforeHead(const CString& text, int nGender, int nCase, int nAnimate, CString* result) {
     const std::wstring_view chars(text.str());
     const size_t participleEnd = WordEnd(chars, 0);
+    if (participleEnd >= chars.size()) return false;
     const std::wstring_view participle = chars.substr(0, participleEnd);
-    if (participleEnd >= chars.size() || !IsNominativeAdjective(participle)) return false;
     size_t at = WordStart(chars, participleEnd);
     const std::wstring_view own = WordAt(chars, at);
+    // The words are read in the order of their cost: the engine's forms last.
     if (IsPreposition(own)) at = WordStart(chars, WordEnd(chars, at)); // the preposition's own word
     else if (!GovernsAnInstrumental(participle, own)) return false;
+    if (!IsNominativeAdjective(participle)) return false;
     const unsigned gender = ReadWord(participle).gender;
     for (int k = 0; k < kMostWordsOfAParticiple; ++k) {
         at = WordStart(chars, WordEnd(chars, at));
