@@ -3,19 +3,23 @@
 // can do what a click does (a.click(), window.open in its own key handler),
 // so nothing it asks for reaches the user's browser or eyes on its own.
 //
-// - An address leaves the program only after the user has seen it whole and
-//   answered "Открыть" (AskToOpenAddress). One question per document at a
-//   time; after "Отмена" the document's further addresses are refused
-//   without a question until the user's next click or key in one of its
-//   panes.
+// - An address leaves the program only after the user has seen where it
+//   goes and answered "Открыть" (AskToOpenAddress). One question per
+//   document at a time; after "Отмена" the document's further addresses are
+//   refused without a question until the user's next click or key in one of
+//   its panes.
 // - A box (a message box, a picker, the print dialog) that a page's call
 //   raises is refused while another one of the same document is shown, and
 //   after the user closed one, until the user's next click or key in the
-//   document.
+//   document. The address question is one of these boxes: a page's box is
+//   refused while it is shown (or about to be), and an address offered
+//   while a page's box is shown is refused as if answered "Отмена".
 //
 // Every refusal is logged (web/Refusals.h). The three panes of a document
 // window share one gate.
 #pragma once
+
+#include "app/AddressQuestion.h"
 
 #include <QString>
 #include <QUrl>
@@ -82,13 +86,3 @@ private:
 // Shows the box through the gate of the page call running now, if any (see
 // PageGate::ShowBox); outside page calls it is simply shown.
 bool ShowPageBox(const QString& what, const std::function<void()>& show);
-
-// The address as the question shows it: all of it, with characters that
-// cannot be seen or that turn text around written as %XX; longer than
-// `limit` characters, cut in the middle of what follows the scheme and the
-// host (and for mail, the recipient), which are never cut.
-QString AddressForQuestion(const QUrl& url, int limit = 1500);
-
-// The modal question "open this address outside the program?" with the
-// address whole; true on "Открыть" ("Отмена" is the default).
-bool AskToOpenAddress(QWidget* parent, const QUrl& url);

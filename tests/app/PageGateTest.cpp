@@ -4,11 +4,14 @@
 // none after one closed until the user acts again.
 #include "app/PageGate.h"
 
+#include "app/AddressQuestion.h"
+
 #include "platform/WorkGuard.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -222,39 +225,242 @@ TEST(AddressForQuestionTest, WhatCannotBeSeenIsWrittenOut) {
     EXPECT_TRUE(AddressForQuestion(kWeb).endsWith(QStringLiteral("answers=ООО"))) << AddressForQuestion(kWeb).toStdString();
 }
 
-// The question itself: the whole address, "Отмена" by default, and only a
-// click on "Открыть" opens.
-TEST(AddressQuestionTest, OnlyOpenOpens) {
+// An address offered while a page's box is shown is refused as if the user
+// had answered "Отмена"; while the question is shown (or about to be), a
+// page's box is refused; once it closed, a page's box waits for the user's
+// click or key as after any box.
+TEST_F(PageGateTest, TheQuestionIsOneOfTheDocumentsBoxes) {
+    {
+        const PageGate::CallScope call(gate);
+        EXPECT_TRUE(ShowPageBox(QStringLiteral("alert"), [&] {
+            gate->OfferAddress(&pane, kWeb, true, QStringLiteral("new window"));
+            Settle();
+        }));
+    }
+    Settle();
+    EXPECT_TRUE(asked.empty());
+    gate->OfferAddress(&pane, kWeb, true, QStringLiteral("navigation"));
+    Settle();
+    EXPECT_TRUE(asked.empty()) << "refused as after \"Отмена\"";
+
+    gate->UserActed();
+    answer = true;
+    bool boxShown = false;
+    bool boxAllowed = true;
+    whileAsking = [&] {
+        const PageGate::CallScope call(gate);
+        boxAllowed = ShowPageBox(QStringLiteral("confirm"), [&] { boxShown = true; });
+    };
+    gate->OfferAddress(&pane, kWeb, true, QStringLiteral("navigation"));
+    {
+        // Before the question shows, too.
+        const PageGate::CallScope call(gate);
+        EXPECT_FALSE(ShowPageBox(QStringLiteral("alert"), [&] { boxShown = true; }));
+    }
+    Settle();
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_FALSE(boxAllowed);
+    EXPECT_FALSE(boxShown);
+    {
+        const PageGate::CallScope call(gate);
+        EXPECT_FALSE(ShowPageBox(QStringLiteral("alert"), [&] { boxShown = true; }));
+        gate->UserActed();
+        EXPECT_TRUE(ShowPageBox(QStringLiteral("alert"), [&] { boxShown = true; }));
+    }
+    EXPECT_TRUE(boxShown);
+}
+
+// The question states where the data goes, whole: the server as the
+// browser receives it (a look-alike name in its xn-- form), on its own line
+// above the address, a user name before "@" apart from it, and every
+// recipient of a mail wherever the address names it. Only the rest is cut.
+TEST(AddressForQuestionTest, NamesTheServerAndEveryRecipientWhole) {
+    const QString answers = QStringLiteral("Покупатель=ООО «Ромашка», ИНН 7701234567, сумма 1 000 000");
+    const QString longText = QString(1200, QLatin1Char('x'));
+    const QString longUser = QStringLiteral("www.sberbank.ru") + QStringLiteral(".online").repeated(400);
+    const struct {
+        const char* what;
+        QString url;
+        QString server;         // the first line after "Сервер: " (empty for mail)
+        QStringList whole;      // what the text holds, uncut
+        bool cut;
+    } cases[] = {
+        {"Cyrillic о in .com", QStringLiteral("https://gооgle.com/login?a=") + answers,
+         QStringLiteral("xn--ggle-55da.com (буквами: gооgle.com)"), {QStringLiteral("https://xn--ggle-55da.com/login")}, false},
+        {"Cyrillic а in .org", QStringLiteral("https://аpple.org/"), QStringLiteral("xn--pple-43d.org (буквами: аpple.org)"), {}, false},
+        {"Cyrillic palochka in .de", QStringLiteral("https://paypaӏ.de/?") + longText,
+         QStringLiteral("xn--paypa-iof.de (буквами: paypaӏ.de)"), {QStringLiteral("https://xn--paypa-iof.de/?xxx")}, true},
+        {"Greek omicron in .com", QStringLiteral("https://gοοgle.com/"), QStringLiteral("xn--ggle-0nda.com (буквами: gοοgle.com)"),
+         {}, false},
+        {"mixed script in .ru", QStringLiteral("https://sbеrbank.ru/"), QStringLiteral("xn--sbrbank-8gg.ru (буквами: sbеrbank.ru)"),
+         {}, false},
+        {"Cyrillic in .рф", QStringLiteral("https://сбербанк.рф/"),
+         QStringLiteral("xn--80abap1arsf.xn--p1ai (буквами: сбербанк.рф)"), {}, false},
+        {"a port", QStringLiteral("http://example.org:8080/a"), QStringLiteral("example.org:8080"), {}, false},
+        {"a long user name", QStringLiteral("https://") + longUser + QStringLiteral("@attacker.example/"),
+         QStringLiteral("attacker.example"),
+         {QStringLiteral("Перед «@» стоит не сервер, а имя пользователя: ") + longUser, QStringLiteral("@attacker.example/")}, true},
+        {"a user name and password", QStringLiteral("https://user:secret@bank.example/x"), QStringLiteral("bank.example"),
+         {QStringLiteral("имя пользователя: user:secret\n")}, false},
+        {"bcc hidden between long body and subject",
+         QStringLiteral("mailto:help@bank.example?body=%1&bcc=someone@else.example&subject=%1&z=%2").arg(longText, answers),
+         QString(),
+         {QStringLiteral("Кому: help@bank.example"), QStringLiteral("Скрытая копия: someone@else.example"),
+          QStringLiteral("&bcc=someone@else.example&"), QStringLiteral("&z=") + answers},
+         true},
+        {"recipients in any letter case",
+         QStringLiteral("mailto:?body=%1&To=a@x.example&CC=b@y.example,c@z.example&bCc=d@w.example").arg(longText), QString(),
+         {QStringLiteral("Кому: a@x.example"), QStringLiteral("Копия: b@y.example"), QStringLiteral("Копия: c@z.example"),
+          QStringLiteral("Скрытая копия: d@w.example")},
+         true},
+        {"percent-encoded recipients",
+         QStringLiteral("mailto:a%40x.example,%62%40y.example?subject=%1&%62%63%63=%64%40w.example&%74o=e%40v.example").arg(longText),
+         QString(),
+         {QStringLiteral("Кому: a@x.example"), QStringLiteral("Кому: b@y.example"), QStringLiteral("Скрытая копия: d@w.example"),
+          QStringLiteral("Кому: e@v.example")},
+         true},
+        {"a long recipient", QStringLiteral("mailto:") + QString(300, QLatin1Char('r')) + QStringLiteral("@example.org?body=") + longText,
+         QString(), {QStringLiteral("Кому: ") + QString(300, QLatin1Char('r')) + QStringLiteral("@example.org")}, true},
+        {"an encoded ampersand stays in the body",
+         QStringLiteral("mailto:a@x.example?body=1%26bcc%3Dz@evil.example"), QString(),
+         {QStringLiteral("Кому: a@x.example"), QStringLiteral("body=1%26bcc%3Dz@evil.example")}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QUrl url(c.url);
+        ASSERT_TRUE(url.isValid());
+        const AddressInQuestion shown = DescribeAddress(url, 300);
+        const QString text = shown.Text();
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        if (!c.server.isEmpty()) {
+            // The server the browser receives, on the first line.
+            EXPECT_EQ(lines.first(), QStringLiteral("Сервер: ") + c.server);
+            EXPECT_TRUE(c.server.startsWith(url.host(QUrl::FullyEncoded)));
+            EXPECT_TRUE(lines.last().startsWith(QStringLiteral("Адрес: ") + url.scheme() + QStringLiteral("://")));
+        } else {
+            EXPECT_FALSE(text.contains(QStringLiteral("Сервер")));
+        }
+        for (const QString& part : c.whole) EXPECT_TRUE(text.contains(part)) << part.left(100).toStdString();
+        EXPECT_EQ(shown.address.contains(QStringLiteral(" … ")), c.cut) << shown.address.left(400).toStdString();
+        // Only the address line is ever cut.
+        for (const QString& line : lines) {
+            if (!line.startsWith(QStringLiteral("Адрес: "))) {
+                EXPECT_FALSE(line.contains(QStringLiteral(" … "))) << line.left(100).toStdString();
+            }
+        }
+    }
+}
+
+TEST(PlaceQuestionTest, NeverWithOpenUnderThePointer) {
+    const QRect screen(0, 0, 1920, 1080);
+    const QRect question(700, 400, 520, 260);
+    const QRect open(1000, 610, 100, 30);  // at the question's bottom right
+    const struct {
+        const char* what;
+        QPoint pointer;
+        QRect screen;
+        QPoint expected;
+    } cases[] = {
+        {"pointer elsewhere", QPoint(200, 200), screen, question.topLeft()},
+        {"pointer inside the question, away from the button", QPoint(750, 450), screen, question.topLeft()},
+        // moved up 63 (down would be 64)
+        {"pointer on the button: moved the least", QPoint(1050, 625), screen, QPoint(700, 337)},
+        // moved down 39
+        {"pointer just off the button", QPoint(990, 600), screen, QPoint(700, 439)},
+        // down 39 would leave the screen: up 88
+        {"near the screen's bottom", QPoint(1050, 600), QRect(0, 0, 1920, 690), QPoint(700, 312)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPoint at = PlaceQuestion(question, open, c.pointer, c.screen);
+        EXPECT_EQ(at, c.expected);
+        const QRect movedOpen = open.translated(at - question.topLeft());
+        EXPECT_FALSE(movedOpen.adjusted(-40, -40, 40, 40).contains(c.pointer));
+    }
+}
+
+// The question itself: where the data goes and the address, "Отмена" with
+// the focus and by default, "Открыть" taking a click only a moment after the
+// question appeared.
+TEST(AddressQuestionTest, OnlyADeliberateOpenOpens) {
     const QUrl url(QStringLiteral("https://example.org/send?покупатель=ООО «Ромашка»&сумма=1 000 000"));
+    const auto button = [](QDialog& d, const char* name) { return d.findChild<QPushButton*>(QLatin1String(name)); };
     const struct {
         const char* what;
         std::function<void(QDialog&)> act;
         bool opens;
     } cases[] = {
-        {"Открыть clicked", [](QDialog& d) {
-             for (QPushButton* b : d.findChildren<QPushButton*>())
-                 if (b->text() == QStringLiteral("Открыть")) QTest::mouseClick(b, Qt::LeftButton);
+        {"Открыть clicked once it takes input", [&](QDialog& d) {
+             QTest::qWait(1300);
+             QTest::mouseClick(button(d, "open"), Qt::LeftButton);
          }, true},
-        {"Отмена clicked", [](QDialog& d) {
-             for (QPushButton* b : d.findChildren<QPushButton*>())
-                 if (b->text() == QStringLiteral("Отмена")) QTest::mouseClick(b, Qt::LeftButton);
+        {"Открыть clicked at once, then Escape", [&](QDialog& d) {
+             QTest::mouseClick(button(d, "open"), Qt::LeftButton);
+             QTest::qWait(200);
+             QTest::keyClick(&d, Qt::Key_Escape);
          }, false},
-        {"Enter", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); }, false},
-        {"Escape", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, false},
+        {"Отмена clicked", [&](QDialog& d) {
+             QTest::qWait(1300);
+             QTest::mouseClick(button(d, "cancel"), Qt::LeftButton);
+         }, false},
+        {"Enter", [](QDialog& d) {
+             QTest::qWait(1300);
+             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &d, Qt::Key_Return);
+         }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QString text;
+        QString server;
+        bool cancelFocused = false;
+        bool openGreyed = false;
         QTimer::singleShot(200, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!dialog) return;
             if (auto* field = dialog->findChild<QPlainTextEdit*>(QStringLiteral("address"))) text = field->toPlainText();
-            QDir().mkpath(QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR));
-            dialog->grab().save(QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR "/address-question.png"));
+            if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("server"))) server = label->text();
+            QPushButton* cancel = button(*dialog, "cancel");
+            cancelFocused = cancel && cancel->hasFocus() && cancel->isDefault();
+            openGreyed = !button(*dialog, "open")->isEnabled();
             c.act(*dialog);
+            if (dialog->isVisible()) dialog->reject();
         });
         EXPECT_EQ(AskToOpenAddress(nullptr, url), c.opens);
-        EXPECT_EQ(text, QStringLiteral("https://example.org/send?покупатель=ООО «Ромашка»&сумма=1 000 000"));
+        EXPECT_EQ(text, QStringLiteral("Адрес: https://example.org/send?покупатель=ООО «Ромашка»&сумма=1 000 000"));
+        EXPECT_EQ(server, QStringLiteral("example.org"));
+        EXPECT_TRUE(cancelFocused);
+        EXPECT_TRUE(openGreyed);
+    }
+}
+
+// Screenshots of the question for a long user name before "@", a
+// look-alike server and a mail with recipients in its query
+// (build/test-output).
+TEST(AddressQuestionTest, Screenshots) {
+    const struct {
+        const char* file;
+        QString url;
+    } cases[] = {
+        {"address-question.png", QStringLiteral("https://example.org/send?покупатель=ООО «Ромашка»&сумма=1 000 000")},
+        {"address-question-user-name.png", QStringLiteral("https://www.sberbank.ru") + QStringLiteral(".online").repeated(400) +
+                                               QStringLiteral("@attacker.example/collect?a=ООО «Ромашка»")},
+        {"address-question-look-alike.png", QStringLiteral("https://раураӏ.com/login?answers=ООО «Ромашка», ИНН 7701234567")},
+        {"address-question-mail.png", QStringLiteral("mailto:help@bank.example?body=") + QString(1200, QLatin1Char('x')) +
+                                          QStringLiteral("&bcc=someone@else.example&subject=Заявка&z=ООО «Ромашка»")},
+    };
+    QDir().mkpath(QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        bool saved = false;
+        QTimer::singleShot(300, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            saved = dialog->grab().save(QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR "/") + QLatin1String(c.file));
+            dialog->reject();
+        });
+        EXPECT_FALSE(AskToOpenAddress(nullptr, QUrl(c.url)));
+        EXPECT_TRUE(saved);
     }
 }
 
