@@ -66,6 +66,9 @@ CString FindRequisites(DocumentWindow& window, const CString& question) {
 int ShowMessageBox(const CString& text, unsigned type) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QStringLiteral("Ordovell"));
+    // The text may be a page's, a template's or a file's name: shown as it
+    // stands, no link or markup in it acts.
+    box.setTextFormat(Qt::PlainText);
     box.setText(ToQString(text));
     switch (type & 0xF0) {
     case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;

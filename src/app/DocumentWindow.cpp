@@ -59,7 +59,10 @@ constexpr int kReadBackTimeoutMs = 3000;
 // Escape and a closed box answer too.
 DocumentWindow::UnsavedChoice AskByMessageBox(QWidget& parent, const QString& message,
                                              DocumentWindow::UnsavedChoice middle, const QString& middleText) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Ordovell"), message, QMessageBox::NoButton, &parent);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Ordovell"), QString(), QMessageBox::NoButton, &parent);
+    // The message names the file: shown as it stands.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(message);
     QPushButton* copy = box.addButton(QStringLiteral("Сохранить копию как…"), QMessageBox::AcceptRole);
     QPushButton* other = box.addButton(middleText, QMessageBox::DestructiveRole);
     QPushButton* keep = box.addButton(QStringLiteral("Не закрывать"), QMessageBox::RejectRole);

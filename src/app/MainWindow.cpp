@@ -184,7 +184,7 @@ void MainWindow::CreateActions() {
 void MainWindow::UpdateMenus() {
     const bool hasDocument = ActiveDocument() != nullptr;
     // The title names the document of the active window.
-    setWindowTitle(hasDocument ? QStringLiteral("Ordovell - ") + ActiveDocument()->ShownTitle() : QStringLiteral("Ordovell"));
+    setWindowTitle(hasDocument ? QStringLiteral("Ordovell - ") + PlainTitle(ActiveDocument()->ShownTitle()) : QStringLiteral("Ordovell"));
     for (QAction* action : {m_saveForWord, m_openInWord, m_print, m_preview, m_format, m_zoomPanels, m_togglePanels})
         action->setEnabled(hasDocument);
     m_togglePanels->setText(PanesSeparated() ? QStringLiteral("Совместить панели") : QStringLiteral("Разделить панели"));
@@ -199,7 +199,7 @@ void MainWindow::UpdateMenus() {
             m_recentMenu->clear();
             for (const CString& path : AfxGetRecentFileList().GetFiles()) {
                 const QString p = ToQString(path);
-                m_recentMenu->addAction(p, this, [this, p] { OpenDocument(p); });
+                m_recentMenu->addAction(PlainMenuText(p), this, [this, p] { OpenDocument(p); });
             }
             if (m_recentMenu->isEmpty()) m_recentMenu->addAction(QStringLiteral("(пусто)"))->setEnabled(false);
         });
@@ -288,9 +288,9 @@ DocumentWindow* MainWindow::OpenDocument(const QString& path) {
         if (!failure.text.isEmpty()) AfxMessageBox(FromQString(failure.text), failure.type);
         return nullptr;
     }
-    m_tabs->addTab(window, window->ShownTitle());
+    m_tabs->addTab(window, PlainMenuText(window->ShownTitle()));
     connect(window, &DocumentWindow::closeFinished, this, [this, window](bool closed) { OnCloseFinished(window, closed); });
-    m_tabs->setTabToolTip(m_tabs->indexOf(window), window->CanonicalPath());
+    m_tabs->setTabToolTip(m_tabs->indexOf(window), PlainToolTip(window->CanonicalPath()));
     ActivateDocument(window);
     UpdateMenus();
     // A crash copy saved as a document of its own opens beside it.
@@ -448,7 +448,7 @@ void MainWindow::FillDocumentMenu() {
     m_documentMenu->clear();
     DocumentWindow* active = ActiveDocument();
     for (DocumentWindow* window : Documents()) {
-        QAction* item = m_documentMenu->addAction(window->Title(), this, [this, window] { ActivateDocument(window); });
+        QAction* item = m_documentMenu->addAction(PlainMenuText(window->Title()), this, [this, window] { ActivateDocument(window); });
         // The active one is marked.
         item->setCheckable(window == active);
         item->setChecked(window == active);

@@ -113,7 +113,7 @@ SnippetListDialog::SnippetListDialog(const CString& question, CKveldDoc& doc, co
                                      QWidget* parent)
     : SizedDialog(parent) {
     const PickerQuestion asked = FindPickerQuestion(doc, question);
-    setWindowTitle(ToQString(asked.caption));
+    setWindowTitle(PlainTitle(ToQString(asked.caption)));
     setSizeGripEnabled(true);
     const bool small = IsSmallDialogLayout(*this);
 
@@ -250,7 +250,7 @@ const KeyFace kKeyFaces[] = {
 
 CalculatorDialog::CalculatorDialog(const CString& question, CKveldDoc& doc, QWidget* parent) : QDialog(parent) {
     const PickerQuestion asked = FindPickerQuestion(doc, question);
-    setWindowTitle(ToQString(asked.caption));
+    setWindowTitle(PlainTitle(ToQString(asked.caption)));
     m_model = CalculatorModel(asked.value);
 
     QFont keyFont = font();
@@ -267,6 +267,7 @@ CalculatorDialog::CalculatorDialog(const CString& question, CKveldDoc& doc, QWid
     entryLayout->addWidget(m_entry);
     // Why the last "=" or OK gave no value; hidden while there is nothing to say.
     m_problem = new QLabel;
+    m_problem->setTextFormat(Qt::PlainText);
     m_problem->setWordWrap(true);
     m_problem->setStyleSheet(QStringLiteral("color:#B00000;"));
     m_problem->hide();
@@ -348,7 +349,7 @@ bool CalculatorDialog::eventFilter(QObject* watched, QEvent* event) {
 
 CalendarDialog::CalendarDialog(const CString& question, CKveldDoc& doc, QWidget* parent) : SizedDialog(parent) {
     const PickerQuestion asked = FindPickerQuestion(doc, question);
-    setWindowTitle(ToQString(asked.caption));
+    setWindowTitle(PlainTitle(ToQString(asked.caption)));
     setSizeGripEnabled(true);
 
     m_calendar = new QCalendarWidget;

@@ -14,10 +14,12 @@
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QToolTip>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineNewWindowRequest>
 #include <QWheelEvent>
@@ -298,6 +300,16 @@ bool WebPane::eventFilter(QObject* watched, QEvent* event) {
 bool WebPane::event(QEvent* event) {
     if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished)
         QTimer::singleShot(0, this, &WebPane::WatchFocusProxy);
+    if (event->type() == QEvent::ToolTip) {
+        // The engine gives the view the page's title attribute as it stands,
+        // which Qt would show as rich text (a picture in it loads): shown as
+        // text.
+        if (toolTip().isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), PlainToolTip(toolTip()), this);
+        return true;
+    }
     return QWebEngineView::event(event);
 }
 

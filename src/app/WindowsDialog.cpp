@@ -2,6 +2,7 @@
 
 #include "app/DocumentWindow.h"
 #include "app/MainWindow.h"
+#include "app/QtText.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -57,7 +58,7 @@ void WindowsDialog::Fill() {
     for (DocumentWindow* window : m_main.Documents()) {
         if (window->IsClosing()) continue;
         auto* item = new QListWidgetItem(window->Title(), m_list);
-        item->setToolTip(window->CanonicalPath());
+        item->setToolTip(PlainToolTip(window->CanonicalPath()));
         item->setData(kWindowRole, QVariant::fromValue<QObject*>(window));
         if (window == active) m_list->setCurrentItem(item);
     }
