@@ -26,6 +26,7 @@ FileResult CKveldDoc::LoadDocument(const CString& path, bool panesSeparated) {
     m_restoredCopyTime = 0;
     m_changedCopyTime =
         restore.kind == TempCopyRestore::Kind::FileChanged ? std::max<long long>(1, restore.copyTime) : 0;
+    m_changedCopyEndedOnSignal = restore.kind == TempCopyRestore::Kind::FileChanged && restore.endedOnSignal;
     if (restore.kind == TempCopyRestore::Kind::NotWritten) {
         // The answers of the copy, rather than the older ones of the file;
         // a copy that cannot be read leaves the file's. Writing back is
@@ -92,8 +93,11 @@ bool CKveldDoc::FileUnchanged() const { return m_fileIdentity.SameContent(ReadFi
 FileResult CKveldDoc::WriteBack(const WriteBackOptions& options) {
     const CString path = GetPathName();
     if (!m_bLoadedWhole || path.IsEmpty()) return FileResult::Success(path);
-    if (!options.replaceChanged && !FileUnchanged())
-        return FileResult::Failed(FileFailure::ChangedByOther, path, true);
+    if (!options.replaceChanged) {
+        const FileIdentity now = ReadFileIdentity(path);
+        if (!now.exists) return FileResult::Failed(FileFailure::Removed, path, true);
+        if (!m_fileIdentity.SameContent(now)) return FileResult::Failed(FileFailure::ChangedByOther, path, true);
+    }
     // Storing resets the run-time state that loading derives from the file.
     const int page = m_nCurPage;
     const int interactive = m_bInteractive;

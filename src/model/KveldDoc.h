@@ -73,7 +73,8 @@ public:
     };
     // SaveToOwnPath with options. A file whose content changed since this
     // document read or wrote it fails with FileFailure::ChangedByOther and
-    // is left as it is, unless replaceChanged.
+    // is left as it is, one deleted or moved away since with
+    // FileFailure::Removed and is not made again, unless replaceChanged.
     FileResult WriteBack(const WriteBackOptions& options);
     // The file holds what this document last read from it or wrote into it.
     bool FileUnchanged() const;
@@ -130,6 +131,8 @@ public:
     // A crash copy whose file another program changed since the copy was
     // made: not read, left for the user; when it was written, 0 for none.
     long long m_changedCopyTime = 0;
+    // That copy was left by a program told to end (a signal), not by a crash.
+    bool m_changedCopyEndedOnSignal = false;
     // What the file held when this document last read or wrote it.
     FileIdentity m_fileIdentity;
 

@@ -4,6 +4,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FileIo.h"
 #include "platform/Settings.h"
+#include "platform/WorkGuard.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -254,10 +255,26 @@ CString TempCopyRecordPath(const CString& documentPath) {
 namespace {
 
 constexpr char kRecordHead[] = "ordovell crash copy 1";
+// The record's last line when the copy was left by a program told to end
+// (a signal): it ended before it could write the answers back, it did not
+// crash. A record without it (or from an older program) tells nothing.
+constexpr char kRecordEndedOnSignal[] = "ended on signal";
 
-// The identity of the file a copy was made from, when the record beside the
-// copy is that copy's own.
-std::optional<FileIdentity> ReadCopyBase(const CString& documentPath, const std::string& copyBytes) {
+struct CopyRecord {
+    FileIdentity base;  // the file the copy was made from
+    std::string copy;   // "copy " and the hash of the copy it was written for
+    bool endedOnSignal = false;
+};
+
+std::string CopyLine(const std::string& bytes) { return "copy " + std::to_string(HashOfBytes(bytes)); }
+
+std::string RecordText(const CopyRecord& record) {
+    return std::string(kRecordHead) + "\nbase " + record.base.ToText() + "\n" + record.copy + "\n" +
+           (record.endedOnSignal ? std::string(kRecordEndedOnSignal) + "\n" : std::string());
+}
+
+// The record beside the copy, whichever copy it was written for.
+std::optional<CopyRecord> ReadRecord(const CString& documentPath) {
     std::string text;
     try {
         text = ReadWholeFile(TempCopyRecordPath(documentPath));
@@ -265,12 +282,24 @@ std::optional<FileIdentity> ReadCopyBase(const CString& documentPath, const std:
         return std::nullopt;
     }
     std::istringstream lines(text);
-    std::string head, base, copy;
+    std::string head, base, end;
+    CopyRecord record;
     if (!std::getline(lines, head) || head != kRecordHead || !std::getline(lines, base) ||
-        !std::getline(lines, copy) || copy != "copy " + std::to_string(HashOfBytes(copyBytes)) ||
-        base.compare(0, 5, "base ") != 0)
+        !std::getline(lines, record.copy) || base.compare(0, 5, "base ") != 0 ||
+        record.copy.compare(0, 5, "copy ") != 0)
         return std::nullopt;
-    return FileIdentity::FromText(base.substr(5));
+    const std::optional<FileIdentity> identity = FileIdentity::FromText(base.substr(5));
+    if (!identity) return std::nullopt;
+    record.base = *identity;
+    record.endedOnSignal = std::getline(lines, end) && end == kRecordEndedOnSignal;
+    return record;
+}
+
+// The record beside the copy when it is that copy's own.
+std::optional<CopyRecord> ReadCopyRecord(const CString& documentPath, const std::string& copyBytes) {
+    std::optional<CopyRecord> record = ReadRecord(documentPath);
+    if (!record || record->copy != CopyLine(copyBytes)) return std::nullopt;
+    return record;
 }
 
 long long WrittenAt(const CString& file) {
@@ -287,14 +316,24 @@ void WriteTempCopyFile(const CString& documentPath, const std::string& bytes, co
     std::error_code ec;
     fs::create_directories(ToFsPath(TempCopyRecordPath(documentPath)).parent_path(), ec);
     WriteFileReplacing(TempCopyPath(documentPath), bytes);
-    const std::string record = std::string(kRecordHead) + "\nbase " + base.ToText() + "\ncopy " +
-                               std::to_string(HashOfBytes(bytes)) + "\n";
     try {
-        WriteFileReplacing(TempCopyRecordPath(documentPath), record);
+        WriteFileReplacing(TempCopyRecordPath(documentPath),
+                           RecordText(CopyRecord{base, CopyLine(bytes), ProgramEndRequested()}));
     } catch (const CFileException&) {
         // The copy holds the answers; without its record it is restored
         // only over an older file.
         fs::remove(ToFsPath(TempCopyRecordPath(documentPath)), ec);
+    }
+}
+
+void NoteTempCopyLeftOnSignal(const CString& documentPath) {
+    std::optional<CopyRecord> record = ReadRecord(documentPath);
+    if (!record || record->endedOnSignal) return;
+    record->endedOnSignal = true;
+    try {
+        WriteFileReplacing(TempCopyRecordPath(documentPath), RecordText(*record));
+    } catch (const CFileException&) {
+        // The record stays as it was: the copy is told as one of a crash.
     }
 }
 
@@ -315,17 +354,18 @@ TempCopyRestore RestoreFromTempCopy(const CString& documentPath) {
     } catch (const CFileException&) {
         return result;
     }
-    if (const std::optional<FileIdentity> base = ReadCopyBase(documentPath, bytes)) {
+    if (const std::optional<CopyRecord> record = ReadCopyRecord(documentPath, bytes)) {
         const FileIdentity now = ReadFileIdentity(documentPath);
         if (now.readable && now.hash == HashOfBytes(bytes) && now.size == bytes.size()) {
             // The file holds the copy's answers already.
             RemoveTempCopyFile(documentPath);
             return result;
         }
-        if (!base->SameContent(now)) {
+        if (!record->base.SameContent(now)) {
             result.kind = TempCopyRestore::Kind::FileChanged;
             result.copyPath = copy;
             result.copyTime = WrittenAt(copy);
+            result.endedOnSignal = record->endedOnSignal;
             return result;
         }
     } else if (!IsNewerThan(ToFsPath(copy), ToFsPath(documentPath))) {

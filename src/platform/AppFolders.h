@@ -92,12 +92,18 @@ CString TempCopyName(const CString& documentPath);
 // The crash copy of a document in the temp folder, and beside it (in the
 // folder "base") the record of the file it was made from: that file's
 // identity and the hash of the copy's own bytes, so that a record left from
-// an earlier copy is told from the copy's own.
+// an earlier copy is told from the copy's own, and whether the copy was
+// left by a program told to end (a signal) rather than by a crash.
 CString TempCopyPath(const CString& documentPath);
 CString TempCopyRecordPath(const CString& documentPath);
 // Writes the copy, then its record; CFileException when the copy cannot be
-// written (a copy without its record counts as one of unknown origin).
+// written (a copy without its record counts as one of unknown origin). A
+// copy written once the program is told to end (ProgramEndRequested) is
+// recorded as left on a signal.
 void WriteTempCopyFile(const CString& documentPath, const std::string& bytes, const FileIdentity& base);
+// The program is told to end: the copy on disk, if it has a record, is
+// recorded as left on a signal. Failures are silent.
+void NoteTempCopyLeftOnSignal(const CString& documentPath);
 void RemoveTempCopyFile(const CString& documentPath);
 
 // What RestoreFromTempCopy found.
@@ -114,6 +120,7 @@ struct TempCopyRestore {
     Kind kind = Kind::None;
     CString copyPath;
     long long copyTime = 0;  // NotWritten, FileChanged: when the copy was written (seconds since 1970)
+    bool endedOnSignal = false;  // FileChanged: left by a program told to end, not by a crash
 };
 
 // Puts a saved copy of the document from the temp folder back over the

@@ -33,6 +33,7 @@ const FailureText kFailureTexts[] = {
     {FileFailure::ReadOnly, L"Файл доступен только для чтения."},
     {FileFailure::DiskFull, L"На диске не осталось места."},
     {FileFailure::ChangedByOther, L"Файл изменён другой программой после открытия."},
+    {FileFailure::Removed, L"Файл удалён или перемещён после открытия."},
     {FileFailure::NotTemplate, L"Это не файл шаблона."},
     {FileFailure::UnsupportedFormat, L"Формат шаблона не поддерживается."},
     {FileFailure::Damaged, L"Файл повреждён."},

@@ -15,6 +15,7 @@ enum class FileFailure {
     ReadOnly,           // the file is marked read-only
     DiskFull,           // no room left on the disk
     ChangedByOther,     // another program changed the file since it was read
+    Removed,            // the file was deleted or moved away since it was read
     NotTemplate,        // the file is no template of this program
     UnsupportedFormat,  // a template of an older or newer format
     Damaged,            // the file breaks off or is inconsistent at `position`

@@ -21,9 +21,9 @@
 // close. A close that does not happen after all (the user kept the window)
 // lets work run again (Resume).
 //
-// Ending the program (SIGTERM, SIGINT) raises one process-wide request,
-// which a signal handler may raise and any thread may read: every guard then
-// counts as cancelled, and long builds poll it to stop early.
+// Ending the program (SIGTERM, SIGINT, SIGHUP) raises one process-wide
+// request, which a signal handler may raise and any thread may read: every
+// guard then counts as cancelled, and long builds poll it to stop early.
 //
 // A guard and its works are used on one thread (the user-interface thread)
 // and the guard outlives its works; the program-end request alone may cross

@@ -7,10 +7,12 @@
 #include "platform/Convert.h"
 #include "platform/Exceptions.h"
 #include "platform/FileIo.h"
+#include "platform/WorkGuard.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -118,6 +120,13 @@ std::string FileBytes(const CString& tag, CBody body) {
     body.m_shellText.Serialize(ar);
     body.m_shellInterview.Serialize(ar);
     return ar.GetBuffer();
+}
+
+// The realistic template's file with its first answer given.
+std::string FileWithFirstAnswer(const wchar_t* answer) {
+    CBody body = RealisticTemplate();
+    body.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue = answer;
+    return FileBytes(L"OVT4.0", std::move(body));
 }
 
 std::string EmptyShellBytes() {
@@ -689,17 +698,18 @@ CString FirstAnswerIn(const CString& path) {
 // still holds what was read. Replacing on purpose writes it.
 TEST_F(DocumentTest, WritingBackLeavesAFileAnotherProgramChanged) {
     const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
-    CBody others = RealisticTemplate();
-    others.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue = L"ООО «Другая программа»";
-    const std::string changed = FileBytes(L"OVT4.0", std::move(others));
+    const std::string changed = FileWithFirstAnswer(L"ООО «Другая программа»");
     const struct {
         const char* name;
-        std::string written;  // what the other program writes meanwhile
-        bool refused;
+        std::optional<std::string> written;  // what the other program leaves there meanwhile
+        FileFailure failure;
+        const wchar_t* reason;
     } cases[] = {
-        {"changed", changed, true},
-        {"same length, other bytes", std::string(bytes).replace(bytes.size() - 1, 1, "\x01"), true},
-        {"the same bytes again", bytes, false},
+        {"changed", changed, FileFailure::ChangedByOther, L"Файл изменён другой программой после открытия."},
+        {"same length, other bytes", std::string(bytes).replace(bytes.size() - 1, 1, "\x01"),
+         FileFailure::ChangedByOther, L"Файл изменён другой программой после открытия."},
+        {"deleted or moved away", std::nullopt, FileFailure::Removed, L"Файл удалён или перемещён после открытия."},
+        {"the same bytes again", bytes, FileFailure::None, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -707,16 +717,23 @@ TEST_F(DocumentTest, WritingBackLeavesAFileAnotherProgramChanged) {
         CKveldDoc doc;
         ASSERT_TRUE(doc.LoadDocument(path));
         doc.m_body.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue = L"ООО «Василёк»";
-        WriteBytes(path, c.written);
+        if (c.written)
+            WriteBytes(path, *c.written);
+        else
+            std::filesystem::remove(ToFsPath(path));
         const FileResult result = doc.SaveToOwnPath();
-        if (!c.refused) {
+        if (c.failure == FileFailure::None) {
             EXPECT_TRUE(result);
             EXPECT_EQ(FirstAnswerIn(path), L"ООО «Василёк»");
             continue;
         }
-        EXPECT_EQ(result.failure, FileFailure::ChangedByOther);
-        EXPECT_NE(result.Message().Find(L"Файл изменён другой программой после открытия."), -1);
-        EXPECT_EQ(ReadBytes(path), c.written);
+        EXPECT_EQ(result.failure, c.failure);
+        EXPECT_NE(result.Message().Find(c.reason), -1);
+        // Left as the other program left it.
+        EXPECT_EQ(FileExists(path), c.written.has_value());
+        if (c.written) {
+            EXPECT_EQ(ReadBytes(path), *c.written);
+        }
         CKveldDoc::WriteBackOptions replace;
         replace.replaceChanged = true;
         ASSERT_TRUE(doc.WriteBack(replace));
@@ -784,12 +801,8 @@ TEST_F(DocumentTest, AWritableFileInAClosedFolderIsWrittenInPlaceAfterItsCopy) {
 // may put it over the file or save it as a document of its own.
 TEST_F(DocumentTest, ACrashCopyIsNotRestoredOverAFileChangedSinceIt) {
     const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
-    CBody answered = RealisticTemplate();
-    answered.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue = L"ООО «Василёк»";
-    const std::string copyBytes = FileBytes(L"OVT4.0", std::move(answered));
-    CBody others = RealisticTemplate();
-    others.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue = L"ООО «Другая программа»";
-    const std::string changed = FileBytes(L"OVT4.0", std::move(others));
+    const std::string copyBytes = FileWithFirstAnswer(L"ООО «Василёк»");
+    const std::string changed = FileWithFirstAnswer(L"ООО «Другая программа»");
     enum class Then { Unchanged, AlreadyWritten, Changed };
     const struct {
         Then then;
@@ -831,6 +844,52 @@ TEST_F(DocumentTest, ACrashCopyIsNotRestoredOverAFileChangedSinceIt) {
         ResolveChangedTempCopy(path, ChangedCopyChoice::Replace);
         EXPECT_EQ(ReadBytes(path), copyBytes);
         EXPECT_FALSE(FileExists(TempCopyPath(path)));
+    }
+}
+
+// A crash copy's record says whether the copy was left by a program told to
+// end (a signal) rather than by a crash: a copy written once the program is
+// told to end, or one on disk then that the program notes, is told so; a
+// record that cannot say (an older program's) tells a crash.
+TEST_F(DocumentTest, ACrashCopyLeftOnASignalIsToldFromACrash) {
+    const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
+    const std::string copyBytes = FileWithFirstAnswer(L"ООО «Василёк»");
+    const std::string changed = FileWithFirstAnswer(L"ООО «Другая программа»");
+    enum class Left { Crash, WrittenAtTheEnd, NotedAtTheEnd, NotedWithoutARecord };
+    const struct {
+        Left left;
+        bool toldAsSignal;
+    } cases[] = {
+        {Left::Crash, false},
+        {Left::WrittenAtTheEnd, true},
+        {Left::NotedAtTheEnd, true},
+        {Left::NotedWithoutARecord, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.left));
+        const CString path = Write(L"сигнал.ordv", bytes);
+        CKveldDoc base;
+        ASSERT_TRUE(base.LoadDocument(path));
+        if (c.left == Left::WrittenAtTheEnd) RequestProgramEnd();
+        WriteTempCopyFile(path, copyBytes, base.m_fileIdentity);
+        CancelProgramEnd();
+        if (c.left == Left::NotedWithoutARecord) std::filesystem::remove(ToFsPath(TempCopyRecordPath(path)));
+        if (c.left == Left::NotedAtTheEnd || c.left == Left::NotedWithoutARecord) NoteTempCopyLeftOnSignal(path);
+        EXPECT_EQ(FileExists(TempCopyRecordPath(path)), c.left != Left::NotedWithoutARecord);
+        if (c.left == Left::NotedWithoutARecord) {
+            // A copy of unknown origin stays one: no record is made up for it.
+            RemoveTempCopyFile(path);
+            continue;
+        }
+        WriteBytes(path, changed);  // another program changed the file since
+        const TempCopyRestore found = RestoreFromTempCopy(path);
+        EXPECT_EQ(found.kind, TempCopyRestore::Kind::FileChanged);
+        EXPECT_EQ(found.endedOnSignal, c.toldAsSignal);
+        CKveldDoc doc;
+        ASSERT_TRUE(doc.LoadDocument(path));
+        EXPECT_NE(doc.m_changedCopyTime, 0);
+        EXPECT_EQ(doc.m_changedCopyEndedOnSignal, c.toldAsSignal);
+        RemoveTempCopyFile(path);
     }
 }
 
