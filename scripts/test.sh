@@ -14,10 +14,11 @@ build=build
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 targets=(all)
 if [ "${1:-}" = "--sanitize" ]; then
-    # The sanitizer tree only needs the tests; the benchmarks are built above.
+    # The sanitizer tree only needs the tests, and the program with the
+    # tests run on it; the benchmarks are built above.
     build=build-asan
     flags=(-DCMAKE_BUILD_TYPE=Debug -DORDOVELL_SANITIZE=ON)
-    targets=(ordovell_tests ordovell_lookup_tests)
+    targets=(ordovell_tests ordovell_lookup_tests ordovell ordovell_gui_tests)
 fi
 tests=()
 if [ "${1:-}" = "--tsan" ]; then

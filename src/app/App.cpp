@@ -30,6 +30,7 @@
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -95,6 +96,8 @@ int ShowMessageBox(const CString& text, unsigned type) {
 // brings the running program to the front. The running program answers
 // "OK" once it has taken them.
 constexpr int kHandOffTimeoutMs = 5000;
+// The longest request the running program reads.
+constexpr qint64 kHandOffRequestMax = 1 << 20;
 // How long shutting down waits for the documents' closes to end.
 constexpr int kShutDownWaitMs = 30000;
 
@@ -180,28 +183,52 @@ void OrdovellApp::Listen() {
 void OrdovellApp::OnHandOffConnection() {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            // The message ends with an empty line.
-            if (!socket->peek(1 << 20).contains("\n\n") && !socket->peek(1 << 20).startsWith('\n')) return;
-            QStringList files;
-            while (socket->canReadLine()) {
-                const QString line = QString::fromUtf8(socket->readLine()).chopped(1);
-                if (line.isEmpty()) break;
-                files.append(line);
-            }
-            socket->write("OK\n");
-            socket->flush();
-            if (!m_main) return;
-            m_main->show();
-            m_main->raise();
-            m_main->activateWindow();
-            for (const QString& file : files) {
-                // A box about one file runs the event loop: the program may
-                // have been told to end meanwhile.
-                if (m_ended) break;
-                m_main->OpenDocument(file);
-            }
-        });
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadHandOff(*socket); });
+    }
+}
+
+void OrdovellApp::ReadHandOff(QLocalSocket& socket) {
+    // The request ends with an empty line; one that grows past any list of
+    // paths is no request of ours.
+    const QByteArray pending = socket.peek(kHandOffRequestMax + 1);
+    if (!pending.startsWith('\n') && !pending.contains("\n\n")) {
+        if (pending.size() > kHandOffRequestMax) {
+            socket.disconnect(this);
+            socket.abort();
+        }
+        return;
+    }
+    while (socket.canReadLine()) {
+        const QString line = QString::fromUtf8(socket.readLine()).chopped(1);
+        if (line.isEmpty()) break;
+        m_handedOff.append(line);
+    }
+    // Answered and let go here; the files open later, from the event loop.
+    // Their boxes run event loops of their own, in which the connection
+    // ends and is deleted: nothing of it may still be running below them.
+    socket.disconnect(this);
+    socket.write("OK\n");
+    socket.disconnectFromServer();
+    QMetaObject::invokeMethod(this, &OrdovellApp::OpenHandedOff, Qt::QueuedConnection);
+}
+
+void OrdovellApp::OpenHandedOff() {
+    if (!m_main || m_ended) return;
+    m_main->show();
+    m_main->raise();
+    m_main->activateWindow();
+    // Files handed over while one of them asks wait for it, in order.
+    if (m_openingHandedOff) return;
+    m_openingHandedOff = true;
+    const auto done = qScopeGuard([this] { m_openingHandedOff = false; });
+    while (!m_handedOff.isEmpty()) {
+        // A box about one file runs the event loop: the program may have
+        // been told to end meanwhile.
+        if (m_ended || !m_main || ProgramEndRequested()) {
+            m_handedOff.clear();
+            break;
+        }
+        m_main->OpenDocument(m_handedOff.takeFirst());
     }
 }
 
@@ -261,6 +288,8 @@ bool OrdovellApp::StartUp(const QStringList& files, bool* handedOff) {
         QCoreApplication::quit();
     });
     m_main->show();
+    // Files handed over while the start-up's own boxes were shown.
+    if (!m_handedOff.isEmpty()) QMetaObject::invokeMethod(this, &OrdovellApp::OpenHandedOff, Qt::QueuedConnection);
     bool opened = false;
     if (!files.isEmpty()) {
         for (const QString& file : files) {
@@ -331,8 +360,8 @@ void EndOnTerminateSignals() {
     action.sa_handler = OnTerminateSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    // A logout or a closed terminal sends SIGHUP, often with SIGTERM.
+    for (const int number : {SIGTERM, SIGINT, SIGHUP}) sigaction(number, &action, nullptr);
 }
 
 void OrdovellApp::Terminate() {
@@ -341,7 +370,7 @@ void OrdovellApp::Terminate() {
     m_terminating = true;
     auto flushCopies = [this] {
         if (m_main)
-            for (DocumentWindow* w : m_main->Documents()) w->FlushTempCopy();
+            for (DocumentWindow* w : m_main->Documents()) w->FlushTempCopyForProgramEnd();
     };
     flushCopies();
     QTimer::singleShot(kTerminateGraceMs, this, [flushCopies] {

@@ -16,6 +16,7 @@
 
 class DocumentWindow;
 class MainWindow;
+class QLocalSocket;
 struct HostRequest;
 
 
@@ -40,9 +41,10 @@ public:
     // all are closed. MainWindow::exitStopped when the user kept a document
     // open.
     void EndProgram(bool canAsk);
-    // The program is told to end (SIGTERM, SIGINT), once for all: nothing
-    // new is asked and a question shown counts as "Не закрывать"; every
-    // window whose crash copy is older than its answers writes it now; the
+    // The program is told to end (SIGTERM, SIGINT, SIGHUP), once for all:
+    // nothing new is asked and a question shown counts as "Не закрывать";
+    // every window whose crash copy is older than its answers writes it now,
+    // and every crash copy says it was left by a program told to end; the
     // documents close as on Exit with nobody asked, and the program ends
     // within kTerminateBoundMs whatever still runs.
     void Terminate();
@@ -80,17 +82,23 @@ private:
     HandOffResult HandOff(const QStringList& files);
     void Listen();
     void OnHandOffConnection();
+    void ReadHandOff(QLocalSocket& socket);
+    void OpenHandedOff();
 
     static OrdovellApp* s_instance;
     bool m_terminating = false;
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<QLocalServer> m_server;
+    // The files second starts handed over, not yet opened.
+    QStringList m_handedOff;
+    bool m_openingHandedOff = false;
     std::map<int, RequestHandler> m_requestHandlers;
     bool m_ended = false;
 };
 
-// SIGTERM and SIGINT call OrdovellApp::Terminate on the user-interface
-// thread; a second signal changes nothing.
+// SIGTERM, SIGINT and SIGHUP call OrdovellApp::Terminate on the
+// user-interface thread; the first decides and a second signal changes
+// nothing. The program then ends with exit code 0.
 void EndOnTerminateSignals();
 
 // A text setting with a default of the program's own: a missing or empty

@@ -120,13 +120,15 @@ QString DocumentWindow::ChangedFileQuestion(const QString& path) {
         .arg(path);
 }
 
-QString DocumentWindow::ChangedCopyQuestion(const QString& path, long long copyTime) {
+QString DocumentWindow::ChangedCopyQuestion(const QString& path, long long copyTime, bool endedOnSignal) {
     const QString time = QDateTime::fromSecsSinceEpoch(copyTime).toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-    return QStringLiteral("Файл изменён другой программой после открытия. Копия с ответами от %1, оставшаяся после "
-                          "аварийного завершения программы, не записана в него, чтобы не стереть чужие изменения.\n\n"
-                          "%2\n\nСохраните копию как отдельный документ или замените ею файл; «Не закрывать» "
-                          "оставит копию до следующего открытия.")
-        .arg(time, path);
+    const QString left = endedOnSignal ? QStringLiteral("оставшаяся от программы, которую завершили прежде, чем она "
+                                                        "записала ответы в файл,")
+                                       : QStringLiteral("оставшаяся после аварийного завершения программы,");
+    return QStringLiteral("Файл изменён другой программой после открытия. Копия с ответами от %1, %2 не записана в "
+                          "него, чтобы не стереть чужие изменения.\n\n%3\n\nСохраните копию как отдельный документ "
+                          "или замените ею файл; «Не закрывать» оставит копию до следующего открытия.")
+        .arg(time, left, path);
 }
 
 namespace {
@@ -148,7 +150,9 @@ QString WithExtension(QString path) {
 // when the copy went over the file.
 QString ResolveChangedCopy(MainWindow& main, CKveldDoc& doc, const QString& path, bool panesSeparated) {
     const CString cpath = doc.GetPathName();
-    QString message = DocumentWindow::ChangedCopyQuestion(path, doc.m_changedCopyTime);
+    const QString question =
+        DocumentWindow::ChangedCopyQuestion(path, doc.m_changedCopyTime, doc.m_changedCopyEndedOnSignal);
+    QString message = question;
     for (;;) {
         if (ProgramEndRequested() || !DocumentWindow::s_askChanged) return QString();
         const DocumentWindow::UnsavedChoice choice = DocumentWindow::s_askChanged(main, message);
@@ -167,8 +171,7 @@ QString ResolveChangedCopy(MainWindow& main, CKveldDoc& doc, const QString& path
             ResolveChangedTempCopy(cpath, ChangedCopyChoice::SaveAs, FromQString(WithExtension(target)));
             return WithExtension(target);
         } catch (const CFileException& e) {
-            message = ToQString(FileResult::FromFileException(e, true).Message()) + QStringLiteral("\n\n") +
-                      DocumentWindow::ChangedCopyQuestion(path, doc.m_changedCopyTime);
+            message = ToQString(FileResult::FromFileException(e, true).Message()) + QStringLiteral("\n\n") + question;
         }
     }
 }
@@ -536,6 +539,7 @@ void DocumentWindow::WantTempCopy() {
 
 void DocumentWindow::RemoveTempCopy() {
     m_tempCopyWanted = false;
+    m_tempCopyWritten = false;
     m_tempCopyTimer.stop();
     RemoveTempCopyFile(m_doc->GetPathName());
 }
@@ -570,6 +574,7 @@ bool DocumentWindow::WriteTempCopyBytes(const std::string& bytes) {
     try {
         QDir().mkpath(ToQString(g_appFolders.m_strTempFolder));
         WriteTempCopyFile(m_doc->GetPathName(), bytes, m_doc->m_fileIdentity);
+        m_tempCopyWritten = true;
         return true;
     } catch (const CException& e) {
         // The copy is a safety net; the document itself is written on close.
@@ -589,6 +594,11 @@ FileResult DocumentWindow::WriteBack(bool replaceChanged) {
 
 void DocumentWindow::FlushTempCopy() {
     if (m_tempCopyWanted) WriteTempCopy();
+}
+
+void DocumentWindow::FlushTempCopyForProgramEnd() {
+    FlushTempCopy();
+    if (m_tempCopyWritten) NoteTempCopyLeftOnSignal(m_doc->GetPathName());
 }
 
 void DocumentWindow::RequestClose(CloseMode mode) {
@@ -677,7 +687,9 @@ void DocumentWindow::FinishClose() {
         return EndClose(true);
     }
     qCWarning(lcSave).noquote() << "the document" << m_canonicalPath << "was not saved"
-                                << (written.failure == FileFailure::ChangedByOther ? "(changed by another program)" : "");
+                                << (written.failure == FileFailure::ChangedByOther ? "(changed by another program)"
+                                    : written.failure == FileFailure::Removed      ? "(deleted or moved away)"
+                                                                                   : "");
     // The answers not in the file are kept in the crash copy at least.
     WriteTempCopyNow();
     if (m_closeMode == CloseMode::NoAsk) return EndClose(true);
@@ -687,6 +699,10 @@ void DocumentWindow::FinishClose() {
 
 QString DocumentWindow::UnsavedQuestion(const FileResult& failure) const {
     if (failure.failure == FileFailure::ChangedByOther) return ChangedFileQuestion(m_canonicalPath);
+    if (failure.failure == FileFailure::Removed)
+        return ToQString(failure.Message()) +
+               QStringLiteral("\n\nВведённые ответы не попали в файл. Сохраните документ заново, на прежнем месте "
+                              "или в другом, иначе ответы будут потеряны.");
     return ToQString(failure.Message()) +
            QStringLiteral("\n\nВведённые ответы не попали в файл. Сохраните копию документа в другом месте, "
                           "иначе ответы будут потеряны.");
@@ -722,7 +738,11 @@ bool DocumentWindow::AskAboutUnsavedAnswers(const FileResult& failure) {
             continue;
         }
         if (choice != UnsavedChoice::SaveCopy) return false;
-        QString path = s_chooseCopyPath ? s_chooseCopyPath(*this, OfferedCopyPath(m_canonicalPath)) : QString();
+        // A file deleted or moved away may be made again where it was.
+        const bool removed = failure.failure == FileFailure::Removed;
+        const QString offered = removed && QFileInfo(m_canonicalPath).dir().exists() ? m_canonicalPath
+                                                                                     : OfferedCopyPath(m_canonicalPath);
+        QString path = s_chooseCopyPath ? s_chooseCopyPath(*this, offered) : QString();
         if (m_closeMode == CloseMode::NoAsk || ProgramEndRequested()) return false;
         if (path.isEmpty()) continue;
         path = WithExtension(path);

@@ -23,8 +23,10 @@
 // answers and asks whether to save a copy elsewhere, replace the file or
 // keep the window. A file in a folder that refuses new files is written in
 // place once the crash copy holds the same answers. When the file cannot be
-// written the window stays with its answers and asks: save a copy
-// elsewhere, close with the answers lost, or keep the window. With no way
+// written, or was deleted or moved away since (it is not made again
+// unasked), the window stays with its answers and asks: save a copy
+// elsewhere (for a file gone, offered where it was), close with the answers
+// lost, or keep the window. With no way
 // to ask (the program told to end) nothing is asked, a question shown
 // counts as "Не закрывать", and the crash copy is written and kept. A
 // document whose file itself cannot be written is marked read-only in its
@@ -126,6 +128,9 @@ public:
     bool IsClosing() const { return m_closeState != CloseState::Open; }
     // Writes the crash copy now if changes are waiting for it.
     void FlushTempCopy();
+    // The program is told to end: the crash copy is brought up to date, and
+    // the copy this window left says it was left so, not by a crash.
+    void FlushTempCopyForProgramEnd();
     // Reads the page shown in the data-entry pane back into the answers,
     // then runs `then` (later, from the event loop, also when the page
     // cannot be read).
@@ -173,7 +178,10 @@ public:
     static std::function<QString(QWidget& parent, const QString& offered)> s_chooseCopyPath;
     // The texts of that question, on close and at open.
     static QString ChangedFileQuestion(const QString& path);
-    static QString ChangedCopyQuestion(const QString& path, long long copyTime);
+    // A crash copy left by a program told to end (endedOnSignal) is told as
+    // one of a program that ended before it wrote the answers, not of a
+    // crash.
+    static QString ChangedCopyQuestion(const QString& path, long long copyTime, bool endedOnSignal);
 
 signals:
     // The document pane shows a rebuilt document.
@@ -229,6 +237,8 @@ private:
     QTimer m_refreshTimer;
     QTimer m_tempCopyTimer;
     bool m_tempCopyWanted = false;
+    // The crash copy on disk is one this window wrote.
+    bool m_tempCopyWritten = false;
     int m_refreshCount = 0;
     bool m_refreshInFlight = false;
     int m_changeSerial = 0;

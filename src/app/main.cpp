@@ -4,6 +4,7 @@
 #include "app/PageScheme.h"
 #include "app/RussianTexts.h"
 #include "app/WebPane.h"
+#include "platform/WorkGuard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,10 +39,11 @@ int main(int argc, char** argv) {
         OrdovellApp app;
         bool handedOff = false;
         // Told to end while a box of the start-up was shown, the program
-        // has closed already: the event loop would wait for nothing.
+        // has closed already: the event loop would wait for nothing. An end
+        // on a signal is an ordinary end, whatever the start-up had come to.
         if (app.StartUp(files, &handedOff))
             result = app.Ended() ? 0 : application.exec();
-        else if (!handedOff)
+        else if (!handedOff && !ProgramEndRequested())
             result = 1;
     }
     ReleasePaneProfile();

@@ -32,6 +32,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QElapsedTimer>
@@ -196,6 +197,64 @@ private:
     QTimer m_timer;
 };
 
+// Answers the program's own boxes as a user does, with real events, in
+// order: a message box with a click on the button of the text given, on its
+// default button for kClick, or with Return (to its focused, default
+// button) for kReturn; a file dialog
+// by typing the path into its name field and Return. Keeps each message
+// box's text and buttons; a box beyond the answers given is kept too and
+// closed.
+class BoxAnswerer : public QObject {
+public:
+    static inline const QString kReturn = QStringLiteral("Return");
+    static inline const QString kClick = QStringLiteral("click");
+
+    BoxAnswerer(const QStringList& answers, const QString& filePath) : m_answers(answers), m_filePath(filePath) {
+        m_timer.setInterval(50);
+        connect(&m_timer, &QTimer::timeout, this, [this] { Look(); });
+        m_timer.start();
+    }
+    bool Done() const { return m_answers.isEmpty() && !QApplication::activeModalWidget(); }
+    QStringList texts;
+    QList<QStringList> buttons;
+
+private:
+    void Look() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name) return;
+            name->setText(m_filePath);
+            QTest::keyClick(name, Qt::Key_Return);
+            return;
+        }
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box || !box->isVisible()) return;
+        texts.append(box->text());
+        QStringList shown;
+        for (QAbstractButton* button : box->buttons()) shown.append(button->text());
+        buttons.append(shown);
+        const QString answer = m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+        if (answer == kReturn) {
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+            return;
+        }
+        const QList<QAbstractButton*> all = box->buttons();
+        const QAbstractButton* preferred = box->defaultButton();
+        if (!preferred && all.size() == 1) preferred = all[0];
+        for (QAbstractButton* button : all)
+            if (button->text() == answer || (answer == kClick && button == preferred)) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        box->reject();
+    }
+
+    QStringList m_answers;
+    QString m_filePath;
+    QTimer m_timer;
+};
+
 // A point on the first characters of a text field, in the pane's widget
 // coordinates.
 QPoint StartOfText(WebPane* pane, const QString& id) {
@@ -258,6 +317,16 @@ bool WaitForProgram(QProcess& program) {
            program.state() != QProcess::NotRunning;
 }
 
+// The real program started a second time on the path, as a file manager
+// does: true once it handed the path over to the running one and ended.
+bool HandOverBySecondStart(const QString& path) {
+    QProcess second;
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.start(QStringLiteral(ORDOVELL_EXECUTABLE), {path});
+    return second.waitForStarted() && WaitFor([&] { return second.state() == QProcess::NotRunning; }, 60000) &&
+           second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0;
+}
+
 // Writes the sample contract with the city given, as another program would.
 bool WriteContractWithCity(const QString& path, const wchar_t* city) {
     CKveldDoc doc;
@@ -268,6 +337,18 @@ bool WriteContractWithCity(const QString& path, const wchar_t* city) {
 }
 
 QString FirstLine(const QString& text) { return text.section(QLatin1Char('\n'), 0, 0); }
+
+// The crash copy of a program that ended with the city typed and did not
+// write it back; then another program writes the file with its own city.
+bool LeaveCrashCopyThenChange(const QString& path, const wchar_t* typed, const wchar_t* theirs) {
+    CKveldDoc crashed;
+    if (!crashed.LoadDocument(ToCString(path))) return false;
+    supply_contract::FindQuestion(crashed, L"Город")->m_header.m_strValue = typed;
+    CArchive ar;
+    crashed.Serialize(ar);
+    WriteTempCopyFile(ToCString(path), ar.GetBuffer(), crashed.m_fileIdentity);
+    return WriteContractWithCity(path, theirs);
+}
 
 // The other program of a test: this test binary with "--closing-helper",
 // on a home of its own or on the test's.
@@ -317,6 +398,15 @@ public:
         return false;
     }
     QStringList Lines() const { return m_lines; }
+    // Ended on its own within the bound of a program told to end, counted
+    // from the first signal, with exit code 0 and nothing asked.
+    bool EndedQuietlyWithinTheBound(const QElapsedTimer& sinceSignal) {
+        const bool ended = WaitFor([&] { return m_process.state() == QProcess::NotRunning; },
+                                   OrdovellApp::kTerminateBoundMs - int(sinceSignal.elapsed()));
+        ReadRest();
+        return ended && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0 &&
+               m_lines.filter(QStringLiteral("MESSAGE")).isEmpty();
+    }
     // Takes the lines said before the helper ended.
     void ReadRest() {
         while (m_process.canReadLine()) m_lines.append(QString::fromUtf8(m_process.readLine()).trimmed());
@@ -341,7 +431,9 @@ private:
 //     crash copy holds the answer, then its user-interface thread hangs;
 //   ask: ends on SIGTERM as the program does; its save fails as on a full
 //     disk; closes the document and says ASKING once the question shows
-//     and ANSWERED once it has gone, and runs until it is told to end.
+//     and ANSWERED once it has gone, and runs until it is told to end;
+//   type: ends on a signal as the program does; says TYPED as soon as the
+//     keys are sent, and runs until it is told to end.
 int RunClosingHelper(const QStringList& arguments) {
     if (arguments.size() < 3) return 2;
     const QString mode = arguments[0];
@@ -351,7 +443,7 @@ int RunClosingHelper(const QStringList& arguments) {
         fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
         fflush(stdout);
     };
-    if (mode == QLatin1String("ask")) EndOnTerminateSignals();
+    if (mode == QLatin1String("ask") || mode == QLatin1String("type")) EndOnTerminateSignals();
     OrdovellApp app;
     OrdovellApp::s_showMessage = [say](const CString& text, unsigned) {
         say(QStringLiteral("MESSAGE ") + FirstLine(Q(text)));
@@ -363,6 +455,10 @@ int RunClosingHelper(const QStringList& arguments) {
     FocusField(w->DataEntryPane(), QStringLiteral("1"));
     RunJs(w->DataEntryPane(), QStringLiteral("document.activeElement.select(); 1"));
     Type(w->DataEntryPane(), city);
+    if (mode == QLatin1String("type")) {
+        say(QStringLiteral("TYPED"));
+        return QApplication::exec();
+    }
     if (!WaitFor([&] { return Q(AnswerOf(w, L"Город")) == city; })) return 5;
     if (mode == QLatin1String("share") && arguments.size() == 5) {
         const QString copy = arguments[3];
@@ -424,6 +520,9 @@ class ClosingGuiTest : public GuiTestCase {
     // replaces it.
     const std::function<DocumentWindow::UnsavedChoice(QWidget&, const QString&)> m_realAskChanged =
         DocumentWindow::s_askChanged;
+    const std::function<QString(QWidget&, const QString&)> m_realChooseCopyPath = DocumentWindow::s_chooseCopyPath;
+    const std::function<DocumentWindow::UnsavedChoice(DocumentWindow&, const QString&)> m_realAskUnsaved =
+        DocumentWindow::s_askUnsaved;
 
     DocumentWindow* OpenReady(const QString& path) {
         DocumentWindow* w = Main()->OpenDocument(path);
@@ -438,6 +537,15 @@ class ClosingGuiTest : public GuiTestCase {
     }
 
     bool Closed(DocumentWindow* w) { return !Main()->Documents().contains(w); }
+
+    // The program started and the document open with "Тверь" typed as its
+    // city; null when it did not get there.
+    DocumentWindow* StartTyped(const QString& path) {
+        if (!Start()) return nullptr;
+        DocumentWindow* w = OpenReady(path);
+        if (w) TypeCity(w, QStringLiteral("Тверь"));
+        return w && !QTest::currentTestFailed() ? w : nullptr;
+    }
 
     // The rows of a test taking each answer of the changed-file question.
     static void ChangedQuestionRows() {
@@ -798,11 +906,9 @@ private slots:
     void aFileChangedWhileOpenIsNotWrittenOver() {
         QFETCH(int, choice);
         const auto answer = DocumentWindow::UnsavedChoice(choice);
-        QVERIFY(Start());
         const QString path = m_home->Document(QStringLiteral("Договор.ordv"));
-        DocumentWindow* w = OpenReady(path);
+        DocumentWindow* w = StartTyped(path);
         QVERIFY(w);
-        TypeCity(w, QStringLiteral("Тверь"));
         QVERIFY(WriteContractWithCity(path, L"Кострома"));
         const QByteArray theirs = ReadFile(path);
 
@@ -856,6 +962,72 @@ private slots:
         }
     }
 
+    // The file deleted or moved away while the window is open: closing does
+    // not make it again unasked; the question says so truly and offers what
+    // applies, the copy offered where the file was. A copy saved there
+    // holds the answers; "Не закрывать", clicked in the program's own box,
+    // keeps the window and the crash copy.
+    void aFileDeletedWhileOpenIsAskedAbout_data() {
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<int>("choice");
+        QTest::newRow("deleted, Сохранить копию как…") << false << int(DocumentWindow::UnsavedChoice::SaveCopy);
+        QTest::newRow("deleted, Не закрывать") << false << int(DocumentWindow::UnsavedChoice::KeepOpen);
+        QTest::newRow("moved, Сохранить копию как…") << true << int(DocumentWindow::UnsavedChoice::SaveCopy);
+    }
+    void aFileDeletedWhileOpenIsAskedAbout() {
+        QFETCH(bool, moved);
+        QFETCH(int, choice);
+        const auto answer = DocumentWindow::UnsavedChoice(choice);
+        const QString path = m_home->Document(QStringLiteral("Договор.ordv"));
+        DocumentWindow* w = StartTyped(path);
+        QVERIFY(w);
+        const QString elsewhere = m_home->Path() + QStringLiteral("/Договор в архиве.ordv");
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        QVERIFY(moved ? QFile::rename(path, elsewhere) : QFile::remove(path));
+
+        QStringList asked, offered, buttons;
+        DocumentWindow::s_askChanged = [&](QWidget&, const QString& message) {
+            asked.append(QStringLiteral("changed: ") + message);
+            return DocumentWindow::UnsavedChoice::KeepOpen;
+        };
+        DocumentWindow::s_askUnsaved = [&](DocumentWindow& window, const QString& message) {
+            asked.append(message);
+            if (answer == DocumentWindow::UnsavedChoice::SaveCopy) return answer;
+            // The program's own box, answered with a real click.
+            WhenOpen<QMessageBox>([&](QMessageBox& box) {
+                for (QAbstractButton* button : box.buttons()) {
+                    buttons.append(button->text());
+                    if (button->text() == QStringLiteral("Не закрывать")) QTest::mouseClick(button, Qt::LeftButton);
+                }
+            });
+            return m_realAskUnsaved(window, message);
+        };
+        DocumentWindow::s_chooseCopyPath = [&](QWidget&, const QString& place) {
+            offered.append(place);
+            return place;
+        };
+        Main()->CloseDocument(w);
+        QVERIFY(WaitFor([&] { return !asked.isEmpty() && (Closed(w) || !w->IsClosing()); }));
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].contains(QStringLiteral("Файл удалён или перемещён после открытия.")) &&
+                     asked[0].contains(canonical) && !asked[0].contains(QStringLiteral("изменён")),
+                 qPrintable(asked[0]));
+        if (moved) QCOMPARE(AnswerInFile(elsewhere, L"Город"), QStringLiteral("Санкт-Петербург"));
+        if (answer == DocumentWindow::UnsavedChoice::SaveCopy) {
+            QCOMPARE(offered, QStringList{canonical});
+            QVERIFY(Closed(w));
+            QCOMPARE(AnswerInFile(path, L"Город"), QStringLiteral("Тверь"));
+            QVERIFY(!FileExists(TempCopyPath(ToCString(path))));
+            return;
+        }
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{QStringLiteral("Закрыть без сохранения"), QStringLiteral("Не закрывать"),
+                                       QStringLiteral("Сохранить копию как…")}));
+        QVERIFY(!Closed(w));
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("1")), QStringLiteral("Тверь"));
+    }
+
     // A crash copy whose file another program changed before the next
     // start is not written over it: the user is asked, and the copy goes
     // over the file, opens as a document of its own, or stays for later.
@@ -867,16 +1039,7 @@ private slots:
         const auto answer = DocumentWindow::UnsavedChoice(choice);
         QVERIFY(Start());
         const QString path = m_home->Document(QStringLiteral("Договор.ordv"));
-        // The copy of a program that ended without writing its answers back.
-        {
-            CKveldDoc crashed;
-            QVERIFY(crashed.LoadDocument(ToCString(path)));
-            supply_contract::FindQuestion(crashed, L"Город")->m_header.m_strValue = L"Тверь";
-            CArchive ar;
-            crashed.Serialize(ar);
-            WriteTempCopyFile(ToCString(path), ar.GetBuffer(), crashed.m_fileIdentity);
-        }
-        QVERIFY(WriteContractWithCity(path, L"Кострома"));
+        QVERIFY(LeaveCrashCopyThenChange(path, L"Тверь", L"Кострома"));
         const QByteArray theirs = ReadFile(path);
         QStringList asked;
         AnswerChangedQuestion(answer, &asked);
@@ -994,13 +1157,8 @@ private slots:
             QVERIFY(program.WaitForLine(QStringLiteral("ANSWERED"), OrdovellApp::kTerminateBoundMs));
             program.Process().terminate();
         }
-        QVERIFY(WaitFor([&] { return program.Process().state() == QProcess::NotRunning; },
-                        OrdovellApp::kTerminateBoundMs - int(sinceSignal.elapsed())));
-        QCOMPARE(program.Process().exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.Process().exitCode(), 0);
         // Nothing more was asked or said.
-        program.ReadRest();
-        QCOMPARE(program.Lines().filter(QStringLiteral("MESSAGE")).size(), 0);
+        QVERIFY2(program.EndedQuietlyWithinTheBound(sinceSignal), qPrintable(program.Lines().join(QLatin1Char('|'))));
         QCOMPARE(ReadFile(path), before);
         QCOMPARE(AnswerInFile(Q(crashCopy), L"Город"), QStringLiteral("Псков"));
 
@@ -1009,6 +1167,59 @@ private slots:
         QVERIFY(w);
         QCOMPARE(Q(AnswerOf(w, L"Город")), QStringLiteral("Псков"));
         QCOMPARE(AnswerInFile(path, L"Город"), QStringLiteral("Псков"));
+    }
+
+    // A logout or a closed terminal sends SIGHUP, often with SIGTERM: the
+    // program ends as on SIGTERM, within the bound, with exit code 0 and
+    // nothing asked, 0.3 s or 3 s after the last key; the next start has
+    // every character typed. When another program changed the file
+    // meanwhile, the answers wait in the crash copy, which the next start
+    // tells as one of a program that ended before it wrote them, not of a
+    // crash.
+    void aProgramEndedByASignalKeepsEveryCharacter_data() {
+        QTest::addColumn<QList<int>>("sent");
+        QTest::addColumn<int>("afterMs");
+        QTest::addColumn<bool>("fileChanged");
+        const QList<int> hangUp{SIGHUP}, both{SIGHUP, SIGTERM};
+        QTest::newRow("SIGHUP 0.3 s after typing") << hangUp << 300 << false;
+        QTest::newRow("SIGHUP 3 s after typing") << hangUp << 3000 << false;
+        QTest::newRow("SIGHUP and SIGTERM 0.3 s after typing") << both << 300 << false;
+        QTest::newRow("SIGHUP and SIGTERM 3 s after typing") << both << 3000 << false;
+        QTest::newRow("SIGHUP, the file changed by another program") << hangUp << 3000 << true;
+    }
+    void aProgramEndedByASignalKeepsEveryCharacter() {
+        QFETCH(QList<int>, sent);
+        QFETCH(int, afterMs);
+        QFETCH(bool, fileChanged);
+        const QString path = m_home->Document(QStringLiteral("Договор.ordv"));
+        g_appFolders.Init();
+        const QString typed = QStringLiteral("Санкт-Петербург, ул. Ёлочная, д. 1 234");
+        Helper program({QStringLiteral("type"), path, typed}, false);
+        QVERIFY2(program.WaitForLine(QStringLiteral("TYPED")), qPrintable(program.Lines().join(QLatin1Char('|'))));
+        QElapsedTimer sinceTyping;
+        sinceTyping.start();
+        if (fileChanged) QVERIFY(WriteContractWithCity(path, L"Кострома"));
+        QTest::qWait(std::max(0, afterMs - int(sinceTyping.elapsed())));
+        QElapsedTimer sinceSignal;
+        sinceSignal.start();
+        for (const int number : sent) QCOMPARE(::kill(static_cast<pid_t>(program.Process().processId()), number), 0);
+        QVERIFY2(program.EndedQuietlyWithinTheBound(sinceSignal), qPrintable(program.Lines().join(QLatin1Char('|'))));
+
+        QVERIFY(Start());
+        QStringList asked;
+        AnswerChangedQuestion(DocumentWindow::UnsavedChoice::Replace, &asked);
+        DocumentWindow* w = OpenReady(path);
+        QVERIFY(w);
+        QCOMPARE(Q(AnswerOf(w, L"Город")), typed);
+        QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("1")), typed);
+        QCOMPARE(AnswerInFile(path, L"Город"), typed);
+        QCOMPARE(asked.size(), fileChanged ? 1 : 0);
+        if (fileChanged) {
+            QVERIFY2(asked[0].contains(QStringLiteral("оставшаяся от программы, которую завершили прежде, чем она "
+                                                      "записала ответы в файл,")) &&
+                         !asked[0].contains(QStringLiteral("аварийн")),
+                     qPrintable(asked[0]));
+        }
     }
 
     // A pipe named as a document (opened for reading, it would wait for a
@@ -1033,13 +1244,7 @@ private slots:
         TypeCity(w, QStringLiteral("Тверь"));
 
         m_messages.clear();
-        QProcess second;
-        second.setProcessChannelMode(QProcess::ForwardedChannels);
-        second.start(QStringLiteral(ORDOVELL_EXECUTABLE), {pipe});
-        QVERIFY(second.waitForStarted());
-        QVERIFY(WaitFor([&] { return second.state() == QProcess::NotRunning; }, 60000));
-        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second.exitCode(), 0);  // handed over
+        QVERIFY(HandOverBySecondStart(pipe));
         QVERIFY(WaitFor([&] { return !m_messages.isEmpty(); }));
         QVERIFY2(refused(pipe), qPrintable(m_messages.join('|')));
 
@@ -1064,26 +1269,146 @@ private slots:
         QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("1")), QStringLiteral("Тверь"));
     }
 
-    // Started on a document and a pipe, the real program shows its window,
-    // refuses the pipe, and ends on SIGTERM with the document written back.
-    void aProgramStartedOnAPipeEndsOnSigterm() {
-        const QString pipe = m_home->Path() + QStringLiteral("/Documents/x.ordv");
-        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // What a second start hands over while this program has typed answers:
+    // a folder named as a document, a pipe, a device, a damaged, missing or
+    // unreadable file, a file changed since its crash copy, a document. The
+    // second start is answered and ends; the file opens once the connection
+    // is done, so that its box runs under nothing of the connection; this
+    // program lives through each answer of each button, clicked or given by
+    // Return, keeps its answers and writes them back.
+    void aFileHandedOverIsOpenedAfterTheConnection_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("answer");
+        for (const char* kind : {"folder", "pipe", "device", "damaged", "missing", "unreadable"})
+            for (const QString& answer : {BoxAnswerer::kClick, BoxAnswerer::kReturn})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(kind), answer)))
+                    << QString::fromLatin1(kind) << answer;
+        for (const QString& answer : {QStringLiteral("Сохранить копию как…"), QStringLiteral("Заменить"),
+                                      QStringLiteral("Не закрывать"), BoxAnswerer::kReturn})
+            QTest::newRow(qPrintable(QStringLiteral("changed since its crash copy, %1").arg(answer)))
+                << QStringLiteral("changed") << answer;
+        QTest::newRow("document") << QStringLiteral("document") << QString();
+    }
+    void aFileHandedOverIsOpenedAfterTheConnection() {
+        QFETCH(QString, kind);
+        QFETCH(QString, answer);
+        const QString document = m_home->Document(QStringLiteral("Договор.ordv"));
+        DocumentWindow* w = StartTyped(document);
+        QVERIFY(w);
+
+        const QString documents = m_home->Path() + QStringLiteral("/Documents/");
+        QString handed = documents + QStringLiteral("Переданный.ordv");
+        QString said = QStringLiteral("Это не файл документа.");  // what its box says
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(handed));
+        } else if (kind == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(handed).constData(), 0600), 0);
+        } else if (kind == QLatin1String("device")) {
+            handed = QStringLiteral("/dev/null");
+        } else if (kind == QLatin1String("damaged")) {
+            QVERIFY(WriteSampleContract(handed));
+            QVERIFY(WriteFile(handed, ReadFile(handed).left(2000)));
+            said = QStringLiteral("Файл повреждён: ошибка в байте ");
+        } else if (kind == QLatin1String("missing")) {
+            said = QStringLiteral("Ссылка на несуществующий файл");
+        } else if (kind == QLatin1String("unreadable")) {
+            // Root reads a file whatever its permissions; the program's own
+            // memory, read from its first byte, fails for root too.
+            if (::geteuid() == 0) {
+                handed = QStringLiteral("/proc/self/mem");
+            } else {
+                QVERIFY(WriteSampleContract(handed));
+                QVERIFY(QFile::setPermissions(handed, QFileDevice::Permissions()));
+            }
+            said = QStringLiteral("Не удалось открыть файл");
+        } else if (kind == QLatin1String("changed")) {
+            QVERIFY(WriteSampleContract(handed));
+            QVERIFY(LeaveCrashCopyThenChange(handed, L"Псков", L"Кострома"));
+            said = QStringLiteral("Файл изменён другой программой после открытия. Копия с ответами от ");
+        } else {
+            QVERIFY(WriteSampleContract(handed));
+        }
+
+        // The program's own boxes and file dialog, answered as a user does.
+        OrdovellApp::s_showMessage = m_realShowMessage;
+        DocumentWindow::s_askChanged = m_realAskChanged;
+        DocumentWindow::s_chooseCopyPath = m_realChooseCopyPath;
+        const QString own = documents + QStringLiteral("Своя копия.ordv");
+        BoxAnswerer answerer(answer.isEmpty() ? QStringList() : QStringList{answer}, own);
+        QVERIFY(HandOverBySecondStart(handed));
+
+        const bool opens = kind == QLatin1String("changed") || kind == QLatin1String("document");
+        const int boxes = answer.isEmpty() ? 0 : 1;
+        QVERIFY(WaitFor([&] { return answerer.texts.size() >= boxes && answerer.Done(); }, 60000));
+        QVERIFY(!opens || WaitFor([&] { return WindowReady(Main()->FindDocument(handed)); }, 60000));
+        QTest::qWait(500);  // nothing more is asked
+        QVERIFY2(answerer.texts.size() == boxes, qPrintable(answerer.texts.join(QLatin1Char('|'))));
+        if (boxes) {
+            QVERIFY2(answerer.texts[0].contains(said) && answerer.texts[0].contains(handed),
+                     qPrintable(answerer.texts[0]));
+        }
+        if (kind == QLatin1String("changed")) {
+            QStringList buttons = answerer.buttons[0];
+            buttons.sort();
+            QCOMPARE(buttons, (QStringList{QStringLiteral("Заменить"), QStringLiteral("Не закрывать"),
+                                           QStringLiteral("Сохранить копию как…")}));
+            DocumentWindow* opened = Main()->FindDocument(handed);
+            const bool replaced = answer == QStringLiteral("Заменить");
+            const bool kept = answer == QStringLiteral("Не закрывать");
+            QCOMPARE(Q(AnswerOf(opened, L"Город")), replaced ? QStringLiteral("Псков") : QStringLiteral("Кострома"));
+            QCOMPARE(AnswerInFile(handed, L"Город"), replaced ? QStringLiteral("Псков") : QStringLiteral("Кострома"));
+            QCOMPARE(FileExists(TempCopyPath(ToCString(handed))), kept);
+            if (!replaced && !kept) {
+                // "Сохранить копию как…", clicked or the default of Return.
+                QVERIFY(WaitFor([&] { return WindowReady(Main()->FindDocument(own)); }, 60000));
+                QCOMPARE(Q(AnswerOf(Main()->FindDocument(own), L"Город")), QStringLiteral("Псков"));
+            }
+        }
+
+        // The program lives with its answers and writes them back.
+        QVERIFY(Main()->Documents().contains(w));
+        QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("1")), QStringLiteral("Тверь"));
+        QCOMPARE(Q(AnswerOf(w, L"Город")), QStringLiteral("Тверь"));
+        Main()->CloseDocument(w);
+        QVERIFY(WaitFor([&] { return Closed(w); }));
+        QCOMPARE(AnswerInFile(document, L"Город"), QStringLiteral("Тверь"));
+    }
+
+    // Started on a pipe or a missing file, with or without a document, the
+    // real program shows its window and its box about the file, and ends on
+    // SIGTERM or SIGHUP with exit code 0, the document written back.
+    void aProgramStartedOnAPipeEndsOnASignal_data() {
+        QTest::addColumn<bool>("withDocument");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("a document and a pipe, SIGTERM") << true << QStringLiteral("pipe") << SIGTERM;
+        QTest::newRow("a document and a pipe, SIGHUP") << true << QStringLiteral("pipe") << SIGHUP;
+        QTest::newRow("a pipe alone, SIGTERM") << false << QStringLiteral("pipe") << SIGTERM;
+        QTest::newRow("a missing file alone, SIGTERM") << false << QStringLiteral("missing") << SIGTERM;
+        QTest::newRow("a missing file alone, SIGHUP") << false << QStringLiteral("missing") << SIGHUP;
+    }
+    void aProgramStartedOnAPipeEndsOnASignal() {
+        QFETCH(bool, withDocument);
+        QFETCH(QString, file);
+        QFETCH(int, sent);
+        const QString refused = m_home->Path() + QStringLiteral("/Documents/x.ordv");
+        if (file == QLatin1String("pipe")) QCOMPARE(::mkfifo(QFile::encodeName(refused).constData(), 0600), 0);
         const QString document = m_home->Document(QStringLiteral("Договор.ordv"));
         QVERIFY(MakeOlder(document, 3600));
         const QDateTime stamped = QFileInfo(document).lastModified();
         g_appFolders.Init();  // the running program's socket is named from its data folder
         QProcess program;
         program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(QStringLiteral(ORDOVELL_EXECUTABLE), {document, pipe});
+        program.start(QStringLiteral(ORDOVELL_EXECUTABLE),
+                      withDocument ? QStringList{document, refused} : QStringList{refused});
         QVERIFY(program.waitForStarted());
         QVERIFY(WaitForProgram(program));
-        QTest::qWait(3000);  // the box about the pipe shows
-        program.terminate();
+        QTest::qWait(3000);  // the box about the file shows
+        QCOMPARE(::kill(static_cast<pid_t>(program.processId()), sent), 0);
         QVERIFY(WaitFor([&] { return program.state() == QProcess::NotRunning; }, 60000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
-        QVERIFY(QFileInfo(document).lastModified() > stamped);
+        QCOMPARE(QFileInfo(document).lastModified() > stamped, withDocument);
     }
 
     // A damaged file: the message names the byte where reading stopped.
