@@ -14,6 +14,8 @@
 #include "render/DocumentRenderer.h"
 #include "render/InterviewPage.h"
 
+#include "../render/PageReader.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -777,6 +779,40 @@ TEST(Library, TheCourtOrderPageSaysWhenTheClaimIsAboveTheLimit) {
         const std::wstring document = Visible(GetDocumentHtml(doc, FALSE));
         EXPECT_EQ(document.find(L"не превышает пятисот тысяч рублей") == std::wstring::npos, c.above);
     }
+}
+
+// The same as the sums are typed: each key stores the field and expands the
+// prompts again, so the warning comes with the key that passes the limit.
+TEST(Library, TheCourtOrderWarningComesAsTheSumsAreTyped) {
+    CKveldDoc doc;
+    ASSERT_TRUE(Load(doc, "Гражданский процесс/Заявления/Заявление о вынесении судебного приказа.ordv"));
+    CShell& interview = doc.m_body.m_shellInterview;
+    int page = 0, debt = -1, interest = -1;
+    for (int r = 0; r < interview.GetRazCount(); ++r)
+        for (int q = 0; q < interview.GetRaz(r)->GetParCount(); ++q) {
+            const std::wstring name = Key(interview.GetRaz(r)->GetPar(q)->m_header.m_strName.str());
+            if (name == L"ДОЛГ") page = r + 1, debt = q;
+            if (name == L"ПРОЦЕНТЫ") interest = q;
+        }
+    ASSERT_GT(page, 0);
+    doc.m_nCurPage = page;
+    PageSnapshot shown = SnapshotOf(GetPageHtml(doc, page, PageSwitches{true, true}));
+    auto type = [&](int question, const wchar_t* text) {
+        for (size_t at = 0; at < shown.elements.size(); ++at)
+            if (shown.elements[at].tag == L"INPUT" && shown.elements[at].id == CString(std::to_wstring(question))) {
+                shown.elements[at].value = text;
+                shown.active = static_cast<int>(at);
+            }
+        StoreActiveValue(doc, page, shown);
+        bool warned = false;
+        for (const PageEdit& edit : RefreshCaptions(doc, page, shown))
+            warned = warned || edit.text.Find(L"судебный приказ по ней не выносится") >= 0;
+        return warned;
+    };
+    EXPECT_FALSE(type(debt, L"450 000"));
+    EXPECT_FALSE(type(interest, L"50 000"));
+    EXPECT_TRUE(type(interest, L"80 000"));
+    EXPECT_FALSE(type(debt, L"400 000"));
 }
 
 // A file of the library stores the states its conditions give: opened
