@@ -469,7 +469,7 @@ int FindKeywordInPart(std::wstring_view text, std::wstring_view keyword) {
     return position[0];
 }
 
-CString ReduceConditionGroups(CString text, ConditionStep<int(const CString&)> evalCondition) {
+CString ReduceConditionGroups(CString text, ConditionCall<int(const CString&)> evalCondition) {
     // One pass from the left: every ")" outside quotes closes the last "("
     // outside quotes still open before it (or, with none open, the whole text
     // before it), and that group is replaced at once by the truth literal of
@@ -545,8 +545,8 @@ template <class OnAtom> void ForEachConditionAtom(CString text, OnAtom onAtom) {
 
 } // namespace
 
-int EvaluateConditionText(const CString& condition, ConditionStep<CString(const CString&)> reduce,
-                          ConditionStep<int(CString)> evalAtom) {
+int EvaluateConditionText(const CString& condition, ConditionCall<CString(const CString&)> reduce,
+                          ConditionCall<int(CString)> evalAtom) {
     CString text = condition;
     if (FindOutsideQuotes(text, L'(') != -1) {
         text = reduce(text);

@@ -17,22 +17,22 @@
 #include "platform/Exceptions.h"
 #include "wording/ExprEval.h"
 
-// A step that a condition evaluator supplies (reduce a group, decide an
+// A call that a condition evaluator supplies (reduce a group, decide an
 // atom): a reference to a callable that lives at least as long as the call
 // it is given to, called without a copy or an allocation.
-template <class Signature> class ConditionStep;
+template <class Signature> class ConditionCall;
 
-template <class R, class Arg> class ConditionStep<R(Arg)> {
+template <class R, class Arg> class ConditionCall<R(Arg)> {
 public:
-    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, ConditionStep>>>
-    ConditionStep(const F& step)
-        : m_step(std::addressof(step)),
+    template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, ConditionCall>>>
+    ConditionCall(const F& call)
+        : m_callable(std::addressof(call)),
           m_call([](const void* s, Arg arg) -> R { return (*static_cast<const F*>(s))(std::forward<Arg>(arg)); }) {}
 
-    R operator()(Arg arg) const { return m_call(m_step, std::forward<Arg>(arg)); }
+    R operator()(Arg arg) const { return m_call(m_callable, std::forward<Arg>(arg)); }
 
 private:
-    const void* m_step;
+    const void* m_callable;
     R (*m_call)(const void*, Arg);
 };
 
@@ -79,8 +79,8 @@ inline std::wstring_view After(std::wstring_view text, int count) {
 // forms of two literals are decided at once, НЕ before a literal is folded,
 // and the rest is cut at the logical operators into atoms that `evalAtom`
 // decides (it is given the atom to keep), combined from the left. Returns 1 or 0.
-int EvaluateConditionText(const CString& condition, ConditionStep<CString(const CString&)> reduce,
-                          ConditionStep<int(CString)> evalAtom);
+int EvaluateConditionText(const CString& condition, ConditionCall<CString(const CString&)> reduce,
+                          ConditionCall<int(CString)> evalAtom);
 
 // An atom of a condition and the logical operator that joins its truth to
 // the truth of the atoms before it (0 for the first atom).
@@ -135,7 +135,7 @@ public:
 // that closes nothing closes the whole text before it. Quoted text is left as
 // it stands. Linear in the text. More than kMaxConditionNesting groups open at
 // once throw CConditionNestingException.
-CString ReduceConditionGroups(CString text, ConditionStep<int(const CString&)> evalCondition);
+CString ReduceConditionGroups(CString text, ConditionCall<int(const CString&)> evalCondition);
 
 // True when the atom holds a logical operator and must be decided as a
 // condition of its own.

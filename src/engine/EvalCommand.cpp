@@ -402,7 +402,7 @@ CString CParser::EvalCommand(CMyCommand cmd) { return EvalCommandInPlace(cmd); }
 
 CString CParser::EvalCommandInPlace(CMyCommand& cmd) {
     CEvaluatedCommand command(cmd);
-    return EvalCommandSteps(command);
+    return RunCommand(command);
 }
 
 CString CParser::EvalParsed(const CMyCommand& parsed) {
@@ -411,7 +411,7 @@ CString CParser::EvalParsed(const CMyCommand& parsed) {
         return EvalConstruct(parsed, m_pDoc);
     }
     CEvaluatedCommand command(m_pDoc, parsed);
-    return EvalCommandSteps(command);
+    return RunCommand(command);
 }
 
 CString CParser::EvalConstruct(const CMyCommand& cmd, CKveldDoc* pCommandDoc) {
@@ -443,7 +443,7 @@ CString CParser::EvalConstruct(const CMyCommand& cmd, CKveldDoc* pCommandDoc) {
     }
 }
 
-CString CParser::EvalCommandSteps(CEvaluatedCommand& command) {
+CString CParser::RunCommand(CEvaluatedCommand& command) {
     const ExpansionLevel level(m_state);
 
     // 1. Constructs.

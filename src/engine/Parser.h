@@ -192,9 +192,9 @@ private:
     // page's numbers): what they give reads the command without changing it.
     // A row works on the table state of pCommandDoc, the command's document.
     CString EvalConstruct(const CMyCommand& cmd, CKveldDoc* pCommandDoc);
-    // The steps of a command's evaluation after its parse: the value its name
+    // A command's evaluation after its parse: a construct, or the value its name
     // gives, formatted, declined, put into its letter case and selected.
-    CString EvalCommandSteps(CEvaluatedCommand& command);
+    CString RunCommand(CEvaluatedCommand& command);
 
     // The first question of the document's interview whose name has the
     // name's key (as NameKey makes it: the name may be given as written or as
