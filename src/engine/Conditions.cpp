@@ -1,5 +1,7 @@
 // Conditional statements (IF … THEN … ELSE, ЕСЛИ … ТО … ИНАЧЕ) and the
-// conditions of the document, whose operands are evaluated like expressions.
+// conditions of the document, whose operands are evaluated like expressions:
+// their reading, their one evaluation, and the entry points, which read their
+// text and evaluate the reading.
 #include <algorithm>
 #include <cwchar>
 #include <string_view>
@@ -12,6 +14,7 @@
 #include "engine/Parser.h"
 #include "engine/TextSlots.h"
 #include "platform/Chars.h"
+#include "platform/TextMemo.h"
 #include "wording/NumberDigits.h"
 #include "wording/TextHelpers.h"
 
@@ -122,36 +125,6 @@ const ChainWords* ChainWordsOf(wchar_t start) {
         return nullptr;
     }
 }
-
-} // namespace
-
-CString CParser::EvalIfElse(const CString& text) {
-    ElseSplit split = SplitElse(text);
-    CString chain = std::move(split.chain);
-    while (chain.GetAt(0) != kDecided) {
-        CString next = EvalIfStep(chain);
-        // A text that is no chain at all would never be decided.
-        chain = next == chain ? CString(kDecided) : std::move(next);
-    }
-    CString taken = TakenText(std::move(chain), std::move(split.elseText));
-    return taken.IsEmpty() ? CString() : ExecAssignments(std::move(taken));
-}
-
-CString CParser::EvalIfStep(const CString& text) {
-    // Only the choice of language reads the first letter upper-cased: a
-    // link's results never hold it.
-    const wchar_t start = CharUpperW(text.GetAt(0));
-    const ChainWords* words = ChainWordsOf(start);
-    if (words == &kRussianChain)
-        return EvalIfRussian(text);
-    if (words == &kEnglishChain)
-        return EvalIfEnglish(text);
-    CString same = text;
-    same.SetAt(0, start);
-    return same;
-}
-
-namespace {
 
 // One link of a chain cut into parts of its text: the condition, the branch
 // taken when it holds and the untried rest of the chain.
@@ -294,53 +267,15 @@ CString OperandValue(CParser& parser, const CMyCommand& command, int& type) {
 
 } // namespace
 
-CString CParser::EvalIfEnglish(const CString& text) {
-    return EvalChainLink(text.str(), kEnglishChain, [this](const CString& c) { return EvalCondition(c) != 0; });
-}
-
-CString CParser::EvalIfRussian(const CString& text) {
-    return EvalChainLink(text.str(), kRussianChain, [this](const CString& c) { return EvalCondition(c) != 0; });
-}
-
-int CParser::EvalCondition(const CString& condition) {
-    return EvaluateConditionText(
-        condition, [this](const CString& text) { return ReduceParentheses(text); },
-        [this](CString atom) { return EvalAtom(std::move(atom)); });
-}
-
-CString CParser::ReduceParentheses(const CString& condition) {
-    return ReduceConditionGroups(condition, [this](const CString& inner) { return EvalCondition(inner); });
-}
-
-int CParser::EvalAtom(CString atom) {
-    const AtomReading reading = ReadAtom(atom);
-    switch (reading.kind) {
-    case AtomReading::Kind::Truth: return reading.truth;
-    case AtomReading::Kind::Condition: return EvalCondition(atom);
-    case AtomReading::Kind::Bare:
-    case AtomReading::Kind::Compare: break;
-    }
-    int leftType = kOperandText;
-    CString left = EvalOperand(atom, reading.position, leftType, true);
-    if (reading.kind == AtomReading::Kind::Bare)
-        return DecideBare(reading.code, std::move(left));
-    int rightType = kOperandText;
-    CString right = EvalOperand(atom, reading.position, rightType, false);
-    return CompareConditionValues(reading.code, leftType, left, rightType, right);
-}
-
-CString CParser::EvalOperand(const CString& atom, int position, int& type, bool left) {
-    const std::shared_ptr<const CMyCommand> command =
-        CMyCommand::ParsedOf(left ? atom.Left(position) : atom.Mid(position + 1));
-    return OperandValue(*this, *command, type);
-}
-
 // ---------------------------------------------------------------------------
-// The plan of a conditional statement: what EvalIfElse reads from the text
-// alone, kept with the template. The chain is cut into its links once; each
-// link's condition is cut into atoms with their operands parsed, and the
-// statements each outcome runs are planned. At a build only the operands are
-// evaluated and compared, in the order and number the text's reading takes.
+// The reading of a conditional statement (its plan) and its evaluation, the
+// one evaluation of every conditional statement and condition: what the
+// statement's text alone gives is read once. The chain is cut into its links;
+// each link's condition is cut into atoms with their operands parsed, and the
+// statements each outcome runs are planned. At an evaluation only the
+// operands are evaluated and compared, in the order and number of the links
+// and atoms. A reading is kept with the plan of a template text, or in a memo
+// of this thread for a text evaluated through EvalIfElse.
 // ---------------------------------------------------------------------------
 
 namespace {
@@ -369,12 +304,14 @@ OperandPlan PlanOperand(const CString& text) {
 }
 
 // The value of a planned operand and its type: the kept value of a literal
-// where its lookup gives nothing (it still takes its step of the expansion,
-// as its evaluation does), else the value evaluated into `evaluated`.
+// where its lookup gives nothing (for the charge of its evaluation), else the
+// value evaluated into `evaluated`.
 const CString& PlannedOperandValue(CParser& parser, const OperandPlan& operand, int& type, CString& evaluated) {
     const CMyCommand& command = *operand.command;
-    if (operand.literal && !parser.IsQuestionName(command) && parser.GetDocVariable(command.m_strName).IsEmpty()) {
-        parser.State().Step();
+    CExpansionState& state = parser.State();
+    if (operand.literal && state.Shortcuts() && !parser.IsQuestionName(command) &&
+        parser.GetDocVariable(command.m_strName).IsEmpty()) {
+        state.Pay(ExpansionCharge::Command);
         type = operand.literalType;
         return operand.literalValue;
     }
@@ -386,7 +323,7 @@ struct AtomPlan {
     enum class Kind {
         Truth,     // decided: `truth`
         Condition, // a condition of its own: `atoms`
-        Textual,   // a condition with parentheses: EvalCondition(text)
+        Textual,   // a condition with parentheses: its groups reduced, then its atoms read
         Bare,      // a bare operand: `left`, `code` -1 or 0
         Compare,   // `left` compared with `right` by `code`
     };
@@ -445,7 +382,11 @@ int EvalPlannedAtom(CParser& parser, const AtomPlan& atom) {
     using Kind = AtomPlan::Kind;
     switch (atom.kind) {
     case Kind::Truth: return atom.truth;
-    case Kind::Textual: return parser.EvalCondition(atom.text);
+    case Kind::Textual:
+        // Its groups reduced to truths first, then its atoms read and decided one by one.
+        return EvaluateConditionText(
+            atom.text, [&parser](const CString& text) { return parser.ReduceParentheses(text); },
+            [&parser](CString part) { return parser.EvalAtom(std::move(part)); });
     case Kind::Condition: {
         ConditionTruth truth;
         for (const AtomPlan& part : atom.atoms)
@@ -481,10 +422,13 @@ struct CConditionalPlan {
     std::shared_ptr<const CStatementsPlan> otherwise;
 };
 
-std::shared_ptr<const CConditionalPlan> PlanConditional(const CString& text, bool withSlots) {
-    if (text.GetLength() > kMaxPlannedConditionalLength)
-        return nullptr;
-    try {
+namespace {
+
+// The reading of a conditional statement's text: null only with slots that
+// do not all stand in copied text, or when `kept` and the chain has more
+// links than a kept plan may hold.
+std::shared_ptr<const CConditionalPlan> ReadConditional(const CString& text, bool withSlots, bool kept) {
+    {
         ElseSplit split = SplitElse(text);
         auto plan = std::make_shared<CConditionalPlan>();
         std::shared_ptr<const CStatementsPlan> elsePlan;
@@ -524,7 +468,7 @@ std::shared_ptr<const CConditionalPlan> PlanConditional(const CString& text, boo
             } else {
                 const ChainLinkCut cut = CutChainLink(chain.str(), *words);
                 if (cut.found) {
-                    if (plan->links.size() == kMaxPlannedConditionalLinks ||
+                    if ((kept && plan->links.size() == kMaxPlannedConditionalLinks) ||
                         (withSlots && TextSlots::HoldsPlaceholder(cut.test)))
                         return nullptr;
                     plan->links.push_back({PlanCondition(CString(cut.test)), takenPlan(DecidedBranch(cut.branch))});
@@ -537,8 +481,31 @@ std::shared_ptr<const CConditionalPlan> PlanConditional(const CString& text, boo
             }
             chain = next == chain ? CString(kDecided) : std::move(next);
         }
+    }
+}
+
+// The bounds of the memo of the conditional statements evaluated from their
+// texts (kind 66 through EvalCommand, and statements made at the expansion).
+struct ConditionalPlanLimits {
+    static constexpr bool kKeptWithMemosOff = true; // a reading of the template, not a worded value
+    static constexpr size_t kMaxResults = 4096;
+    static constexpr size_t kMaxKeyChars = kMaxPlannedConditionalLength;
+    static constexpr size_t kMaxChars = size_t{1} << 21;
+
+    static size_t Weight(const std::shared_ptr<const CConditionalPlan>&) { return 256; }
+};
+
+thread_local TextMemo<std::shared_ptr<const CConditionalPlan>, ConditionalPlanLimits> t_conditionalPlans;
+
+} // namespace
+
+std::shared_ptr<const CConditionalPlan> PlanConditional(const CString& text, bool withSlots) {
+    if (text.GetLength() > kMaxPlannedConditionalLength)
+        return nullptr;
+    try {
+        return ReadConditional(text, withSlots, true);
     } catch (const CException&) {
-        // Read at each build as text: the fault shows where the reading meets it.
+        // Evaluated from its text instead: the fault shows where the evaluation meets it.
         return nullptr;
     }
 }
@@ -554,4 +521,52 @@ CString EvalPlannedConditional(CParser& parser, const CConditionalPlan& plan, co
     if (!*taken)
         return CString();
     return slots ? ExecFilledStatements(parser, **taken, *slots) : parser.ExecPlannedStatements(**taken);
+}
+
+// ---------------------------------------------------------------------------
+// The entry points: each reads its text as the plan reads it and evaluates
+// the reading, so that every conditional statement and every condition is
+// decided by the one evaluation above.
+// ---------------------------------------------------------------------------
+
+CString CParser::EvalIfElse(const CString& text) {
+    const std::shared_ptr<const CConditionalPlan> plan =
+        t_conditionalPlans.Get(text.str(), {}, [&] { return ReadConditional(text, false, false); });
+    return EvalPlannedConditional(*this, *plan);
+}
+
+CString CParser::EvalIfStep(const CString& text) {
+    // Only the choice of language reads the first letter upper-cased: a
+    // link's results never hold it.
+    const wchar_t start = CharUpperW(text.GetAt(0));
+    const ChainWords* words = ChainWordsOf(start);
+    if (words == &kRussianChain)
+        return EvalIfRussian(text);
+    if (words == &kEnglishChain)
+        return EvalIfEnglish(text);
+    CString same = text;
+    same.SetAt(0, start);
+    return same;
+}
+
+CString CParser::EvalIfEnglish(const CString& text) {
+    return EvalChainLink(text.str(), kEnglishChain, [this](const CString& c) { return EvalCondition(c) != 0; });
+}
+
+CString CParser::EvalIfRussian(const CString& text) {
+    return EvalChainLink(text.str(), kRussianChain, [this](const CString& c) { return EvalCondition(c) != 0; });
+}
+
+int CParser::EvalCondition(const CString& condition) { return EvalPlannedAtom(*this, PlanCondition(condition)); }
+
+CString CParser::ReduceParentheses(const CString& condition) {
+    return ReduceConditionGroups(condition, [this](const CString& inner) { return EvalCondition(inner); });
+}
+
+int CParser::EvalAtom(CString atom) { return EvalPlannedAtom(*this, PlanAtom(std::move(atom), 0)); }
+
+CString CParser::EvalOperand(const CString& atom, int position, int& type, bool left) {
+    const OperandPlan operand = PlanOperand(left ? atom.Left(position) : atom.Mid(position + 1));
+    CString evaluated;
+    return PlannedOperandValue(*this, operand, type, evaluated);
 }

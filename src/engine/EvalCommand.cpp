@@ -407,7 +407,7 @@ CString CParser::EvalCommandInPlace(CMyCommand& cmd) {
 
 CString CParser::EvalParsed(const CMyCommand& parsed) {
     if (IsConstructKind(parsed.m_nKind)) {
-        const ExpansionLevel level(m_state);
+        const ExpansionLevel level(m_state, ExpansionCharge::Command);
         return EvalConstruct(parsed, m_pDoc);
     }
     CEvaluatedCommand command(m_pDoc, parsed);
@@ -444,7 +444,7 @@ CString CParser::EvalConstruct(const CMyCommand& cmd, CKveldDoc* pCommandDoc) {
 }
 
 CString CParser::RunCommand(CEvaluatedCommand& command) {
-    const ExpansionLevel level(m_state);
+    const ExpansionLevel level(m_state, ExpansionCharge::Command);
 
     // 1. Constructs.
     if (IsConstructKind(command->m_nKind)) return EvalConstruct(*command, command.Doc());

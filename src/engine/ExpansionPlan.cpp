@@ -170,6 +170,7 @@ Piece PlanExpression(const CString& expression, CCellLookTable& looks, PlanFor u
         if (parsed->m_nKind == kKindCell) {
             piece.kind = PieceKind::Cell;
             piece.cell = LookOfCell(expr, *parsed, looks);
+            piece.command = std::move(parsed);
             return piece;
         }
         switch (row.route) {
@@ -259,6 +260,8 @@ void PlanPieces(const CString& text, int offset, std::vector<Piece>& pieces, CCe
             } else {
                 piece.kind = PieceKind::Unplanned;
             }
+            piece.start = offset + start;
+            piece.length = inner.GetLength();
             piece.nesting = nesting;
             piece.inQuotes = inQuotes;
             pieces.push_back(std::move(piece));
@@ -274,14 +277,22 @@ CString EvalPlannedExpression(CParser& parser, const Piece& piece, bool top) {
         if (parser.m_pDoc) parser.m_pDoc->m_build.m_bPageBreak = 1;
         return piece.text;
     case PieceKind::Cell: {
-        state.Step(); // the evaluation of the cell's command
-        CString cell = parser.MakeCellOfLook(*piece.cell);
+        // The cell's command evaluated, from the look read once.
+        CString cell;
+        if (state.Shortcuts()) {
+            state.Pay(ExpansionCharge::Command);
+            cell = parser.MakeCellOfLook(*piece.cell);
+        } else {
+            cell = parser.EvalParsed(*piece.command);
+        }
         return top ? cell : Quoted(cell);
     }
     case PieceKind::QuotedCommand: return top ? parser.EvalParsed(*piece.command) : Quoted(parser.EvalParsed(*piece.command));
     case PieceKind::Command: return parser.EvalParsed(*piece.command);
     case PieceKind::Conditional: {
-        const ExpansionLevel level(state); // the evaluation of the command, as EvalParsed takes it
+        // The conditional's command evaluated, from the reading kept with the plan.
+        if (!state.Shortcuts()) return parser.EvalParsed(*piece.command);
+        const ExpansionLevel level(state, ExpansionCharge::Command);
         return EvalPlannedConditional(parser, *piece.conditional);
     }
     case PieceKind::Statements: return parser.ExecPlannedStatements(*piece.statements, top);
@@ -305,7 +316,7 @@ struct ValuePlace {
 CString EvalPlannedInner(CParser& parser, const CString& source, const Piece& group,
                          std::vector<ValuePlace>* places = nullptr) {
     CExpansionState& state = parser.State();
-    const ExpansionLevel level(state);
+    const ExpansionLevel level(state, ExpansionCharge::Expansion);
     CString out;
     for (const Piece& piece : group.inner) {
         if (piece.kind == PieceKind::Run) {
@@ -357,19 +368,21 @@ CString EvalOuterConditional(CParser& parser, const CString& source, const Piece
         if (!FillsItsSlot(value)) return parser.EvalExpression(text);
         slots.values.push_back(value.substr(1, value.size() - 2));
     }
-    const ExpansionLevel level(parser.State()); // the evaluation of the command, as EvalParsed takes it
+    const ExpansionLevel level(parser.State(), ExpansionCharge::Command);
     return EvalPlannedConditional(parser, *group.conditional, &slots);
 }
 
 CString EvalPlannedGroup(CParser& parser, const CString& source, const Piece& piece, bool top) {
+    if (piece.kind == PieceKind::Unplanned) throw CExpansionDepthException(L"Braces nest too deep.");
+    CExpansionState& state = parser.State();
+    // In full: the group's text expanded, and the expression it makes read and evaluated.
+    if (!state.Shortcuts()) return parser.EvalExpression(parser.EvalNested(source.Mid(piece.start, piece.length)));
     if (piece.kind == PieceKind::Nested) {
         if (piece.conditional) return EvalOuterConditional(parser, source, piece);
         return parser.EvalExpression(EvalPlannedInner(parser, source, piece));
     }
-    if (piece.kind == PieceKind::Unplanned) throw CExpansionDepthException(L"Braces nest too deep.");
-    // The step the group's own text takes, as a text without groups that
-    // gives itself.
-    parser.State().Step();
+    // The expansion of the group's text, which holds no group and gives itself.
+    state.Pay(ExpansionCharge::Expansion);
     return EvalPlannedExpression(parser, piece, top);
 }
 
@@ -378,7 +391,7 @@ CString EvalPlannedGroup(CParser& parser, const CString& source, const Piece& pi
 void ExpandPiecesOnto(CParser& parser, const CString& source, const std::vector<Piece>& pieces, CString& out,
                       size_t from) {
     CExpansionState& state = parser.State();
-    const ExpansionLevel level(state);
+    const ExpansionLevel level(state, ExpansionCharge::Expansion);
     // Whether the block font's cell texts hold no marker, read at the first
     // cell that asks: only the renderer publishes the block font, between
     // blocks, so it stays through the expansion (-1 not read yet).
@@ -390,14 +403,14 @@ void ExpandPiecesOnto(CParser& parser, const CString& source, const std::vector<
             continue;
         }
         state.RefuseDeeperThanTheBound(piece.nesting);
-        if (parser.m_pDoc && piece.kind == PieceKind::Cell && piece.cell->plain &&
+        if (parser.m_pDoc && piece.kind == PieceKind::Cell && piece.cell->plain && state.Shortcuts() &&
             (plainFont < 0 ? (plainFont = parser.IsPlainCellFont()) : plainFont) != 0) {
             // A cell without a marker goes into the text at once, as its
             // value would after resolving them (in the block font texts the
-            // document's table state keeps), after the steps of the group's
+            // document's table state keeps), for the charges of the group's
             // text and of the cell's command.
-            state.Step();
-            state.Step();
+            state.Pay(ExpansionCharge::Expansion);
+            state.Pay(ExpansionCharge::Command);
             parser.AppendPlainCellOfLook(out, *piece.cell, from);
             continue;
         }

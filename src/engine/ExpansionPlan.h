@@ -30,7 +30,8 @@ struct CStatementsPlan;
 class CExpansionPlan {
 public:
     enum class PieceKind {
-        Run,           // plain text: source[start, start + length)
+        Run,           // plain text: source[start, start + length), as every piece's text stands
+                       // (a group's inner text, without its braces)
         Nested,        // a group with groups inside: `inner` evaluated, then its expression,
                        // read as `conditional` when that is planned and the values allow
         Unplanned,     // a group nested deeper than any expansion may go: refused

@@ -1,22 +1,39 @@
-// The state of one build of the expander: its counters (how deep it nests,
-// how many steps it has taken) and what it has read and keeps for the rest
-// of the build (the index of the interview's names, the kinds of values, the
-// looks of table cells, the plans of the texts given to it). A CParser owns
-// one and every evaluator reaches it through the parser, so that two
-// parsers, on one thread or on two, never disturb each other and a test can
-// run many at once.
+// The state of one parser's expansions: its counters (how deep it nests, how
+// many steps it has taken) and what it has read and keeps while the parser
+// lives (the index of the interview's names, the kinds of values, the looks
+// of table cells, the plans of the texts given to it). A CParser owns one,
+// and every evaluator reaches it through that parser. A parser serves one
+// rendering call: a renderer makes one for each text section, interview page
+// or printed page it builds, so the state of a whole document build is spread
+// over several, none of which sees another's. Two parsers, on one thread or
+// on two, never disturb each other, and a test can run many at once.
 //
-// What stays beyond one parser, and why:
+// What else an expansion reads, beyond its parser, the document and the
+// arguments, and why each may stay where it is:
 // - Per thread, memos of pure functions of a text (a parsed command, the
-//   statements of a text, worded numbers and dates, declined phrases, word
-//   forms, initials, calculated arithmetic, grouped numbers, composed names,
-//   date readings; platform/TextMemo.h), and the last persons whose sex was
-//   read from the name (SexOfPersonName). Each gives what its function would give,
-//   so a build may read another's; the text memos are bounded, cleared
-//   together (ClearWordingMemos) and switched off for measuring
-//   (SetWordingMemosOn). They are per thread so that they need no lock.
-// - Per thread, the last clock reading (platform/Clock.h): the date a build
-//   reads is the date of its moment, not a state of the build.
+//   statements of a text, a conditional statement's reading, worded numbers
+//   and dates, declined phrases, word forms, initials, calculated
+//   arithmetic, grouped numbers, composed names, date readings;
+//   platform/TextMemo.h), and the last persons whose sex was read from the
+//   name (SexOfPersonName). Each gives what its function would give, so a
+//   build may read another's. Each memo is bounded and drops all it holds when full;
+//   the wording memos are switched off for measuring (SetWordingMemosOn).
+//   They are per thread so that they need no lock.
+// - Per thread, the last clock reading, twice: the local time of the last
+//   second read (platform/Clock.cpp) and the date value worked out from the
+//   last reading (COleDateTime::GetCurrentTime, platform/OleDate.cpp). The
+//   date a build reads is the date of its moment, not a state of the build.
+// - Process-wide, read and never written by a build:
+//   - the count of structural changes of the document trees
+//     (g_treeStructureGeneration, model/Trees.h), by which a parser's index
+//     of the interview's names knows that a page or a question was added,
+//     removed or replaced since it was made;
+//   - the currency record (MoneyWords, wording/MoneyWords.h), filled once
+//     before the program starts;
+//   - the date locale (platform/DateLocale.h: its names and the pattern
+//     lists, which tests may stand in), and the date patterns the program
+//     writes with (platform/DatePatterns.h), chosen at the first date of each
+//     kind and kept under a lock.
 // - Process-wide, the calculator's variables (wording/ExprEval.h), which the
 //   calculator window and the arithmetic of every document share under a
 //   lock; and the stamps of the block fonts met so far (engine/Tables.cpp),
@@ -28,15 +45,19 @@
 //   between two polls of it (platform/BuildInterrupt.h): they belong to the
 //   thread's builder, which runs several parsers one after the other (a page
 //   each) and evaluates the interview's conditions without one.
-// - With a document block (CPun::m_expansionPlan), the plan of its text,
-//   kept from build to build while the text stays the same.
+// - With a document block (CPun::m_expansionPlan), the plan of its text
+//   (engine/ExpansionPlan.h), kept from build to build while the text stays
+//   the same.
 // - With a table cell's look (CCellLook::opening), the opening it wrote last
 //   and the stamp of the block font it wrote it for: what the look and the
 //   stamp give, as a stamp names one font for the whole process. The looks
 //   are held by the plans of one document's blocks, which one thread builds
 //   at a time.
+// - For tests only, whether the expander takes its shortcuts
+//   (SetExpansionShortcutsOn); the program never turns them off.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -86,6 +107,26 @@ struct ExpansionBounds {
 // past ExpansionBounds::kMaxOutput.
 [[noreturn]] void ThrowPastTheOutputBound();
 
+// What an evaluation takes of the bounds of an expansion, named once for each
+// kind of evaluation: a step at the level where it begins, and a level below
+// it for what it evaluates in turn. An evaluation takes its charge as an
+// ExpansionLevel while it runs. A shortcut, which gives what an evaluation
+// would give without running it (a reading kept with a plan, a value read
+// before), pays the same charge at once (CExpansionState::Pay): the level
+// taken and given back, with nothing below it.
+enum class ExpansionCharge {
+    Expansion, // the expansion of a text: its brace groups found and evaluated
+    Command,   // the evaluation of a parsed command, a construct or a name
+};
+
+// For tests only: with the shortcuts off, a parser made afterwards evaluates
+// in full what its shortcuts would give (every expression read from its text
+// at each evaluation, no value kept from an earlier reading), so that a test
+// can check that both give the same text and end at the same bounds. The
+// program never turns them off.
+inline std::atomic<bool> g_expansionShortcutsOn{true};
+inline void SetExpansionShortcutsOn(bool on) { g_expansionShortcutsOn.store(on, std::memory_order_relaxed); }
+
 class CExpansionState {
 public:
     CExpansionState();
@@ -94,24 +135,14 @@ public:
     CExpansionState& operator=(const CExpansionState&) = delete;
 
     // --- Counters --------------------------------------------------------------
-    // One step of the expansion: an expansion or an evaluation that would take
-    // a level below the current one. A step at the deepest level is refused
-    // (CExpansionDepthException), the steps of an expansion that begins at
-    // depth 0 count from there, one step too many ends it
-    // (CExpansionSizeException), and each step counts towards the poll of the
-    // thread's interrupt check (which the condition evaluator's steps share).
-    void Step() {
-        PollBuildInterrupt();
-        if (m_depth >= ExpansionBounds::kMaxDepth) ThrowTooDeep();
-        if (m_depth == 0) m_steps = 0;
-        if (++m_steps > ExpansionBounds::kMaxSteps) ThrowTooManySteps();
-    }
-    // A step that goes one level deeper, until Leave.
-    void Enter() {
-        Step();
-        ++m_depth;
-    }
-    void Leave() { --m_depth; }
+    // Pays the charge of an evaluation that a shortcut stands for: one step
+    // at the current level, as the evaluation's level would take it.
+    void Pay(ExpansionCharge) { Step(); }
+    // Whether this parser takes its shortcuts (g_expansionShortcutsOn when it
+    // was made).
+    bool Shortcuts() const { return m_shortcuts; }
+    // The steps taken by the last expansion that began at depth 0 (for tests).
+    size_t StepsTaken() const { return m_steps; }
     // The current nesting level (0 outside any expansion).
     int Depth() const { return m_depth; }
     // Refuses a brace group nested `nesting` deep before any of it is copied,
@@ -161,19 +192,40 @@ public:
     size_t textPlanChars = 0;
 
 private:
+    friend class ExpansionLevel;
+
+    // One step of the expansion. A step at the deepest level is refused
+    // (CExpansionDepthException), the steps of an expansion that begins at
+    // depth 0 count from there, one step too many ends it
+    // (CExpansionSizeException), and each step counts towards the poll of the
+    // thread's interrupt check (which the condition evaluator's atoms share).
+    void Step() {
+        PollBuildInterrupt();
+        if (m_depth >= ExpansionBounds::kMaxDepth) ThrowTooDeep();
+        if (m_depth == 0) m_steps = 0;
+        if (++m_steps > ExpansionBounds::kMaxSteps) ThrowTooManySteps();
+    }
+    // A step that goes one level deeper, until Leave.
+    void Enter() {
+        Step();
+        ++m_depth;
+    }
+    void Leave() { --m_depth; }
+
     [[noreturn]] static void ThrowTooDeep();
     [[noreturn]] static void ThrowTooManySteps();
     [[noreturn]] static void ThrowBracesTooDeep();
 
     int m_depth = 0;
     size_t m_steps = 0; // of the expansion that began at depth 0
+    bool m_shortcuts = g_expansionShortcutsOn.load(std::memory_order_relaxed);
 };
 
-// A level of the expansion taken for a scope (CExpansionState::Enter) and
-// given back at its end.
+// The charge of an evaluation, taken as a level of the expansion for the
+// scope of the evaluation and given back at its end.
 class ExpansionLevel {
 public:
-    explicit ExpansionLevel(CExpansionState& state) : m_state(state) { state.Enter(); }
+    ExpansionLevel(CExpansionState& state, ExpansionCharge) : m_state(state) { state.Enter(); }
     ~ExpansionLevel() { m_state.Leave(); }
     ExpansionLevel(const ExpansionLevel&) = delete;
     ExpansionLevel& operator=(const ExpansionLevel&) = delete;

@@ -416,12 +416,13 @@ CString CParser::FindAnswerOrKnown(const CShell& shell, const CString& name, CKn
     // The answer with its quotes kept: an interview's answer without braces
     // is made once while it stays the same.
     if (slot) slot->answer.Update(question->m_header.m_strValue);
-    const bool known = slot && !slot->answer.braces;
+    const bool shortcuts = m_state.Shortcuts();
+    const bool known = shortcuts && slot && !slot->answer.braces;
     const WORD type = question->m_header.m_nType;
     if (known && type != kQuestionCheckBoxes && type != kQuestionRadioButtons) {
         // An answer without braces expands to itself: no scan and no copy,
-        // and the step its expansion would take.
-        m_state.Step();
+        // for the charge of its expansion.
+        m_state.Pay(ExpansionCharge::Expansion);
         knownAnswer = &slot->answer;
         return CString();
     }
@@ -434,8 +435,8 @@ CString CParser::FindAnswerOrKnown(const CShell& shell, const CString& name, CKn
             if (option && option->m_nState == 1 && SameWithKeptQuotes(option->m_strValue, value)) return CString();
         }
     }
-    if (known || value.str().find_first_of(L"{}") == std::wstring::npos) {
-        m_state.Step(); // the step its expansion would take
+    if (known || (shortcuts && value.str().find_first_of(L"{}") == std::wstring::npos)) {
+        m_state.Pay(ExpansionCharge::Expansion); // its expansion, which gives the answer itself
 
         if (known) {
             knownAnswer = &slot->answer;

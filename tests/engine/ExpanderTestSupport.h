@@ -48,3 +48,13 @@ protected:
 
     CKveldDoc m_doc;
 };
+
+// The expander's shortcuts turned off while it lives: parsers made meanwhile
+// evaluate every expression in full from its text (SetExpansionShortcutsOn).
+class ShortcutsOff {
+public:
+    ShortcutsOff() { SetExpansionShortcutsOn(false); }
+    ~ShortcutsOff() { SetExpansionShortcutsOn(true); }
+    ShortcutsOff(const ShortcutsOff&) = delete;
+    ShortcutsOff& operator=(const ShortcutsOff&) = delete;
+};

@@ -5,6 +5,7 @@
 #include "engine/ConditionCore.h"
 #include "engine/InterviewCondition.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,101 @@ TEST_F(HostileTemplateTest, EveryEntryPointEndsAtTheSameStep) {
             parser.ParseBlockInto(block, out);
             EXPECT_TRUE(out == expected) << copies << " build " << build;
         }
+    }
+}
+
+// Each shortcut of the expander stands for an evaluation and takes its charge:
+// a cell written into the text at once, a cell from the look read once, a
+// conditional from the reading kept with the plan, a conditional read with
+// the values of its groups in slots, a literal operand, an answer without
+// braces and a group without groups inside. Each text below takes the same
+// steps with the shortcuts as in full, and so ends at the same bound: the most
+// copies that expand whole expand whole both ways, and one more copy gives the
+// red form both ways.
+TEST_F(HostileTemplateTest, EveryShortcutEndsAtTheBoundOfTheFullEvaluation) {
+    Answer(L"X", L"1");
+    Answer(L"Y", L"y");
+    const wchar_t* const pieces[] = {
+        L"{ЯЧЕЙКА:}",
+        L"{\"{ЯЧЕЙКА:}\"}",
+        L"{ЕСЛИ X = 1 ТО \"a\"}",
+        L"{ЕСЛИ X = \"1\" ТО \"a\" ИНАЧЕ \"b\"}",
+        L"{ЕСЛИ 1 ТО \"a\"}",
+        L"{ЕСЛИ X = 1 ТО \"a {Y}\" ИНАЧЕ \"b\"}",
+        L"{X}",
+        L"{Y}{X}",
+    };
+    // The text's expansion and the steps it took, as a block of the document
+    // built twice (the second from its kept plan) and by Parse.
+    struct Run {
+        CString text;
+        size_t steps = 0;
+    };
+    const auto expand = [&](const CString& text, bool shortcuts) {
+        std::optional<ShortcutsOff> off;
+        if (!shortcuts) off.emplace();
+        CPun block;
+        block.m_strValue = text;
+        CParser parser(&m_doc);
+        Run run;
+        for (int build = 0; build < 2; ++build)
+            parser.ParseBlockInto(block, run.text);
+        run.steps = parser.State().StepsTaken();
+        EXPECT_TRUE(parser.Parse(text) == run.text);
+        return run;
+    };
+    for (const wchar_t* piece : pieces) {
+        const Run once = expand(piece, true);
+        const Run twice = expand(CString(Repeat(piece, 2)), true);
+        EXPECT_EQ(once.steps, expand(piece, false).steps) << testing::PrintToString(std::wstring(piece));
+        EXPECT_EQ(twice.steps, expand(CString(Repeat(piece, 2)), false).steps)
+            << testing::PrintToString(std::wstring(piece));
+        const size_t perCopy = twice.steps - once.steps;
+        ASSERT_GT(perCopy, 0u);
+        const int most = static_cast<int>((CParser::kMaxExpansionSteps - (once.steps - perCopy)) / perCopy);
+        // The bound itself, where it takes a text of few enough copies to
+        // expand in a moment.
+        if (most > 60000) continue;
+        for (const int copies : {most, most + 1}) {
+            const CString text(Repeat(piece, copies));
+            for (const bool shortcuts : {true, false}) {
+                std::optional<ShortcutsOff> off;
+                if (!shortcuts) off.emplace();
+                EXPECT_EQ(Expand(text).Find(kRed) == 0, copies > most)
+                    << testing::PrintToString(std::wstring(piece)) << " " << copies << (shortcuts ? "" : " in full");
+            }
+        }
+    }
+}
+
+// The same for how deep an expansion may go: a chain of answers, each a
+// conditional that names the next, kept with its plan or read with the value
+// of its group in a slot, expands whole to the same length and fails at the
+// same length with the shortcuts as in full.
+TEST_F(HostileTemplateTest, EveryShortcutEndsAtTheDepthOfTheFullEvaluation) {
+    Answer(L"X", L"1");
+    for (const wchar_t* link : {L"{ЕСЛИ X = 1 ТО Q%d}", L"{ЕСЛИ X = 1 ТО \"<{Q%d}>\"}"}) {
+        std::vector<CPar*> chain;
+        bool failedWhole = false;
+        for (int length = 1; length <= 30; ++length) {
+            CString answer;
+            answer.Format(link, length - 1);
+            CString name;
+            name.Format(L"Q%d", length - 1);
+            if (!chain.empty()) chain.back()->m_header.m_strValue = answer;
+            chain.push_back(Answer(name.GetString(), L"x"));
+            if (chain.size() == 1) continue;
+            const CString text = L"{Q0}";
+            const CString fast = Expand(text);
+            CString full;
+            {
+                const ShortcutsOff off;
+                full = Expand(text);
+            }
+            EXPECT_TRUE(fast == full) << testing::PrintToString(std::wstring(link)) << " " << length;
+            failedWhole = failedWhole || fast.Find(kRed) == 0;
+        }
+        EXPECT_TRUE(failedWhole) << "the chain never reached the bound: " << testing::PrintToString(std::wstring(link));
     }
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "ConditionalReference.h"
 #include "ExpanderTestSupport.h"
 #include "platform/Chars.h"
 #include "wording/DateWords.h"
@@ -97,9 +99,12 @@ TEST_F(StatementsTest, DateDifferencesAndShifts) {
     EXPECT_EQ(FormatDate(L"2021-02-25", 2), Expand(L"{СРОК}"));
 }
 
-// Every conditional is expanded twice: as a text, and as a block of the
-// document whose reading of the text is kept from its first build, so that a
-// block built again after the answers change must still agree with the text.
+// Every conditional is expanded three ways that must agree: as a text; as a
+// block of the document, whose plan is kept from its first build and serves
+// again after the answers change; and in full, with the expander's shortcuts
+// off, every expression read from its text as it is evaluated. The expected
+// pages themselves come from the tables of each test, or from the reference
+// reading below.
 class ConditionalTest : public StatementsTest {
 protected:
     CString Expand(const CString& text) {
@@ -110,6 +115,8 @@ protected:
         CString out;
         parser.ParseBlockInto(block, out);
         EXPECT_EQ(expected, out) << "as a block: " << testing::PrintToString(text.str());
+        const ShortcutsOff off;
+        EXPECT_EQ(expected, StatementsTest::Expand(text)) << "in full: " << testing::PrintToString(text.str());
         return expected;
     }
     void Check(const std::vector<TemplateCase>& cases) {
@@ -204,9 +211,9 @@ TEST_F(ConditionalTest, ValuesOfGroupsInsideTheStatement) {
 // chains of links in both languages, conditions joined by И/ИЛИ/AND/OR with
 // negations and parentheses, operands that are names, texts, numbers, dates
 // and groups, branches that copy, assign or count the values of groups. Each
-// is expanded as a text and as a block whose reading is kept while the
-// answers change, and the two must agree (Expand checks it).
-TEST_F(ConditionalTest, GeneratedStatementsAgreeAsTextAndAsBlock) {
+// is expanded as a text, as a block whose plan is kept while the answers
+// change, and in full, and the three must agree (Expand checks it).
+TEST_F(ConditionalTest, GeneratedStatementsAgreeAsTextAsBlockAndInFull) {
     std::mt19937 random(2026);
     const auto pick = [&](const auto& list) { return std::wstring(list[random() % std::size(list)]); };
     const wchar_t* const names[] = {L"X", L"Значение", L"Город"};
@@ -476,6 +483,29 @@ TEST_F(ConditionalTest, HiddenQuestionsReadEmpty) {
         {L"{ЕСЛИ НЕ СКРЫТЫЙ ТО \"+\" ИНАЧЕ \"-\"}", L"+"},
         {L"{ЕСЛИ РАДИО ТО \"+\" ИНАЧЕ \"-\"}", L"-"},
     });
+}
+
+
+// Generated conditional statements give the pages the reference reading
+// gives, for every combination of answers drawn.
+TEST_F(ConditionalTest, GeneratedStatementsGiveTheReferencePages) {
+    using namespace reference;
+    std::vector<CPar*> questions;
+    for (const ValueClass& valueClass : kClasses)
+        questions.push_back(Answer(valueClass.name, L""));
+    Generator generate(57);
+    for (int i = 0; i < 300; ++i) {
+        const Statement statement = generate.MakeStatement();
+        for (int round = 0; round < 6; ++round) {
+            const Answers answers = generate.MakeAnswers();
+            for (size_t q = 0; q < questions.size(); ++q)
+                questions[q]->m_header.m_strValue = answers.values[q].c_str();
+            EXPECT_EQ(CString(statement.Page(answers)), Expand(statement.text))
+                << testing::PrintToString(statement.text) << " альфа=" << testing::PrintToString(answers.values[0])
+                << " бета=" << testing::PrintToString(answers.values[1])
+                << " гамма=" << testing::PrintToString(answers.values[2]);
+        }
+    }
 }
 
 } // namespace

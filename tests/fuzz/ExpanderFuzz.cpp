@@ -1,21 +1,30 @@
 // The expander on any template text, against a small document whose answers
 // come from the input too: the first piece is the template, the pieces after
 // it are the answers of the questions below, in order. Nothing may crash,
-// hang or leak; the text comes back expanded or in red, and the same as a
-// block of the document, whose reading of the text is kept between builds.
+// hang or leak; the text comes back expanded or in red, the same as a block
+// of the document (at its first build, and from the plan kept with it), and
+// the same in full, with the expander's shortcuts off (every expression read
+// from its text as it is evaluated, no reading or value kept).
+//
+// The input's bytes also choose a conditional statement and its answers from
+// the grammar of the tests' reference reading (tests/engine/
+// ConditionalReference.h), which must give the page that reading gives.
 //
 // A piece that begins with the byte 0x1D and a count (two bytes, low byte
 // first) stands for the rest of the piece repeated that many times: a small
 // input then reaches the bounds of an expansion (its steps, with "{Икс}"
 // 3,000 times and Икс = "{Пол}", or its text, with answers that name each
-// other over a leaf of a thousand letters), where both entry points must
-// still give the same text. The fuzz targets' engine has a sixteenth of the
-// program's bounds (ORDOVELL_FUZZ_BOUNDS), so that such inputs run in time.
+// other over a leaf of a thousand letters), where every way must still give
+// the same text. The fuzz targets' engine has a sixteenth of the program's
+// bounds (ORDOVELL_FUZZ_BOUNDS), so that such inputs run in time.
 #include "FuzzInput.h"
 
+#include "../engine/ConditionalReference.h"
 #include "engine/Parser.h"
 #include "model/KveldDoc.h"
 
+#include <cstdint>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -75,6 +84,27 @@ void FillDocument(CKveldDoc& doc, const std::vector<std::string_view>& pieces) {
     surname->m_header.m_strValue = answer();
 }
 
+// A conditional statement and its answers chosen by the input's bytes (their
+// FNV-1a hash seeds the reference generator) give the reference page.
+void CheckReferenceStatement(const std::uint8_t* data, size_t size) {
+    std::uint32_t seed = 2166136261u;
+    for (size_t i = 0; i < size; ++i) seed = (seed ^ data[i]) * 16777619u;
+    reference::Generator generate(seed);
+    const reference::Statement statement = generate.MakeStatement();
+    const reference::Answers answers = generate.MakeAnswers();
+    fuzz::ResetProcessState();
+    CKveldDoc doc;
+    CRaz* page = doc.m_body.m_shellInterview.AddRaz();
+    for (size_t q = 0; q < std::size(reference::kClasses); ++q) {
+        CPar* question = page->AddPar();
+        question->m_header.m_strName = reference::kClasses[q].name;
+        question->m_header.m_strValue = answers.values[q].c_str();
+    }
+    const CString expanded = CParser(&doc).Parse(statement.text);
+    fuzz::Expect(expanded == CString(statement.Page(answers)), "a generated statement differs from the reference page",
+                 CString(statement.Page(answers)), expanded);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
@@ -104,5 +134,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
                                                  : "a block built from its kept plan differs from the text's expansion",
                      expanded, out);
     }
+    // In full: the expander's shortcuts off.
+    {
+        fuzz::ResetProcessState();
+        CKveldDoc doc;
+        FillDocument(doc, pieces);
+        SetExpansionShortcutsOn(false);
+        const CString full = CParser(&doc).Parse(text);
+        SetExpansionShortcutsOn(true);
+        fuzz::Expect(full == expanded, "the expansion in full differs from the expansion with shortcuts", expanded,
+                     full);
+    }
+    CheckReferenceStatement(data, size);
     return 0;
 }
