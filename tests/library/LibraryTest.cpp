@@ -458,12 +458,12 @@ std::vector<std::string> ListsOfOneItem(const std::wstring& lines) {
 }
 
 // What an empty answer can leave hanging at the end of a line or before a
-// mark: a preposition, a number sign, "г." (not the one of a year), a dash, a
-// conjunction (not a list's letter); and a percent sign or "-го" without
-// its number.
+// mark: a preposition, «в размере» or «в сумме» without the sum, a number
+// sign, "г." (not the one of a year), a dash, a conjunction (not a list's
+// letter); and a percent sign or "-го" without its number.
 std::vector<std::string> Dangling(const std::wstring& lines) {
     static const std::wregex hanging(
-        L"(^|[ (])(в|во|на|по|с|со|от|до|о|об|за|для|к|ко|из|у|при|без|между|№|г\\.|—)( *)(¶|[,.;:)]|$)"
+        L"(^|[ (])(в|во|на|по|с|со|от|до|о|об|за|для|к|ко|из|у|при|без|между|№|г\\.|—|размере|сумме)( *)(¶|[,.;:)]|$)"
         L"|(^|[ (])(и|а|или)( *)(¶|[,.;:]|$)"
         L"|(^|[ (])(%|-го)");
     std::vector<std::string> found;
@@ -548,6 +548,7 @@ TEST(Library, TheLanguageCheckFindsWhatTheExpanderDrops) {
 // The reading checks themselves, on lines as the documents give them.
 TEST(Library, TheReadingChecksFindWhatAReaderWould) {
     EXPECT_EQ(Dangling(L"¶ г. ¶ 10 мая 2026 г. ¶ в счет возврата займа по ¶ размере % в месяц, № , -го числа").size(), 5u);
+    EXPECT_EQ(Dangling(L"а) задолженности в размере ; б) в сумме ¶").size(), 2u);
     EXPECT_TRUE(Dangling(L"¶ г. Тверь ¶ «____» ______________ 20___ г. ¶ а) взыскать; б) и так далее ¶").empty());
     EXPECT_EQ(StopsBeforeTheSentenceGoesOn(L"договора. (далее — Услуги), а Заказчик", L"договора.").size(), 1u);
     EXPECT_EQ(StopsBeforeTheSentenceGoesOn(L"заключили договор займа. № 3", L"договор займа.").size(), 1u);
