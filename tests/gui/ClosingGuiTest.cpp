@@ -433,7 +433,13 @@ private:
 //     disk; closes the document and says ASKING once the question shows
 //     and ANSWERED once it has gone, and runs until it is told to end;
 //   type: ends on a signal as the program does; says TYPED as soon as the
-//     keys are sent, and runs until it is told to end.
+//     keys are sent, and runs until it is told to end;
+//   receive <answer> <file> <go>: the running program that a second start
+//     hands a file to: says TYPED; answers its own boxes with BoxAnswerer
+//     (<answer>, the file dialog <file>) and says "BOX <text>" and "BUTTONS
+//     <a|b|c>" for each; once the file <go> exists says "DOCUMENTS <n>",
+//     "FIELD <city shown>" and "ANSWER <city stored>", ends as on a signal
+//     and says ENDED.
 int RunClosingHelper(const QStringList& arguments) {
     if (arguments.size() < 3) return 2;
     const QString mode = arguments[0];
@@ -445,6 +451,7 @@ int RunClosingHelper(const QStringList& arguments) {
     };
     if (mode == QLatin1String("ask") || mode == QLatin1String("type")) EndOnTerminateSignals();
     OrdovellApp app;
+    const auto realShowMessage = OrdovellApp::s_showMessage;
     OrdovellApp::s_showMessage = [say](const CString& text, unsigned) {
         say(QStringLiteral("MESSAGE ") + FirstLine(Q(text)));
         return IDOK;
@@ -460,6 +467,35 @@ int RunClosingHelper(const QStringList& arguments) {
         return QApplication::exec();
     }
     if (!WaitFor([&] { return Q(AnswerOf(w, L"Город")) == city; })) return 5;
+    if (mode == QLatin1String("receive") && arguments.size() == 6) {
+        // The program's own boxes and file dialog, answered as a user does.
+        OrdovellApp::s_showMessage = realShowMessage;
+        BoxAnswerer answerer(arguments[3].isEmpty() ? QStringList() : QStringList{arguments[3]}, arguments[4]);
+        const QString go = arguments[5];
+        QTimer watch;
+        qsizetype told = 0;
+        bool ending = false;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (; told < answerer.texts.size(); ++told) {
+                say(QStringLiteral("BOX ") + QString(answerer.texts[told]).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+                say(QStringLiteral("BUTTONS ") + answerer.buttons[told].join(QLatin1Char('|')));
+            }
+            if (ending || !QFileInfo::exists(go)) return;
+            ending = true;
+            for (DocumentWindow* open : app.Main()->Documents()) WindowReady(open);
+            say(QStringLiteral("DOCUMENTS %1").arg(app.Main()->Documents().size()));
+            if (app.Main()->Documents().contains(w)) {
+                say(QStringLiteral("FIELD ") + FieldValue(w->DataEntryPane(), QStringLiteral("1")));
+                say(QStringLiteral("ANSWER ") + Q(AnswerOf(w, L"Город")));
+            }
+            app.EndProgram(false);
+        });
+        watch.start(50);
+        say(QStringLiteral("TYPED"));
+        const int result = QApplication::exec();
+        say(QStringLiteral("ENDED"));
+        return result;
+    }
     if (mode == QLatin1String("share") && arguments.size() == 5) {
         const QString copy = arguments[3];
         const QString go = arguments[4];
@@ -520,7 +556,6 @@ class ClosingGuiTest : public GuiTestCase {
     // replaces it.
     const std::function<DocumentWindow::UnsavedChoice(QWidget&, const QString&)> m_realAskChanged =
         DocumentWindow::s_askChanged;
-    const std::function<QString(QWidget&, const QString&)> m_realChooseCopyPath = DocumentWindow::s_chooseCopyPath;
     const std::function<DocumentWindow::UnsavedChoice(DocumentWindow&, const QString&)> m_realAskUnsaved =
         DocumentWindow::s_askUnsaved;
 
@@ -1273,9 +1308,10 @@ private slots:
     // a folder named as a document, a pipe, a device, a damaged, missing or
     // unreadable file, a file changed since its crash copy, a document. The
     // second start is answered and ends; the file opens once the connection
-    // is done, so that its box runs under nothing of the connection; this
-    // program lives through each answer of each button, clicked or given by
-    // Return, keeps its answers and writes them back.
+    // is done, so that its box runs under nothing of the connection; the
+    // running program (in its own process and event loop) lives through each
+    // answer of each button, clicked or given by Return, keeps its answers
+    // and writes them back.
     void aFileHandedOverIsOpenedAfterTheConnection_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("answer");
@@ -1292,10 +1328,9 @@ private slots:
     void aFileHandedOverIsOpenedAfterTheConnection() {
         QFETCH(QString, kind);
         QFETCH(QString, answer);
+        // The running program's folders: its crash copies, its socket's name.
+        g_appFolders.Init();
         const QString document = m_home->Document(QStringLiteral("Договор.ordv"));
-        DocumentWindow* w = StartTyped(document);
-        QVERIFY(w);
-
         const QString documents = m_home->Path() + QStringLiteral("/Documents/");
         QString handed = documents + QStringLiteral("Переданный.ordv");
         QString said = QStringLiteral("Это не файл документа.");  // what its box says
@@ -1329,48 +1364,46 @@ private slots:
             QVERIFY(WriteSampleContract(handed));
         }
 
-        // The program's own boxes and file dialog, answered as a user does.
-        OrdovellApp::s_showMessage = m_realShowMessage;
-        DocumentWindow::s_askChanged = m_realAskChanged;
-        DocumentWindow::s_chooseCopyPath = m_realChooseCopyPath;
+        // The running program, a process of its own in its event loop, with
+        // "Тверь" typed; the real program started again on the file.
         const QString own = documents + QStringLiteral("Своя копия.ordv");
-        BoxAnswerer answerer(answer.isEmpty() ? QStringList() : QStringList{answer}, own);
+        const QString go = m_home->Path() + QStringLiteral("/report-now");
+        Helper first({QStringLiteral("receive"), document, QStringLiteral("Тверь"), answer, own, go}, false);
+        QVERIFY2(first.WaitForLine(QStringLiteral("TYPED")), qPrintable(first.Lines().join(QLatin1Char('|'))));
         QVERIFY(HandOverBySecondStart(handed));
 
         const bool opens = kind == QLatin1String("changed") || kind == QLatin1String("document");
+        const bool replaced = answer == QStringLiteral("Заменить");
+        const bool kept = answer == QStringLiteral("Не закрывать");
+        const bool savedOwn = kind == QLatin1String("changed") && !replaced && !kept;
         const int boxes = answer.isEmpty() ? 0 : 1;
-        QVERIFY(WaitFor([&] { return answerer.texts.size() >= boxes && answerer.Done(); }, 60000));
-        QVERIFY(!opens || WaitFor([&] { return WindowReady(Main()->FindDocument(handed)); }, 60000));
-        QTest::qWait(500);  // nothing more is asked
-        QVERIFY2(answerer.texts.size() == boxes, qPrintable(answerer.texts.join(QLatin1Char('|'))));
-        if (boxes) {
-            QVERIFY2(answerer.texts[0].contains(said) && answerer.texts[0].contains(handed),
-                     qPrintable(answerer.texts[0]));
-        }
+        if (boxes) QVERIFY2(first.WaitForLine(QStringLiteral("BUTTONS ")), qPrintable(first.Lines().join('|')));
+        QTest::qWait(opens ? 3000 : 1000);  // the file opens; nothing more is asked
         if (kind == QLatin1String("changed")) {
-            QStringList buttons = answerer.buttons[0];
+            QCOMPARE(FileExists(TempCopyPath(ToCString(handed))), kept);
+            QCOMPARE(AnswerInFile(handed, L"Город"), replaced ? QStringLiteral("Псков") : QStringLiteral("Кострома"));
+            if (savedOwn) QCOMPARE(AnswerInFile(own, L"Город"), QStringLiteral("Псков"));
+        }
+        QVERIFY(WriteFile(go, "go"));
+        QVERIFY2(first.WaitForLine(QStringLiteral("ENDED")), qPrintable(first.Lines().join(QLatin1Char('|'))));
+        QVERIFY(first.Process().waitForFinished(30000));
+        QCOMPARE(first.Process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first.Process().exitCode(), 0);
+
+        // It lived through the box with its answers and wrote them back.
+        const QStringList shown = first.Lines().filter(QRegularExpression(QStringLiteral("^BOX ")));
+        QVERIFY2(shown.size() == boxes, qPrintable(shown.join(QLatin1Char('|'))));
+        if (boxes) QVERIFY2(shown[0].contains(said) && shown[0].contains(handed), qPrintable(shown[0]));
+        if (kind == QLatin1String("changed")) {
+            QStringList buttons = first.Lines().filter(QRegularExpression(QStringLiteral("^BUTTONS ")))[0].mid(8).split('|');
             buttons.sort();
             QCOMPARE(buttons, (QStringList{QStringLiteral("Заменить"), QStringLiteral("Не закрывать"),
                                            QStringLiteral("Сохранить копию как…")}));
-            DocumentWindow* opened = Main()->FindDocument(handed);
-            const bool replaced = answer == QStringLiteral("Заменить");
-            const bool kept = answer == QStringLiteral("Не закрывать");
-            QCOMPARE(Q(AnswerOf(opened, L"Город")), replaced ? QStringLiteral("Псков") : QStringLiteral("Кострома"));
-            QCOMPARE(AnswerInFile(handed, L"Город"), replaced ? QStringLiteral("Псков") : QStringLiteral("Кострома"));
-            QCOMPARE(FileExists(TempCopyPath(ToCString(handed))), kept);
-            if (!replaced && !kept) {
-                // "Сохранить копию как…", clicked or the default of Return.
-                QVERIFY(WaitFor([&] { return WindowReady(Main()->FindDocument(own)); }, 60000));
-                QCOMPARE(Q(AnswerOf(Main()->FindDocument(own), L"Город")), QStringLiteral("Псков"));
-            }
         }
-
-        // The program lives with its answers and writes them back.
-        QVERIFY(Main()->Documents().contains(w));
-        QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("1")), QStringLiteral("Тверь"));
-        QCOMPARE(Q(AnswerOf(w, L"Город")), QStringLiteral("Тверь"));
-        Main()->CloseDocument(w);
-        QVERIFY(WaitFor([&] { return Closed(w); }));
+        const int windows = 1 + (opens ? 1 : 0) + (savedOwn ? 1 : 0);
+        QVERIFY2(first.Said(QStringLiteral("DOCUMENTS %1").arg(windows)), qPrintable(first.Lines().join('|')));
+        QVERIFY(first.Said(QStringLiteral("FIELD Тверь")));
+        QVERIFY(first.Said(QStringLiteral("ANSWER Тверь")));
         QCOMPARE(AnswerInFile(document, L"Город"), QStringLiteral("Тверь"));
     }
 
