@@ -21,9 +21,15 @@ void CKveldDoc::Serialize(CArchive& ar, bool panesSeparated) {
     m_nCurPage = m_body.m_shellInterview.GetRazCount() > 0 && panesSeparated ? 1 : 0;
 }
 
+FileResult CKveldDoc::CheckDocumentBytes(const std::string& bytes, const CString& path) {
+    CKveldDoc scratch;
+    return scratch.ReadDocumentBytes(std::string(bytes), path, false);
+}
+
 FileResult CKveldDoc::LoadDocument(const CString& path, bool panesSeparated) {
-    const TempCopyRestore restore = RestoreFromTempCopy(path);
+    const TempCopyRestore restore = RestoreFromTempCopy(path, &CKveldDoc::CheckDocumentBytes);
     m_restoredCopyTime = 0;
+    m_refusedCopy = restore.kind == TempCopyRestore::Kind::Refused ? restore : TempCopyRestore();
     m_changedCopyTime =
         restore.kind == TempCopyRestore::Kind::FileChanged ? std::max<long long>(1, restore.copyTime) : 0;
     m_changedCopyEndedOnSignal = restore.kind == TempCopyRestore::Kind::FileChanged && restore.endedOnSignal;
@@ -46,11 +52,19 @@ FileResult CKveldDoc::ReadDocumentFrom(const CString& source, const CString& pat
     std::string bytes;
     FileIdentity identity;
     try {
-        bytes = ReadWholeFile(source, &identity);
+        bytes = ReadWholeFile(source, &identity, kMaxDocumentFileBytes);
     } catch (const CFileException& e) {
         return FileResult::FromFileException(e, false);
     }
+    FileResult read = ReadDocumentBytes(std::move(bytes), path, panesSeparated);
+    if (!read) return read;
+    m_bLoadedWhole = true;
+    m_fileIdentity = identity;
+    SetPathName(path, m_nDocKind == kRecentFileKind);
+    return read;
+}
 
+FileResult CKveldDoc::ReadDocumentBytes(std::string bytes, const CString& path, bool panesSeparated) {
     // Read into a fresh body; the old one comes back when the file is refused.
     CBody previous = std::move(m_body);
     m_body = CBody();
@@ -80,9 +94,6 @@ FileResult CKveldDoc::ReadDocumentFrom(const CString& source, const CString& pat
         refused.notice = refusal;
         return refused;
     }
-    m_bLoadedWhole = true;
-    m_fileIdentity = identity;
-    SetPathName(path, m_nDocKind == kRecentFileKind);
     return FileResult::Success(path);
 }
 

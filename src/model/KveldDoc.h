@@ -13,6 +13,7 @@
 
 #include "model/Body.h"
 #include "model/BuildState.h"
+#include "platform/AppFolders.h"
 #include "platform/CString.h"
 #include "platform/Document.h"
 #include "platform/FileIo.h"
@@ -58,6 +59,10 @@ public:
     // `panesSeparated`: the window that will show it has the panes separated
     // (see Serialize).
     FileResult LoadDocument(const CString& path, bool panesSeparated = false);
+    // Whether the bytes read as a document (what LoadDocument would report
+    // for a file holding them at the path); reads them into a document of
+    // its own.
+    static FileResult CheckDocumentBytes(const std::string& bytes, const CString& path);
     // Writes the document back to its path when it was read completely;
     // on failure the file keeps its former content and the result says why.
     FileResult SaveToOwnPath();
@@ -100,6 +105,9 @@ public:
 private:
     // Reads the bytes of `source` as the document of `path`.
     FileResult ReadDocumentFrom(const CString& source, const CString& path, bool panesSeparated);
+    // Reads the bytes as the document's content (the path is for what is
+    // told); on failure the document keeps its former content.
+    FileResult ReadDocumentBytes(std::string bytes, const CString& path, bool panesSeparated);
 
 public:
 
@@ -133,6 +141,10 @@ public:
     long long m_changedCopyTime = 0;
     // That copy was left by a program told to end (a signal), not by a crash.
     bool m_changedCopyEndedOnSignal = false;
+    // A crash copy that was no document the program reads (too large,
+    // damaged): not restored, moved aside (kind Refused, its place and why),
+    // for the caller to tell the user; kind None otherwise.
+    TempCopyRestore m_refusedCopy;
     // What the file held when this document last read or wrote it.
     FileIdentity m_fileIdentity;
 

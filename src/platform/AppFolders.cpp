@@ -259,6 +259,8 @@ constexpr char kRecordHead[] = "ordovell crash copy 1";
 // (a signal): it ended before it could write the answers back, it did not
 // crash. A record without it (or from an older program) tells nothing.
 constexpr char kRecordEndedOnSignal[] = "ended on signal";
+// A record is a few short lines; anything longer is none.
+constexpr unsigned long long kMaxRecordBytes = 4096;
 
 struct CopyRecord {
     FileIdentity base;  // the file the copy was made from
@@ -277,7 +279,7 @@ std::string RecordText(const CopyRecord& record) {
 std::optional<CopyRecord> ReadRecord(const CString& documentPath) {
     std::string text;
     try {
-        text = ReadWholeFile(TempCopyRecordPath(documentPath));
+        text = ReadWholeFile(TempCopyRecordPath(documentPath), nullptr, kMaxRecordBytes);
     } catch (const CFileException&) {
         return std::nullopt;
     }
@@ -343,32 +345,83 @@ void RemoveTempCopyFile(const CString& documentPath) {
     fs::remove(ToFsPath(TempCopyRecordPath(documentPath)), ec);
 }
 
-TempCopyRestore RestoreFromTempCopy(const CString& documentPath) {
+namespace {
+
+// A copy the program does not read goes where the next crash copy of its
+// document cannot replace it: the temp folder's "refused" folder, under its
+// own name (numbered when that is taken). Its path there, or where it lies
+// still when it cannot be moved.
+CString MoveRefusedCopy(const CString& documentPath) {
+    const CString copy = TempCopyPath(documentPath);
+    std::error_code ec;
+    fs::remove(ToFsPath(TempCopyRecordPath(documentPath)), ec);
+    const CString folder = g_appFolders.m_strTempFolder + L"refused/";
+    fs::create_directories(ToFsPath(folder), ec);
+    const CString name = TempCopyName(documentPath);
+    for (int n = 1; n < 1000; ++n) {
+        CString target = folder + name;
+        if (n > 1) {
+            CString number;
+            number.Format(L".%d", n);
+            target += number;
+        }
+        if (fs::symlink_status(ToFsPath(target), ec).type() != fs::file_type::not_found) continue;
+        fs::rename(ToFsPath(copy), ToFsPath(target), ec);
+        return ec ? copy : target;
+    }
+    return copy;
+}
+
+TempCopyRestore Refused(const CString& documentPath, FileResult why) {
+    TempCopyRestore result;
+    result.kind = TempCopyRestore::Kind::Refused;
+    result.copyPath = MoveRefusedCopy(documentPath);
+    result.refusal = std::move(why);
+    result.refusal.path = result.copyPath;
+    return result;
+}
+
+} // namespace
+
+TempCopyRestore RestoreFromTempCopy(const CString& documentPath, const DocumentBytesCheck& check) {
     TempCopyRestore result;
     if (g_appFolders.m_strTempFolder.IsEmpty() || documentPath.IsEmpty()) return result;
     const CString copy = TempCopyPath(documentPath);
-    if (!FileExists(copy)) return result;
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(ToFsPath(copy), ec);
+    if (ec || status.type() == fs::file_type::not_found) return result;
+    // Something that is no file at the copy's place (a folder, a pipe) is
+    // never opened.
+    if (!FileExists(copy)) return Refused(documentPath, FileResult::Failed(FileFailure::NotAFile, copy, false));
     std::string bytes;
     try {
-        bytes = ReadWholeFile(copy);
-    } catch (const CFileException&) {
+        bytes = ReadWholeFile(copy, nullptr, kMaxDocumentFileBytes);
+    } catch (const CFileException& e) {
+        if (e.m_cause == CFileException::tooLarge || e.m_cause == CFileException::notAFile)
+            return Refused(documentPath, FileResult::FromFileException(e, false));
         return result;
     }
-    if (const std::optional<CopyRecord> record = ReadCopyRecord(documentPath, bytes)) {
-        const FileIdentity now = ReadFileIdentity(documentPath);
+    const std::optional<CopyRecord> record = ReadCopyRecord(documentPath, bytes);
+    FileIdentity now;
+    if (record) {
+        now = ReadFileIdentity(documentPath);
         if (now.readable && now.hash == HashOfBytes(bytes) && now.size == bytes.size()) {
             // The file holds the copy's answers already.
             RemoveTempCopyFile(documentPath);
             return result;
         }
-        if (!record->base.SameContent(now)) {
-            result.kind = TempCopyRestore::Kind::FileChanged;
-            result.copyPath = copy;
-            result.copyTime = WrittenAt(copy);
-            result.endedOnSignal = record->endedOnSignal;
-            return result;
-        }
     } else if (!IsNewerThan(ToFsPath(copy), ToFsPath(documentPath))) {
+        return result;
+    }
+    if (check) {
+        FileResult read = check(bytes, copy);
+        if (!read) return Refused(documentPath, std::move(read));
+    }
+    if (record && !record->base.SameContent(now)) {
+        result.kind = TempCopyRestore::Kind::FileChanged;
+        result.copyPath = copy;
+        result.copyTime = WrittenAt(copy);
+        result.endedOnSignal = record->endedOnSignal;
         return result;
     }
     result.copyPath = copy;
@@ -385,7 +438,7 @@ TempCopyRestore RestoreFromTempCopy(const CString& documentPath) {
 }
 
 void ResolveChangedTempCopy(const CString& documentPath, ChangedCopyChoice choice, const CString& target) {
-    const std::string bytes = ReadWholeFile(TempCopyPath(documentPath));
+    const std::string bytes = ReadWholeFile(TempCopyPath(documentPath), nullptr, kMaxDocumentFileBytes);
     if (choice == ChangedCopyChoice::Replace)
         WriteFileBack(documentPath, bytes, [] { return true; });
     else

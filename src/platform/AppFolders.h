@@ -11,6 +11,9 @@
 
 #include "platform/CString.h"
 #include "platform/FileIo.h"
+#include "platform/FileResult.h"
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -116,24 +119,38 @@ struct TempCopyRestore {
         FileChanged,  // the file changed since the copy's answers were based
                       // on it: the copy stays, the file is not written, and
                       // the user decides (ResolveChangedTempCopy)
+        Refused,      // a copy that is no document the program reads (too
+                      // large, damaged, not a file): not restored, moved
+                      // aside to copyPath (where the next copy cannot
+                      // replace it), the user to be told why and where
     };
     Kind kind = Kind::None;
     CString copyPath;
     long long copyTime = 0;  // NotWritten, FileChanged: when the copy was written (seconds since 1970)
     bool endedOnSignal = false;  // FileChanged: left by a program told to end, not by a crash
+    FileResult refusal;          // Refused: why (its path: where the copy lies now)
 };
 
+// Whether the bytes read as a document of the program (its format, its
+// structure): what reading a document file from `path` would report.
+using DocumentBytesCheck = std::function<FileResult(const std::string& bytes, const CString& path)>;
+
 // Puts a saved copy of the document from the temp folder back over the
-// document, before the document is read. A copy with its record goes over
-// the file only while the file still holds what the copy was made from; a
-// copy whose answers the file already holds is removed; a copy whose file
-// another program changed since is left for the user (FileChanged). A copy
-// without a record goes over the document only when it is newer (or the
-// document is missing). A copy that cannot be written over the document
-// (read-only, no room) is kept and reported, so that its answers are not
-// lost. The copy is written back as a document is (WriteFileBack, the copy
-// itself being the bytes on disk elsewhere). Shows nothing.
-TempCopyRestore RestoreFromTempCopy(const CString& documentPath);
+// document, before the document is read. A copy is read under the bounds of
+// a document: one larger than kMaxDocumentFileBytes is refused by its size
+// without being read, one that is no regular file is refused unread, and
+// one that `check` does not read as a document is refused; a refused copy
+// is moved into the temp folder's "refused" folder (Refused). A copy with
+// its record goes over the file only while the file still holds what the
+// copy was made from; a copy whose answers the file already holds is
+// removed; a copy whose file another program changed since is left for the
+// user (FileChanged). A copy without a record goes over the document only
+// when it is newer (or the document is missing). A copy that cannot be
+// written over the document (read-only, no room) is kept and reported, so
+// that its answers are not lost. The copy is written back as a document is
+// (WriteFileBack, the copy itself being the bytes on disk elsewhere). Shows
+// nothing.
+TempCopyRestore RestoreFromTempCopy(const CString& documentPath, const DocumentBytesCheck& check = nullptr);
 
 // What the user chose for a copy whose file changed: the copy's bytes go
 // over the file (Replace) or into a file of their own (SaveAs, to

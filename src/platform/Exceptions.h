@@ -34,8 +34,17 @@ class CFileException : public CException {
 public:
     // What kind of failure, as far as the program tells them apart.
     // notAFile: something that is no regular file (a folder, a pipe, a device,
-    // a socket) stands at the path.
-    enum Cause { generic = 0, fileNotFound = 1, accessDenied = 2, readOnly = 3, diskFull = 4, notAFile = 5 };
+    // a socket) stands at the path. tooLarge: the file is larger than the
+    // reader takes.
+    enum Cause {
+        generic = 0,
+        fileNotFound = 1,
+        accessDenied = 2,
+        readOnly = 3,
+        diskFull = 4,
+        notAFile = 5,
+        tooLarge = 6,
+    };
     explicit CFileException(CString path, CString message = CString(), Cause cause = generic, int osError = 0)
         : CException(std::move(message)), m_strFileName(std::move(path)), m_cause(cause), m_lOsError(osError) {}
     CString m_strFileName;

@@ -3,6 +3,7 @@
 #include "platform/Convert.h"
 #include "platform/Exceptions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <csignal>
@@ -275,7 +276,7 @@ FileIdentity IdentityOfWrittenFile(const CString& path, const std::string& bytes
     return identity;
 }
 
-std::string ReadWholeFile(const CString& path, FileIdentity* identity) {
+std::string ReadWholeFile(const CString& path, FileIdentity* identity, unsigned long long maxBytes) {
     const std::string name = ToFsPath(path).string();
     // Opening a pipe for reading waits for a writer, and a device may wait
     // as long: only a regular file is opened, and without waiting, in case
@@ -288,10 +289,19 @@ std::string ReadWholeFile(const CString& path, FileIdentity* identity) {
         ::close(fd);
         ThrowNotAFile(path);
     }
+    auto tooLarge = [&] {
+        ::close(fd);
+        throw CFileException(path, L"Не удалось открыть файл:\n\n" + path + L"\n\nФайл слишком велик.",
+                             CFileException::tooLarge);
+    };
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes) tooLarge();
     std::string bytes;
-    char buffer[4096];
+    // The size the file has now; it may still grow or shrink while read.
+    bytes.resize(static_cast<size_t>(st.st_size) + 1);
+    size_t filled = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (filled == bytes.size()) bytes.resize(bytes.size() + std::max<size_t>(bytes.size() / 2, 65536));
+        const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -299,8 +309,10 @@ std::string ReadWholeFile(const CString& path, FileIdentity* identity) {
             ::close(fd);
             ThrowFileError(path, L"Не удалось прочитать файл:", error);
         }
-        bytes.append(buffer, static_cast<size_t>(n));
+        filled += static_cast<size_t>(n);
+        if (filled > maxBytes) tooLarge();
     }
+    bytes.resize(filled);
     if (identity) {
         *identity = FileIdentity();
         identity->exists = true;

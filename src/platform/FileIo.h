@@ -55,9 +55,20 @@ FileIdentity ReadFileIdentity(const CString& path);
 // hash, the file's modification time.
 FileIdentity IdentityOfWrittenFile(const CString& path, const std::string& bytes);
 
+// The largest document file the program reads (a document, or its crash
+// copy): 256 MiB, eight times what the largest answer a page may send takes
+// in a file and far beyond any real document. A larger file is refused by
+// its size, before any of it is read.
+inline constexpr unsigned long long kMaxDocumentFileBytes = 256ull << 20;
+// The same in whole megabytes, as the user is told it.
+inline constexpr int kMaxDocumentFileMegabytes = static_cast<int>(kMaxDocumentFileBytes >> 20);
+
 // The whole content of a file; CFileException when it cannot be read. With
-// `identity`, the identity of the bytes read.
-std::string ReadWholeFile(const CString& path, FileIdentity* identity = nullptr);
+// `identity`, the identity of the bytes read. A file larger than `maxBytes`
+// (by its size, or by what it gives while read) throws CFileException with
+// the cause tooLarge.
+std::string ReadWholeFile(const CString& path, FileIdentity* identity = nullptr,
+                          unsigned long long maxBytes = ~0ull);
 
 // WriteFileReplacing would not refuse the path for its permissions: the
 // file (where a link leads) is not read-only and its folder may be written.

@@ -2,6 +2,7 @@
 
 #include "platform/Convert.h"
 #include "platform/Exceptions.h"
+#include "platform/FileIo.h"
 
 #include <cstring>
 #include <utility>
@@ -15,6 +16,7 @@ FileFailure FailureOf(CFileException::Cause cause) {
     case CFileException::readOnly: return FileFailure::ReadOnly;
     case CFileException::diskFull: return FileFailure::DiskFull;
     case CFileException::notAFile: return FileFailure::NotAFile;
+    case CFileException::tooLarge: return FileFailure::TooLarge;
     case CFileException::generic: break;
     }
     return FileFailure::Other;
@@ -37,6 +39,7 @@ const FailureText kFailureTexts[] = {
     {FileFailure::NotTemplate, L"Это не файл шаблона."},
     {FileFailure::UnsupportedFormat, L"Формат шаблона не поддерживается."},
     {FileFailure::Damaged, L"Файл повреждён."},
+    {FileFailure::TooLarge, L"Файл слишком велик."},
     {FileFailure::Other, L"Ошибка."},
 };
 
@@ -69,6 +72,8 @@ CString FileResult::Message() const {
         if (row.failure == failure) reason = row.reason;
     if (failure == FileFailure::Damaged && position >= 0) {
         reason.Format(L"Файл повреждён: ошибка в байте %lld.", position);
+    } else if (failure == FileFailure::TooLarge) {
+        reason.Format(L"Файл слишком велик: документ может занимать не больше %d МБ.", kMaxDocumentFileMegabytes);
     } else if (failure == FileFailure::Other && !detail.IsEmpty()) {
         reason = detail;
     } else if (failure == FileFailure::UnsupportedFormat && !detail.IsEmpty()) {

@@ -19,6 +19,7 @@ enum class FileFailure {
     NotTemplate,        // the file is no template of this program
     UnsupportedFormat,  // a template of an older or newer format
     Damaged,            // the file breaks off or is inconsistent at `position`
+    TooLarge,           // larger than the program reads (kMaxDocumentFileBytes)
     Other,              // any other failure of the system; `detail` says which
 };
 

@@ -910,30 +910,102 @@ TEST_F(DocumentTest, ACrashCopyRecordSpeaksOnlyForItsOwnCopy) {
     EXPECT_TRUE(FileExists(TempCopyPath(path)));
 }
 
-// A newer copy that cannot be read (cut short, or a tag that is not read)
-// is passed over: the file is read, and nothing is told about the copy.
-TEST_F(DocumentTest, AnUnreadableCrashCopyIsPassedOver) {
+// A crash copy is read under the bounds and checks of a document: one
+// larger than a document may be (refused by its size, unread), one cut
+// short, one of a format the program does not read and something that is
+// no file at all are not restored. The document is read from its own file,
+// the copy goes into the temp folder's "refused" folder, where the next
+// crash copy cannot replace it, and the result says where and why. A
+// refused copy of that name already there is kept beside it.
+TEST_F(DocumentTest, ACrashCopyThatIsNoReadableDocumentIsRefusedAndKept) {
     const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
-    const std::pair<const wchar_t*, std::string> copies[] = {
-        {L"старый.ordv", FileBytes(L"OVT3.0", RealisticTemplate())},
-        {L"обрезанный.ordv", bytes.substr(0, 100)},
+    CBody answered = RealisticTemplate();
+    answered.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue = L"ООО «Василёк»";
+    const std::string whole = FileBytes(L"OVT4.0", std::move(answered));
+    enum class Copy { Oversized, CutShort, OldFormat, NotATemplate, Folder, Pipe };
+    const struct {
+        Copy copy;
+        FileFailure failure;
+        bool withRecord;
+    } cases[] = {
+        {Copy::Oversized, FileFailure::TooLarge, false},
+        {Copy::Oversized, FileFailure::TooLarge, true},
+        {Copy::CutShort, FileFailure::Damaged, false},
+        {Copy::CutShort, FileFailure::Damaged, true},
+        {Copy::OldFormat, FileFailure::UnsupportedFormat, false},
+        {Copy::NotATemplate, FileFailure::NotTemplate, true},
+        {Copy::Folder, FileFailure::NotAFile, false},
+        {Copy::Pipe, FileFailure::NotAFile, false},
     };
-    for (const auto& [name, copyBytes] : copies) {
-        SCOPED_TRACE(WideToUtf8(name));
-        const CString path = Write(name, bytes);
-        const CString copy = g_appFolders.m_strTempFolder + TempCopyName(path);
-        WriteBytes(copy, copyBytes);
-        std::filesystem::last_write_time(ToFsPath(path), std::filesystem::last_write_time(ToFsPath(copy)) -
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.copy) * 10 + c.withRecord);
+        const CString path = Write((L"копия" + std::to_wstring(++n) + L".ordv").c_str(), bytes);
+        CKveldDoc base;
+        ASSERT_TRUE(base.LoadDocument(path));
+        if (c.withRecord) WriteTempCopyFile(path, whole, base.m_fileIdentity);
+        const CString copy = TempCopyPath(path);
+        const std::filesystem::path copyFile = ToFsPath(copy);
+        std::filesystem::remove(copyFile);
+        switch (c.copy) {
+        case Copy::Oversized: {
+            // A sparse file: its size is past the bound, its content the
+            // whole copy (were it read, it would restore).
+            WriteBytes(copy, whole);
+            std::filesystem::resize_file(copyFile, kMaxDocumentFileBytes + 1);
+            break;
+        }
+        case Copy::CutShort: WriteBytes(copy, whole.substr(0, whole.size() / 2)); break;
+        case Copy::OldFormat: WriteBytes(copy, FileBytes(L"OVT3.0", RealisticTemplate())); break;
+        case Copy::NotATemplate: WriteBytes(copy, "<html>это не документ</html>"); break;
+        case Copy::Folder: std::filesystem::create_directories(copyFile / "inside"); break;
+        case Copy::Pipe: ASSERT_EQ(::mkfifo(copyFile.c_str(), 0600), 0); break;
+        }
+        if (c.withRecord && c.copy != Copy::Oversized) {
+            // The record speaks for these bytes, so only the check refuses.
+            WriteTempCopyFile(path, ReadBytes(copy), base.m_fileIdentity);
+        }
+        // The copy is newer than the file.
+        std::filesystem::last_write_time(ToFsPath(path), std::filesystem::last_write_time(copyFile) -
                                                              std::chrono::seconds(60));
-        MakeReadOnly(path);
         CKveldDoc doc;
-        const FileResult loaded = doc.LoadDocument(path);
-        ASSERT_TRUE(loaded);
-        EXPECT_TRUE(loaded.notice.IsEmpty());
-        EXPECT_EQ(doc.m_restoredCopyTime, 0);
+        ASSERT_TRUE(doc.LoadDocument(path));
         EXPECT_EQ(doc.m_body.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue, L"ООО «Ромашка»");
-        EXPECT_TRUE(FileExists(copy));
+        EXPECT_EQ(ReadBytes(path), bytes);
+        EXPECT_EQ(doc.m_restoredCopyTime, 0);
+        const TempCopyRestore& refused = doc.m_refusedCopy;
+        EXPECT_EQ(refused.kind, TempCopyRestore::Kind::Refused);
+        EXPECT_EQ(refused.refusal.failure, c.failure);
+        EXPECT_EQ(refused.copyPath, g_appFolders.m_strTempFolder + L"refused/" + TempCopyName(path));
+        EXPECT_EQ(refused.refusal.path, refused.copyPath);
+        EXPECT_NE(refused.refusal.Message().Find(refused.copyPath), -1);
+        EXPECT_TRUE(PathExists(refused.copyPath));
+        EXPECT_FALSE(PathExists(copy));
+        EXPECT_FALSE(PathExists(TempCopyRecordPath(path)));
+        // The next copy of the document goes to its place; a second refusal
+        // keeps the first beside it.
+        if (c.copy != Copy::CutShort || c.withRecord) continue;
+        WriteBytes(copy, "повреждена");
+        std::filesystem::last_write_time(ToFsPath(path), std::filesystem::last_write_time(copyFile) -
+                                                             std::chrono::seconds(60));
+        CKveldDoc again;
+        ASSERT_TRUE(again.LoadDocument(path));
+        EXPECT_EQ(again.m_refusedCopy.copyPath, refused.copyPath + L".2");
+        EXPECT_EQ(ReadBytes(again.m_refusedCopy.copyPath), "повреждена");
+        EXPECT_EQ(ReadBytes(refused.copyPath), whole.substr(0, whole.size() / 2));
     }
+}
+
+// A document file past the bound is refused by its size, unread.
+TEST_F(DocumentTest, ADocumentFilePastTheBoundIsRefused) {
+    const CString path = Write(L"большой.ordv", FileBytes(L"OVT4.0", RealisticTemplate()));
+    std::filesystem::resize_file(ToFsPath(path), kMaxDocumentFileBytes + 1);
+    CKveldDoc doc;
+    const FileResult read = doc.LoadDocument(path);
+    EXPECT_EQ(read.failure, FileFailure::TooLarge);
+    EXPECT_FALSE(doc.m_bLoadedWhole);
+    EXPECT_EQ(read.Message(), L"Не удалось открыть файл:\n\n" + path +
+                                  L"\n\nФайл слишком велик: документ может занимать не больше 256 МБ.");
 }
 
 // A save killed on its way leaves its partial file; the next save in that
