@@ -49,8 +49,10 @@ namespace {
 // changes made while a rebuild is on its way into the pane, join the next
 // rebuild.
 constexpr int kRefreshDelayMs = 0;
-// The crash copy is written once the changes have paused this long.
-constexpr int kTempCopyDelayMs = 1500;
+// The crash copy is written this long after the first change it lacks;
+// changes meanwhile do not put it off (keys that keep coming, or a backlog
+// of them on a large document, would put it off for as long as they come).
+constexpr int kTempCopyDelayMs = 1000;
 // A page that does not answer its read-back within this long (its renderer
 // hangs or died) is taken as it stands.
 constexpr int kReadBackTimeoutMs = 3000;
@@ -176,6 +178,14 @@ QString ResolveChangedCopy(MainWindow& main, CKveldDoc& doc, const QString& path
     }
 }
 
+// A crash copy that is no document the program reads: where it lies now
+// and why it was not restored.
+CString RefusedCopyMessage(const QString& path, const FileResult& refusal) {
+    return L"Копия ответов, оставшаяся после прошлого запуска программы, не восстановлена в документ:\n\n" +
+           FromQString(path) + L"\n\n" + refusal.Message() +
+           L"\n\nДокумент открыт из своего файла; копия оставлена там, где указано выше.";
+}
+
 } // namespace
 
 DocumentWindow* DocumentWindow::Open(MainWindow& main, const QString& path, OpenFailure* failure, QString* ownCopy) {
@@ -210,6 +220,8 @@ DocumentWindow* DocumentWindow::Open(MainWindow& main, const QString& path, Open
     // folder refuses new files is written in place.
     const bool cannotWriteBack = !programDocument && !CanWriteFile(FromQString(canonical));
     auto* window = new DocumentWindow(main, std::move(doc), canonical, programDocument, cannotWriteBack);
+    if (window->m_doc->m_refusedCopy.kind == TempCopyRestore::Kind::Refused)
+        AfxMessageBox(RefusedCopyMessage(path, window->m_doc->m_refusedCopy.refusal), MB_OK | MB_ICONWARNING);
     if (const long long copyTime = window->m_doc->m_restoredCopyTime) {
         const QString time = QDateTime::fromSecsSinceEpoch(copyTime).toString(QStringLiteral("HH:mm"));
         AfxMessageBox(FromQString(
@@ -264,6 +276,12 @@ DocumentWindow::DocumentWindow(MainWindow& main, std::unique_ptr<CKveldDoc> doc,
     m_refreshTimer.setSingleShot(true);
     m_refreshTimer.setInterval(kRefreshDelayMs);
     connect(&m_refreshTimer, &QTimer::timeout, this, &DocumentWindow::RefreshDocumentNow);
+    m_tempCopyWriter = std::make_unique<CTempCopyWriter>(m_doc->GetPathName(), [this](const CString& why) {
+        qCWarning(lcSave).noquote() << "the crash copy" << ToQString(TempCopyPath()) << "was not written:"
+                                    << LogPrefix(why, 200);
+        // Tried again with the next copy due.
+        QMetaObject::invokeMethod(this, [this] { WantTempCopy(); }, Qt::QueuedConnection);
+    });
     m_tempCopyTimer.setSingleShot(true);
     m_tempCopyTimer.setInterval(kTempCopyDelayMs);
     connect(&m_tempCopyTimer, &QTimer::timeout, this, &DocumentWindow::WriteTempCopy);
@@ -534,19 +552,21 @@ CString DocumentWindow::TempCopyPath() const { return ::TempCopyPath(m_doc->GetP
 void DocumentWindow::WantTempCopy() {
     if (m_programDocument) return;
     m_tempCopyWanted = true;
-    m_tempCopyTimer.start();
+    if (!m_tempCopyTimer.isActive()) m_tempCopyTimer.start();
 }
 
 void DocumentWindow::RemoveTempCopy() {
     m_tempCopyWanted = false;
     m_tempCopyWritten = false;
     m_tempCopyTimer.stop();
+    m_tempCopyWriter->Discard();
     RemoveTempCopyFile(m_doc->GetPathName());
 }
 
 void DocumentWindow::WriteTempCopyNow() {
     m_tempCopyWanted = true;
     WriteTempCopy();
+    m_tempCopyWriter->Wait();
 }
 
 void DocumentWindow::WriteTempCopy() {
@@ -558,9 +578,11 @@ void DocumentWindow::WriteTempCopy() {
     const int page = m_doc->m_nCurPage;
     const int interactive = m_doc->m_bInteractive;
     try {
+        // Only the bytes are taken here; the writer's thread writes them.
         CArchive ar;
         m_doc->Serialize(ar);
-        if (!WriteTempCopyBytes(ar.GetBuffer())) m_tempCopyWanted = true;
+        m_tempCopyWriter->Post(ar.TakeBuffer(), m_doc->m_fileIdentity);
+        m_tempCopyWritten = true;
     } catch (const CException& e) {
         qCWarning(lcSave).noquote() << "the crash copy" << ToQString(TempCopyPath()) << "was not made:"
                                     << LogPrefix(e.GetErrorMessage(), 200);
@@ -571,6 +593,8 @@ void DocumentWindow::WriteTempCopy() {
 
 bool DocumentWindow::WriteTempCopyBytes(const std::string& bytes) {
     if (m_programDocument || g_appFolders.m_strTempFolder.IsEmpty()) return false;
+    // A copy still on its way holds older answers than these.
+    m_tempCopyWriter->Discard();
     try {
         QDir().mkpath(ToQString(g_appFolders.m_strTempFolder));
         WriteTempCopyFile(m_doc->GetPathName(), bytes, m_doc->m_fileIdentity);
@@ -594,6 +618,7 @@ FileResult DocumentWindow::WriteBack(bool replaceChanged) {
 
 void DocumentWindow::FlushTempCopy() {
     if (m_tempCopyWanted) WriteTempCopy();
+    m_tempCopyWriter->Wait();
 }
 
 void DocumentWindow::FlushTempCopyForProgramEnd() {

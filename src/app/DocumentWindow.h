@@ -36,6 +36,7 @@
 
 #include "app/WebPane.h"
 #include "platform/CString.h"
+#include "platform/TempCopyWriter.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -126,7 +127,8 @@ public:
     // ended. Asked again while closing, a NoAsk close overrides an Ask one.
     void RequestClose(CloseMode mode);
     bool IsClosing() const { return m_closeState != CloseState::Open; }
-    // Writes the crash copy now if changes are waiting for it.
+    // Writes the crash copy now if changes are waiting for it, and returns
+    // once every copy handed to the writer is on disk.
     void FlushTempCopy();
     // The program is told to end: the crash copy is brought up to date, and
     // the copy this window left says it was left so, not by a crash.
@@ -239,6 +241,8 @@ private:
     bool m_tempCopyWanted = false;
     // The crash copy on disk is one this window wrote.
     bool m_tempCopyWritten = false;
+    // Writes the crash copies off the user-interface thread.
+    std::unique_ptr<CTempCopyWriter> m_tempCopyWriter;
     int m_refreshCount = 0;
     bool m_refreshInFlight = false;
     int m_changeSerial = 0;

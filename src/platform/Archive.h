@@ -66,6 +66,8 @@ public:
     void CheckCount(std::uint64_t count, std::size_t minBytes) const;
     // The bytes written so far (storing), or the whole input (loading).
     const std::string& GetBuffer() const { return m_data; }
+    // The bytes written (storing), taken out of the archive.
+    std::string TakeBuffer() { return std::move(m_data); }
 
     // Counts the nesting of stored trees while loading: a file nested deeper
     // than any real document is refused as damaged (badFormat) before the

@@ -1,0 +1,68 @@
+#include "platform/TempCopyWriter.h"
+
+#include "platform/AppFolders.h"
+#include "platform/Exceptions.h"
+
+#include <utility>
+
+CTempCopyWriter::CTempCopyWriter(CString documentPath, std::function<void(const CString& why)> onFailure)
+    : m_documentPath(std::move(documentPath)), m_onFailure(std::move(onFailure)) {}
+
+CTempCopyWriter::~CTempCopyWriter() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+    }
+    m_changed.notify_all();
+    if (m_thread.joinable()) m_thread.join();
+}
+
+void CTempCopyWriter::Post(std::string bytes, const FileIdentity& base) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_waiting = Job{std::move(bytes), base};
+        // The thread starts with the first copy: a window that never
+        // changes its document never has one.
+        if (!m_thread.joinable()) m_thread = std::thread(&CTempCopyWriter::Run, this);
+    }
+    m_changed.notify_all();
+}
+
+void CTempCopyWriter::Wait() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return !m_waiting && !m_writing; });
+}
+
+void CTempCopyWriter::Discard() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_waiting.reset();
+    m_changed.wait(lock, [this] { return !m_writing; });
+}
+
+void CTempCopyWriter::Run() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [this] { return m_waiting || m_stop; });
+        // Stopping, the copy still waiting is written first.
+        if (!m_waiting) return;
+        Job job = std::move(*m_waiting);
+        m_waiting.reset();
+        m_writing = true;
+        lock.unlock();
+        bool written = true;
+        CString why;
+        try {
+            WriteTempCopyFile(m_documentPath, job.bytes, job.base);
+        } catch (const CException& e) {
+            written = false;
+            why = e.GetErrorMessage();
+        }
+        // The bytes go before the lock is taken again: a large copy is not
+        // freed while the user-interface thread waits for the lock.
+        job = Job();
+        if (!written && m_onFailure) m_onFailure(why);
+        lock.lock();
+        m_writing = false;
+        m_changed.notify_all();
+    }
+}

@@ -1,0 +1,88 @@
+#include "platform/TempCopyWriter.h"
+
+#include "../model/ModelTestSupport.h"
+#include "platform/AppFolders.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+
+namespace {
+
+class TempCopyWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_saved = g_appFolders;
+        g_appFolders.SetUserFolders(FromFsPath(m_root.path() / "docs"), FromFsPath(m_root.path() / "local"),
+                                    FromFsPath(m_root.path() / "pics"));
+        m_document = m_root.File(L"Договор.ordv");
+    }
+    void TearDown() override {
+        SetWriteFaultForTesting(nullptr);
+        g_appFolders = m_saved;
+    }
+
+    TempFolder m_root;
+    CAppFolders m_saved;
+    CString m_document;
+};
+
+// Copies handed over faster than they are written: once the writer is
+// waited for, the copy on disk is the last one handed over, with its
+// record.
+TEST_F(TempCopyWriterTest, TheLastCopyHandedOverIsTheOneOnDisk) {
+    FileIdentity base;
+    base.exists = true;
+    std::string last;
+    {
+        CTempCopyWriter writer(m_document);
+        for (int i = 0; i < 200; ++i) {
+            last = "копия " + std::to_string(i) + std::string(static_cast<size_t>(i) * 1000, 'x');
+            writer.Post(last, base);
+        }
+        writer.Wait();
+        EXPECT_EQ(ReadBytes(TempCopyPath(m_document)), last);
+        EXPECT_NE(ReadBytes(TempCopyRecordPath(m_document)).find("copy " + std::to_string(HashOfBytes(last))),
+                  std::string::npos);
+        // Handed over and not waited for: the writer writes it before it ends.
+        last = "при закрытии";
+        writer.Post(last, base);
+    }
+    EXPECT_EQ(ReadBytes(TempCopyPath(m_document)), last);
+}
+
+// A copy discarded before the caller removes the copy file does not come
+// back after the removal.
+TEST_F(TempCopyWriterTest, ADiscardedCopyDoesNotComeBack) {
+    CTempCopyWriter writer(m_document);
+    for (int i = 0; i < 50; ++i) {
+        writer.Post(std::string(200000, static_cast<char>('a' + i % 26)), FileIdentity());
+        writer.Discard();
+        RemoveTempCopyFile(m_document);
+        EXPECT_FALSE(PathExists(TempCopyPath(m_document)));
+    }
+}
+
+// A copy that cannot be written is told, with the reason; the next one is
+// written.
+TEST_F(TempCopyWriterTest, AFailedCopyIsTold) {
+    std::atomic<int> failures{0};
+    CString reason;
+    CTempCopyWriter writer(m_document, [&](const CString& why) {
+        reason = why;
+        ++failures;
+    });
+    SetWriteFaultForTesting([] { return true; });
+    writer.Post("не записана", FileIdentity());
+    writer.Wait();
+    EXPECT_EQ(failures.load(), 1);
+    EXPECT_FALSE(reason.IsEmpty());
+    SetWriteFaultForTesting(nullptr);
+    writer.Post("записана", FileIdentity());
+    writer.Wait();
+    EXPECT_EQ(failures.load(), 1);
+    EXPECT_EQ(ReadBytes(TempCopyPath(m_document)), "записана");
+}
+
+} // namespace
