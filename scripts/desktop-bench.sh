@@ -2,12 +2,14 @@
 # Runs the desktop benchmark (ordovell_desktop_bench) of one or more builds,
 # in turn, round after round, so that builds compared meet the same load:
 #
-#   bash scripts/desktop-bench.sh [--x] [--typing] [--rounds N] [--cores LIST] BENCH [BENCH ...]
+#   bash scripts/desktop-bench.sh [--x] [--typing|--paste] [--rounds N] [--cores LIST] BENCH [BENCH ...]
 #
 #   --x           on an X server of its own (Xvfb, a fresh display, 24-bit,
 #                 1920x1080) through Qt's xcb platform; offscreen otherwise
 #   --typing      the typing only (a build older than the option measures
 #                 everything)
+#   --paste       a word of a million letters pasted into an answer, and the
+#                 keys after it, only
 #   --rounds N    rounds of every build (3 by default)
 #   --cores LIST  the CPUs every run is pinned to (taskset -c LIST), e.g. 2,3
 #
@@ -20,6 +22,7 @@ while [ $# -gt 0 ]; do
     case $1 in
     --x) x=1; shift ;;
     --typing) args=(--typing); shift ;;
+    --paste) args=(--paste); shift ;;
     --rounds) rounds=$2; shift 2 ;;
     --cores) cores=$2; shift 2 ;;
     -*) echo "unknown option $1" >&2; exit 2 ;;
@@ -27,7 +30,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 if [ $# -eq 0 ]; then
-    echo "usage: $0 [--x] [--typing] [--rounds N] [--cores LIST] BENCH [BENCH ...]" >&2
+    echo "usage: $0 [--x] [--typing|--paste] [--rounds N] [--cores LIST] BENCH [BENCH ...]" >&2
     exit 2
 fi
 

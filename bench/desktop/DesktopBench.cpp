@@ -12,7 +12,12 @@
 //   - printing, on the sample contract and at about 50 pages: from the
 //     preview command to its first sheet drawn (median of three), the memory
 //     the open preview adds, the size of the printed PDF and how many words
-//     of the document pdftotext does not find in it (--print: this only).
+//     of the document pdftotext does not find in it (--print: this only);
+//   - a word of a million letters pasted into an answer of the sample
+//     contract (Ctrl+V): from the paste to the answer stored and to the
+//     document pane showing it, then from each of the next keys to the
+//     document pane showing it (median and 90th percentile of 20 keys at a
+//     clerk's pace) (--paste: this only).
 // --typing measures the typing only.
 // Runs on a temporary home, headless (QT_QPA_PLATFORM=offscreen) or on a
 // display, with QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu (and
@@ -33,6 +38,7 @@
 #include "render/PageBridge.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -331,6 +337,48 @@ void MeasurePrints(OrdovellApp& app, const TempHome& home) {
     MeasurePrint(app, home.Document(QStringLiteral("Договор 50 листов.ordv"), 25), "print, ~50 sheets:");
 }
 
+// A word of a million letters pasted into the city's field, then keys.
+void MeasurePaste(OrdovellApp& app, const QString& path) {
+    DocumentWindow* w = app.Main()->OpenDocument(path);
+    if (!WindowReady(w)) {
+        std::printf("paste: could not open\n");
+        return;
+    }
+    const auto counted = w->DataEntryPane()->m_onBridgeCall;
+    w->DataEntryPane()->m_onBridgeCall = [counted](WebPane& pane, const QString& json) {
+        ++g_dataEntryCalls;
+        return counted(pane, json);
+    };
+    const QString letters = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
+    QString word;
+    word.reserve(1000000);
+    for (int i = 0; i < 1000000; ++i) word.append(letters[i % letters.size()]);
+    QGuiApplication::clipboard()->setText(word);
+    FocusField(w->DataEntryPane(), QStringLiteral("1"));
+    RunJs(w->DataEntryPane(), QStringLiteral("document.activeElement.select(); 1"));
+    QTest::qWait(300);
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(w->DataEntryPane()->focusProxy(), Qt::Key_V, Qt::ControlModifier);
+    WaitFor([&] { return AnswerOf(w, L"Город").GetLength() == word.size(); }, 300000);
+    const double stored = timer.nsecsElapsed() / 1e6;
+    WaitFor([&] { return w->ShownChangeSerial() == w->ChangeSerial(); }, 300000);
+    const double shown = timer.nsecsElapsed() / 1e6;
+    QTest::qWait(300);
+    std::vector<double> keys;
+    for (int i = 0; i < 20; ++i) {
+        keys.push_back(KeyToDocumentPane(w, letters[i % letters.size()]));
+        QTest::qWait(60);
+    }
+    const bool whole = AnswerOf(w, L"Город").GetLength() == word.size() + 20;
+    std::printf("%-28s answer stored %.0f ms, document pane shows it %.0f ms after Ctrl+V; next key to document pane: "
+                "median %.1f ms, p90 %.1f ms%s\n",
+                "paste of 1 M letters:", stored, shown, Median(keys), Percentile90(keys),
+                whole ? "" : "  (the answer does not hold every key!)");
+    std::fflush(stdout);
+    app.Main()->CloseDocument(w);
+}
+
 void PrintMachine() {
     QFile load(QStringLiteral("/proc/loadavg"));
     load.open(QIODevice::ReadOnly);
@@ -399,6 +447,18 @@ int main(int argc, char** argv) {
             if (!app.StartUp({})) return 1;
             WaitLoaded(app.Main()->ActiveDocument()->DocumentPane());
             MeasurePrints(app, home);
+        }
+        ReleasePaneProfile();
+        PrintMachine();
+        return 0;
+    }
+    if (argc > 1 && QByteArray(argv[1]) == "--paste") {
+        {
+            TempHome home;
+            OrdovellApp app;
+            if (!app.StartUp({})) return 1;
+            WaitLoaded(app.Main()->ActiveDocument()->DocumentPane());
+            MeasurePaste(app, home.Document(QStringLiteral("Договор.ordv"), 1));
         }
         ReleasePaneProfile();
         PrintMachine();

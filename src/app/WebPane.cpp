@@ -177,6 +177,7 @@ void WebPane::LoadHtmlText(const CString& html) {
 QString WebPane::BodyHtml(const CString& html) {
     std::string body = WideToUtf8(html.str());
     MendBodyForChromium(body);
+    BreakLongWords(body);
     return QString::fromUtf8(body.data(), static_cast<qsizetype>(body.size()));
 }
 

@@ -18,6 +18,7 @@ std::string Utf8(const CString& text) { return WideToUtf8(text.str()); }
 std::string MendedUtf8(const CString& html) {
     std::string text = Utf8(html);
     MendBodyForChromium(text);
+    BreakLongWords(text);
     return text;
 }
 

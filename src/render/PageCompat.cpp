@@ -9,9 +9,11 @@ namespace {
 
 constexpr std::string_view kStandardsDoctype = "<!DOCTYPE html>";
 
-// What the old browser's own styles gave the pages.
+// What the old browser's own styles gave the pages, and a word longer than
+// its line broken where the line ends (a long word's pieces, BreakLongWords,
+// and any word wider than the pane) instead of running past the pane's edge.
 constexpr std::string_view kCompatStyle =
-    "<style>td,th{font-size:inherit}[style*='cursor:hand']{cursor:pointer}</style>";
+    "<style>td,th{font-size:inherit}[style*='cursor:hand']{cursor:pointer}body{overflow-wrap:break-word}</style>";
 
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
@@ -110,7 +112,135 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+// Elements whose content the HTML parser reads as text, not as markup.
+constexpr std::string_view kRawTextElements[] = {"script", "style", "textarea", "title", "xmp",
+                                                 "iframe", "noembed", "noframes", "noscript", "plaintext"};
+
+// The end of the tag or comment that begins at `at` ("<"): the place after
+// its ">" (quoted attribute values may hold ">"), or the end of the text.
+size_t MarkupEnd(std::string_view html, size_t at) {
+    if (html.compare(at, 4, "<!--") == 0) {
+        const size_t end = html.find("-->", at + 4);
+        return end == std::string_view::npos ? html.size() : end + 3;
+    }
+    char quote = 0;
+    for (size_t i = at + 1; i < html.size(); ++i) {
+        const char c = html[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            // Only a quote that opens an attribute value after "=".
+            size_t j = i;
+            while (j > at && IsBlank(html[j - 1])) --j;
+            if (j > at && html[j - 1] == '=') quote = c;
+        } else if (c == '>') {
+            return i + 1;
+        }
+    }
+    return html.size();
+}
+
+// The raw-text element a start tag opens ("<script ..."), or empty.
+std::string_view RawTextElement(std::string_view tag) {
+    for (std::string_view name : kRawTextElements) {
+        if (tag.size() < name.size() + 2 || !StartsWithNoCase(tag.substr(1), name)) continue;
+        const char after = tag[name.size() + 1];
+        if (IsBlank(after) || after == '>' || after == '/') return name;
+    }
+    return {};
+}
+
+// The length of the character reference at `at` ("&...;"), or 0 when none
+// begins there.
+size_t ReferenceLength(std::string_view html, size_t at) {
+    for (size_t i = at + 1; i < html.size() && i < at + 40; ++i) {
+        const char c = html[i];
+        if (c == ';') return i > at + 1 ? i + 1 - at : 0;
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '#')) return 0;
+    }
+    return 0;
+}
+
+// The end of the word of the text that begins at `at` (at a blank, "<" or
+// the end of the text) and in *characters its length, each UTF-8 sequence
+// and character reference one character.
+size_t WordEnd(std::string_view html, size_t at, size_t* characters) {
+    size_t i = at, count = 0;
+    while (i < html.size() && !IsBlank(html[i]) && html[i] != '<') {
+        const size_t reference = html[i] == '&' ? ReferenceLength(html, i) : 0;
+        if (reference) {
+            i += reference;
+        } else {
+            ++i;
+            while (i < html.size() && (static_cast<unsigned char>(html[i]) & 0xC0) == 0x80) ++i;
+        }
+        ++count;
+    }
+    *characters = count;
+    return i;
+}
+
 } // namespace
+
+void BreakLongWords(std::string& html) {
+    const std::string_view text(html);
+    std::string out;
+    size_t done = 0, i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '<') {
+            const size_t end = MarkupEnd(text, i);
+            const std::string_view raw = RawTextElement(text.substr(i, end - i));
+            i = end;
+            if (raw.empty()) continue;
+            // The element's text up to its end tag stays as it is.
+            while (i < text.size()) {
+                const size_t close = text.find("</", i);
+                if (close == std::string_view::npos) {
+                    i = text.size();
+                    break;
+                }
+                i = close + 2;
+                if (StartsWithNoCase(text.substr(i), raw)) {
+                    i = MarkupEnd(text, close);
+                    break;
+                }
+            }
+            continue;
+        }
+        if (IsBlank(c)) {
+            ++i;
+            continue;
+        }
+        size_t characters = 0;
+        const size_t end = WordEnd(text, i, &characters);
+        if (characters <= kLongWord) {
+            i = end;
+            continue;
+        }
+        if (out.empty()) out.reserve(html.size() + html.size() / 16);
+        out.append(text, done, i - done);
+        size_t counted = 0;
+        while (i < end) {
+            const size_t from = i;
+            const size_t reference = text[i] == '&' ? ReferenceLength(text, i) : 0;
+            if (reference) {
+                i += reference;
+            } else {
+                ++i;
+                while (i < end && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+            }
+            out.append(text, from, i - from);
+            if (++counted % kLongWordPiece == 0 && i < end) out.append("<wbr>");
+        }
+        done = end;
+    }
+    if (done == 0) return;
+    out.append(text, done, std::string_view::npos);
+    html.swap(out);
+}
 
 void MendBodyForChromium(std::string& html) {
     for (const char* side : {"border-top:", "border-left:", "border-right:", "border-bottom:", "border:"}) {
@@ -133,6 +263,7 @@ CString MendBodyForChromium(const CString& html) {
 
 std::string MendPageForChromium(std::string html) {
     MendBodyForChromium(html);
+    BreakLongWords(html);
     // Leading blanks and a byte-order mark do not count.
     size_t start = 0;
     if (html.compare(0, 3, "\xEF\xBB\xBF") == 0) start = 3;

@@ -9,8 +9,11 @@
 //   CSS gradient;
 // - the picker buttons' Symbol-font character shows as the Symbol font drew
 //   it ("≡");
-// - a small style sheet gives what the old browser's own styles gave, and
-//   the page's scroll bar colours become Chromium's scroll bar styles.
+// - a small style sheet gives what the old browser's own styles gave and
+//   breaks a word longer than its line, and the page's scroll bar colours
+//   become Chromium's scroll bar styles;
+// - a very long word gets break opportunities (BreakLongWords; the panes'
+//   pages only).
 // The page texts themselves stay as the engine builds them; the doctype and
 // the style sheets go to whole pages of a pane only.
 #pragma once
@@ -21,6 +24,18 @@
 
 // The whole page, UTF-8.
 std::string MendPageForChromium(std::string html);
+// A word of the text longer than kLongWord characters (an answer pasted
+// without a blank) gets a break opportunity ("<wbr>") after every
+// kLongWordPiece of its characters: Chromium lays a word out in time that
+// grows with the square of its length (a word of a million letters keeps a
+// page busy for minutes at every change), its pieces in time that grows
+// with their number. Text only: tags, comments, character references and
+// the content of elements whose text is no markup (script, style, textarea,
+// title…) stay whole. For the panes only: the pages printed and written
+// for Word keep their words.
+inline constexpr size_t kLongWord = 256;
+inline constexpr size_t kLongWordPiece = 64;
+void BreakLongWords(std::string& html);
 // The HTML put into the body of a page already shown, or into one of its
 // elements.
 void MendBodyForChromium(std::string& html);

@@ -49,4 +49,51 @@ TEST(PageCompat, TheOldScrollbarColoursBecomeScrollbarStyles) {
     EXPECT_EQ(MendPageForChromium("<html><body>x</body></html>").find("webkit-scrollbar"), std::string::npos);
 }
 
+// A word longer than kLongWord characters gets "<wbr>" after every
+// kLongWordPiece of its characters (a character reference counts as one and
+// is never cut); shorter words, tags, attribute values, comments and the
+// text of script, style and textarea stay as they are.
+TEST(PageCompat, AVeryLongWordGetsBreakOpportunities) {
+    auto repeat = [](const std::string& piece, size_t times) {
+        std::string out;
+        for (size_t i = 0; i < times; ++i) out += piece;
+        return out;
+    };
+    const std::string ya = "я";  // two bytes
+    const std::string longWord = repeat(ya, 300);
+    const std::string broken = repeat(repeat(ya, 64) + "<wbr>", 4) + repeat(ya, 44);
+    const std::string atLimit = repeat("a", kLongWord);
+    const std::string withReferences = repeat("&amp;", 130) + repeat("b", 130);
+    const std::string referencesBroken =
+        repeat("&amp;", 64) + "<wbr>" + repeat("&amp;", 64) + "<wbr>" + repeat("&amp;", 2) + repeat("b", 62) + "<wbr>" +
+        repeat("b", 64) + "<wbr>" + repeat("b", 4);
+    const struct {
+        std::string html;
+        std::string expected;
+    } cases[] = {
+        {"<p>" + longWord + "</p>", "<p>" + broken + "</p>"},
+        {"<td>Город: " + longWord + " и далее</td>", "<td>Город: " + broken + " и далее</td>"},
+        {longWord, broken},
+        {"<p>" + atLimit + "</p>", "<p>" + atLimit + "</p>"},
+        {"<b>" + repeat("x", 200) + "</b>" + repeat("y", 200), "<b>" + repeat("x", 200) + "</b>" + repeat("y", 200)},
+        {"<p>" + withReferences + "</p>", "<p>" + referencesBroken + "</p>"},
+        {"<input value='" + longWord + "' title=\"a>" + longWord + "\">",
+         "<input value='" + longWord + "' title=\"a>" + longWord + "\">"},
+        {"<!-- " + longWord + " -->", "<!-- " + longWord + " -->"},
+        {"<textarea id=0>" + longWord + "</textarea>" + longWord, "<textarea id=0>" + longWord + "</textarea>" + broken},
+        {"<SCRIPT>var s='" + longWord + "';</SCRIPT>", "<SCRIPT>var s='" + longWord + "';</SCRIPT>"},
+        {"<style>" + longWord + "</style>", "<style>" + longWord + "</style>"},
+    };
+    for (const auto& c : cases) {
+        std::string html = c.html;
+        BreakLongWords(html);
+        EXPECT_EQ(html, c.expected) << c.html.substr(0, 40);
+    }
+    // Whole pages of the panes get it; the body HTML of other pages does not.
+    EXPECT_NE(MendPageForChromium("<html><body>" + longWord + "</body></html>").find(broken), std::string::npos);
+    std::string body = longWord;
+    MendBodyForChromium(body);
+    EXPECT_EQ(body, longWord);
+}
+
 } // namespace
