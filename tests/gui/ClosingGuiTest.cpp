@@ -70,14 +70,6 @@ QString PdfText(const QString& path) {
     return QString::fromUtf8(text).simplified();
 }
 
-// The answer a document file holds for a question.
-QString AnswerInFile(const QString& path, const wchar_t* name) {
-    CKveldDoc doc;
-    if (!doc.LoadDocument(ToCString(path))) return QStringLiteral("<unreadable>");
-    CPar* q = supply_contract::FindQuestion(doc, name);
-    return q ? Q(q->m_header.m_strValue) : QStringLiteral("<none>");
-}
-
 // The sample contract with the city asked in a multi-line field.
 QString WriteMemoContract(const QString& path) {
     CKveldDoc doc;
@@ -85,10 +77,6 @@ QString WriteMemoContract(const QString& path) {
     supply_contract::FillAnswers(doc, true);
     supply_contract::FindQuestion(doc, L"Город")->m_header.m_nType = 0;
     return doc.OnSaveDocument(ToCString(path)) ? path : QString();
-}
-
-CString CrashCopyOf(const QString& path) {
-    return g_appFolders.m_strTempFolder + TempCopyName(ToCString(QFileInfo(path).canonicalFilePath()));
 }
 
 // Makes writing a file fail for this process, root included, the way the

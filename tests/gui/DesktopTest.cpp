@@ -1426,6 +1426,8 @@ int RunPrintGuiTests(int argc, char** argv);        // PrintGuiTest.cpp
 int RunContainmentGuiTests(int argc, char** argv);  // ContainmentGuiTest.cpp
 int RunClosingGuiTests(int argc, char** argv);      // ClosingGuiTest.cpp
 int RunClosingHelper(const QStringList& arguments);  // ClosingGuiTest.cpp
+int RunCrashCopyGuiTests(int argc, char** argv);     // CrashCopyGuiTest.cpp
+int RunCrashCopyHelper(const QStringList& arguments);  // CrashCopyGuiTest.cpp
 
 // Every test class in turn; "ordovell_gui_tests PickersGuiTest [function...]
 // [option...]" runs that class only (Qt Test takes the names of functions of
@@ -1435,6 +1437,11 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     if (argc > 2 && QByteArray(argv[1]) == "--closing-helper") {
         const int result = RunClosingHelper(application.arguments().mid(2));
+        ReleasePaneProfile();
+        return result;
+    }
+    if (argc > 2 && QByteArray(argv[1]) == "--crash-copy-helper") {
+        const int result = RunCrashCopyHelper(application.arguments().mid(2));
         ReleasePaneProfile();
         return result;
     }
@@ -1449,7 +1456,7 @@ int main(int argc, char** argv) {
     } classes[] = {
         {"DesktopTest", RunDesktopTests},       {"PickersGuiTest", RunPickersGuiTests},
         {"PrintGuiTest", RunPrintGuiTests},     {"ContainmentGuiTest", RunContainmentGuiTests},
-        {"ClosingGuiTest", RunClosingGuiTests},
+        {"ClosingGuiTest", RunClosingGuiTests}, {"CrashCopyGuiTest", RunCrashCopyGuiTests},
     };
     const QByteArray chosen = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     const bool one = std::any_of(std::begin(classes), std::end(classes), [&](const auto& c) { return chosen == c.name; });

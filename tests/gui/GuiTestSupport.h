@@ -7,6 +7,7 @@
 #include "app/DocumentWindow.h"
 #include "app/WebPane.h"
 #include "model/KveldDoc.h"
+#include "platform/AppFolders.h"
 #include "platform/CString.h"
 #include "render/SupplyContractSample.h"
 
@@ -239,6 +240,19 @@ inline void Type(WebPane* pane, const QString& text) {
         QTest::sendKeyEvent(QTest::Press, pane->focusProxy(), key, QString(ch), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, pane->focusProxy(), key, QString(ch), Qt::NoModifier);
     }
+}
+
+// The answer a document file holds for a question.
+inline QString AnswerInFile(const QString& path, const wchar_t* name) {
+    CKveldDoc doc;
+    if (!doc.LoadDocument(ToCString(path))) return QStringLiteral("<unreadable>");
+    CPar* q = supply_contract::FindQuestion(doc, name);
+    return q ? Q(q->m_header.m_strValue) : QStringLiteral("<none>");
+}
+
+// The crash copy of the document file in the program's temp folder.
+inline CString CrashCopyOf(const QString& path) {
+    return g_appFolders.m_strTempFolder + TempCopyName(ToCString(QFileInfo(path).canonicalFilePath()));
 }
 
 // The answer of the question of that name, "<none>" when there is none.
