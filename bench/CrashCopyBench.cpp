@@ -20,18 +20,26 @@
 
 namespace {
 
-// The sample contract whose file takes at least `megabytes`.
-std::unique_ptr<CKveldDoc> ContractOf(int megabytes) {
+// The sample contract with its answers, its text repeated `copies` times.
+std::unique_ptr<CKveldDoc> Contract(int copies) {
     auto doc = std::make_unique<CKveldDoc>();
-    supply_contract::BuildTemplate(*doc, 1);
-    CArchive one;
-    doc->Serialize(one);
-    const size_t target = static_cast<size_t>(megabytes) << 20;
-    const int copies = static_cast<int>(target / one.GetBuffer().size()) + 1;
-    doc = std::make_unique<CKveldDoc>();
     supply_contract::BuildTemplate(*doc, copies);
     supply_contract::FillAnswers(*doc, true);
     return doc;
+}
+
+size_t FileSize(CKveldDoc& doc) {
+    CArchive ar;
+    doc.Serialize(ar);
+    return ar.GetBuffer().size();
+}
+
+// The sample contract whose file takes at least `megabytes`.
+std::unique_ptr<CKveldDoc> ContractOf(int megabytes) {
+    const size_t one = FileSize(*Contract(1));
+    const size_t each = FileSize(*Contract(2)) - one;
+    const size_t target = static_cast<size_t>(megabytes) << 20;
+    return Contract(static_cast<int>((target - one) / each) + 2);
 }
 
 // A temp folder of the bench's own.
