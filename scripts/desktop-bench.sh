@@ -8,8 +8,9 @@
 #                 1920x1080) through Qt's xcb platform; offscreen otherwise
 #   --typing      the typing only (a build older than the option measures
 #                 everything)
-#   --paste       a word of a million letters pasted into an answer, and the
-#                 keys after it, only
+#   --paste       a word of a million letters pasted into an answer (in a
+#                 one-line and in a multi-line field), and the keys after
+#                 it, only
 #   --rounds N    rounds of every build (3 by default)
 #   --cores LIST  the CPUs every run is pinned to (taskset -c LIST), e.g. 2,3
 #

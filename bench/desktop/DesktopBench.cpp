@@ -14,7 +14,8 @@
 //     the open preview adds, the size of the printed PDF and how many words
 //     of the document pdftotext does not find in it (--print: this only);
 //   - a word of a million letters pasted into an answer of the sample
-//     contract (Ctrl+V): from the paste to the answer stored and to the
+//     contract (Ctrl+V), in its one-line field and again asked in a
+//     multi-line field: from the paste to the answer stored and to the
 //     document pane showing it, then from each of the next keys to the
 //     document pane showing it (median and 90th percentile of 20 keys at a
 //     clerk's pace) (--paste: this only).
@@ -338,7 +339,7 @@ void MeasurePrints(OrdovellApp& app, const TempHome& home) {
 }
 
 // A word of a million letters pasted into the city's field, then keys.
-void MeasurePaste(OrdovellApp& app, const QString& path) {
+void MeasurePaste(OrdovellApp& app, const QString& path, const char* name) {
     DocumentWindow* w = app.Main()->OpenDocument(path);
     if (!WindowReady(w)) {
         std::printf("paste: could not open\n");
@@ -373,7 +374,7 @@ void MeasurePaste(OrdovellApp& app, const QString& path) {
     const bool whole = AnswerOf(w, L"Город").GetLength() == word.size() + 20;
     std::printf("%-28s answer stored %.0f ms, document pane shows it %.0f ms after Ctrl+V; next key to document pane: "
                 "median %.1f ms, p90 %.1f ms%s\n",
-                "paste of 1 M letters:", stored, shown, Median(keys), Percentile90(keys),
+                name, stored, shown, Median(keys), Percentile90(keys),
                 whole ? "" : "  (the answer does not hold every key!)");
     std::fflush(stdout);
     app.Main()->CloseDocument(w);
@@ -458,7 +459,9 @@ int main(int argc, char** argv) {
             OrdovellApp app;
             if (!app.StartUp({})) return 1;
             WaitLoaded(app.Main()->ActiveDocument()->DocumentPane());
-            MeasurePaste(app, home.Document(QStringLiteral("Договор.ordv"), 1));
+            MeasurePaste(app, home.Document(QStringLiteral("Договор.ordv"), 1), "paste of 1 M letters:");
+            MeasurePaste(app, WriteMemoContract(home.Path() + QStringLiteral("/Documents/Договор с полем.ordv")),
+                         "  into a multi-line field:");
         }
         ReleasePaneProfile();
         PrintMachine();

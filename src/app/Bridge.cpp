@@ -1,6 +1,7 @@
 #include "app/Bridge.h"
 
 #include "desk/PagePolicy.h"
+#include "render/PageCompat.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -16,6 +17,8 @@ QWebEngineScript BridgeScript() {
     source.replace(QStringLiteral("@FOCUS@"), QString::fromLatin1(kFocusMarker));
     source.replace(QStringLiteral("@TOO_LARGE@"), QString::fromLatin1(kTooLargeMarker));
     source.replace(QStringLiteral("@LIMIT@"), QString::number(kBridgeCallLimit));
+    source.replace(QStringLiteral("@LONG_WORD@"), QString::number(kLongWord));
+    source.replace(QStringLiteral("@LONG_WORD_MARK@"), QString::fromLatin1(kLongWordMark));
     QWebEngineScript script;
     script.setName(QStringLiteral("ordovell-bridge"));
     script.setSourceCode(source);

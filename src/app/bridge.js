@@ -3,7 +3,9 @@
 // how; render/PageBridge.h gives the call and the reply). The program puts
 // the markers of the bridge's and the focus report's prompts into MARK and
 // FOCUS below, and the largest call it takes into LIMIT, with the marker of
-// the notice of a call too large into TOO_LARGE.
+// the notice of a call too large into TOO_LARGE; LONG_WORD and
+// LONG_WORD_MARK are the length of a word too long to wrap and the mark of a
+// multi-line field holding one (render/PageCompat.h).
 (function () {
   'use strict';
   // No page of the program speaks to peers: a peer connection reaches its
@@ -18,6 +20,7 @@
   if (location.protocol !== 'ordovell:') return;
   var nativePrompt = window.prompt.bind(window);
   var MARK = '@MARK@', FOCUS = '@FOCUS@', TOO_LARGE = '@TOO_LARGE@', LIMIT = @LIMIT@;
+  var LONG_WORD = @LONG_WORD@, LONG_WORD_MARK = '@LONG_WORD_MARK@';
 
   // The calling page as the bridge reads it: every field and every element
   // with an id, in document order.
@@ -35,11 +38,50 @@
     return {list: list, page: {elements: elements, active: active}};
   }
 
+  // Whether the text holds a word longer than LONG_WORD characters.
+  function holdsLongWord(text) {
+    for (var i = 0, run = 0; i < text.length; ++i) {
+      var c = text.charCodeAt(i);
+      if (c === 32 || c === 9 || c === 10 || c === 13 || c === 12) run = 0;
+      else if ((c & 0xFC00) !== 0xDC00 && ++run > LONG_WORD) return true;
+    }
+    return false;
+  }
+
+  // A multi-line field holding a word too long to wrap breaks its lines at
+  // any character (the panes' style of the mark): Chromium lays such a word
+  // out, wrapped at the field's width, in time that grows with the square
+  // of its length, and does so at once when the text goes in. The program
+  // marks such a field in the pages it makes; here the mark follows the
+  // field's text: before a paste, a drop or an undo brings a long word in,
+  // and after every change. The fields that held one are remembered for
+  // an undo.
+  var heldLongWord = new WeakSet();
+  function markLongWord(field, long) {
+    if (long) heldLongWord.add(field);
+    if (long === field.hasAttribute(LONG_WORD_MARK)) return;
+    if (long) field.setAttribute(LONG_WORD_MARK, '');
+    else field.removeAttribute(LONG_WORD_MARK);
+  }
+  document.addEventListener('beforeinput', function (event) {
+    var target = event.target;
+    if (!target || target.tagName !== 'TEXTAREA') return;
+    var type = event.inputType;
+    if (type === 'historyUndo' || type === 'historyRedo') {
+      if (heldLongWord.has(target)) markLongWord(target, true);
+      return;
+    }
+    var text = event.data || (event.dataTransfer && event.dataTransfer.getData('text/plain')) || '';
+    if (holdsLongWord(text)) markLongWord(target, true);
+  }, true);
+
+  // Attributes alike but for the long-word mark, which follows the field's
+  // own text.
   function sameAttributes(a, b) {
     var x = a.attributes, y = b.attributes;
-    if (x.length !== y.length) return false;
+    if (x.length - a.hasAttribute(LONG_WORD_MARK) !== y.length - b.hasAttribute(LONG_WORD_MARK)) return false;
     for (var i = 0; i < x.length; ++i)
-      if (b.getAttribute(x[i].name) !== x[i].value) return false;
+      if (x[i].name !== LONG_WORD_MARK && b.getAttribute(x[i].name) !== x[i].value) return false;
     return true;
   }
 
@@ -54,6 +96,7 @@
     if (a.nodeType === 1 && b.nodeType === 1 && a.tagName === b.tagName &&
         a.tagName !== 'SCRIPT' && a.tagName !== 'STYLE' && sameAttributes(a, b)) {
       patchList(a, slice(a.childNodes), slice(b.childNodes), null);
+      if (a.tagName === 'TEXTAREA') markLongWord(a, holdsLongWord(a.value));
       return;
     }
     if (a.nodeType === 3 && b.nodeType === 3) { a.data = b.data; return; }
@@ -581,6 +624,7 @@
   document.addEventListener('input', function (event) {
     var target = event.target;
     if (!target || !target.getAttribute) return;
+    if (target.tagName === 'TEXTAREA') markLongWord(target, holdsLongWord(target.value));
     var handler = target.getAttribute('onpropertychange');
     if (!handler && target.tagName === 'TEXTAREA') handler = target.getAttribute('onkeyup');
     if (!handler) return;

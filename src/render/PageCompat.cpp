@@ -11,9 +11,16 @@ constexpr std::string_view kStandardsDoctype = "<!DOCTYPE html>";
 
 // What the old browser's own styles gave the pages, and a word longer than
 // its line broken where the line ends (a long word's pieces, BreakLongWords,
-// and any word wider than the pane) instead of running past the pane's edge.
-constexpr std::string_view kCompatStyle =
-    "<style>td,th{font-size:inherit}[style*='cursor:hand']{cursor:pointer}body{overflow-wrap:break-word}</style>";
+// and any word wider than the pane) instead of running past the pane's edge;
+// a multi-line field marked as holding a very long word breaks its lines at
+// any character.
+std::string CompatStyle() {
+    std::string style =
+        "<style>td,th{font-size:inherit}[style*='cursor:hand']{cursor:pointer}body{overflow-wrap:break-word}textarea[";
+    style.append(kLongWordMark);
+    style.append("]{word-break:break-all}</style>");
+    return style;
+}
 
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
@@ -163,12 +170,13 @@ size_t ReferenceLength(std::string_view html, size_t at) {
     return 0;
 }
 
-// The end of the word of the text that begins at `at` (at a blank, "<" or
-// the end of the text) and in *characters its length, each UTF-8 sequence
-// and character reference one character.
-size_t WordEnd(std::string_view html, size_t at, size_t* characters) {
+// The end of the word of the text that begins at `at` (at a blank, "<"
+// unless the text is a raw text element's, or the end of the text) and in
+// *characters its length, each UTF-8 sequence and character reference one
+// character.
+size_t WordEnd(std::string_view html, size_t at, size_t* characters, bool rawText = false) {
     size_t i = at, count = 0;
-    while (i < html.size() && !IsBlank(html[i]) && html[i] != '<') {
+    while (i < html.size() && !IsBlank(html[i]) && (rawText || html[i] != '<')) {
         const size_t reference = html[i] == '&' ? ReferenceLength(html, i) : 0;
         if (reference) {
             i += reference;
@@ -182,6 +190,22 @@ size_t WordEnd(std::string_view html, size_t at, size_t* characters) {
     return i;
 }
 
+// Whether the text of a raw text element holds a word longer than
+// kLongWord characters.
+bool HoldsLongWord(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        if (IsBlank(text[i])) {
+            ++i;
+            continue;
+        }
+        size_t characters = 0;
+        i = WordEnd(text, i, &characters, true);
+        if (characters > kLongWord) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void BreakLongWords(std::string& html) {
@@ -191,11 +215,13 @@ void BreakLongWords(std::string& html) {
     while (i < text.size()) {
         const char c = text[i];
         if (c == '<') {
+            const size_t tag = i;
             const size_t end = MarkupEnd(text, i);
             const std::string_view raw = RawTextElement(text.substr(i, end - i));
             i = end;
             if (raw.empty()) continue;
             // The element's text up to its end tag stays as it is.
+            size_t textEnd = text.size();
             while (i < text.size()) {
                 const size_t close = text.find("</", i);
                 if (close == std::string_view::npos) {
@@ -204,9 +230,18 @@ void BreakLongWords(std::string& html) {
                 }
                 i = close + 2;
                 if (StartsWithNoCase(text.substr(i), raw)) {
+                    textEnd = close;
                     i = MarkupEnd(text, close);
                     break;
                 }
+            }
+            if (raw == "textarea" && HoldsLongWord(text.substr(end, textEnd - end))) {
+                const size_t name = tag + 1 + raw.size();
+                if (out.empty()) out.reserve(html.size() + html.size() / 16);
+                out.append(text, done, name - done);
+                out.append(" ");
+                out.append(kLongWordMark);
+                done = name;
             }
             continue;
         }
@@ -270,7 +305,8 @@ std::string MendPageForChromium(std::string html) {
     while (start < html.size() && (html[start] == ' ' || html[start] == '\t' || html[start] == '\r' || html[start] == '\n'))
         ++start;
     std::string out;
-    out.reserve(html.size() + kStandardsDoctype.size() + kCompatStyle.size() + 2);
+    const std::string style = CompatStyle();
+    out.reserve(html.size() + kStandardsDoctype.size() + style.size() + 2);
     out.append(kStandardsDoctype);
     out.append("\n");
     std::string_view rest(html.data() + start, html.size() - start);
@@ -278,7 +314,7 @@ std::string MendPageForChromium(std::string html) {
         const size_t end = rest.find('>');
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     }
-    out.append(kCompatStyle);
+    out.append(style);
     out.append(ScrollbarStyle(rest));
     out.append(rest);
     return out;

@@ -12,8 +12,9 @@
 // - a small style sheet gives what the old browser's own styles gave and
 //   breaks a word longer than its line, and the page's scroll bar colours
 //   become Chromium's scroll bar styles;
-// - a very long word gets break opportunities (BreakLongWords; the panes'
-//   pages only).
+// - a very long word gets break opportunities, and a multi-line field
+//   holding one is marked to break its lines at any character
+//   (BreakLongWords; the panes' pages only).
 // The page texts themselves stay as the engine builds them; the doctype and
 // the style sheets go to whole pages of a pane only.
 #pragma once
@@ -31,10 +32,15 @@ std::string MendPageForChromium(std::string html);
 // page busy for minutes at every change), its pieces in time that grows
 // with their number. Text only: tags, comments, character references and
 // the content of elements whose text is no markup (script, style, textarea,
-// title…) stay whole. For the panes only: the pages printed and written
-// for Word keep their words.
+// title…) stay whole. A multi-line field (textarea) whose text holds such
+// a word, which no markup can break, gets the attribute kLongWordMark: the
+// panes' style breaks its lines at any character, which Chromium lays out
+// in time that grows with the text's length (the bridge script keeps the
+// mark in step with what the user types and pastes). For the panes only:
+// the pages printed and written for Word keep their words.
 inline constexpr size_t kLongWord = 256;
 inline constexpr size_t kLongWordPiece = 64;
+inline constexpr char kLongWordMark[] = "data-ordovell-long-word";
 void BreakLongWords(std::string& html);
 // The HTML put into the body of a page already shown, or into one of its
 // elements.

@@ -70,15 +70,6 @@ QString PdfText(const QString& path) {
     return QString::fromUtf8(text).simplified();
 }
 
-// The sample contract with the city asked in a multi-line field.
-QString WriteMemoContract(const QString& path) {
-    CKveldDoc doc;
-    supply_contract::BuildTemplate(doc);
-    supply_contract::FillAnswers(doc, true);
-    supply_contract::FindQuestion(doc, L"Город")->m_header.m_nType = 0;
-    return doc.OnSaveDocument(ToCString(path)) ? path : QString();
-}
-
 // Makes writing a file fail for this process, root included, the way the
 // machine allows: an immutable file or a full small disk where the system
 // lets the test make them, else the write-fault hook for that folder. A

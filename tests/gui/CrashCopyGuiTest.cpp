@@ -117,6 +117,78 @@ private slots:
         QCOMPARE(AnswerInFile(path, L"Город"), typed + QStringLiteral("ё"));
     }
 
+    // The same in a multi-line field, which holds the answer itself and so
+    // cannot be given break points: the field breaks such a word at any
+    // character while it holds it, and ordinary text wraps at its blanks as
+    // before. The paste, the keys after it (ё too), an erase and its undo
+    // reach the answer whole; the crash copy and, after closing, the file
+    // hold what was typed last.
+    void aMillionLettersPastedIntoAMultiLineFieldReachTheFile() {
+        const QString path = WriteMemoContract(m_home->Path() + QStringLiteral("/Documents/Договор.ordv"));
+        QVERIFY(!path.isEmpty());
+        DocumentWindow* w = StartReady(path);
+        QVERIFY(w);
+        WebPane* pane = w->DataEntryPane();
+        QCOMPARE(RunJs(pane, QStringLiteral("document.getElementById('1').tagName")).toString(),
+                 QStringLiteral("TEXTAREA"));
+        // The field's mark, and how it breaks its lines.
+        const auto wrap = [&] {
+            return RunJs(pane, QStringLiteral("(function(){var f=document.getElementById('1');"
+                                              "return [f.hasAttribute('data-ordovell-long-word'),"
+                                              "getComputedStyle(f).wordBreak];})()"),
+                         120000)
+                .toList();
+        };
+        const QVariantList wordWrap{false, QStringLiteral("normal")}, anyCharacter{true, QStringLiteral("break-all")};
+        const QString ordinary = QStringLiteral(
+            "Поставка осуществляется в два этапа: первая партия — в течение 10 (десяти) рабочих дней, "
+            "вторая — не позднее 1 декабря; ёмкость цистерны 2 500 л, место приёмки — склад Покупателя "
+            "в Великом Новгороде, ул. Большая Санкт-Петербургская, д. 39");
+        QGuiApplication::clipboard()->setText(ordinary);
+        FocusField(pane, QStringLiteral("1"));
+        RunJs(pane, QStringLiteral("document.activeElement.select(); 1"));
+        QTest::keyClick(pane->focusProxy(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == ordinary; }));
+        QCOMPARE(wrap(), wordWrap);
+        QTest::qWait(1000);
+        w->grab().save(QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR "/multi-line-field-ordinary.png"));
+
+        const QString word = UnbrokenWord(1000000);
+        QGuiApplication::clipboard()->setText(word);
+        RunJs(pane, QStringLiteral("document.activeElement.select(); 1"));
+        QTest::keyClick(pane->focusProxy(), Qt::Key_V, Qt::ControlModifier);
+        Type(pane, QStringLiteral("конец"));
+        QString typed = word + QStringLiteral("конец");
+        QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == typed; }, 120000));
+        QCOMPARE(FieldValue(pane, QStringLiteral("1")), typed);
+        QCOMPARE(wrap(), anyCharacter);
+        QVERIFY(WaitFor([&] { return w->ShownChangeSerial() == w->ChangeSerial(); }, 120000));
+        w->grab().save(QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR "/multi-line-field-million-letters.png"));
+        Type(pane, QStringLiteral("ё"));
+        typed += QStringLiteral("ё");
+        QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == typed; }, 60000));
+
+        // Erased, the field wraps as before; the undo brings the word back
+        // into a field that breaks it again.
+        RunJs(pane, QStringLiteral("document.activeElement.select(); 1"));
+        QTest::keyClick(pane->focusProxy(), Qt::Key_Delete);
+        QVERIFY(WaitFor([&] { return AnswerOf(w, L"Город").IsEmpty(); }, 60000));
+        QCOMPARE(wrap(), wordWrap);
+        QTest::keyClick(pane->focusProxy(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == typed; }, 120000));
+        QCOMPARE(wrap(), anyCharacter);
+        // The undo selects the word it brought back.
+        QTest::keyClick(pane->focusProxy(), Qt::Key_End, Qt::ControlModifier);
+        Type(pane, QStringLiteral("Ёж"));
+        typed += QStringLiteral("Ёж");
+        QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == typed; }, 60000));
+        QCOMPARE(FieldValue(pane, QStringLiteral("1")), typed);
+        QVERIFY(WaitFor([&] { return AnswerInFile(Q(CrashCopyOf(path)), L"Город") == typed; }, 60000));
+        Main()->CloseDocument(w);
+        QVERIFY(WaitFor([&] { return Main()->Documents().isEmpty(); }, 60000));
+        QCOMPARE(AnswerInFile(path, L"Город"), typed);
+    }
+
     // A program typing into a document of 4.3 MB is killed, or told to
     // end, two seconds after its last key: the next start has every letter
     // (after a kill from the crash copy alone).

@@ -61,6 +61,16 @@ inline bool WriteSampleContract(const QString& path, int copies = 1) {
     return doc.OnSaveDocument(ToCString(path)) != 0;
 }
 
+// The sample contract with the city asked in a multi-line field (its id
+// in the page is "1").
+inline QString WriteMemoContract(const QString& path) {
+    CKveldDoc doc;
+    supply_contract::BuildTemplate(doc);
+    supply_contract::FillAnswers(doc, true);
+    supply_contract::FindQuestion(doc, L"Город")->m_header.m_nType = 0;
+    return doc.OnSaveDocument(ToCString(path)) ? path : QString();
+}
+
 // A home of its own: documents, data and configuration folders under a
 // temporary folder, with the library in place.
 class TempHome {

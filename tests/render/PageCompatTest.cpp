@@ -52,7 +52,9 @@ TEST(PageCompat, TheOldScrollbarColoursBecomeScrollbarStyles) {
 // A word longer than kLongWord characters gets "<wbr>" after every
 // kLongWordPiece of its characters (a character reference counts as one and
 // is never cut); shorter words, tags, attribute values, comments and the
-// text of script, style and textarea stay as they are.
+// text of script, style and textarea stay as they are. A textarea whose
+// text holds such a word is marked instead (its text counted as the
+// field shows it: "<" is a letter there).
 TEST(PageCompat, AVeryLongWordGetsBreakOpportunities) {
     auto repeat = [](const std::string& piece, size_t times) {
         std::string out;
@@ -80,7 +82,16 @@ TEST(PageCompat, AVeryLongWordGetsBreakOpportunities) {
         {"<input value='" + longWord + "' title=\"a>" + longWord + "\">",
          "<input value='" + longWord + "' title=\"a>" + longWord + "\">"},
         {"<!-- " + longWord + " -->", "<!-- " + longWord + " -->"},
-        {"<textarea id=0>" + longWord + "</textarea>" + longWord, "<textarea id=0>" + longWord + "</textarea>" + broken},
+        {"<textarea id=0>" + longWord + "</textarea>" + longWord,
+         "<textarea data-ordovell-long-word id=0>" + longWord + "</textarea>" + broken},
+        {"<TEXTAREA rows='5'>Поставка в два этапа\n" + repeat("<b>", 86) + "</TEXTAREA>",
+         "<TEXTAREA data-ordovell-long-word rows='5'>Поставка в два этапа\n" + repeat("<b>", 86) + "</TEXTAREA>"},
+        {"<textarea>" + repeat("&amp;", 257) + "</textarea>",
+         "<textarea data-ordovell-long-word>" + repeat("&amp;", 257) + "</textarea>"},
+        {"<textarea>" + atLimit + " " + atLimit + "</textarea><textarea>" + longWord,
+         "<textarea>" + atLimit + " " + atLimit + "</textarea><textarea data-ordovell-long-word>" + longWord},
+        {"<textarea>" + repeat("&amp;", 256) + "</textarea><title>" + longWord + "</title>",
+         "<textarea>" + repeat("&amp;", 256) + "</textarea><title>" + longWord + "</title>"},
         {"<SCRIPT>var s='" + longWord + "';</SCRIPT>", "<SCRIPT>var s='" + longWord + "';</SCRIPT>"},
         {"<style>" + longWord + "</style>", "<style>" + longWord + "</style>"},
     };
@@ -89,8 +100,11 @@ TEST(PageCompat, AVeryLongWordGetsBreakOpportunities) {
         BreakLongWords(html);
         EXPECT_EQ(html, c.expected) << c.html.substr(0, 40);
     }
-    // Whole pages of the panes get it; the body HTML of other pages does not.
-    EXPECT_NE(MendPageForChromium("<html><body>" + longWord + "</body></html>").find(broken), std::string::npos);
+    // Whole pages of the panes get it, with the style of a marked field;
+    // the body HTML of other pages does not.
+    const std::string page = MendPageForChromium("<html><body>" + longWord + "</body></html>");
+    EXPECT_NE(page.find(broken), std::string::npos);
+    EXPECT_NE(page.find("textarea[data-ordovell-long-word]{word-break:break-all}"), std::string::npos);
     std::string body = longWord;
     MendBodyForChromium(body);
     EXPECT_EQ(body, longWord);
