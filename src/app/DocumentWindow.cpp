@@ -29,6 +29,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
+#include <QScopeGuard>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -149,10 +150,16 @@ QString WithExtension(QString path) {
 // A crash copy whose file another program changed since: the user decides
 // (the copy into a file of its own, over the file, or kept for later).
 // Returns the file of its own to open, if any; the document is read again
-// when the copy went over the file.
+// when the copy went over the file. A copy neither written over the file nor
+// saved apart is kept aside for the next open, where the window's own crash
+// copies and its writing back cannot touch it.
 QString ResolveChangedCopy(MainWindow& main, CKveldDoc& doc, const QString& path, bool panesSeparated) {
     const CString cpath = doc.GetPathName();
-    const QString question =
+    bool resolved = false;
+    const auto keep = qScopeGuard([&] {
+        if (!resolved) KeepChangedTempCopy(cpath);
+    });
+    QString question =
         DocumentWindow::ChangedCopyQuestion(path, doc.m_changedCopyTime, doc.m_changedCopyEndedOnSignal);
     QString message = question;
     for (;;) {
@@ -164,13 +171,22 @@ QString ResolveChangedCopy(MainWindow& main, CKveldDoc& doc, const QString& path
                 ResolveChangedTempCopy(cpath, ChangedCopyChoice::Replace);
                 doc.LoadDocument(cpath, panesSeparated);
                 EvaluateConditionsAll(doc);
-                return QString();
+                if (doc.m_changedCopyTime == 0) {
+                    resolved = true;
+                    return QString();
+                }
+                // Another copy kept earlier, now over a file it was not made from.
+                question = DocumentWindow::ChangedCopyQuestion(path, doc.m_changedCopyTime,
+                                                               doc.m_changedCopyEndedOnSignal);
+                message = question;
+                continue;
             }
             if (choice != DocumentWindow::UnsavedChoice::SaveCopy) return QString();
             const QString target =
                 DocumentWindow::s_chooseCopyPath ? DocumentWindow::s_chooseCopyPath(main, OfferedCopyPath(path)) : QString();
             if (target.isEmpty()) continue;
             ResolveChangedTempCopy(cpath, ChangedCopyChoice::SaveAs, FromQString(WithExtension(target)));
+            resolved = true;
             return WithExtension(target);
         } catch (const CFileException& e) {
             message = ToQString(FileResult::FromFileException(e, true).Message()) + QStringLiteral("\n\n") + question;

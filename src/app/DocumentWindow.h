@@ -66,7 +66,9 @@ public:
     // what to tell in *failure.
     // A crash copy whose file another program changed since is not written
     // over it: the user is asked (s_askChanged); a copy saved as a document
-    // of its own is named in *ownCopy, for the caller to open.
+    // of its own is named in *ownCopy, for the caller to open; a copy kept
+    // for later is moved aside (KeepChangedTempCopy), out of reach of this
+    // window's own crash copies, and asked about at the next open.
     static DocumentWindow* Open(MainWindow& main, const QString& path, OpenFailure* failure,
                                 QString* ownCopy = nullptr);
     ~DocumentWindow() override;

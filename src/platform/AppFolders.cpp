@@ -347,6 +347,22 @@ void RemoveTempCopyFile(const CString& documentPath) {
 
 namespace {
 
+// The first of a copy's names in a folder aside that nothing holds: its own
+// name, then that name with ".2", ".3" and so on; none when all are taken.
+std::optional<CString> FreeNameAside(const CString& folder, const CString& name) {
+    std::error_code ec;
+    for (int n = 1; n < 1000; ++n) {
+        CString target = name;
+        if (n > 1) {
+            CString number;
+            number.Format(L".%d", n);
+            target += number;
+        }
+        if (fs::symlink_status(ToFsPath(folder + target), ec).type() == fs::file_type::not_found) return target;
+    }
+    return std::nullopt;
+}
+
 // A copy the program does not read goes where the next crash copy of its
 // document cannot replace it: the temp folder's "refused" folder, under its
 // own name (numbered when that is taken). Its path there, or where it lies
@@ -357,19 +373,10 @@ CString MoveRefusedCopy(const CString& documentPath) {
     fs::remove(ToFsPath(TempCopyRecordPath(documentPath)), ec);
     const CString folder = g_appFolders.m_strTempFolder + L"refused/";
     fs::create_directories(ToFsPath(folder), ec);
-    const CString name = TempCopyName(documentPath);
-    for (int n = 1; n < 1000; ++n) {
-        CString target = folder + name;
-        if (n > 1) {
-            CString number;
-            number.Format(L".%d", n);
-            target += number;
-        }
-        if (fs::symlink_status(ToFsPath(target), ec).type() != fs::file_type::not_found) continue;
-        fs::rename(ToFsPath(copy), ToFsPath(target), ec);
-        return ec ? copy : target;
-    }
-    return copy;
+    const std::optional<CString> target = FreeNameAside(folder, TempCopyName(documentPath));
+    if (!target) return copy;
+    fs::rename(ToFsPath(copy), ToFsPath(folder + *target), ec);
+    return ec ? copy : folder + *target;
 }
 
 TempCopyRestore Refused(const CString& documentPath, FileResult why) {
@@ -383,9 +390,99 @@ TempCopyRestore Refused(const CString& documentPath, FileResult why) {
 
 } // namespace
 
+namespace {
+
+CString KeptCopyFolder() { return g_appFolders.m_strTempFolder + L"kept/"; }
+
+// The kept copies of a document are its copy's name in the "kept" folder,
+// then that name with ".2", ".3" and so on; their records lie in the
+// folder's "base" folder under the same names. The number of a kept copy's
+// name, 0 when it is none of the document's.
+int KeptCopyNumber(const std::wstring& entry, const std::wstring& name) {
+    if (entry == name) return 1;
+    if (entry.size() < name.size() + 2 || entry.compare(0, name.size(), name) != 0 || entry[name.size()] != L'.')
+        return 0;
+    int number = 0;
+    for (size_t i = name.size() + 1; i < entry.size(); ++i) {
+        if (entry[i] < L'0' || entry[i] > L'9' || number > 100000) return 0;
+        number = number * 10 + (entry[i] - L'0');
+    }
+    return number > 1 ? number : 0;
+}
+
+// The document's kept copy with the lowest number: the one kept first.
+std::optional<CString> FirstKeptCopyName(const CString& documentPath) {
+    const std::wstring name = TempCopyName(documentPath).GetString();
+    std::error_code ec;
+    fs::directory_iterator entries(ToFsPath(KeptCopyFolder()), ec);
+    if (ec) return std::nullopt;
+    int lowest = 0;
+    std::wstring found;
+    for (const fs::directory_entry& entry : entries) {
+        const std::wstring entryName = FromFsPath(entry.path().filename()).GetString();
+        const int number = KeptCopyNumber(entryName, name);
+        if (number > 0 && (lowest == 0 || number < lowest)) {
+            lowest = number;
+            found = entryName;
+        }
+    }
+    if (lowest == 0) return std::nullopt;
+    return CString(found.c_str());
+}
+
+// Moves a document's copy and its record between their places (a failed
+// move of the record leaves the copy one of unknown origin).
+bool MoveCopyWithRecord(const CString& copy, const CString& record, const CString& copyTo, const CString& recordTo) {
+    std::error_code ec;
+    fs::create_directories(ToFsPath(recordTo).parent_path(), ec);
+    fs::rename(ToFsPath(copy), ToFsPath(copyTo), ec);
+    if (ec) return false;
+    fs::rename(ToFsPath(record), ToFsPath(recordTo), ec);
+    if (ec) fs::remove(ToFsPath(recordTo), ec);
+    return true;
+}
+
+// A kept copy goes back to the document's copy place when that is free.
+bool BringBackKeptCopy(const CString& documentPath) {
+    const std::optional<CString> kept = FirstKeptCopyName(documentPath);
+    if (!kept) return false;
+    std::error_code ec;
+    if (fs::symlink_status(ToFsPath(TempCopyPath(documentPath)), ec).type() != fs::file_type::not_found) return false;
+    return MoveCopyWithRecord(KeptCopyFolder() + *kept, KeptCopyFolder() + L"base/" + *kept,
+                              TempCopyPath(documentPath), TempCopyRecordPath(documentPath));
+}
+
+TempCopyRestore RestoreOwnTempCopy(const CString& documentPath, const DocumentBytesCheck& check);
+
+} // namespace
+
 TempCopyRestore RestoreFromTempCopy(const CString& documentPath, const DocumentBytesCheck& check) {
+    if (g_appFolders.m_strTempFolder.IsEmpty() || documentPath.IsEmpty()) return TempCopyRestore();
+    // The document's own copy first; a kept one waits while that one does.
+    TempCopyRestore result = RestoreOwnTempCopy(documentPath, check);
+    if (result.kind != TempCopyRestore::Kind::None && result.kind != TempCopyRestore::Kind::Restored) return result;
+    if (!BringBackKeptCopy(documentPath)) return result;
+    TempCopyRestore kept = RestoreOwnTempCopy(documentPath, check);
+    if (kept.kind != TempCopyRestore::Kind::None) return kept;
+    // Neither restored nor asked about (a copy without its record, older
+    // than the file): it stays kept rather than where the next crash copy
+    // replaces it.
+    if (PathExists(TempCopyPath(documentPath))) KeepChangedTempCopy(documentPath);
+    return result;
+}
+
+void KeepChangedTempCopy(const CString& documentPath) {
+    const CString folder = KeptCopyFolder();
+    const std::optional<CString> target = FreeNameAside(folder, TempCopyName(documentPath));
+    if (!target) return;
+    MoveCopyWithRecord(TempCopyPath(documentPath), TempCopyRecordPath(documentPath), folder + *target,
+                       folder + L"base/" + *target);
+}
+
+namespace {
+
+TempCopyRestore RestoreOwnTempCopy(const CString& documentPath, const DocumentBytesCheck& check) {
     TempCopyRestore result;
-    if (g_appFolders.m_strTempFolder.IsEmpty() || documentPath.IsEmpty()) return result;
     const CString copy = TempCopyPath(documentPath);
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(ToFsPath(copy), ec);
@@ -436,6 +533,8 @@ TempCopyRestore RestoreFromTempCopy(const CString& documentPath, const DocumentB
     RemoveTempCopyFile(documentPath);
     return result;
 }
+
+} // namespace
 
 void ResolveChangedTempCopy(const CString& documentPath, ChangedCopyChoice choice, const CString& target) {
     const std::string bytes = ReadWholeFile(TempCopyPath(documentPath), nullptr, kMaxDocumentFileBytes);

@@ -148,8 +148,9 @@ using DocumentBytesCheck = std::function<FileResult(const std::string& bytes, co
 // when it is newer (or the document is missing). A copy that cannot be
 // written over the document (read-only, no room) is kept and reported, so
 // that its answers are not lost. The copy is written back as a document is
-// (WriteFileBack, the copy itself being the bytes on disk elsewhere). Shows
-// nothing.
+// (WriteFileBack, the copy itself being the bytes on disk elsewhere). A copy
+// the user kept (KeepChangedTempCopy) is taken up again, under the same rules,
+// once the document's own crash copy is gone or restored. Shows nothing.
 TempCopyRestore RestoreFromTempCopy(const CString& documentPath, const DocumentBytesCheck& check = nullptr);
 
 // What the user chose for a copy whose file changed: the copy's bytes go
@@ -158,3 +159,11 @@ TempCopyRestore RestoreFromTempCopy(const CString& documentPath, const DocumentB
 // the write fails; the copy then stays.
 enum class ChangedCopyChoice { Replace, SaveAs };
 void ResolveChangedTempCopy(const CString& documentPath, ChangedCopyChoice choice, const CString& target = CString());
+// The user keeps a copy whose file changed for a later open: it is moved,
+// with its record, into the temp folder's "kept" folder (numbered when its
+// name there is taken), where the window's own crash copies and its writing
+// back cannot replace or remove it. RestoreFromTempCopy brings a kept copy
+// back when the document has no crash copy of its own waiting. Failures are
+// silent: the copy then stays where it was.
+void KeepChangedTempCopy(const CString& documentPath);
+

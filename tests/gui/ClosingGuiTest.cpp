@@ -1081,11 +1081,24 @@ private slots:
             QCOMPARE(AnswerInFile(path, L"Город"), QStringLiteral("Тверь"));
             QVERIFY(!QFileInfo::exists(copy));
             break;
-        default:
+        default: {
             QCOMPARE(Q(AnswerOf(w, L"Город")), QStringLiteral("Кострома"));
             QCOMPARE(ReadFile(path), theirs);
-            QVERIFY(QFileInfo::exists(copy));
+            // Kept aside: the window's own crash copy and its writing back
+            // leave it alone, and the next open asks about it again.
+            TypeCity(w, QStringLiteral("Псков"));
+            QVERIFY(WaitFor([&] { return QFileInfo::exists(copy); }));
+            Main()->CloseDocument(w);
+            QVERIFY(WaitFor([&] { return Closed(w); }));
+            QVERIFY(!QFileInfo::exists(copy));
+            AnswerChangedQuestion(DocumentWindow::UnsavedChoice::SaveCopy, &asked);
+            DocumentWindow* again = OpenReady(path);
+            QVERIFY(again);
+            QCOMPARE(asked.size(), 2);
+            QCOMPARE(Q(AnswerOf(again, L"Город")), QStringLiteral("Псков"));
+            QCOMPARE(AnswerInFile(own + QStringLiteral(".ordv"), L"Город"), QStringLiteral("Тверь"));
             break;
+        }
         }
     }
 
@@ -1359,7 +1372,12 @@ private slots:
         if (boxes) QVERIFY2(first.WaitForLine(QStringLiteral("BUTTONS ")), qPrintable(first.Lines().join('|')));
         QTest::qWait(opens ? 3000 : 1000);  // the file opens; nothing more is asked
         if (kind == QLatin1String("changed")) {
-            QCOMPARE(FileExists(TempCopyPath(ToCString(handed))), kept);
+            // A copy kept for later lies aside, out of the window's way.
+            const CString copy = TempCopyPath(ToCString(handed));
+            const QString keptCopy =
+                QFileInfo(Q(copy)).path() + QStringLiteral("/kept/") + Q(TempCopyName(ToCString(handed)));
+            QVERIFY(!FileExists(copy));
+            QCOMPARE(QFileInfo::exists(keptCopy), kept);
             QCOMPARE(AnswerInFile(handed, L"Город"), replaced ? QStringLiteral("Псков") : QStringLiteral("Кострома"));
             if (savedOwn) QCOMPARE(AnswerInFile(own, L"Город"), QStringLiteral("Псков"));
         }

@@ -847,6 +847,70 @@ TEST_F(DocumentTest, ACrashCopyIsNotRestoredOverAFileChangedSinceIt) {
     }
 }
 
+// A copy whose file changed, kept by the user for later, is moved aside: the
+// window's own crash copies and its writing back do not replace or remove
+// it, and the next open asks about it again. Kept twice, the copies come
+// back one open at a time, the first kept first; a crash copy the window
+// left meanwhile is restored first and the kept copy asked about then.
+TEST_F(DocumentTest, AKeptCrashCopyOutlivesTheWindowsOwnCopies) {
+    const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
+    const std::string kept = FileWithFirstAnswer(L"ООО «Василёк»");
+    const std::string changed = FileWithFirstAnswer(L"ООО «Другая программа»");
+    const std::string typed = FileWithFirstAnswer(L"ООО «Ёлка»");
+    const CString path = Write(L"оставленная.ordv", bytes);
+    // A copy whose file another program changed since, left, then kept by
+    // the window that opens the file.
+    auto leaveChangedCopy = [&](const std::string& copyBytes, CKveldDoc& window) {
+        WriteTempCopyFile(path, copyBytes, ReadFileIdentity(path));
+        WriteBytes(path, changed);
+        ASSERT_TRUE(window.LoadDocument(path));
+        ASSERT_NE(window.m_changedCopyTime, 0);
+        KeepChangedTempCopy(path);
+        EXPECT_FALSE(FileExists(TempCopyPath(path)));
+    };
+    auto savedApart = [&](const wchar_t* name) {
+        CKveldDoc doc;
+        EXPECT_TRUE(doc.LoadDocument(path));
+        EXPECT_NE(doc.m_changedCopyTime, 0);
+        const CString own = m_folder.File(name);
+        ResolveChangedTempCopy(path, ChangedCopyChoice::SaveAs, own);
+        return ReadBytes(own);
+    };
+
+    // The window opened from the changed file types, copies and writes back.
+    CKveldDoc window;
+    leaveChangedCopy(kept, window);
+    WriteTempCopyFile(path, typed, window.m_fileIdentity);
+    WriteBytes(path, typed);
+    RemoveTempCopyFile(path);
+    EXPECT_TRUE(savedApart(L"первая.ordv") == kept);
+    EXPECT_TRUE(ReadBytes(path) == typed);
+
+    // Two kept copies: the first kept comes back first, the other next time.
+    const std::string keptLater = FileWithFirstAnswer(L"ООО «Сирень»");
+    CKveldDoc first, second;
+    leaveChangedCopy(kept, first);
+    WriteBytes(path, bytes);
+    leaveChangedCopy(keptLater, second);
+    EXPECT_TRUE(savedApart(L"вторая.ordv") == kept);
+    EXPECT_TRUE(savedApart(L"третья.ordv") == keptLater);
+    CKveldDoc none;
+    ASSERT_TRUE(none.LoadDocument(path));
+    EXPECT_EQ(none.m_changedCopyTime, 0);
+
+    // The window crashed after typing: its own copy is restored, then the
+    // kept one is asked about.
+    WriteBytes(path, bytes);
+    CKveldDoc crashed;
+    leaveChangedCopy(kept, crashed);
+    WriteTempCopyFile(path, typed, crashed.m_fileIdentity);
+    CKveldDoc next;
+    ASSERT_TRUE(next.LoadDocument(path));
+    EXPECT_EQ(next.m_body.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue, L"ООО «Ёлка»");
+    EXPECT_NE(next.m_changedCopyTime, 0);
+    EXPECT_TRUE(ReadBytes(TempCopyPath(path)) == kept);
+}
+
 // A crash copy's record says whether the copy was left by a program told to
 // end (a signal) rather than by a crash: a copy written once the program is
 // told to end, or one on disk then that the program notes, is told so; a
