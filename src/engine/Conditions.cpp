@@ -12,6 +12,8 @@
 #include "engine/ConditionalPlan.h"
 #include "engine/ExpansionState.h"
 #include "engine/Parser.h"
+#include "engine/ParserAccess.h"
+#include "engine/StatementsPlan.h"
 #include "engine/TextSlots.h"
 #include "platform/Chars.h"
 #include "platform/TextMemo.h"
@@ -262,7 +264,7 @@ CString OperandOfValue(const CMyCommand& command, CString value, int& type) {
 
 // The value of a parsed operand and its type.
 CString OperandValue(CParser& parser, const CMyCommand& command, int& type) {
-    return OperandOfValue(command, parser.EvalParsed(command), type);
+    return OperandOfValue(command, ParserAccess::EvalParsed(parser, command), type);
 }
 
 } // namespace
@@ -308,7 +310,7 @@ OperandPlan PlanOperand(const CString& text) {
 // value evaluated into `evaluated`.
 const CString& PlannedOperandValue(CParser& parser, const OperandPlan& operand, int& type, CString& evaluated) {
     const CMyCommand& command = *operand.command;
-    CExpansionState& state = parser.State();
+    CExpansionState& state = ParserAccess::State(parser);
     if (operand.literal && state.Shortcuts() && !parser.IsQuestionName(command) &&
         parser.GetDocVariable(command.m_strName).IsEmpty()) {
         state.Pay(ExpansionCharge::Command);
@@ -439,13 +441,13 @@ std::shared_ptr<const CConditionalPlan> ReadConditional(const CString& text, boo
                 if (!elsePlanned) {
                     CString otherwise = TakenText(CString(), split.elseText);
                     if (!otherwise.IsEmpty())
-                        elsePlan = CParser::PlanStatementsOf(otherwise);
+                        elsePlan = PlanStatementsOf(otherwise);
                     elsePlanned = true;
                 }
                 return elsePlan;
             }
             taken.Replace(L"&ASSIGN;", L"");
-            return taken.IsEmpty() ? nullptr : CParser::PlanStatementsOf(taken);
+            return taken.IsEmpty() ? nullptr : PlanStatementsOf(taken);
         };
         // With slots, every outcome must copy the values of its slots as they stand.
         const auto fillable = [&](const std::shared_ptr<const CStatementsPlan>& statements) {
@@ -520,7 +522,7 @@ CString EvalPlannedConditional(CParser& parser, const CConditionalPlan& plan, co
     }
     if (!*taken)
         return CString();
-    return slots ? ExecFilledStatements(parser, **taken, *slots) : parser.ExecPlannedStatements(**taken);
+    return slots ? ExecFilledStatements(parser, **taken, *slots) : ExecPlannedStatements(parser, **taken);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,16 +1,21 @@
 // The plan of a text and its running: the scanner that finds the expressions
 // of a template text, the reading of each expression once (its one-character
 // code, comment, literal, command, conditional statement or statements), and
-// the depth-first evaluation of the planned groups at each build.
+// the depth-first evaluation of the planned groups at each build; and the
+// expansion of a document block, whose plan is kept with the block.
 #include "engine/ExpansionPlan.h"
 
 #include "engine/ConditionalPlan.h"
 #include "engine/ExpansionState.h"
 #include "engine/Parser.h"
+#include "engine/ParserAccess.h"
+#include "engine/StatementsPlan.h"
 #include "engine/Tables.h"
 #include "engine/TextSlots.h"
 #include "model/KveldDoc.h"
+#include "platform/BuildInterrupt.h"
 #include "platform/Chars.h"
+#include "platform/Exceptions.h"
 
 #include <algorithm>
 #include <memory>
@@ -187,7 +192,7 @@ Piece PlanExpression(const CString& expression, CCellLookTable& looks, PlanFor u
         return piece;
     }
     piece.kind = PieceKind::Statements;
-    piece.statements = CParser::PlanStatementsOf(expr);
+    piece.statements = PlanStatementsOf(expr);
     return piece;
 }
 
@@ -271,7 +276,7 @@ void PlanPieces(const CString& text, int offset, std::vector<Piece>& pieces, CCe
 // The value of a planned expression. At the top of an expansion (top) a
 // value's quotes go with the markers at once, so no quotes are put around it.
 CString EvalPlannedExpression(CParser& parser, const Piece& piece, bool top) {
-    CExpansionState& state = parser.State();
+    CExpansionState& state = ParserAccess::State(parser);
     switch (piece.kind) {
     case PieceKind::PageBreak:
         if (parser.m_pDoc) parser.m_pDoc->m_build.m_bPageBreak = 1;
@@ -281,21 +286,23 @@ CString EvalPlannedExpression(CParser& parser, const Piece& piece, bool top) {
         CString cell;
         if (state.Shortcuts()) {
             state.Pay(ExpansionCharge::Command);
-            cell = parser.MakeCellOfLook(*piece.cell);
+            cell = ParserAccess::MakeCellOfLook(parser, *piece.cell);
         } else {
-            cell = parser.EvalParsed(*piece.command);
+            cell = ParserAccess::EvalParsed(parser, *piece.command);
         }
         return top ? cell : Quoted(cell);
     }
-    case PieceKind::QuotedCommand: return top ? parser.EvalParsed(*piece.command) : Quoted(parser.EvalParsed(*piece.command));
-    case PieceKind::Command: return parser.EvalParsed(*piece.command);
+    case PieceKind::QuotedCommand:
+        return top ? ParserAccess::EvalParsed(parser, *piece.command)
+                   : Quoted(ParserAccess::EvalParsed(parser, *piece.command));
+    case PieceKind::Command: return ParserAccess::EvalParsed(parser, *piece.command);
     case PieceKind::Conditional: {
         // The conditional's command evaluated, from the reading kept with the plan.
-        if (!state.Shortcuts()) return parser.EvalParsed(*piece.command);
+        if (!state.Shortcuts()) return ParserAccess::EvalParsed(parser, *piece.command);
         const ExpansionLevel level(state, ExpansionCharge::Command);
         return EvalPlannedConditional(parser, *piece.conditional);
     }
-    case PieceKind::Statements: return parser.ExecPlannedStatements(*piece.statements, top);
+    case PieceKind::Statements: return ExecPlannedStatements(parser, *piece.statements, top);
     default: return piece.text;
     }
 }
@@ -315,7 +322,7 @@ struct ValuePlace {
 // stands nowhere); with `places`, also where each value stands in it.
 CString EvalPlannedInner(CParser& parser, const CString& source, const Piece& group,
                          std::vector<ValuePlace>* places = nullptr) {
-    CExpansionState& state = parser.State();
+    CExpansionState& state = ParserAccess::State(parser);
     const ExpansionLevel level(state, ExpansionCharge::Expansion);
     CString out;
     for (const Piece& piece : group.inner) {
@@ -368,13 +375,13 @@ CString EvalOuterConditional(CParser& parser, const CString& source, const Piece
         if (!FillsItsSlot(value)) return parser.EvalExpression(text);
         slots.values.push_back(value.substr(1, value.size() - 2));
     }
-    const ExpansionLevel level(parser.State(), ExpansionCharge::Command);
+    const ExpansionLevel level(ParserAccess::State(parser), ExpansionCharge::Command);
     return EvalPlannedConditional(parser, *group.conditional, &slots);
 }
 
 CString EvalPlannedGroup(CParser& parser, const CString& source, const Piece& piece, bool top) {
     if (piece.kind == PieceKind::Unplanned) throw CExpansionDepthException(L"Braces nest too deep.");
-    CExpansionState& state = parser.State();
+    CExpansionState& state = ParserAccess::State(parser);
     // In full: the group's text expanded, and the expression it makes read and evaluated.
     if (!state.Shortcuts()) return parser.EvalExpression(parser.EvalNested(source.Mid(piece.start, piece.length)));
     if (piece.kind == PieceKind::Nested) {
@@ -390,7 +397,7 @@ CString EvalPlannedGroup(CParser& parser, const CString& source, const Piece& pi
 // counts from `from`, where it begins.
 void ExpandPiecesOnto(CParser& parser, const CString& source, const std::vector<Piece>& pieces, CString& out,
                       size_t from) {
-    CExpansionState& state = parser.State();
+    CExpansionState& state = ParserAccess::State(parser);
     const ExpansionLevel level(state, ExpansionCharge::Expansion);
     // Whether the block font's cell texts hold no marker, read at the first
     // cell that asks: only the renderer publishes the block font, between
@@ -404,14 +411,14 @@ void ExpandPiecesOnto(CParser& parser, const CString& source, const std::vector<
         }
         state.RefuseDeeperThanTheBound(piece.nesting);
         if (parser.m_pDoc && piece.kind == PieceKind::Cell && piece.cell->plain && state.Shortcuts() &&
-            (plainFont < 0 ? (plainFont = parser.IsPlainCellFont()) : plainFont) != 0) {
+            (plainFont < 0 ? (plainFont = ParserAccess::IsPlainCellFont(parser)) : plainFont) != 0) {
             // A cell without a marker goes into the text at once, as its
             // value would after resolving them (in the block font texts the
             // document's table state keeps), for the charges of the group's
             // text and of the cell's command.
             state.Pay(ExpansionCharge::Expansion);
             state.Pay(ExpansionCharge::Command);
-            parser.AppendPlainCellOfLook(out, *piece.cell, from);
+            ParserAccess::AppendPlainCellOfLook(parser, out, *piece.cell, from);
             continue;
         }
         CString value = EvalPlannedGroup(parser, source, piece, true);
@@ -446,17 +453,58 @@ std::shared_ptr<const CExpansionPlan> PlanOfBlock(CExpansionState& state, const 
     return std::make_shared<const CExpansionPlan>(text, CellLooks(state));
 }
 
+void ExpandBlockInto(CParser& parser, const CPun& record, CString& out) {
+    const CString& text = record.m_strValue;
+    out.Empty();
+    if (text.GetLength() <= CExpansionPlan::kMaxPlannedLength)
+        out.str().reserve(static_cast<size_t>(text.GetLength()) * 2);
+    ExpandBlockOnto(parser, record, out);
+}
+
+void ExpandBlockOnto(CParser& parser, const CPun& record, CString& out) {
+    const CString& text = record.m_strValue;
+    if (text.GetLength() > CExpansionPlan::kMaxPlannedLength) {
+        out += parser.Parse(text);
+        return;
+    }
+    // The expansion begins here: the bound on its text counts from here, and
+    // a failure takes back what it appended. Nothing on the block path reads
+    // the source back: it stays with the record, and only Parse keeps a copy.
+    const size_t from = out.str().size();
+    try {
+        // The kept plan serves while the record's text reads as the plan's
+        // source. The text is compared at every build rather than the plan
+        // dropped where the text is written: the text is a public field that
+        // the archive, the editors and the library write in many places,
+        // some through references, and one write that forgot the plan would
+        // give a wrong page. The comparison costs about 1 % of a rebuild of a
+        // long contract (a whole compare of each unchanged block's text).
+        if (!record.m_expansionPlan || record.m_expansionPlan->source != text)
+            record.m_expansionPlan = PlanOfBlock(ParserAccess::State(parser), text);
+        ExpandPlanOnto(parser, *record.m_expansionPlan, out, from);
+    } catch (const CBuildInterrupted&) {
+        throw;
+    } catch (const CException&) {
+        out.str().resize(from);
+        out += ExpansionErrorForm(text);
+        return;
+    }
+#ifdef ORDOVELL_EXPANSION_TRACE
+    TraceExpansion(text, CString(out.str().substr(from)));
+#endif
+}
+
 void ExpandPlanOnto(CParser& parser, const CExpansionPlan& plan, CString& out, size_t from) {
     ExpandPiecesOnto(parser, plan.source, plan.pieces, out, from);
 }
 
 CString EvalGroupsOf(CParser& parser, const CString& expression) {
     Piece group;
-    PlanPieces(expression, 0, group.inner, CellLooks(parser.State()));
+    PlanPieces(expression, 0, group.inner, CellLooks(ParserAccess::State(parser)));
     return EvalPlannedInner(parser, expression, group);
 }
 
 CString EvalExpressionOnce(CParser& parser, const CString& expression) {
-    return EvalPlannedExpression(parser, PlanExpression(expression, CellLooks(parser.State()), PlanFor::OneEvaluation),
-                                 false);
+    CCellLookTable& looks = CellLooks(ParserAccess::State(parser));
+    return EvalPlannedExpression(parser, PlanExpression(expression, looks, PlanFor::OneEvaluation), false);
 }

@@ -16,6 +16,7 @@
 class CExpansionState;
 class CMyCommand;
 class CParser;
+class CPun;
 struct CCellLook;
 struct CCellLookTable;
 struct CConditionalPlan;
@@ -75,6 +76,17 @@ struct CCellLookTable {
     std::unordered_map<std::wstring, std::shared_ptr<const CCellLook>> looks;
 };
 
+// A block of the document (record.m_strValue) expanded as Parse expands a
+// text, giving the expansion in `out` (its text replaced, its memory reused).
+// The block's plan is kept with the record (CPun::m_expansionPlan) and serves
+// the next build while the text stays the same; a text longer than
+// CExpansionPlan::kMaxPlannedLength goes through Parse instead.
+void ExpandBlockInto(CParser& parser, const CPun& record, CString& out);
+// The same appending the expansion to `out` after the text it holds: the
+// bounds of the expansion count from where it begins, and an expansion that
+// fails leaves its red form there.
+void ExpandBlockOnto(CParser& parser, const CPun& record, CString& out);
+
 // The plan of a text given to Parse or ExpandBraces, kept with the parser's
 // state while it lives (up to CExpansionState::kMaxTextPlans texts, none
 // longer than CExpansionPlan::kMaxPlannedLength).
@@ -94,3 +106,11 @@ CString EvalExpressionOnce(CParser& parser, const CString& expression);
 // it, the markers resolved and, in the interactive document, a value that
 // shows text highlighted. The output bound counts the text from `from`.
 void AppendGroupValue(const CParser& parser, CString& out, CString& value, size_t from = 0);
+
+#ifdef ORDOVELL_EXPANSION_TRACE
+// From the expander core, in a verification build: writes an expansion, its
+// text and its result, to the file named by ORDOVELL_EXPANSION_TRACE_FILE, so
+// that two versions of the expander can be compared over the whole test
+// suite.
+void TraceExpansion(const CString& text, const CString& result);
+#endif

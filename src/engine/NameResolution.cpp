@@ -120,7 +120,7 @@ struct CKnownAnswer {
     CString kept;        // without braces, WithKeptQuotes of it
     CString trimmed;     // kept without its blanks at the end
     bool kindKnown = false;
-    CParser::ValueKind kind;      // of the trimmed text, once kindKnown
+    ValueKind kind;      // of the trimmed text, once kindKnown
 
     // Reads the answer again when it is not the one read last.
     void Update(const CString& answer) {
@@ -327,10 +327,10 @@ inline CQuestionIndex& CParser::InterviewIndex() {
 // long (an interview page's) forgets them all once it holds kMaxKept.
 struct CValueKinds {
     static constexpr size_t kMaxKept = 4096;
-    std::unordered_map<std::wstring, CParser::ValueKind> kinds;
+    std::unordered_map<std::wstring, ValueKind> kinds;
 };
 
-CParser::ValueKind CParser::KindOfValue(const CString& value, bool number) {
+ValueKind CParser::KindOfValue(const CString& value, bool number) {
     const bool mayBeDate = MayBeDateText(value);
     if (!mayBeDate && (!number || !MayStartWithNumber(value))) return {};
     if (!m_state.valueKinds) m_state.valueKinds = std::make_shared<CValueKinds>();

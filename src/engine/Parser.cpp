@@ -1,7 +1,7 @@
-// The expander core: the entry points of an expansion (a text, a block of the
-// document, an expression), the clean-up of each top-level result and the red
-// form of a text that fails. What the scan of a text finds, and its running,
-// is the plan (ExpansionPlan.h).
+// The expander core: the parser's entry points of an expansion (a text, an
+// expression), the clean-up of each top-level result and the red form of a
+// text that fails. What the scan of a text finds, and its running, is the
+// plan (ExpansionPlan.h), and so is the expansion of a document block.
 #include "engine/Parser.h"
 
 #include "engine/ExpansionPlan.h"
@@ -40,11 +40,17 @@ const wchar_t kHighlightClose[] = L"</SPAN>";
 const wchar_t kErrorOpen[] = L"<FONT COLOR=red>";
 const wchar_t kErrorClose[] = L"</FONT>";
 
+CString Traced([[maybe_unused]] const CString& text, CString result) {
 #ifdef ORDOVELL_EXPANSION_TRACE
-// A verification build writes every expansion, text and result, to the file
-// named by ORDOVELL_EXPANSION_TRACE_FILE, so that two versions of the
-// expander can be compared over the whole test suite.
-void Trace(const CString& text, const CString& result) {
+    TraceExpansion(text, result);
+#endif
+    return result;
+}
+
+} // namespace
+
+#ifdef ORDOVELL_EXPANSION_TRACE
+void TraceExpansion(const CString& text, const CString& result) {
     // Only the first thread that expands writes: expansions of other threads
     // (a test building documents on several at once) would interleave in an
     // order no two runs share.
@@ -56,16 +62,7 @@ void Trace(const CString& text, const CString& result) {
     }();
     if (trace.is_open()) trace << "IN\n" << WideToUtf8(text.str()) << "\nOUT\n" << WideToUtf8(result.str()) << "\n";
 }
-#else
-inline void Trace(const CString&, const CString&) {}
 #endif
-
-CString Traced(const CString& text, CString result) {
-    Trace(text, result);
-    return result;
-}
-
-} // namespace
 
 CString ExpansionErrorForm(const CString& text) { return kErrorOpen + text + kErrorClose; }
 
@@ -157,47 +154,6 @@ CString CParser::ExpandBraces(const CString& text) {
     out.str().reserve(static_cast<size_t>(text.GetLength()) * 2);
     ExpandPlanOnto(*this, *plan, out, 0);
     return out;
-}
-
-void CParser::ParseBlockInto(const CPun& record, CString& out) {
-    const CString& text = record.m_strValue;
-    out.Empty();
-    if (text.GetLength() <= CExpansionPlan::kMaxPlannedLength)
-        out.str().reserve(static_cast<size_t>(text.GetLength()) * 2);
-    ParseBlockOnto(record, out);
-}
-
-void CParser::ParseBlockOnto(const CPun& record, CString& out) {
-    const CString& text = record.m_strValue;
-    if (text.GetLength() > CExpansionPlan::kMaxPlannedLength) {
-        out += Parse(text);
-        return;
-    }
-    // The expansion begins here: the bound on its text counts from here, and
-    // a failure takes back what it appended. Nothing on the block path reads
-    // the source back: it stays with the record, and only Parse keeps a copy.
-    const size_t from = out.str().size();
-    try {
-        // The kept plan serves while the record's text reads as the plan's
-        // source. The text is compared at every build rather than the plan
-        // dropped where the text is written: the text is a public field that
-        // the archive, the editors and the library write in many places,
-        // some through references, and one write that forgot the plan would
-        // give a wrong page. The comparison costs about 1 % of a rebuild of a
-        // long contract (a whole compare of each unchanged block's text).
-        if (!record.m_expansionPlan || record.m_expansionPlan->source != text)
-            record.m_expansionPlan = PlanOfBlock(m_state, text);
-        ExpandPlanOnto(*this, *record.m_expansionPlan, out, from);
-    } catch (const CBuildInterrupted&) {
-        throw;
-    } catch (const CException&) {
-        out.str().resize(from);
-        out += ExpansionErrorForm(text);
-        return;
-    }
-#ifdef ORDOVELL_EXPANSION_TRACE
-    Trace(text, CString(out.str().substr(from)));
-#endif
 }
 
 CString CParser::EvalNested(const CString& expression) { return EvalGroupsOf(*this, expression); }

@@ -2,21 +2,27 @@
 // curly braces) into HTML against one document.
 //
 // A CParser is made on the stack for one rendering call and bound to one
-// document; it owns the state of its builds (CExpansionState). The renderer, the dialogs and the print template
-// call Parse or ParseWithPage; no error of the text leaves them: a text
+// document; it owns the state of its expansions (CExpansionState). The
+// renderer, the dialogs and the print template call Parse or ParseWithPage,
+// and the renderer expands a document block with ExpandBlockInto or
+// ExpandBlockOnto (ExpansionPlan.h); no error of the text leaves them: a text
 // whose expansion fails (CException and its kinds) comes back as the text
-// itself in red. Failures no text can show, memory exhaustion above all,
-// pass to the caller, and so does CBuildInterrupted (platform/BuildInterrupt.h):
-// a build whose thread's interrupt check asked it to stop has no result.
+// itself in red. Failures no text can show, memory exhaustion above all, pass
+// to the caller, and so does CBuildInterrupted (platform/BuildInterrupt.h): a
+// build whose thread's interrupt check asked it to stop has no result.
 //
-// The class gathers every member routine of the expansion language; each
-// group is defined in its own source file (the expander core, name
-// resolution, command evaluation, conditions, statements, built-in names,
-// tables, agreement, letter case and layout). The wording of numbers and
-// dates are plain functions of the wording services.
+// Public are the bounds of an expansion, the document, the source text and
+// the page number, and the routines of the expansion language, each group
+// defined in its own source file (the expander core, name resolution,
+// command evaluation, conditions, statements, built-in names, tables,
+// agreement, English forms, letter case and layout). The wording of numbers
+// and dates are plain functions of the wording services. Private are the
+// parser's state and the evaluation helpers behind those routines; the
+// engine's plan runners (the plan of a text, the conditional plan, the
+// statements plan) and the engine's tests reach them through one friend,
+// ParserAccess (ParserAccess.h).
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 #include "engine/ExpansionState.h"
@@ -29,9 +35,7 @@ class CKveldDoc;
 struct CCellLook;
 struct CKnownAnswer;
 class CPar;
-class CPun;
 class CShell;
-struct CStatementsPlan;
 
 // Raised when an expansion passes one of its bounds; Parse turns it into the
 // red form of the whole text. An evaluator that catches errors to show one
@@ -64,6 +68,15 @@ CString ExpansionErrorForm(const CString& text);
 // leaves the text as it is).
 bool MayHoldMarkers(std::wstring_view text);
 
+// What a looked-up value reads as: a date (IsDateText, and the date
+// CDaty::SetFromText reads from it without its date marks and quotes), else a
+// number (FindNumberEnd from its start).
+struct ValueKind {
+    bool date = false;
+    bool number = false;
+    COleDateTime dateValue;
+};
+
 class CParser {
 public:
     // The bounds of an expansion (ExpansionBounds).
@@ -74,25 +87,11 @@ public:
     explicit CParser(CKveldDoc* pDoc = nullptr) : m_pDoc(pDoc) {}
     virtual ~CParser() = default;
 
-    // The state of this parser's builds: every evaluator counts its steps and
-    // keeps what it has read there.
-    CExpansionState& State() { return m_state; }
-
     // --- Expander core -----------------------------------------------------
     // The expansion of `text`; when it fails, "<FONT COLOR=red>" + text + "</FONT>".
     CString Parse(const CString& text);
     // As Parse, also setting the page number of the page-number command.
     CString ParseWithPage(const CString& text, int nPage);
-    // As Parse on the text of a block of the document (record.m_strValue),
-    // giving the expansion in `out` (its text replaced, its memory reused).
-    // What the scan of the text finds, with every expression that holds no
-    // braces parsed, is kept with the record (CPun::m_expansionPlan) and
-    // serves the next build while the text stays the same.
-    void ParseBlockInto(const CPun& record, CString& out);
-    // The same appending the expansion to `out` after the text it holds: the
-    // bounds of the expansion count from where it begins, and an expansion
-    // that fails leaves its red form there.
-    void ParseBlockOnto(const CPun& record, CString& out);
     // The top-level scanner: every brace group replaced by its cleaned value.
     CString ExpandBraces(const CString& text);
     // The brace groups inside one expression replaced by their values.
@@ -114,11 +113,6 @@ public:
 
     // --- Command evaluation -------------------------------------------------
     CString EvalCommand(CMyCommand cmd);
-    // As EvalCommand, working on the caller's command (which it changes).
-    CString EvalCommandInPlace(CMyCommand& cmd);
-    // As EvalCommand on a copy of a parsed command (CMyCommand::ParsedOf)
-    // made on this parser's document; the parsed command stays unchanged.
-    CString EvalParsed(const CMyCommand& parsed);
 
     // --- Conditional statements and conditions ------------------------------
     CString EvalIfElse(const CString& text);
@@ -132,12 +126,6 @@ public:
 
     // --- Statements and assignments ----------------------------------------
     CString ExecAssignments(const CString& text);
-    // The statements of a text as ExecAssignments splits and plans them (kept
-    // by their text), and their execution. Bare, the values of statements
-    // that assign nothing and compute nothing come without the quotes around
-    // them, for a caller that drops every quote of the result.
-    static std::shared_ptr<const CStatementsPlan> PlanStatementsOf(const CString& text);
-    CString ExecPlannedStatements(const CStatementsPlan& plan, bool bare = false);
     CString ExecAssignment(CString statement);
     CString SubstituteNames(CString expression);
     CString Calculate(const CString& expression);
@@ -151,18 +139,6 @@ public:
     // --- Tables, rows and catalogue links (MakeRow is a plain function) ------
     CString MakeTable(const CMyCommand& cmd);
     CString MakeCell(const CMyCommand& cmd);
-    // MakeCell of a command whose look (CellLookOf) was read before.
-    CString MakeCellOfLook(const CCellLook& look);
-    // Appends that cell to a text, within the expansion's output bound.
-    void AppendCellOfLook(CString& out, const CCellLook& look);
-    // Whether that cell, in the current block font, holds no marker.
-    bool IsPlainCell(const CCellLook& look);
-    // Whether the texts cells write for the current block font hold no
-    // marker (made again first when the font changed).
-    bool IsPlainCellFont();
-    // AppendCellOfLook of a cell IsPlainCell has just found plain, in the
-    // block font texts it made; the output bound counts from `from` on.
-    void AppendPlainCellOfLook(CString& out, const CCellLook& look, size_t from = 0);
     CString MakeLinkRow(const CMyCommand& cmd);
     CString MakeHeadingRow(const CMyCommand& cmd);
 
@@ -188,6 +164,13 @@ public:
     int m_nPage = 0;
 
 private:
+    friend class ParserAccess;
+
+    // As EvalCommand, working on the caller's command (which it changes).
+    CString EvalCommandInPlace(CMyCommand& cmd);
+    // As EvalCommand on a copy of a parsed command (CMyCommand::ParsedOf)
+    // made on this parser's document; the parsed command stays unchanged.
+    CString EvalParsed(const CMyCommand& parsed);
     // The constructs (literals, conditions, blocks, images, tables and the
     // page's numbers): what they give reads the command without changing it.
     // A row works on the table state of pCommandDoc, the command's document.
@@ -196,6 +179,18 @@ private:
     // gives, formatted, declined, put into its letter case and selected.
     CString RunCommand(CEvaluatedCommand& command);
 
+    // MakeCell of a command whose look (CellLookOf) was read before.
+    CString MakeCellOfLook(const CCellLook& look);
+    // Appends that cell to a text, within the expansion's output bound.
+    void AppendCellOfLook(CString& out, const CCellLook& look);
+    // Whether the texts cells write for the current block font hold no
+    // marker (made again first when the font changed).
+    bool IsPlainCellFont();
+    // AppendCellOfLook of a cell whose look holds no marker, in a block font
+    // IsPlainCellFont has just found plain, in the block font texts it made;
+    // the output bound counts from `from` on.
+    void AppendPlainCellOfLook(CString& out, const CCellLook& look, size_t from = 0);
+
     // The first question of the document's interview whose name has the
     // name's key (as NameKey makes it: the name may be given as written or as
     // its key); null when none has it. The interview's names are indexed on
@@ -203,22 +198,11 @@ private:
     // gains, loses or replaces a page or a question (TreeStructureGeneration):
     // a rendering call reads the interview and never renames its questions.
     const CPar* FindInterviewQuestion(std::wstring_view name);
-
-public:
-    // What a looked-up value reads as: a date (IsDateText, and the date
-    // CDaty::SetFromText reads from it without its date marks and quotes),
-    // else a number (FindNumberEnd from its start). Each value that could be
-    // either is read once while this parser lives and then kept: a build
-    // names the same answers many times. Without `number`, only whether the
-    // value is a date is sure to be answered.
-    struct ValueKind {
-        bool date = false;
-        bool number = false;
-        COleDateTime dateValue;
-    };
+    // What a value reads as (ValueKind). Each value that could be either a
+    // date or a number is read once while this parser lives and then kept: a
+    // build names the same answers many times. Without `number`, only whether
+    // the value is a date is sure to be answered.
     ValueKind KindOfValue(const CString& value, bool number = true);
-
-private:
     // ResolveVariable, also giving (when `kindWanted`) the value's kind as
     // KindOfValue reads it: an answer's is read once while it stays the same.
     CString ResolveVariableOfKind(CEvaluatedCommand& cmd, ValueKind& kind, bool kindWanted);
@@ -230,5 +214,7 @@ private:
     // changed its structure since it was made.
     CQuestionIndex& InterviewIndex();
 
+    // The state of this parser's expansions: every evaluation pays its
+    // charge there and keeps what it has read.
     CExpansionState m_state;
 };

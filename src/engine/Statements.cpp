@@ -13,6 +13,8 @@
 #include "engine/Arithmetic.h"
 #include "engine/ExpansionState.h"
 #include "engine/Parser.h"
+#include "engine/ParserAccess.h"
+#include "engine/StatementsPlan.h"
 #include "engine/TextSlots.h"
 #include "platform/BuildInterrupt.h"
 #include "platform/Chars.h"
@@ -275,7 +277,7 @@ CString ArithmeticOperand(CString value) {
 CString EvalNames(CParser& parser, const NamePlan& names, bool bare, const TextSlots* slots, bool arithmetic = false) {
     if (bare && names.pieces.size() == 1 && names.pieces.front().command >= 0) {
         // One name and nothing else, the most common statement: its value as it is.
-        CString value = parser.EvalParsed(names.commands[static_cast<size_t>(names.pieces.front().command)]);
+        CString value = ParserAccess::EvalParsed(parser, names.commands[static_cast<size_t>(names.pieces.front().command)]);
         CExpansionState::CheckWithin(value);
         return value;
     }
@@ -292,7 +294,7 @@ CString EvalNames(CParser& parser, const NamePlan& names, bool bare, const TextS
     };
     for (const NamePiece& piece : names.pieces) {
         if (piece.command >= 0) {
-            CString value = parser.EvalParsed(names.commands[static_cast<size_t>(piece.command)]);
+            CString value = ParserAccess::EvalParsed(parser, names.commands[static_cast<size_t>(piece.command)]);
             if (arithmetic) value = ArithmeticOperand(std::move(value));
             append(value.GetString(), value.str().size());
         } else if (slots) {
@@ -346,15 +348,15 @@ CString ExecStatements(CParser& parser, const StatementsPlan& plan, bool bare, c
 
 } // namespace
 
-CString CParser::ExecAssignments(const CString& text) { return ExecPlannedStatements(*PlanStatementsOf(text)); }
+CString CParser::ExecAssignments(const CString& text) { return ExecPlannedStatements(*this, *PlanStatementsOf(text)); }
 
-std::shared_ptr<const CStatementsPlan> CParser::PlanStatementsOf(const CString& text) {
+std::shared_ptr<const CStatementsPlan> PlanStatementsOf(const CString& text) {
     return t_statementPlans.Get(text.str(), {},
                                 [&] { return std::make_shared<const StatementsPlan>(PlanStatements(text)); });
 }
 
-CString CParser::ExecPlannedStatements(const CStatementsPlan& plan, bool bare) {
-    return ExecStatements(*this, plan, bare, nullptr);
+CString ExecPlannedStatements(CParser& parser, const CStatementsPlan& plan, bool bare) {
+    return ExecStatements(parser, plan, bare, nullptr);
 }
 
 bool SlotsOnlyInCopiedText(const CStatementsPlan& plan) {

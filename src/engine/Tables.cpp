@@ -412,8 +412,6 @@ CString CParser::MakeCellOfLook(const CCellLook& look) {
     return out;
 }
 
-bool CParser::IsPlainCell(const CCellLook& look) { return look.plain && IsPlainCellFont(); }
-
 bool CParser::IsPlainCellFont() {
     std::optional<CTableState> scratch;
     CTableState& state = StateOf(m_pDoc, scratch);

@@ -29,14 +29,3 @@ struct TextSlots {
 // `text` with every placeholder replaced by its slot's value (one the slots
 // do not fill stays as it is), appended within the expansion's output bound.
 void AppendFilled(CString& out, std::wstring_view text, const TextSlots& slots);
-
-class CParser;
-struct CStatementsPlan;
-
-// True when the placeholders of planned statements stand only in the text
-// they copy, never in a name or in the variable an assignment sets.
-bool SlotsOnlyInCopiedText(const CStatementsPlan& plan);
-
-// The statements executed as ExecPlannedStatements executes them, their
-// copied text filled by the slots.
-CString ExecFilledStatements(CParser& parser, const CStatementsPlan& plan, const TextSlots& slots);

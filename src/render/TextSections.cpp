@@ -3,6 +3,7 @@
 #include "render/DocumentRenderer.h"
 
 #include "engine/ClauseNumbers.h"
+#include "engine/ExpansionPlan.h"
 #include "engine/Parser.h"
 #include "model/KveldDoc.h"
 #include "platform/Chars.h"
@@ -244,7 +245,7 @@ void CDocumentRenderer::AppendBlock(CString& out, BlockBuffers& buffers, const C
     const ClauseCounters numbered = ReadClauseCounters(m_doc);
     WriteClauseCounters(m_doc, unnumbered);
     const std::size_t textStart = page.size();
-    parser.ParseBlockOnto(record, out);
+    ExpandBlockOnto(parser, record, out);
     std::size_t shown = textStart;
     while (shown < page.size() && IsWideSpace(page[shown])) ++shown;
     if (shown > textStart) page.erase(textStart, shown - textStart);

@@ -1,6 +1,7 @@
 #include "ExpanderTestSupport.h"
 
 #include "engine/NumberFormat.h"
+#include "engine/ParserAccess.h"
 #include "platform/Clock.h"
 #include "wording/DateWords.h"
 #include "wording/NumberWordsEn.h"
@@ -115,7 +116,7 @@ TEST_F(CommandEvaluation, NumbersUnderNamesOfOtherKinds) {
     CMyCommand cmd(&m_doc);
     cmd.Parse(L"НОМЕР ФИО");
     ASSERT_EQ(cmd.m_nKind, kKindPerson);
-    EXPECT_EQ(parser.EvalCommandInPlace(cmd), CString(L"42"));
+    EXPECT_EQ(ParserAccess::EvalCommandInPlace(parser, cmd), CString(L"42"));
     EXPECT_EQ(cmd.m_nKind, kKindNumber);
 }
 
@@ -137,10 +138,10 @@ TEST_F(CommandEvaluation, FormatsReadTheKindTheValueShows) {
         const std::shared_ptr<const CMyCommand> kept = CMyCommand::ParsedOf(row.expression);
         const int parsedKind = kept->m_nKind;
         CParser parser(&m_doc);
-        const CString fromKept = parser.EvalParsed(*kept);
+        const CString fromKept = ParserAccess::EvalParsed(parser, *kept);
         CMyCommand cmd(&m_doc);
         cmd.Parse(row.expression);
-        EXPECT_EQ(fromKept, parser.EvalCommandInPlace(cmd)) << row.expression;
+        EXPECT_EQ(fromKept, ParserAccess::EvalCommandInPlace(parser, cmd)) << row.expression;
         EXPECT_EQ(cmd.m_nKind, row.kind) << row.expression;
         EXPECT_EQ(kept->m_nKind, parsedKind) << row.expression;
     }
@@ -284,7 +285,7 @@ TEST_F(CommandEvaluation, KeptCommandsStayAsParsed) {
         CMyCommand fresh;
         fresh.ParseText(expression);
         CParser parser(&m_doc);
-        parser.EvalParsed(*kept);
+        ParserAccess::EvalParsed(parser, *kept);
         EXPECT_EQ(kept->m_nKind, fresh.m_nKind) << expression;
         EXPECT_EQ(kept->m_nFormat, fresh.m_nFormat) << expression;
         EXPECT_EQ(kept->m_nCase, fresh.m_nCase) << expression;

@@ -1,5 +1,6 @@
 #include "ExpanderTestSupport.h"
 
+#include "engine/ExpansionPlan.h"
 #include "platform/Clock.h"
 #include "wording/PeriodText.h"
 
@@ -37,11 +38,11 @@ TEST_P(TemplateExpansion, GivesExactText) {
     for (int build = 0; build < 2; ++build) {
         CParser parser(&m_doc);
         CString out = L"текст прежнего блока";
-        parser.ParseBlockInto(block, out);
+        ExpandBlockInto(parser, block, out);
         EXPECT_EQ(out, CString(GetParam().expected)) << "build " << build;
         // Onto the text before it, which stays.
         CString page = L"<DIV>";
-        parser.ParseBlockOnto(block, page);
+        ExpandBlockOnto(parser, block, page);
         EXPECT_EQ(page, L"<DIV>" + CString(GetParam().expected)) << "build " << build;
     }
 }
@@ -56,7 +57,7 @@ TEST_F(ExpanderFixture, BlocksFollowTheirTextsChanges) {
     const auto build = [&](const CPun& record) {
         CParser parser(&m_doc);
         CString out;
-        parser.ParseBlockInto(record, out);
+        ExpandBlockInto(parser, record, out);
         return out;
     };
     block.m_strValue = L"истец {Истец}{%}";
@@ -80,9 +81,9 @@ TEST_F(ExpanderFixture, BlocksFollowTheirTextsChanges) {
         // A block that fails after others takes back only what it appended.
         CParser parser(&m_doc);
         CString page = L"Раньше: ";
-        parser.ParseBlockOnto(copy, page);
-        parser.ParseBlockOnto(block, page);
-        parser.ParseBlockOnto(copy, page);
+        ExpandBlockOnto(parser, copy, page);
+        ExpandBlockOnto(parser, block, page);
+        ExpandBlockOnto(parser, copy, page);
         EXPECT_EQ(page, CString(L"Раньше: истец Иванов<FONT COLOR=red>{Сам} и {Истец}</FONT>истец Иванов"));
     }
     m_doc.m_bInteractive = 1;
@@ -196,7 +197,7 @@ TEST_F(ExpanderFixture, BlockExpansionLeavesTheSourceOfParse) {
     CPun block;
     block.m_strValue = L"блок {Истец}";
     CString out;
-    parser.ParseBlockInto(block, out);
+    ExpandBlockInto(parser, block, out);
     EXPECT_EQ(out, CString(L"блок Иванов"));
     EXPECT_EQ(parser.m_strSource, CString(L"первый"));
 }

@@ -3,7 +3,9 @@
 #include "ExpanderTestSupport.h"
 
 #include "engine/ConditionCore.h"
+#include "engine/ExpansionPlan.h"
 #include "engine/InterviewCondition.h"
+#include "engine/ParserAccess.h"
 
 #include <optional>
 #include <string>
@@ -245,7 +247,7 @@ TEST_F(HostileTemplateTest, EveryEntryPointEndsAtTheSameStep) {
         for (int build = 0; build < 2; ++build) {
             CParser parser(&m_doc);
             CString out;
-            parser.ParseBlockInto(block, out);
+            ExpandBlockInto(parser, block, out);
             EXPECT_TRUE(out == expected) << copies << " build " << build;
         }
     }
@@ -286,8 +288,8 @@ TEST_F(HostileTemplateTest, EveryShortcutEndsAtTheBoundOfTheFullEvaluation) {
         CParser parser(&m_doc);
         Run run;
         for (int build = 0; build < 2; ++build)
-            parser.ParseBlockInto(block, run.text);
-        run.steps = parser.State().StepsTaken();
+            ExpandBlockInto(parser, block, run.text);
+        run.steps = ParserAccess::State(parser).StepsTaken();
         EXPECT_TRUE(parser.Parse(text) == run.text);
         return run;
     };

@@ -1,6 +1,7 @@
 #include "ExpanderTestSupport.h"
 
 #include "engine/NameKey.h"
+#include "engine/ParserAccess.h"
 #include "platform/TextMemo.h"
 
 #include <string>
@@ -422,10 +423,11 @@ TEST_F(NameResolution, KeptKindsOfValuesStayTheKindsOfTheirTexts) {
     for (int round = 0; round < 2; ++round) {
         for (int i = 0; i < 9000; ++i) {
             const CString value = valueOf(i);
-            const CParser::ValueKind first = kept.KindOfValue(value);
-            const CParser::ValueKind again = kept.KindOfValue(value);
-            const CParser::ValueKind fresh = CParser(&m_doc).KindOfValue(value);
-            for (const CParser::ValueKind* kind : {&first, &again}) {
+            const ValueKind first = ParserAccess::KindOfValue(kept, value);
+            const ValueKind again = ParserAccess::KindOfValue(kept, value);
+            CParser another(&m_doc);
+            const ValueKind fresh = ParserAccess::KindOfValue(another, value);
+            for (const ValueKind* kind : {&first, &again}) {
                 ASSERT_EQ(kind->date, fresh.date) << value.GetString();
                 ASSERT_EQ(kind->number, fresh.number) << value.GetString();
                 ASSERT_EQ(kind->dateValue.m_dt, fresh.dateValue.m_dt) << value.GetString();

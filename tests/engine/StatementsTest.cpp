@@ -9,6 +9,7 @@
 
 #include "ConditionalReference.h"
 #include "ExpanderTestSupport.h"
+#include "engine/ExpansionPlan.h"
 #include "platform/Chars.h"
 #include "wording/DateWords.h"
 
@@ -113,7 +114,7 @@ protected:
         block.m_strValue = text;
         CParser parser(&m_doc);
         CString out;
-        parser.ParseBlockInto(block, out);
+        ExpandBlockInto(parser, block, out);
         EXPECT_EQ(expected, out) << "as a block: " << testing::PrintToString(text.str());
         const ShortcutsOff off;
         EXPECT_EQ(expected, StatementsTest::Expand(text)) << "in full: " << testing::PrintToString(text.str());

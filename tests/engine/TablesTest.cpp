@@ -1,5 +1,6 @@
 #include "ExpanderTestSupport.h"
 
+#include "engine/ExpansionPlan.h"
 #include "engine/Tables.h"
 
 #include <vector>
@@ -187,7 +188,7 @@ TEST_F(Tables, CellsOfAKeptBlockAsOfTheirText) {
         m_doc.m_build.m_tableState.Reset();
         CParser parser(&m_doc);
         CString out;
-        parser.ParseBlockInto(block, out);
+        ExpandBlockInto(parser, block, out);
         EXPECT_EQ(out, expected) << heavy;
         EXPECT_GE(expected.Find(L"<TD ROWSPAN=2 COLSPAN=3 STYLE='border-bottom:1px solid black;"), 0) << expected.GetString();
     }
@@ -219,7 +220,7 @@ TEST_F(Tables, CellsOfAKeptBlockFollowTheFontFromBuildToBuild) {
         m_doc.m_build.m_tableState.Reset();
         CParser parser(&m_doc);
         CString out;
-        parser.ParseBlockInto(block, out);
+        ExpandBlockInto(parser, block, out);
         EXPECT_EQ(out, expected) << font.face << " " << font.size;
         EXPECT_GE(out.Find(L"<font face='" + CString(font.face) + L"'><font style='font-size:" + DigitsOf(font.size)), 0)
             << out.GetString();
@@ -276,7 +277,7 @@ TEST_F(Tables, MarkersInACellOfAKeptBlock) {
             block.m_strValue = c.text;
             CParser parser(&m_doc);
             CString out;
-            parser.ParseBlockInto(block, out);
+            ExpandBlockInto(parser, block, out);
             EXPECT_EQ(out, expected) << c.text;
             EXPECT_GE(out.Find(c.expected), 0) << out.GetString();
         }
@@ -292,7 +293,8 @@ TEST(TablesWithoutDocument, CellsOfABlockAsOfTheirText) {
         block.m_strValue = text;
         for (int build = 0; build < 2; ++build) {
             CString out;
-            CParser(nullptr).ParseBlockInto(block, out);
+            CParser parser(nullptr);
+            ExpandBlockInto(parser, block, out);
             EXPECT_EQ(out, CParser(nullptr).Parse(text)) << text << " " << build;
         }
     }

@@ -20,6 +20,7 @@
 #include "FuzzInput.h"
 
 #include "../engine/ConditionalReference.h"
+#include "engine/ExpansionPlan.h"
 #include "engine/Parser.h"
 #include "model/KveldDoc.h"
 
@@ -129,7 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         CKveldDoc doc;
         FillDocument(doc, pieces);
         CString out;
-        CParser(&doc).ParseBlockInto(block, out);
+        CParser parser(&doc);
+        ExpandBlockInto(parser, block, out);
         fuzz::Expect(out == expanded, build == 0 ? "a block's first build differs from the text's expansion"
                                                  : "a block built from its kept plan differs from the text's expansion",
                      expanded, out);
