@@ -40,7 +40,7 @@ int* CounterOf(Counters& c, Counter which) {
     return nullptr;
 }
 
-// How the number text is written from the stepped counter n.
+// How the number text is written from the advanced counter n.
 enum class Form {
     Empty,         // no number
     Level1,        // "%d." of level 1
@@ -71,8 +71,8 @@ enum : unsigned {
 };
 
 struct NumberingStyle {
-    Counter step;           // the counter that the style advances
-    bool clampRoman;        // the step stops at 30 (Roman styles)
+    Counter advanced;       // the counter that the style advances
+    bool clampRoman;        // the counter stops at 30 (Roman styles)
     bool levelsFromOne;     // higher levels that are 0 count as 1
     Form form;
     unsigned clearAfter;
@@ -140,7 +140,7 @@ CString DigitsOf(int n) {
     return digits;
 }
 
-// Appends the number text of the form for the stepped counter n.
+// Appends the number text of the form for the advanced counter n.
 void AppendNumberText(CString& text, Form form, const Counters& c, int n, CKveldDoc& doc) {
     switch (form) {
     case Form::Empty: break;
@@ -174,16 +174,16 @@ void AppendNumberText(CString& text, Form form, const Counters& c, int n, CKveld
     }
 }
 
-// Steps the counters for one style and appends its number text.
-void StepStyle(const NumberingStyle& style, Counters& c, CKveldDoc& doc, CString& text) {
+// Advances the counters for one style and appends its number text.
+void AdvanceStyle(const NumberingStyle& style, Counters& c, CKveldDoc& doc, CString& text) {
     int n = 0;
-    if (int* counter = CounterOf(c, style.step)) {
+    if (int* counter = CounterOf(c, style.advanced)) {
         *counter = style.clampRoman ? std::min(*counter + 1, kRomanLimit) : *counter + 1;
         n = *counter;
     }
     if (style.levelsFromOne) {
         if (c.level1 == 0) c.level1 = 1;
-        if (style.step == Counter::Level3 && c.level2 == 0) c.level2 = 1;
+        if (style.advanced == Counter::Level3 && c.level2 == 0) c.level2 = 1;
     }
     AppendNumberText(text, style.form, c, n, doc);
     if (style.clearAfter & kClearLevel2) c.level2 = 0;
@@ -228,7 +228,7 @@ void AppendNextClauseNumber(CKveldDoc& doc, const NumberingCode& code, CString& 
     if (code.style == 0 && !code.restart) return;
     Counters counters = ReadClauseCounters(doc);
     if (code.restart) counters = Counters{};
-    if (code.style <= kLastStyle) StepStyle(kNumberingStyles[code.style], counters, doc, text);
+    if (code.style <= kLastStyle) AdvanceStyle(kNumberingStyles[code.style], counters, doc, text);
     WriteClauseCounters(doc, counters);
 }
 
@@ -238,6 +238,6 @@ CString GetClauseNumber(CKveldDoc& doc, WORD nCode) {
     if (code.style > kLastStyle) return CString();
     Counters copy = code.restart ? Counters{} : ReadClauseCounters(doc);
     CString text;
-    StepStyle(kNumberingStyles[code.style], copy, doc, text);
+    AdvanceStyle(kNumberingStyles[code.style], copy, doc, text);
     return text;
 }

@@ -22,7 +22,7 @@ struct NumberingCode {
 };
 NumberingCode SplitNumberingCode(WORD nCode);
 
-// Steps the document's counters for the code (from zero when it restarts)
+// Advances the document's counters for the code (from zero when it restarts)
 // and appends the number text; a style beyond the table appends nothing.
 void AppendNextClauseNumber(CKveldDoc& doc, const NumberingCode& code, CString& text);
 

@@ -220,7 +220,7 @@ CString ComposePersonName(CParser& parser, const CKveldDoc* doc, const CString& 
                                [&] { return ComposeName(value, nCase, nSelect, nSex); });
 }
 
-// Whether step 4 with the format code reads nothing of the command but the
+// Whether stage 4 with the format code reads nothing of the command but the
 // kind and format code it is given (and the language): the formats of a sum.
 bool FormatsFromKindAlone(int nFormat) {
     switch (nFormat) {
@@ -248,7 +248,7 @@ bool PrintsFigure(int nFormat) {
 bool ShowsUnreadFigure(const CString& value) { return !value.IsEmpty() && !HoldsFigure(value); }
 CString UnreadFigure(const CString& value) { return ExpansionErrorForm(HtmlEscape(value)); }
 
-// Step 4 with a format code, for a value of the kind (the command's own kind
+// Stage 4 with a format code, for a value of the kind (the command's own kind
 // and format code but for the formats of FormatsFromKindAlone).
 CString FormatValue(CParser& parser, const CKveldDoc* doc, CString value, const CMyCommand& cmd, int kind, int format) {
     const bool number = kind == kKindNumber;
@@ -330,7 +330,7 @@ CString FormatValue(CParser& parser, const CKveldDoc* doc, CString value, const 
     return value;
 }
 
-// Whether step 4 without a format code gives a value of the kind as it is:
+// Whether stage 4 without a format code gives a value of the kind as it is:
 // neither a person's name nor a case, nor a kind written in its own way.
 bool DeclinesToItself(int nKind, int nCase) {
     switch (nKind) {
@@ -341,7 +341,7 @@ bool DeclinesToItself(int nKind, int nCase) {
     }
 }
 
-// Step 4 without a format code, for a value of the kind.
+// Stage 4 without a format code, for a value of the kind.
 CString DeclineValue(CParser& parser, const CKveldDoc* doc, CString value, const CMyCommand& cmd, int kind) {
     if (DeclinesToItself(kind, cmd.m_nCase)) return value;
     const int nCase = cmd.m_nCase;
@@ -469,17 +469,17 @@ CString CParser::RunCommand(CEvaluatedCommand& command) {
     if ((nKind == kKindNumber || nKind == kKindDate) && command->m_nCase != 0)
         nFormat = nFormat == kFormatFraction ? kFormatFractionWords : kFormatInWords;
 
-    // A value that no later step changes is the one whose kind was just
+    // A value that no later stage changes is the one whose kind was just
     // read: not a date, it is given as it was found.
     if (!kind.date && nFormat == 0 && DeclinesToItself(nKind, command->m_nCase) &&
         KeepsLetterCase(command->m_nLetterCase) && command->m_nSelect != kSelectCharacter &&
         command->m_nSelect != kSelectLines && !command->m_bSentence)
         return value;
 
-    // Step 4 gives the value as it is without a format code when the kind
+    // Stage 4 gives the value as it is without a format code when the kind
     // declines to itself, and is given the kind and the format code; a plain
     // letter-case style and the selections read neither. The command is
-    // copied with them unless no step reads them from the command (the
+    // copied with them unless no stage reads them from the command (the
     // formats of a sum, a plain letter-case style) and the changes need not
     // stay with a caller's command.
     const bool formats = nFormat != 0 || !DeclinesToItself(nKind, command->m_nCase);

@@ -1,8 +1,10 @@
 // The state of one parser's expansions: its counters (how deep it nests, how
 // many steps it has taken) and what it has read and keeps while the parser
 // lives (the index of the interview's names, the kinds of values, the looks
-// of table cells, the plans of the texts given to it). A CParser owns one,
-// and every evaluator reaches it through that parser. A parser serves one
+// of table cells, the plans of the texts given to it). A CParser owns one as
+// private state: the parser's routines reach it directly, and the engine's
+// plan runners (the plan of a text, the conditional plan, the statements
+// plan) through ParserAccess (ParserAccess.h). A parser serves one
 // rendering call: a renderer makes one for each text section, interview page
 // or printed page it builds, so the state of a whole document build is spread
 // over several, none of which sees another's. Two parsers, on one thread or

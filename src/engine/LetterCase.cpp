@@ -1,4 +1,4 @@
-// Letter case, initials and name parts: the last formatting step of every
+// Letter case, initials and name parts: the last formatting stage of every
 // value (the letter case its name was written in, English title case, an
 // abbreviation or a person's initials), the two-letter codes of the US
 // states, the words of a full name, and the referent kind of a question or a

@@ -136,7 +136,7 @@ public:
     // True while every field that parsing sets holds its reset value.
     bool IsReset() const;
 
-    // The steps of Parse, open to the evaluators that re-read modifiers.
+    // The stages of Parse, open to the evaluators that re-read modifiers.
     void TakeSentenceKeyword();
     void ParseFormat();
     void ParseCase();

@@ -133,12 +133,12 @@ void AppendPlainAmount(std::wstring& out, const PlainDecimal& number) {
     kopecks[0] = number.fraction[0];
     kopecks[1] = number.fraction[1];
     bool carry = number.fraction[2] >= L'5';
-    const auto step = [&carry](wchar_t& digit) {
+    const auto addOne = [&carry](wchar_t& digit) {
         carry = digit == L'9';
         digit = carry ? L'0' : static_cast<wchar_t>(digit + 1);
     };
-    for (int i = 1; carry && i >= 0; --i) step(kopecks[i]);
-    for (size_t i = length; carry && i > 0; --i) step(whole[i]);
+    for (int i = 1; carry && i >= 0; --i) addOne(kopecks[i]);
+    for (size_t i = length; carry && i > 0; --i) addOne(whole[i]);
     whole[0] = L'1';
     const std::wstring_view digits = carry ? std::wstring_view(whole, length + 1) : std::wstring_view(whole + 1, length);
     AppendGroupedAmount(out, number.negative, digits, {kopecks, 2});

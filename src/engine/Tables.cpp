@@ -163,15 +163,15 @@ const Border kBorders[] = {
 };
 
 // A word of the command and what it does; the first word held applies.
-struct WordStep {
+struct SizeWord {
     const wchar_t* word;
-    int step;
+    int change; // in points
 };
-const WordStep kSizeWords[] = {
+const SizeWord kSizeWords[] = {
     {L"XX-SMALL", -3}, {L"X-SMALL", -2}, {L"SMALL", -1}, {L"XX-LARGE", +3}, {L"X-LARGE", +2}, {L"LARGE", +1},
 };
 const wchar_t kFontWord[] = L"ШРИФТ";
-const WordStep kFontSteps[] = {
+const SizeWord kFontSizeWords[] = {
     {L"ШРИФТ-1", -1}, {L"ШРИФТ-2", -2}, {L"ШРИФТ-3", -3}, {L"ШРИФТ-4", -4}, {L"ШРИФТ-5", -5},
     {L"ШРИФТ+1", +1}, {L"ШРИФТ+2", +2}, {L"ШРИФТ+3", +3}, {L"ШРИФТ+4", +4}, {L"ШРИФТ+5", +5},
 };
@@ -199,9 +199,9 @@ template <size_t N> bool HoldsAny(const CString& text, const wchar_t* const (&wo
     return false;
 }
 
-template <size_t N> int FirstStep(const CString& text, const WordStep (&table)[N]) {
-    for (const WordStep& row : table)
-        if (Holds(text, row.word)) return row.step;
+template <size_t N> int FirstSizeChange(const CString& text, const SizeWord (&table)[N]) {
+    for (const SizeWord& row : table)
+        if (Holds(text, row.word)) return row.change;
     return 0;
 }
 
@@ -254,7 +254,7 @@ void AppendCell(CString& out, const CCellLook& look, CTableState& state, const C
     if (look.openingStamp != font.stamp || font.stamp == 0) {
         // The font size, written twice.
         wchar_t digits[16];
-        const std::wstring_view size = IntegerView(font.points + look.sizeStep, digits);
+        const std::wstring_view size = IntegerView(font.points + look.sizeChange, digits);
         std::wstring& opening = look.opening.str();
         opening.clear();
         opening += look.head.str();
@@ -395,8 +395,8 @@ CCellLook CellLookOf(const CMyCommand& cmd) {
         if (!param.IsEmpty() && param != L"0") Append(look.head, border.property, param, L"px solid black;");
     }
     look.head += L"font-size:";
-    look.sizeStep = FirstStep(name, kSizeWords);
-    if (Holds(name, kFontWord)) look.sizeStep += FirstStep(name, kFontSteps);
+    look.sizeChange = FirstSizeChange(name, kSizeWords);
+    if (Holds(name, kFontWord)) look.sizeChange += FirstSizeChange(name, kFontSizeWords);
     look.bold = HoldsAny(name, kBoldWords);
     look.italic = HoldsAny(name, kItalicWords);
     Append(look.tail, FirstStyle(name, kHorizontalAlignments), FirstStyle(name, kVerticalAlignments), L"'>");

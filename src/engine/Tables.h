@@ -11,12 +11,12 @@
 
 // What a cell command asks for by its own text, read once for a kept
 // command: the cell's tag up to its font size (spans, width and borders
-// written in), the size step, weight and slant its words name, and the end of
+// written in), the change of size, weight and slant its words name, and the end of
 // its tag (the alignments its words name).
 struct CCellLook {
     CString head; // "<TD COLSPAN=2 STYLE='width:50%;border-top:1px solid black;font-size:"
     CString tail; // "text-align:right;'>"
-    int sizeStep = 0;
+    int sizeChange = 0; // points added to the block font's size
     bool bold = false;
     bool italic = false;
     bool plain = false; // head and tail hold no marker (MayHoldMarkers)

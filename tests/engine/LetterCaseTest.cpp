@@ -11,7 +11,7 @@ struct TextCase {
 
 class LetterCase : public ExpanderFixture {
 protected:
-    // The letter-case step for a command of the given kind, order and
+    // The letter-case stage for a command of the given kind, order and
     // initials case.
     CString Apply(const CString& value, int letterCase, int kind = 0, int select = 0, int index = 0,
                   const wchar_t* name = L"ЗНАЧЕНИЕ") {
