@@ -740,6 +740,11 @@ void DocumentWindow::FinishClose() {
 
 QString DocumentWindow::UnsavedQuestion(const FileResult& failure) const {
     if (failure.failure == FileFailure::ChangedByOther) return ChangedFileQuestion(m_canonicalPath);
+    if (failure.failure == FileFailure::TooLarge)
+        return ToQString(failure.Message()) +
+               QStringLiteral("\n\nВведённые ответы не попали в файл: с ними документ больше, чем программа может "
+                              "открыть. Не закрывайте документ и сократите ответы (например, удалите вставленный "
+                              "длинный текст), иначе они будут потеряны.");
     if (failure.failure == FileFailure::Removed)
         return ToQString(failure.Message()) +
                QStringLiteral("\n\nВведённые ответы не попали в файл. Сохраните документ заново, на прежнем месте "
@@ -795,7 +800,9 @@ bool DocumentWindow::AskAboutUnsavedAnswers(const FileResult& failure) {
             return true;
         }
         changed = false;
-        message = ToQString(copy.Message()) + QStringLiteral("\n\nВыберите другое место для копии.");
+        message = copy.failure == FileFailure::TooLarge
+                      ? UnsavedQuestion(copy)
+                      : ToQString(copy.Message()) + QStringLiteral("\n\nВыберите другое место для копии.");
     }
 }
 

@@ -117,6 +117,7 @@ FileResult CKveldDoc::WriteBack(const WriteBackOptions& options) {
         CArchive ar;
         Serialize(ar);
         const std::string& bytes = ar.GetBuffer();
+        CheckDocumentFileSize(path, bytes.size(), options.maxBytes);
         WriteFileBack(path, bytes, [&] { return options.keepCopy && options.keepCopy(bytes); });
         m_fileIdentity = IdentityOfWrittenFile(path, bytes);
     } catch (const CFileException& e) {

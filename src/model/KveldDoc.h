@@ -75,6 +75,9 @@ public:
         // a file whose folder refuses new files is written in place only
         // after that (see WriteFileBack).
         std::function<bool(const std::string& bytes)> keepCopy;
+        // A document larger than this is not written: the program would
+        // not read it again (FileFailure::TooLarge).
+        unsigned long long maxBytes = kMaxDocumentFileBytes;
     };
     // SaveToOwnPath with options. A file whose content changed since this
     // document read or wrote it fails with FileFailure::ChangedByOther and

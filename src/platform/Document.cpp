@@ -27,10 +27,11 @@ BOOL CDocument::OnOpenDocument(const CString& path) {
 
 BOOL CDocument::OnSaveDocument(const CString& path) { return SaveDocumentFile(path).ok(); }
 
-FileResult CDocument::SaveDocumentFile(const CString& path) {
+FileResult CDocument::SaveDocumentFile(const CString& path, unsigned long long maxBytes) {
     try {
         CArchive ar;
         Serialize(ar);
+        CheckDocumentFileSize(path, ar.GetBuffer().size(), maxBytes);
         WriteFileReplacing(path, ar.GetBuffer());
     } catch (const CFileException& e) {
         return FileResult::FromFileException(e, true);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/CString.h"
+#include "platform/FileIo.h"
 #include "platform/FileResult.h"
 #include "platform/WinTypes.h"
 
@@ -26,8 +27,10 @@ public:
     // Stores the document through Serialize and replaces the file in one step
     // (the old content stays whole on any failure); FALSE on failure.
     virtual BOOL OnSaveDocument(const CString& path);
-    // The same save, returning what failed for the caller to tell.
-    FileResult SaveDocumentFile(const CString& path);
+    // The same save, returning what failed for the caller to tell. A
+    // document larger than `maxBytes` (the largest file the program reads)
+    // is not written.
+    FileResult SaveDocumentFile(const CString& path, unsigned long long maxBytes = kMaxDocumentFileBytes);
     // Base behaviour: nothing left to do once the views are gone.
     virtual void OnCloseDocument() {}
     virtual BOOL SaveModified() { return TRUE; }

@@ -350,6 +350,12 @@ void WriteFileInPlace(const CString& path, const std::string& bytes) {
     if (error != 0) ThrowFileError(path, L"Не удалось сохранить файл:", error);
 }
 
+void CheckDocumentFileSize(const CString& path, size_t bytes, unsigned long long maxBytes) {
+    if (bytes <= maxBytes) return;
+    throw CFileException(path, L"Не удалось сохранить файл:\n\n" + path + L"\n\nФайл слишком велик.",
+                         CFileException::tooLarge);
+}
+
 void WriteFileBack(const CString& path, const std::string& bytes, const std::function<bool()>& keepCopy) {
     if (!NeedsWriteInPlace(path)) return WriteFileReplacing(path, bytes);
     if (!keepCopy || !keepCopy())

@@ -69,6 +69,10 @@ inline constexpr int kMaxDocumentFileMegabytes = static_cast<int>(kMaxDocumentFi
 // the cause tooLarge.
 std::string ReadWholeFile(const CString& path, FileIdentity* identity = nullptr,
                           unsigned long long maxBytes = ~0ull);
+// A document is written only as a file the program reads again: bytes
+// larger than `maxBytes` throw CFileException with the cause tooLarge, for
+// the caller to write nothing.
+void CheckDocumentFileSize(const CString& path, size_t bytes, unsigned long long maxBytes = kMaxDocumentFileBytes);
 
 // WriteFileReplacing would not refuse the path for its permissions: the
 // file (where a link leads) is not read-only and its folder may be written.

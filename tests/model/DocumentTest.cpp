@@ -1072,6 +1072,33 @@ TEST_F(DocumentTest, ADocumentFilePastTheBoundIsRefused) {
                                   L"\n\nФайл слишком велик: документ может занимать не больше 256 МБ.");
 }
 
+// A document grown past the largest file the program reads (here a bound
+// just below its new size) is not written, in place or as a copy: the file
+// keeps its content, nothing is made at the copy's place, and the user is
+// told why.
+TEST_F(DocumentTest, ADocumentPastTheBoundIsNotWritten) {
+    const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
+    const CString path = Write(L"растущий.ordv", bytes);
+    CKveldDoc doc;
+    ASSERT_TRUE(doc.LoadDocument(path));
+    doc.m_body.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue = CString(std::wstring(300, L'ё'));
+    CKveldDoc::WriteBackOptions options;
+    options.maxBytes = bytes.size() + 300;
+    const FileResult refused = doc.WriteBack(options);
+    EXPECT_EQ(refused.failure, FileFailure::TooLarge);
+    EXPECT_EQ(refused.Message(), L"Не удалось сохранить файл:\n\n" + path +
+                                     L"\n\nФайл слишком велик: документ может занимать не больше 256 МБ.");
+    EXPECT_EQ(ReadBytes(path), bytes);
+    const CString copy = FromFsPath(m_folder.path() / "копия.ordv");
+    EXPECT_EQ(doc.SaveDocumentFile(copy, bytes.size() + 300).failure, FileFailure::TooLarge);
+    EXPECT_FALSE(FileExists(copy));
+    // Under the bound both are written.
+    options.maxBytes = kMaxDocumentFileBytes;
+    EXPECT_TRUE(doc.WriteBack(options));
+    EXPECT_EQ(FirstAnswerIn(path), CString(std::wstring(300, L'ё')));
+    EXPECT_TRUE(doc.SaveDocumentFile(copy));
+}
+
 // A save killed on its way leaves its partial file; the next save in that
 // folder removes it when its writer (a process of this host) has ended, and
 // leaves a save in progress and another host's alone.
