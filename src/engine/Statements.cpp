@@ -277,7 +277,8 @@ CString ArithmeticOperand(CString value) {
 CString EvalNames(CParser& parser, const NamePlan& names, bool bare, const TextSlots* slots, bool arithmetic = false) {
     if (bare && names.pieces.size() == 1 && names.pieces.front().command >= 0) {
         // One name and nothing else, the most common statement: its value as it is.
-        CString value = ParserAccess::EvalParsed(parser, names.commands[static_cast<size_t>(names.pieces.front().command)]);
+        const CMyCommand& name = names.commands[static_cast<size_t>(names.pieces.front().command)];
+        CString value = ParserAccess::EvalParsed(parser, name);
         CExpansionState::CheckWithin(value);
         return value;
     }
