@@ -297,6 +297,40 @@ TEST_F(ConditionalTest, GeneratedStatementsAgreeAsTextAsBlockAndInFull) {
 }
 
 // ИНАЧЕ is searched before ELSE: an ELSE before it belongs to the first branch.
+// One link of a chain at a time: the first letter chooses the language, a
+// link whose condition holds gives "~" and its branch text (one blank after
+// the keyword skipped), one that does not gives the rest of the chain as a
+// further link, or "~" when none is left; a keyword of the other language is
+// part of the link.
+TEST_F(ConditionalTest, OneLinkOfAChain) {
+    Answer(L"X", L"1");
+    CParser parser(&m_doc);
+    const struct {
+        const wchar_t* text;
+        const wchar_t* step;
+    } cases[] = {
+        {L"ЕСЛИ X = 1 ТО да", L"~да"},
+        {L"ЕСЛИ X = 1 ТО да ЕСЛИ X = 2 ТО нет", L"~да"},
+        {L"ЕСЛИ X = 2 ТО да ЕСЛИ X = 1 ТО нет", L"ЕСЛИ: X = 1 ТО нет"},
+        {L"ЕСЛИ X = 2 ТО да", L"~"},
+        {L"ЕСЛИ X = 1", L"~"},
+        {L"если x = 1 то да", L"~да"},
+        {L"ЕСЛИ X = 1 ТО IF X = 2 THEN b", L"~IF X = 2 THEN b"},
+        {L"IF X = 1 THEN  yes", L"~ yes"},
+        {L"IF X = 2 THEN yes IF X = 1 THEN no", L"IF: X = 1 THEN no"},
+        {L"IF X = 2 THEN yes ЕСЛИ X = 1 ТО no", L"~"},
+        {L"И так", L"~"},
+        {L"~да", L"~да"},
+        {L"5 > 3", L"5 > 3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CString(c.step), parser.EvalIfStep(c.text)) << testing::PrintToString(std::wstring(c.text));
+    // Each language's link reads only its own keywords.
+    EXPECT_EQ(CString(L"~"), parser.EvalIfEnglish(L"ЕСЛИ X = 1 ТО да"));
+    EXPECT_EQ(CString(L"~"), parser.EvalIfRussian(L"IF X = 1 THEN yes"));
+    EXPECT_EQ(CString(L"~да"), parser.EvalIfRussian(L"ЕСЛИ X = 1 ТО да"));
+}
+
 TEST_F(ConditionalTest, RussianElseIsFoundFirst) {
     CPar* x = Answer(L"X", L"2");
     EXPECT_EQ(CString(L"z"), Expand(L"{IF X = 1 THEN \"x\" ELSE \"y\" ИНАЧЕ \"z\"}"));
