@@ -227,6 +227,10 @@ double ConditionNumber(CString value) {
     return StringToDouble(value);
 }
 
+} // namespace
+
+namespace {
+
 // A keyword made ready for the search: its code, the letter it starts with
 // (upper-case and lower-case) and whether it was given with a leading blank.
 struct KeywordQuery {

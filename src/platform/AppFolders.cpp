@@ -388,6 +388,10 @@ TempCopyRestore Refused(const CString& documentPath, FileResult why) {
     return result;
 }
 
+} // namespace
+
+namespace {
+
 CString KeptCopyFolder() { return g_appFolders.m_strTempFolder + L"kept/"; }
 
 // The kept copies of a document are its copy's name in the "kept" folder,
@@ -448,6 +452,35 @@ bool BringBackKeptCopy(const CString& documentPath) {
                               TempCopyPath(documentPath), TempCopyRecordPath(documentPath));
 }
 
+TempCopyRestore RestoreOwnTempCopy(const CString& documentPath, const DocumentBytesCheck& check);
+
+} // namespace
+
+TempCopyRestore RestoreFromTempCopy(const CString& documentPath, const DocumentBytesCheck& check) {
+    if (g_appFolders.m_strTempFolder.IsEmpty() || documentPath.IsEmpty()) return TempCopyRestore();
+    // The document's own copy first; a kept one waits while that one does.
+    TempCopyRestore result = RestoreOwnTempCopy(documentPath, check);
+    if (result.kind != TempCopyRestore::Kind::None && result.kind != TempCopyRestore::Kind::Restored) return result;
+    if (!BringBackKeptCopy(documentPath)) return result;
+    TempCopyRestore kept = RestoreOwnTempCopy(documentPath, check);
+    if (kept.kind != TempCopyRestore::Kind::None) return kept;
+    // Neither restored nor asked about (a copy without its record, older
+    // than the file): it stays kept rather than where the next crash copy
+    // replaces it.
+    if (PathExists(TempCopyPath(documentPath))) KeepChangedTempCopy(documentPath);
+    return result;
+}
+
+void KeepChangedTempCopy(const CString& documentPath) {
+    const CString folder = KeptCopyFolder();
+    const std::optional<CString> target = FreeNameAside(folder, TempCopyName(documentPath));
+    if (!target) return;
+    MoveCopyWithRecord(TempCopyPath(documentPath), TempCopyRecordPath(documentPath), folder + *target,
+                       folder + L"base/" + *target);
+}
+
+namespace {
+
 TempCopyRestore RestoreOwnTempCopy(const CString& documentPath, const DocumentBytesCheck& check) {
     TempCopyRestore result;
     const CString copy = TempCopyPath(documentPath);
@@ -502,29 +535,6 @@ TempCopyRestore RestoreOwnTempCopy(const CString& documentPath, const DocumentBy
 }
 
 } // namespace
-
-TempCopyRestore RestoreFromTempCopy(const CString& documentPath, const DocumentBytesCheck& check) {
-    if (g_appFolders.m_strTempFolder.IsEmpty() || documentPath.IsEmpty()) return TempCopyRestore();
-    // The document's own copy first; a kept one waits while that one does.
-    TempCopyRestore result = RestoreOwnTempCopy(documentPath, check);
-    if (result.kind != TempCopyRestore::Kind::None && result.kind != TempCopyRestore::Kind::Restored) return result;
-    if (!BringBackKeptCopy(documentPath)) return result;
-    TempCopyRestore kept = RestoreOwnTempCopy(documentPath, check);
-    if (kept.kind != TempCopyRestore::Kind::None) return kept;
-    // Neither restored nor asked about (a copy without its record, older
-    // than the file): it stays kept rather than where the next crash copy
-    // replaces it.
-    if (PathExists(TempCopyPath(documentPath))) KeepChangedTempCopy(documentPath);
-    return result;
-}
-
-void KeepChangedTempCopy(const CString& documentPath) {
-    const CString folder = KeptCopyFolder();
-    const std::optional<CString> target = FreeNameAside(folder, TempCopyName(documentPath));
-    if (!target) return;
-    MoveCopyWithRecord(TempCopyPath(documentPath), TempCopyRecordPath(documentPath), folder + *target,
-                       folder + L"base/" + *target);
-}
 
 void ResolveChangedTempCopy(const CString& documentPath, ChangedCopyChoice choice, const CString& target) {
     const std::string bytes = ReadWholeFile(TempCopyPath(documentPath), nullptr, kMaxDocumentFileBytes);

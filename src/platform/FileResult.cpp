@@ -22,8 +22,7 @@ FileFailure FailureOf(CFileException::Cause cause) {
     return FileFailure::Other;
 }
 
-// The reason line of each failure; Damaged and Other add their own words,
-// and TooLarge is told with the bound (Message).
+// The reason line of each failure; Damaged and Other add their own words.
 struct FailureText {
     FileFailure failure;
     const wchar_t* reason;

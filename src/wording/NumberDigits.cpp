@@ -188,8 +188,10 @@ const wchar_t* const kKopeckWords[] = {
 // The dashes that part roubles from kopecks with or without blanks.
 bool IsDash(wchar_t ch) { return ch == L'\u2013' || ch == L'\u2014'; }
 
+bool IsFigureBlank(wchar_t ch) { return ch == L' ' || ch == L'\u00A0' || ch == L'\u2009' || ch == L'\u202F'; }
+
 size_t SkipBlanks(std::wstring_view text, size_t pos) {
-    while (pos < text.size() && IsGroupBlank(text[pos]))
+    while (pos < text.size() && IsFigureBlank(text[pos]))
         ++pos;
     return pos;
 }
@@ -198,7 +200,11 @@ size_t SkipBlanks(std::wstring_view text, size_t pos) {
 template <size_t N> size_t WordAt(std::wstring_view text, size_t pos, const wchar_t* const (&words)[N]) {
     for (const wchar_t* word : words) {
         const std::wstring_view form(word);
-        if (pos + form.size() > text.size() || !IsInLowerCase(text.substr(pos, form.size()), form)) continue;
+        if (pos + form.size() > text.size()) continue;
+        bool same = true;
+        for (size_t i = 0; same && i < form.size(); ++i)
+            same = CharLowerW(text[pos + i]) == form[i];
+        if (!same) continue;
         const size_t after = pos + form.size();
         if (form.back() == L'.' || after == text.size() || !IsCharAlphaW(text[after])) return form.size();
     }
@@ -285,9 +291,9 @@ bool ReadPointGroups(std::wstring_view text, size_t pos, std::wstring& whole, st
 
 // The leading number as FindNumberEnd reads it, with its digit groups, "$"
 // left out, cut at a hyphen after its first digit: its sign, whole digits and
-// fraction digits (the last comma, else the last point, parts the whole
-// digits as GetIntegerPart reads them; the fraction is all that follows the
-// last comma or point). False when there is no such number.
+// fraction digits as GetIntegerPart and GetFractionPart read them (the last
+// comma, else the last point, parts the whole digits; the fraction is what
+// follows the last comma or point). False when there is no such number.
 bool ReadPlainFigure(std::wstring_view text, std::wstring& whole, std::wstring& fraction, bool& cut, size_t& end) {
     const LeadingNumber read = ReadLeadingNumber(CString(std::wstring(text)));
     if (!read.found) return false;
@@ -340,7 +346,7 @@ bool ReadGluedRoubles(std::wstring_view text, size_t pos, std::wstring& whole, s
 // starts, after quotes and blanks, with a digit, a sign, "$" or a separator.
 bool MayStartFigure(std::wstring_view chars) {
     for (const wchar_t ch : chars) {
-        if (ch == L'"' || IsGroupBlank(ch)) continue;
+        if (ch == L'"' || IsFigureBlank(ch)) continue;
         return IsAsciiDigit(ch) || ch == L'-' || ch == L'$' || ch == L',' || ch == L'.';
     }
     return false;
@@ -407,7 +413,7 @@ Figure ReadFigure(const CString& value) {
 }
 
 bool HoldsFigure(const CString& value) {
-    return IsPlainFigure(value.str()) || ReadFigure(value).found;
+    return IsPlainFigure(value.str()) || (MayStartFigure(value.str()) && ReadFigure(value).found);
 }
 
 CString SumNumberText(const CString& value) {

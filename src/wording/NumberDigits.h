@@ -90,8 +90,7 @@ bool IsPlainFigure(std::wstring_view text);
 
 // The figure as the page prints it: ReadFigure's number rounded to whole
 // kopecks (hundredths), half away from zero. Empty when the value holds no
-// figure. The money format reads this (the number format reads the same
-// figure through FigureOrValue).
+// figure. The money and number formats and the words read this.
 CString SumNumberText(const CString& value);
 
 // SumNumberText, or the value as it is when it holds no figure.
