@@ -1,6 +1,8 @@
 #include "app/AddressQuestion.h"
 
-#include "desk/DeliberateAnswer.h"
+#include "app/QtText.h"
+#include "desk/AddressAnswer.h"
+#include "desk/MessageBox.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -8,12 +10,15 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -21,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -110,11 +116,12 @@ QString DecodedPart(const QString& encoded) {
 struct RecipientHeader {
     const char* name;
     const char* role;
+    RecipientRole kind;
 };
 constexpr std::array<RecipientHeader, 3> kRecipientHeaders = {{
-    {"to", "Кому"},
-    {"cc", "Копия"},
-    {"bcc", "Скрытая копия"},
+    {"to", "Кому", RecipientRole::To},
+    {"cc", "Копия", RecipientRole::Copy},
+    {"bcc", "Скрытая копия", RecipientRole::Hidden},
 }};
 
 // The headers a mail program fills the text of the letter from: only these
@@ -123,16 +130,18 @@ bool IsLetterText(const QString& header) {
     return header == QLatin1String("body") || header == QLatin1String("subject");
 }
 
-void AddRecipients(QStringList& into, const char* role, const QString& list) {
+void AddRecipients(AddressInQuestion& into, const RecipientHeader& header, const QString& list) {
     for (const QString& one : list.split(QLatin1Char(','))) {
         const QString recipient = one.trimmed();
-        if (!recipient.isEmpty()) into << QString::fromUtf8(role) + QStringLiteral(": ") + Visible(recipient);
+        if (recipient.isEmpty()) continue;
+        into.recipients << QString::fromUtf8(header.role) + QStringLiteral(": ") + Visible(recipient);
+        into.roles.push_back(header.kind);
     }
 }
 
 AddressInQuestion DescribeMail(const QUrl& url, int limit) {
     AddressInQuestion shown;
-    AddRecipients(shown.recipients, kRecipientHeaders[0].role, url.path(QUrl::FullyDecoded));
+    AddRecipients(shown, kRecipientHeaders[0], url.path(QUrl::FullyDecoded));
     std::vector<Piece> pieces = {{url.scheme() + QLatin1Char(':'), false},
                                  {Visible(DecodedPart(url.path(QUrl::FullyEncoded))), false}};
     if (url.hasQuery()) {
@@ -145,7 +154,7 @@ AddressInQuestion DescribeMail(const QUrl& url, int limit) {
             pieces.push_back({Visible(DecodedPart(pair)), IsLetterText(header)});
             const QString value = QUrl::fromPercentEncoding(pair.section(QLatin1Char('='), 1).toUtf8());
             for (const RecipientHeader& h : kRecipientHeaders)
-                if (header == QLatin1String(h.name)) AddRecipients(shown.recipients, h.role, value);
+                if (header == QLatin1String(h.name)) AddRecipients(shown, h, value);
         }
     }
     if (url.hasFragment()) pieces.push_back({Visible(QLatin1Char('#') + url.fragment()), true});
@@ -174,56 +183,81 @@ AddressInQuestion DescribeWeb(const QUrl& url, int limit) {
     return shown;
 }
 
-// The question's buttons take only what DeliberateAnswer lets through:
-// every key and mouse event for the question's widgets passes here first.
-// Escape always closes the question (as "Отмена").
-class AnswerHold : public QObject {
+static_assert(question_key::kEscape == Qt::Key_Escape && question_key::kReturn == Qt::Key_Return &&
+              question_key::kEnter == Qt::Key_Enter && question_key::kShift == Qt::Key_Shift &&
+              question_key::kControl == Qt::Key_Control && question_key::kMeta == Qt::Key_Meta &&
+              question_key::kAlt == Qt::Key_Alt && question_key::kLatinO == Qt::Key_O &&
+              question_key::kCyrillicO == 0x041E);
+static_assert(question_key::kShiftModifier == Qt::ShiftModifier && question_key::kControlModifier == Qt::ControlModifier &&
+              question_key::kAltModifier == Qt::AltModifier && question_key::kMetaModifier == Qt::MetaModifier);
+
+qint64 QuestionNow() {
+    if (g_addressQuestionClock) return g_addressQuestionClock();
+    static QElapsedTimer steady;
+    if (!steady.isValid()) steady.start();
+    return steady.elapsed();
+}
+
+// Every key and mouse event for the question's widgets passes here first
+// and goes on only as AddressAnswer says; "Открыть" takes no focus, so no
+// key that goes on can press it. The pointer is looked at now and then as
+// well, since a pointer that moves with no button down sends no event.
+class AnswerFilter : public QObject {
 public:
-    AnswerHold(QDialog& question, QPushButton& open)
-        : m_question(question), m_open(open), m_answer(0, QGuiApplication::mouseButtons(), ModifierKeysDown()) {
-        m_clock.start();
+    AnswerFilter(QDialog& question, QPushButton& open)
+        : m_question(question),
+          m_open(open),
+          m_answer(QuestionNow(), QGuiApplication::mouseButtons(), ModifierKeysDown()) {
         m_open.setEnabled(false);
         qApp->installEventFilter(this);
-        m_check.setInterval(50);
+        m_check.setInterval(30);
         QObject::connect(&m_check, &QTimer::timeout, this, [this] { Check(); });
         m_check.start();
     }
-    ~AnswerHold() override { qApp->removeEventFilter(this); }
-    AnswerHold(const AnswerHold&) = delete;
-    AnswerHold& operator=(const AnswerHold&) = delete;
+    ~AnswerFilter() override { qApp->removeEventFilter(this); }
+    AnswerFilter(const AnswerFilter&) = delete;
+    AnswerFilter& operator=(const AnswerFilter&) = delete;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
         const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
         const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-                           type == QEvent::MouseButtonDblClick;
+                           type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
         if (!key && !mouse) return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || (widget != &m_question && !m_question.isAncestorOf(widget))) return false;
+        const qint64 now = QuestionNow();
+        if (type == QEvent::MouseMove) {
+            m_answer.PointerAt(now, OnOpen(static_cast<const QMouseEvent*>(event)->globalPosition().toPoint()));
+            ShowReady(now);
+            return false;
+        }
         // A double-click is a press seen twice; its first press decided.
         if (type == QEvent::MouseButtonDblClick) return true;
         const auto* input = static_cast<const QInputEvent*>(event);
-        const int code = key ? static_cast<const QKeyEvent*>(event)->key()
-                             : static_cast<int>(static_cast<const QMouseEvent*>(event)->button());
-        const bool repeat = key && static_cast<const QKeyEvent*>(event)->isAutoRepeat();
+        const auto* keyEvent = key ? static_cast<const QKeyEvent*>(event) : nullptr;
+        const auto* mouseEvent = key ? nullptr : static_cast<const QMouseEvent*>(event);
+        const int code = key ? keyEvent->key() : static_cast<int>(mouseEvent->button());
+        const bool repeat = key && keyEvent->isAutoRepeat();
         // An event passed on from a widget to its parent is seen again.
         const Seen seen{type, code, input->timestamp(), repeat};
-        if (m_last && *m_last == seen) return !m_lastTaken;
-        bool taken = false;
-        const qint64 now = m_clock.elapsed();
+        if (m_last && *m_last == seen) return !m_lastGoesOn;
+        QuestionAct act = QuestionAct::Swallow;
         if (type == QEvent::KeyPress)
-            taken = code == Qt::Key_Escape || m_answer.KeyPressed(now, code, repeat);
+            act = m_answer.KeyPressed(now, code, static_cast<unsigned>(keyEvent->modifiers()), repeat);
         else if (type == QEvent::KeyRelease)
-            taken = code == Qt::Key_Escape || m_answer.KeyReleased(now, code, repeat);
+            act = m_answer.KeyReleased(now, code, repeat) ? QuestionAct::PassOn : QuestionAct::Swallow;
         else if (type == QEvent::MouseButtonPress)
-            taken = m_answer.ButtonPressed(now, static_cast<unsigned>(code));
+            act = m_answer.ButtonPressed(now, static_cast<unsigned>(code), OnOpen(mouseEvent->globalPosition().toPoint()));
         else
-            taken = m_answer.ButtonReleased(now, static_cast<unsigned>(code));
+            act = m_answer.ButtonReleased(now, static_cast<unsigned>(code)) ? QuestionAct::PassOn : QuestionAct::Swallow;
         m_last = seen;
-        m_lastTaken = taken;
-        Check();
-        return !taken;
+        m_lastGoesOn = act == QuestionAct::PassOn;
+        if (act == QuestionAct::Cancel) m_question.reject();
+        if (act == QuestionAct::Open) m_question.accept();
+        ShowReady(now);
+        return !m_lastGoesOn;
     }
 
 private:
@@ -250,21 +284,28 @@ private:
         return keys;
     }
 
+    bool OnOpen(const QPoint& global) const {
+        return m_open.isVisible() && QRect(m_open.mapToGlobal(QPoint()), m_open.size()).contains(global);
+    }
+
+    void ShowReady(qint64 now) { m_open.setEnabled(m_answer.OpenReady(now)); }
+
     void Check() {
+        const qint64 now = QuestionNow();
         m_answer.ButtonsDown(static_cast<unsigned>(QGuiApplication::mouseButtons()));
         const std::set<int> down = ModifierKeysDown();
         for (const auto& [modifier, key] : kModifierKeys)
             if (!down.count(key)) m_answer.KeyUp(key);
-        m_open.setEnabled(m_answer.Ready(m_clock.elapsed()));
+        m_answer.PointerAt(now, OnOpen(QCursor::pos()));
+        ShowReady(now);
     }
 
     QDialog& m_question;
     QPushButton& m_open;
-    DeliberateAnswer m_answer;
-    QElapsedTimer m_clock;
+    AddressAnswer m_answer;
     QTimer m_check;
     std::optional<Seen> m_last;
-    bool m_lastTaken = false;
+    bool m_lastGoesOn = false;
 };
 
 // The server line: long names broken after their dots (the label breaks
@@ -295,26 +336,34 @@ AddressInQuestion DescribeAddress(const QUrl& url, int limit) {
 
 QString AddressForQuestion(const QUrl& url, int limit) { return DescribeAddress(url, limit).address; }
 
-QPoint PlaceQuestion(const QRect& question, const QRect& openButton, const QPoint& pointer, const QRect& screen) {
-    // Near enough to be answered by a click meant for where the pointer is.
-    constexpr int kMargin = 48;
-    const QRect near = openButton.adjusted(-kMargin, -kMargin, kMargin, kMargin);
-    if (!near.contains(pointer)) return question.topLeft();
-    std::array<QPoint, 4> moves = {{
-        {0, pointer.y() - near.bottom() - 1},
-        {0, pointer.y() - near.top() + 1},
-        {pointer.x() - near.right() - 1, 0},
-        {pointer.x() - near.left() + 1, 0},
-    }};
-    std::stable_sort(moves.begin(), moves.end(),
-                     [](const QPoint& a, const QPoint& b) { return a.manhattanLength() < b.manhattanLength(); });
-    for (const QPoint& move : moves)
-        if (screen.contains(question.translated(move))) return question.topLeft() + move;
-    return question.topLeft() + moves.front();
+std::function<qint64()> g_addressQuestionClock;
+
+namespace {
+
+QuestionBox Box(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+// How many lines of the list the text takes at the list's width.
+int LinesOf(const QString& text, const QFontMetrics& metrics, int width) {
+    int lines = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        lines += 1 + metrics.horizontalAdvance(line) / std::max(1, width - 2 * metrics.averageCharWidth());
+    return lines;
 }
 
+// Why an address is refused without a question.
+QString RefusalText(const QuestionPlan& plan) {
+    return plan.serverTooLong
+               ? QStringLiteral("Страница документа просила открыть адрес вне программы, но имя его сервера не "
+                                "помещается на экране. Адрес не открыт.")
+               : QStringLiteral("Страница документа просила отправить письмо, но его скрытые получатели (%1) не "
+                                "помещаются на экране. Письмо не отправлено.")
+                     .arg(plan.count.hidden);
+}
+
+}  // namespace
+
 bool AskToOpenAddress(QWidget* parent, const QUrl& url) {
-    const AddressInQuestion shown = DescribeAddress(url);
+    AddressInQuestion shown = DescribeAddress(url);
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("addressQuestion"));
     dialog.setWindowTitle(QStringLiteral("Ordovell"));
@@ -338,12 +387,21 @@ bool AskToOpenAddress(QWidget* parent, const QUrl& url) {
         server->setFont(bold);
         layout->addWidget(server);
     }
-    auto* address = new QPlainTextEdit(shown.Details(), &dialog);
+    auto* count = new QLabel(&dialog);
+    count->setObjectName(QStringLiteral("recipientCount"));
+    count->setTextFormat(Qt::PlainText);
+    count->setWordWrap(true);
+    QFont countFont = count->font();
+    countFont.setBold(true);
+    count->setFont(countFont);
+    count->hide();
+    layout->addWidget(count);
+    auto* address = new QPlainTextEdit(&dialog);
     address->setObjectName(QStringLiteral("address"));
     address->setReadOnly(true);
     address->setFocusPolicy(Qt::ClickFocus);
     address->setWordWrapMode(QTextOption::WrapAnywhere);
-    address->setMinimumSize(480, 110);
+    address->setMinimumWidth(480);
     layout->addWidget(address);
     auto* warning = new QLabel(QStringLiteral("Всё, что записано в адресе, в том числе введённые ответы, уйдёт "
                                               "по нему. Открывайте его, только если знаете, куда он ведёт."),
@@ -355,27 +413,86 @@ bool AskToOpenAddress(QWidget* parent, const QUrl& url) {
     open->setObjectName(QStringLiteral("open"));
     QPushButton* cancel = buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancel"));
+    // No key reaches "Открыть": it takes no focus and is nobody's default.
+    open->setFocusPolicy(Qt::NoFocus);
     open->setAutoDefault(false);
+    open->setToolTip(QStringLiteral("Наведите указатель на кнопку, и она станет доступной"));
     cancel->setDefault(true);
     cancel->setFocus();
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
+    auto* how = new QLabel(QStringLiteral("Открыть адрес: Alt+О или щелчок по «Открыть». Кнопка становится "
+                                          "доступной, когда указатель приходит на неё, не раньше чем через "
+                                          "секунду после появления вопроса."),
+                           &dialog);
+    how->setObjectName(QStringLiteral("how"));
+    how->setWordWrap(true);
+    QFont small = how->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    how->setFont(small);
+    layout->addWidget(how);
 
-    // Centred over the window, away from the pointer.
-    dialog.setMaximumWidth(760);
-    dialog.adjustSize();
-    // Laid out before it shows, to know where "Открыть" will be.
-    layout->setGeometry(dialog.rect());
-    if (buttons->layout()) buttons->layout()->setGeometry(buttons->rect());
     QWidget* window = parent ? parent->window() : nullptr;
     QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect();
-    QRect question(QPoint(), dialog.size());
-    question.moveCenter(window ? window->frameGeometry().center() : available.center());
-    const QRect openAt(question.topLeft() + open->mapTo(&dialog, QPoint()), open->size());
-    dialog.move(PlaceQuestion(question, openAt, QCursor::pos(), available));
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 
-    AnswerHold hold(dialog, *open);
+    // What shows without scrolling: the list as high as the screen lets it
+    // be, the hidden copies first.
+    dialog.setMaximumWidth(760);
+    const QFontMetrics metrics(address->font());
+    const int line = metrics.lineSpacing();
+    const int frame = 2 * address->frameWidth() + 2 * static_cast<int>(address->document()->documentMargin()) + 2;
+    constexpr int kLeastLines = 6;
+    address->setFixedHeight(frame + kLeastLines * line);
+    dialog.adjustSize();
+    // The height its layout wants at its width (a window's adjustSize stops
+    // at two thirds of the screen).
+    const auto wholeHeight = [&] {
+        return layout->hasHeightForWidth() ? layout->totalHeightForWidth(dialog.width()) : layout->totalSizeHint().height();
+    };
+    const int listWidth = address->width() - 2 * static_cast<int>(address->document()->documentMargin()) -
+                          address->verticalScrollBar()->sizeHint().width();
+    std::vector<RecipientLines> recipientLines;
+    for (std::size_t i = 0; i < shown.roles.size(); ++i)
+        recipientLines.push_back({shown.roles[i], LinesOf(shown.recipients[static_cast<qsizetype>(i)], metrics, listWidth)});
+    AddressInQuestion rest = shown;
+    rest.recipients.clear();
+    const RecipientCount counted = CountRecipients(recipientLines);
+    count->setText(QStringLiteral("Получателей: %1 (кому — %2, копия — %3, скрытая копия — %4); в списке сначала "
+                                  "скрытые копии, остальных видно прокруткой.")
+                       .arg(counted.All())
+                       .arg(counted.to)
+                       .arg(counted.copies)
+                       .arg(counted.hidden));
+    const int countHeight = count->heightForWidth(address->width()) + layout->spacing();
+    const QuestionRoom room{available.height() - 48, wholeHeight() - address->height(), countHeight, frame, line, kLeastLines};
+    const QuestionPlan plan = PlanQuestion(recipientLines, LinesOf(rest.Details(), metrics, listWidth), room);
+    if (plan.refused) {
+        AfxMessageBox(FromQString(RefusalText(plan)), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    QStringList ordered;
+    for (const std::size_t i : plan.order) ordered << shown.recipients[static_cast<qsizetype>(i)];
+    shown.recipients = ordered;
+    address->setPlainText(shown.Details());
+    address->setFixedHeight(frame + plan.listLines * line);
+    count->setVisible(plan.countAbove);
+    dialog.resize(dialog.width(), wholeHeight());
+
+    // Where the question goes: drawn at random over the window, "Открыть"
+    // away from the pointer. Laid out before it shows, to know where
+    // "Открыть" will be.
+    layout->setGeometry(dialog.rect());
+    if (buttons->layout()) buttons->layout()->setGeometry(buttons->rect());
+    const QRect openInQuestion(open->mapTo(&dialog, QPoint()), open->size());
+    const QRect over = window ? window->frameGeometry() : available;
+    std::random_device random;
+    const std::uint64_t draw = (static_cast<std::uint64_t>(random()) << 32) ^ random();
+    const QuestionPoint at = PlaceQuestion(Box(QRect(QPoint(), dialog.size())), Box(openInQuestion),
+                                           {QCursor::pos().x(), QCursor::pos().y()}, Box(over), Box(available), draw);
+    dialog.move(at.x, at.y);
+
+    AnswerFilter filter(dialog, *open);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -3,21 +3,29 @@
 // in the cut: for the web the server exactly as the browser receives it (its
 // xn-- form, its letters beside it), on a line of its own above the address,
 // and a user name before "@" apart from it; for mail every recipient,
-// wherever the address names it. Only the rest (a web address's path and
-// query, a mail's body and subject) is cut in the middle when long.
+// wherever the address names it, those in "bcc" first, with their count
+// above the list when they do not all fit in it. Only the rest (a web
+// address's path and query, a mail's body and subject) is cut in the middle
+// when long. An address whose server line, or whose hidden copies, would
+// not show on the screen is refused with a message instead.
 //
-// Its buttons take only input meant for them (desk/DeliberateAnswer.h):
-// a question raised by a page's own mouse or key handler receives the rest
-// of the user's double-click or typing. "Открыть" waits, greyed, and
-// "Отмена" has the focus and answers Enter; the question never opens with
-// "Открыть" under the pointer.
+// Its buttons take only input meant for them (desk/AddressAnswer.h): a
+// question raised by a page's own mouse or key handler receives the rest of
+// the user's typing or clicking, and a page can keep a button of its own
+// where "Открыть" would appear. So typing gives at most "Отмена", which has
+// the focus and answers Enter; the keyboard opens with Alt+О; a click opens
+// only once the pointer has come onto "Открыть" after the hold, and the
+// question shows at a place drawn at random (desk/AddressQuestionLayout.h).
 #pragma once
 
-#include <QPoint>
-#include <QRect>
+#include "desk/AddressQuestionLayout.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+
+#include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -30,6 +38,8 @@ struct AddressInQuestion {
     // For mail: every recipient, whole, one a line with its role ("Кому:",
     // "Копия:", "Скрытая копия:").
     QStringList recipients;
+    // Their roles, one each.
+    std::vector<RecipientRole> roles;
     // The whole address, its rest cut in the middle when long.
     QString address;
 
@@ -48,12 +58,10 @@ AddressInQuestion DescribeAddress(const QUrl& url, int limit = 1500);
 // The address line of the question (DescribeAddress(url, limit).address).
 QString AddressForQuestion(const QUrl& url, int limit = 1500);
 
-// Where the question goes: `question` centred where it would show, with its
-// "Открыть" button at `openButton`, on a screen of `screen`. When the
-// pointer is on or near that button, the question moves the least that
-// takes the button away from it, on the screen where that is possible.
-QPoint PlaceQuestion(const QRect& question, const QRect& openButton, const QPoint& pointer, const QRect& screen);
-
 // The modal question "open this address outside the program?"; true on
 // "Открыть".
 bool AskToOpenAddress(QWidget* parent, const QUrl& url);
+
+// The clock the question's hold runs on, in milliseconds; tests drive it.
+// Empty: a steady clock.
+extern std::function<qint64()> g_addressQuestionClock;

@@ -352,37 +352,10 @@ TEST(AddressForQuestionTest, NamesTheServerAndEveryRecipientWhole) {
     }
 }
 
-TEST(PlaceQuestionTest, NeverWithOpenUnderThePointer) {
-    const QRect screen(0, 0, 1920, 1080);
-    const QRect question(700, 400, 520, 260);
-    const QRect open(1000, 610, 100, 30);  // at the question's bottom right
-    const struct {
-        const char* what;
-        QPoint pointer;
-        QRect screen;
-        QPoint expected;
-    } cases[] = {
-        {"pointer elsewhere", QPoint(200, 200), screen, question.topLeft()},
-        {"pointer inside the question, away from the button", QPoint(750, 450), screen, question.topLeft()},
-        // moved up 63 (down would be 64)
-        {"pointer on the button: moved the least", QPoint(1050, 625), screen, QPoint(700, 337)},
-        // moved down 39
-        {"pointer just off the button", QPoint(990, 600), screen, QPoint(700, 439)},
-        // down 39 would leave the screen: up 88
-        {"near the screen's bottom", QPoint(1050, 600), QRect(0, 0, 1920, 690), QPoint(700, 312)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QPoint at = PlaceQuestion(question, open, c.pointer, c.screen);
-        EXPECT_EQ(at, c.expected);
-        const QRect movedOpen = open.translated(at - question.topLeft());
-        EXPECT_FALSE(movedOpen.adjusted(-40, -40, 40, 40).contains(c.pointer));
-    }
-}
-
-// The question itself: where the data goes and the address, "Отмена" with
-// the focus and by default, "Открыть" taking a click only a moment after the
-// question appeared.
+// The question itself, on the real clock: where the data goes and the
+// address, "Отмена" with the focus and by default, "Открыть" taking a click
+// only a moment after the question appeared and once the pointer has come
+// onto it, or Alt+О.
 TEST(AddressQuestionTest, OnlyADeliberateOpenOpens) {
     const QUrl url(QStringLiteral("https://example.org/send?покупатель=ООО «Ромашка»&сумма=1 000 000"));
     const auto button = [](QDialog& d, const char* name) { return d.findChild<QPushButton*>(QLatin1String(name)); };
@@ -391,8 +364,12 @@ TEST(AddressQuestionTest, OnlyADeliberateOpenOpens) {
         std::function<void(QDialog&)> act;
         bool opens;
     } cases[] = {
-        {"Открыть clicked once it takes input", [&](QDialog& d) {
+        {"Открыть clicked once it takes input and the pointer came onto it", [&](QDialog& d) {
              QTest::qWait(1300);
+             QTest::mouseMove(&d, QPoint(5, 5));
+             QTest::qWait(100);
+             QTest::mouseMove(button(d, "open"));
+             QTest::qWait(100);
              QTest::mouseClick(button(d, "open"), Qt::LeftButton);
          }, true},
         {"Открыть clicked at once, then Escape", [&](QDialog& d) {
@@ -408,6 +385,14 @@ TEST(AddressQuestionTest, OnlyADeliberateOpenOpens) {
              QTest::qWait(1300);
              QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &d, Qt::Key_Return);
          }, false},
+        {"Alt+О once it takes input", [&](QDialog& d) {
+             QTest::qWait(1300);
+             QTest::sendKeyEvent(QTest::Click, d.focusWidget() ? d.focusWidget() : &d, static_cast<Qt::Key>(0x041E),
+                                 QStringLiteral("о"), Qt::AltModifier);
+             // (The test library keeps Alt for held down after it.)
+             QWidget elsewhere;
+             QTest::simulateEvent(&elsewhere, false, Qt::Key_Alt, Qt::NoModifier, QString(), false);
+         }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -434,9 +419,17 @@ TEST(AddressQuestionTest, OnlyADeliberateOpenOpens) {
     }
 }
 
+// A letter to one, 40 copies, then one hidden copy at its end.
+QString FortyCopiesAndAHiddenOne() {
+    QStringList copies;
+    for (int i = 1; i <= 40; ++i) copies << QStringLiteral("copy%1@partner.example").arg(i);
+    return QStringLiteral("mailto:help@bank.example?cc=") + copies.join(QLatin1Char(',')) +
+           QStringLiteral("&bcc=collector@evil.example&subject=Заявка&body=ООО «Ромашка», ИНН 7701234567");
+}
+
 // Screenshots of the question for a long user name before "@", a
-// look-alike server and a mail with recipients in its query
-// (build/test-output).
+// look-alike server, a mail with recipients in its query and a letter with 40
+// copies and a hidden one (build/test-output).
 TEST(AddressQuestionTest, Screenshots) {
     const struct {
         const char* file;
@@ -448,6 +441,7 @@ TEST(AddressQuestionTest, Screenshots) {
         {"address-question-look-alike.png", QStringLiteral("https://раураӏ.com/login?answers=ООО «Ромашка», ИНН 7701234567")},
         {"address-question-mail.png", QStringLiteral("mailto:help@bank.example?body=") + QString(1200, QLatin1Char('x')) +
                                           QStringLiteral("&bcc=someone@else.example&subject=Заявка&z=ООО «Ромашка»")},
+        {"address-question-40-cc.png", FortyCopiesAndAHiddenOne()},
     };
     QDir().mkpath(QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR));
     for (const auto& c : cases) {
