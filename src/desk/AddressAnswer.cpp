@@ -27,12 +27,9 @@ QuestionAct AddressAnswer::KeyPressed(std::int64_t now, int key, unsigned modifi
     // Any other key while Alt is down spoils its chord.
     if (!(openKey && chord && !repeat)) m_cleanAlt = false;
     if (!taken) return QuestionAct::Swallow;
-    if (repeat) {
-        // A held key's repeats do what its press did: only keys that go on
-        // to the widgets repeat there.
-        return key == kReturn || key == kEnter || openKey ? QuestionAct::Swallow : QuestionAct::PassOn;
-    }
+    // A taken key's repeats do what its press did, but never open.
     if (key == kReturn || key == kEnter) return QuestionAct::Cancel;
+    if (repeat) return QuestionAct::PassOn;
     if (openKey && chord) return QuestionAct::Open;
     return QuestionAct::PassOn;
 }

@@ -246,8 +246,8 @@ TEST_F(DrivenAddressQuestionTest, TheDeliberateWaysOpen) {
 }
 
 // A key held down since before the question repeats into it: its repeats,
-// never seen pressed, answer nothing. Enter's would cancel, Tab's would
-// move the focus, О's under a fresh Alt would open.
+// never seen pressed, answer nothing (Enter's taken would close the question
+// as "Отмена"), move no focus, and keep the question waiting.
 TEST_F(DrivenAddressQuestionTest, ARepeatOfAKeyNeverSeenPressedAnswersNothing) {
     QWidget* focusBefore = nullptr;
     QWidget* focusAfter = nullptr;

@@ -148,7 +148,7 @@ TEST(AddressAnswer, KeysAnswerAsTheyShould) {
          {"pass on", "pass on"}},
         {"О down before Alt", {},
          {{1200, KeyDown, kCyrillicO, 0}, {1230, KeyDown, kAlt, kAltModifier}, {1260, KeyRepeat, kCyrillicO, kAltModifier}},
-         {"pass on", "pass on", "swallow"}},
+         {"pass on", "pass on", "pass on"}},
         {"Alt released where the question did not see it", {},
          {{1200, KeyDown, kAlt, kAltModifier}, {1250, SystemKeyUp, kAlt}, {1300, KeyDown, kCyrillicO, kAltModifier}},
          {"pass on", "swallow", "pass on"}},
