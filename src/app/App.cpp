@@ -1,6 +1,6 @@
 #include "app/App.h"
 
-#include "app/DocumentWindow.h"
+#include "app/HandOverServer.h"
 #include "app/Log.h"
 #include "app/MainWindow.h"
 #include "app/PageGate.h"
@@ -10,27 +10,18 @@
 #include "app/RussianTexts.h"
 #include "desk/SettingsTable.h"
 #include "app/StartupServices.h"
-#include "lookup/FindDataDialog.h"
 #include "lookup/InternetLink.h"
 #include "model/KveldDoc.h"
-#include "platform/AppFolders.h"
 #include "platform/BuildInterrupt.h"
 #include "platform/WorkGuard.h"
 #include "desk/MessageBox.h"
-#include "platform/Settings.h"
-#include "render/PageBridge.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QMessageBox>
-#include <QPointer>
-#include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -44,25 +35,6 @@
 OrdovellApp* OrdovellApp::s_instance = nullptr;
 
 namespace {
-
-int g_messagesShown = 0;
-
-// The requisites search opened from a search link of an interview page. The
-// answers it writes are shown once the page's call has returned (the page's
-// script ignores the result): the page written in the data-entry pane and
-// the whole document rebuilt at once.
-CString FindRequisites(DocumentWindow& window, const CString& question) {
-    QPointer<DocumentWindow> target(&window);
-    const QString query =
-        RunFindDataDialog(question, &window.Document(), AppInternetLink(), &window, [target](int page) {
-            QTimer::singleShot(0, target, [target, page] {
-                if (!target) return;
-                target->ShowStoredPage(page);
-                target->ReloadDocumentPane();
-            });
-        });
-    return CString(query.toStdWString());
-}
 
 int ShowMessageBox(const CString& text, unsigned type) {
     QMessageBox box(QApplication::activeWindow());
@@ -92,27 +64,12 @@ int ShowMessageBox(const CString& text, unsigned type) {
     }
 }
 
-// A hand-off: the paths to open, one per line, UTF-8; an empty list only
-// brings the running program to the front. The running program answers
-// "OK" once it has taken them.
-constexpr int kHandOffTimeoutMs = 5000;
-// The longest request the running program reads.
-constexpr qint64 kHandOffRequestMax = 1 << 20;
 // How long shutting down waits for the documents' closes to end.
 constexpr int kShutDownWaitMs = 30000;
 
 } // namespace
 
 std::function<int(const CString&, unsigned)> OrdovellApp::s_showMessage = ShowMessageBox;
-
-int OrdovellApp::MessagesShown() { return g_messagesShown; }
-
-CString GetSettingStringOr(const CString& name, const CString& fallback) {
-    std::optional<CString> value = GetSettingsStore().ReadString(name);
-    if (value && !value->IsEmpty()) return *value;
-    SetSettingString(name, fallback);
-    return fallback;
-}
 
 QString AbsoluteFilePath(const QString& path, const QString& workingFolder) {
     if (path.isEmpty()) return path;
@@ -131,105 +88,17 @@ OrdovellApp::OrdovellApp() {
         // A box a page's call raises may be refused (PageGate); it then
         // answers as a box closed without a choice.
         ShowPageBox(QStringLiteral("message box \"%1\"").arg(LogPrefix(text, 60)), [&] {
-            ++g_messagesShown;
             answer = s_showMessage ? s_showMessage(text, type) : IDOK;
         });
         return answer;
     });
-    RegisterPickerRequests(*this);
+    RegisterPickerRequests(m_requests, [this]() -> MainWindow* { return m_main.get(); });
 }
 
 OrdovellApp::~OrdovellApp() {
     ShutDown();
     MessageBoxLog::SetHandler({});
     if (s_instance == this) s_instance = nullptr;
-}
-
-QString OrdovellApp::InstanceServerName() {
-    // One running program per user and data folder: a program started with
-    // another home (the tests) never meets the user's own.
-    const QByteArray key = QByteArray::number(static_cast<qulonglong>(getuid())) + '\n' +
-                           ToQString(g_appFolders.m_strDataRoot).toUtf8();
-    return QStringLiteral("ordovell-") +
-           QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
-}
-
-OrdovellApp::HandOffResult OrdovellApp::HandOff(const QStringList& files) {
-    QLocalSocket socket;
-    socket.connectToServer(InstanceServerName());
-    if (!socket.waitForConnected(1000)) return HandOffResult::NoProgram;
-    QByteArray message;
-    for (const QString& file : files) message += file.toUtf8() + '\n';
-    message += '\n';
-    socket.write(message);
-    if (!socket.waitForBytesWritten(kHandOffTimeoutMs)) return HandOffResult::NoAnswer;
-    while (!socket.canReadLine())
-        if (!socket.waitForReadyRead(kHandOffTimeoutMs)) return HandOffResult::NoAnswer;
-    return socket.readLine().trimmed() == "OK" ? HandOffResult::HandedOff : HandOffResult::NoAnswer;
-}
-
-void OrdovellApp::Listen() {
-    m_server = std::make_unique<QLocalServer>();
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString name = InstanceServerName();
-    if (!m_server->listen(name)) {
-        // A socket left by a program that ended without closing it.
-        QLocalServer::removeServer(name);
-        if (!m_server->listen(name)) return;
-    }
-    connect(m_server.get(), &QLocalServer::newConnection, this, &OrdovellApp::OnHandOffConnection);
-}
-
-void OrdovellApp::OnHandOffConnection() {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadHandOff(*socket); });
-    }
-}
-
-void OrdovellApp::ReadHandOff(QLocalSocket& socket) {
-    // The request ends with an empty line; one that grows past any list of
-    // paths is no request of ours.
-    const QByteArray pending = socket.peek(kHandOffRequestMax + 1);
-    if (!pending.startsWith('\n') && !pending.contains("\n\n")) {
-        if (pending.size() > kHandOffRequestMax) {
-            socket.disconnect(this);
-            socket.abort();
-        }
-        return;
-    }
-    while (socket.canReadLine()) {
-        const QString line = QString::fromUtf8(socket.readLine()).chopped(1);
-        if (line.isEmpty()) break;
-        m_handedOff.append(line);
-    }
-    // Answered and let go here; the files open later, from the event loop.
-    // Their boxes run event loops of their own, in which the connection
-    // ends and is deleted: nothing of it may still be running below them.
-    socket.disconnect(this);
-    socket.write("OK\n");
-    socket.disconnectFromServer();
-    QMetaObject::invokeMethod(this, &OrdovellApp::OpenHandedOff, Qt::QueuedConnection);
-}
-
-void OrdovellApp::OpenHandedOff() {
-    if (!m_main || m_ended) return;
-    m_main->show();
-    m_main->raise();
-    m_main->activateWindow();
-    // Files handed over while one of them asks wait for it, in order.
-    if (m_openingHandedOff) return;
-    m_openingHandedOff = true;
-    const auto done = qScopeGuard([this] { m_openingHandedOff = false; });
-    while (!m_handedOff.isEmpty()) {
-        // A box about one file runs the event loop: the program may have
-        // been told to end meanwhile.
-        if (m_ended || !m_main || ProgramEndRequested()) {
-            m_handedOff.clear();
-            break;
-        }
-        m_main->OpenDocument(m_handedOff.takeFirst());
-    }
 }
 
 bool OrdovellApp::StartUp(const QStringList& files, bool* handedOff) {
@@ -242,42 +111,24 @@ bool OrdovellApp::StartUp(const QStringList& files, bool* handedOff) {
     // A program already running for this user takes the files instead. One
     // that does not answer keeps its documents: a second program would write
     // the same files back.
-    switch (HandOff(files)) {
-    case HandOffResult::HandedOff:
+    switch (HandOverServer::HandOff(files)) {
+    case HandOverServer::HandOffResult::HandedOff:
         if (handedOff) *handedOff = true;
         return false;
-    case HandOffResult::NoAnswer:
+    case HandOverServer::HandOffResult::NoAnswer:
         AfxMessageBox(L"Ordovell уже запущен, но не отвечает. Закройте его и запустите программу снова.",
                       MB_OK | MB_ICONWARNING);
         return false;
-    case HandOffResult::NoProgram: break;
+    case HandOverServer::HandOffResult::NoProgram: break;
     }
-    Listen();
+    m_handOver = std::make_unique<HandOverServer>([this]() -> MainWindow* { return m_ended ? nullptr : m_main.get(); });
+    m_handOver->Listen();
     // A long build on this thread gives up once the program is told to end,
     // so that the documents are written back without waiting for it.
     SetBuildInterruptCheck([] { return ProgramEndRequested(); });
     // The one network session of the company lookup, and its search dialog.
     AppInternetLink().Open();
-    SetRequestHandler(static_cast<int>(HostRequest::Kind::FindData),
-                      [](DocumentWindow& window, const HostRequest& request) {
-                          CString query;
-                          ShowPageBox(QStringLiteral("requisites search"),
-                                      [&] { query = FindRequisites(window, request.text); });
-                          return query;
-                      });
-    // A page's print call prints the window's document as the print command
-    // does, once the call has returned: the print page is laid out by the
-    // browser engine, which waits while a page's call runs.
-    SetRequestHandler(static_cast<int>(HostRequest::Kind::Print), [](DocumentWindow& window, const HostRequest&) {
-        // The print dialog is a box of the page's: one per click or key of
-        // the user's in the document.
-        if (!window.Gate()->TakeBoxTurn(QStringLiteral("print"))) return CString();
-        QPointer<DocumentWindow> target(&window);
-        QTimer::singleShot(0, &window, [target] {
-            if (target) target->OnFilePrint();
-        });
-        return CString();
-    });
+    RegisterSearchAndPrintRequests(m_requests);
     if (!services.unmadeFolders.empty()) AfxMessageBox(UnmadeFoldersMessage(services.unmadeFolders), MB_OK);
 
     m_bShowFindByINN = ReadShowFindByInn();
@@ -289,7 +140,7 @@ bool OrdovellApp::StartUp(const QStringList& files, bool* handedOff) {
     });
     m_main->show();
     // Files handed over while the start-up's own boxes were shown.
-    if (!m_handedOff.isEmpty()) QMetaObject::invokeMethod(this, &OrdovellApp::OpenHandedOff, Qt::QueuedConnection);
+    m_handOver->MainWindowReady();
     bool opened = false;
     if (!files.isEmpty()) {
         for (const QString& file : files) {
@@ -369,8 +220,7 @@ void OrdovellApp::Terminate() {
     if (m_terminating) return;
     m_terminating = true;
     auto flushCopies = [this] {
-        if (m_main)
-            for (DocumentWindow* w : m_main->Documents()) w->FlushTempCopyForProgramEnd();
+        if (m_main) m_main->FlushTempCopiesForProgramEnd();
     };
     flushCopies();
     QTimer::singleShot(kTerminateGraceMs, this, [flushCopies] {
@@ -396,17 +246,12 @@ void OrdovellApp::ShutDown() {
         m_main->EndProgram(false);
         // Told to end by a signal, the time is spent already.
         QDeadlineTimer deadline(m_terminating ? 0 : kShutDownWaitMs);
-        auto closing = [this] {
-            for (DocumentWindow* w : m_main->Documents())
-                if (w->IsClosing()) return true;
-            return false;
-        };
-        while (closing() && !deadline.hasExpired())
+        while (m_main->Closing() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
         m_main->close();
         m_main.reset();
     }
-    m_server.reset();
+    m_handOver.reset();
     AppInternetLink().Close();
 }
 
@@ -418,10 +263,4 @@ void OrdovellApp::ToggleFindByINN() {
         m_bShowFindByINN = !m_bShowFindByINN;
         WriteShowFindByInn(m_bShowFindByINN);
     }
-}
-
-CString OrdovellApp::HandleRequest(DocumentWindow& window, const HostRequest& request) {
-    const auto found = m_requestHandlers.find(static_cast<int>(request.kind));
-    if (found == m_requestHandlers.end() || !found->second) return CString();
-    return found->second(window, request);
 }

@@ -1,23 +1,20 @@
-// The program: start-up in order, the single running instance that later
-// starts hand their files to, the company-search switch, the About box and
-// shut-down.
+// The program: start-up in order (a later start hands its files to the
+// running program, HandOverServer), the company-search switch, what the
+// pages ask of the desktop, and shut-down.
 #pragma once
 
+#include "app/HostRequestHandlers.h"
 #include "platform/CString.h"
-#include "platform/ProductAddresses.h"
 
-#include <QLocalServer>
 #include <QObject>
 #include <QStringList>
 
 #include <functional>
-#include <map>
 #include <memory>
 
 class DocumentWindow;
+class HandOverServer;
 class MainWindow;
-class QLocalSocket;
-struct HostRequest;
 
 
 class OrdovellApp : public QObject {
@@ -61,38 +58,20 @@ public:
     // answer.
     void ToggleFindByINN();
 
-    // What the pages ask of the desktop (pickers, printing, library links):
-    // each kind is served by the part of the program that offers it; a kind
-    // nobody serves gives an empty text.
-    using RequestHandler = std::function<CString(DocumentWindow&, const HostRequest&)>;
-    void SetRequestHandler(int kind, RequestHandler handler) { m_requestHandlers[kind] = std::move(handler); }
-    CString HandleRequest(DocumentWindow& window, const HostRequest& request);
-
-    // The name of the local socket of the running program for this user's
-    // data folder.
-    static QString InstanceServerName();
+    // What the pages ask of the desktop, and who serves each kind.
+    HostRequestHandlers& Requests() { return m_requests; }
+    CString HandleRequest(DocumentWindow& window, const HostRequest& request) { return m_requests.Handle(window, request); }
 
     // Message boxes of the engine and the program are shown by this (a
-    // modal QMessageBox); tests replace it. Every box shown is counted.
+    // modal QMessageBox); tests replace it.
     static std::function<int(const CString& text, unsigned type)> s_showMessage;
-    static int MessagesShown();
 
 private:
-    enum class HandOffResult { NoProgram, HandedOff, NoAnswer };
-    HandOffResult HandOff(const QStringList& files);
-    void Listen();
-    void OnHandOffConnection();
-    void ReadHandOff(QLocalSocket& socket);
-    void OpenHandedOff();
-
     static OrdovellApp* s_instance;
     bool m_terminating = false;
     std::unique_ptr<MainWindow> m_main;
-    std::unique_ptr<QLocalServer> m_server;
-    // The files second starts handed over, not yet opened.
-    QStringList m_handedOff;
-    bool m_openingHandedOff = false;
-    std::map<int, RequestHandler> m_requestHandlers;
+    std::unique_ptr<HandOverServer> m_handOver;
+    HostRequestHandlers m_requests;
     bool m_ended = false;
 };
 
@@ -100,10 +79,6 @@ private:
 // user-interface thread; the first decides and a second signal changes
 // nothing. The program then ends with exit code 0.
 void EndOnTerminateSignals();
-
-// A text setting with a default of the program's own: a missing or empty
-// value is written back with that default.
-CString GetSettingStringOr(const CString& name, const CString& fallback);
 
 // A path given on a command line, made absolute against the folder it was
 // given in.

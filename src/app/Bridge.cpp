@@ -34,10 +34,6 @@ QString Quoted(const QString& text) {
 }
 } // namespace
 
-QString PatchBodyCall(const QString& html) {
-    return QStringLiteral("window.__ordovellPatchBody(%1[0])").arg(Quoted(html));
-}
-
 QString PutBodyCall(int number, const QString& html) {
     return QStringLiteral("window.__ordovellPutBody(%1,%2[0])").arg(number).arg(Quoted(html));
 }

@@ -38,11 +38,9 @@ inline constexpr char kTooLargeMarker[] = "ordovell-too-large:1";
 
 QWebEngineScript BridgeScript();
 
-// The script that puts new body HTML into a page, replacing only the parts
-// whose HTML changed; the page then looks exactly as after a full
-// replacement. Defined by the bridge script as window.__ordovellPatchBody.
-QString PatchBodyCall(const QString& html);
-// The same for the program's own rebuilds of a pane, numbered by the pane:
+// The scripts that put new body HTML into a pane for the program's own
+// rebuilds, numbered by the pane, replacing only the parts whose HTML
+// changed, so that the page then looks exactly as after a full replacement:
 // the whole text, or only what changed from the text of an earlier call
 // (the page answers false when it holds that text no longer). The page
 // keeps the text it was given and parses nothing when the same text comes

@@ -1,6 +1,5 @@
 #include "app/MainWindow.h"
 
-#include "app/App.h"
 #include "app/DocumentWindow.h"
 #include "app/FormattingDialogs.h"
 #include "app/LinkButton.h"
@@ -11,6 +10,7 @@
 #include "model/KveldDoc.h"
 #include "platform/AppFolders.h"
 #include "platform/Document.h"
+#include "platform/ProductAddresses.h"
 #include "desk/MessageBox.h"
 #include "platform/Settings.h"
 #include "platform/WorkGuard.h"
@@ -246,6 +246,16 @@ QList<DocumentWindow*> MainWindow::Documents() const {
     for (int i = 0; i < m_tabs->count(); ++i)
         if (auto* w = qobject_cast<DocumentWindow*>(m_tabs->widget(i))) list.append(w);
     return list;
+}
+
+bool MainWindow::Closing() const {
+    for (DocumentWindow* w : Documents())
+        if (w->IsClosing()) return true;
+    return false;
+}
+
+void MainWindow::FlushTempCopiesForProgramEnd() {
+    for (DocumentWindow* w : Documents()) w->FlushTempCopyForProgramEnd();
 }
 
 DocumentWindow* MainWindow::ActiveDocument() const { return qobject_cast<DocumentWindow*>(m_tabs->currentWidget()); }

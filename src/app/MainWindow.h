@@ -60,6 +60,12 @@ public:
     // nothing stops it: once no close is under way the main window closes,
     // a window kept open (its question was shown) keeping its crash copy.
     void EndProgram(bool canAsk);
+    // A document's close is under way (writing back, or asking).
+    bool Closing() const;
+    // The program is told to end: every document whose crash copy is older
+    // than its answers writes it now, saying it was left by a program told
+    // to end (DocumentWindow::FlushTempCopyForProgramEnd).
+    void FlushTempCopiesForProgramEnd();
     void ActivateDocument(DocumentWindow* window);
 
     // Commands.

@@ -36,8 +36,6 @@ public:
     // The query typed, which the page script gets back after "Вставить".
     QString Query() const;
 
-    CFindDataModel& Model() { return m_model; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int result) override;

@@ -99,8 +99,6 @@ FileResult CKveldDoc::ReadDocumentBytes(std::string bytes, const CString& path, 
 
 FileResult CKveldDoc::SaveToOwnPath() { return WriteBack(WriteBackOptions()); }
 
-bool CKveldDoc::FileUnchanged() const { return m_fileIdentity.SameContent(ReadFileIdentity(GetPathName())); }
-
 FileResult CKveldDoc::WriteBack(const WriteBackOptions& options) {
     const CString path = GetPathName();
     if (!m_bLoadedWhole || path.IsEmpty()) return FileResult::Success(path);

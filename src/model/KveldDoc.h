@@ -84,8 +84,6 @@ public:
     // is left as it is, one deleted or moved away since with
     // FileFailure::Removed and is not made again, unless replaceChanged.
     FileResult WriteBack(const WriteBackOptions& options);
-    // The file holds what this document last read from it or wrote into it.
-    bool FileUnchanged() const;
 
     // Opens the document library "Ордовелл/Библиотека.ordv" in the user's
     // documents; when it is missing the notice is kBadInstallation.

@@ -58,18 +58,6 @@ CString CString::Mid(int first, int count) const {
     return CString(m_str.substr(start, n));
 }
 
-CString CString::SpanIncluding(const wchar_t* charSet) const {
-    size_t i = 0;
-    while (i < m_str.size() && InSet(m_str[i], charSet)) ++i;
-    return CString(m_str.substr(0, i));
-}
-
-CString CString::SpanExcluding(const wchar_t* charSet) const {
-    size_t i = 0;
-    while (i < m_str.size() && !InSet(m_str[i], charSet)) ++i;
-    return CString(m_str.substr(0, i));
-}
-
 int CString::Find(wchar_t ch, int start) const {
     if (start < 0 || static_cast<size_t>(start) >= m_str.size()) return -1;
     size_t pos = m_str.find(ch, static_cast<size_t>(start));
@@ -177,11 +165,6 @@ CString& CString::MakeUpper() {
 
 CString& CString::MakeLower() {
     for (auto& c : m_str) c = CharLowerW(c);
-    return *this;
-}
-
-CString& CString::MakeReverse() {
-    std::reverse(m_str.begin(), m_str.end());
     return *this;
 }
 

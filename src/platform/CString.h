@@ -44,8 +44,6 @@ public:
     CString Right(int count) const;
     CString Mid(int first) const;
     CString Mid(int first, int count) const;
-    CString SpanIncluding(const wchar_t* charSet) const;
-    CString SpanExcluding(const wchar_t* charSet) const;
 
     // Search: -1 when absent; a start outside the text finds nothing.
     int Find(wchar_t ch, int start = 0) const;
@@ -63,7 +61,6 @@ public:
     int Delete(int index, int count = 1);
     CString& MakeUpper();
     CString& MakeLower();
-    CString& MakeReverse();
 
     // Trimming. Without an argument white space is what IsWideSpace says.
     CString& Trim();
@@ -85,10 +82,6 @@ public:
     template <class... Args> void Format(const wchar_t* format, const Args&... args) {
         const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
         m_str = FormatList(format, list, sizeof...(Args));
-    }
-    template <class... Args> void AppendFormat(const wchar_t* format, const Args&... args) {
-        const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
-        m_str += FormatList(format, list, sizeof...(Args));
     }
 
     CString& operator=(const wchar_t* text) {

@@ -92,7 +92,6 @@ bool COleDateTime::GetParts(Parts& p) const {
     long long dow = (days - k1970 + 4) % 7; // 1 January 1970 was a Thursday
     if (dow < 0) dow += 7;
     p.dayOfWeek = static_cast<int>(dow) + 1;
-    p.dayOfYear = static_cast<int>(days - DaysFromCivil(p.year, 1, 1)) + 1;
     return true;
 }
 
@@ -124,11 +123,6 @@ int COleDateTime::GetDayOfWeek() const {
     Parts p;
     return GetParts(p) ? p.dayOfWeek : -1;
 }
-int COleDateTime::GetDayOfYear() const {
-    Parts p;
-    return GetParts(p) ? p.dayOfYear : -1;
-}
-
 CString COleDateTime::Format(const wchar_t* format) const {
     Parts p;
     if (!format || !GetParts(p)) return CString();

@@ -57,12 +57,11 @@ public:
     int GetMinute() const;
     int GetSecond() const;
     int GetDayOfWeek() const; // 1 Sunday .. 7 Saturday
-    int GetDayOfYear() const;
 
     // The whole breakdown at once; false when the date cannot be converted
     // (invalid status, not a finite number, or outside the valid range).
     struct Parts {
-        int year, month, day, hour, minute, second, dayOfWeek, dayOfYear;
+        int year, month, day, hour, minute, second, dayOfWeek;
     };
     bool GetParts(Parts& parts) const;
 

@@ -38,6 +38,13 @@ CString GetSettingString(const CString& name) {
     return CString();
 }
 
+CString GetSettingStringOr(const CString& name, const CString& fallback) {
+    std::optional<CString> value = Store()->ReadString(name);
+    if (value && !value->IsEmpty()) return *value;
+    SetSettingString(name, fallback);
+    return fallback;
+}
+
 int GetSettingInt(const CString& name) {
     if (auto value = Store()->ReadInt(name)) return *value;
     if (!Store()->Contains(name)) Store()->WriteInt(name, 1);

@@ -48,3 +48,7 @@ CString GetSettingString(const CString& name);
 int GetSettingInt(const CString& name);
 void SetSettingString(const CString& name, const CString& value);
 void SetSettingInt(const CString& name, int value);
+
+// A text setting with a default of the program's own: a missing or empty
+// value is written back with that default.
+CString GetSettingStringOr(const CString& name, const CString& fallback);

@@ -36,7 +36,6 @@ public:
     void Start(CKveldDoc& doc);
     // Drops the build under way: nothing is emitted for it.
     void Cancel();
-    bool IsBusy() const { return m_busy; }
 
     // Builds the PDF and waits for it in a local event loop (for the tests
     // and the benchmarks; the program itself never waits). An empty result

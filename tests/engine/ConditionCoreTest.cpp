@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/ConditionCore.h"
+#include "engine/InterviewCondition.h"
 
 namespace {
 
@@ -13,6 +14,8 @@ struct KeywordCase {
     int expected;
 };
 
+// The interview's conditions search with FindConditionKeyword, the same
+// search.
 TEST(FindKeywordTest, WholeWordsOutsideQuotesInAnyCase) {
     const KeywordCase cases[] = {
         {L"IF A THEN x", L"IF", 0},
@@ -40,9 +43,12 @@ TEST(FindKeywordTest, WholeWordsOutsideQuotesInAnyCase) {
         {L"A \" И \" B", L" И ", -1},
         {L"A AND B", L"SOMETHING", -1},
     };
-    for (const KeywordCase& c : cases)
+    for (const KeywordCase& c : cases) {
         EXPECT_EQ(c.expected, FindKeyword(c.text, c.keyword))
             << testing::PrintToString(std::wstring(c.text)) << " / " << testing::PrintToString(std::wstring(c.keyword));
+        EXPECT_EQ(c.expected, FindConditionKeyword(c.text, c.keyword))
+            << testing::PrintToString(std::wstring(c.text)) << " / " << testing::PrintToString(std::wstring(c.keyword));
+    }
 }
 
 TEST(FindKeywordInPartTest, PartReadsAsATextOfItsOwn) {

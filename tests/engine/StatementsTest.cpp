@@ -331,6 +331,79 @@ TEST_F(ConditionalTest, OneLinkOfAChain) {
     EXPECT_EQ(CString(L"~да"), parser.EvalIfRussian(L"ЕСЛИ X = 1 ТО да"));
 }
 
+// The operands of a comparison as the entry point gives them: the value
+// left of the operator's place or right of it, blanks at both ends removed,
+// and how it compares: 57 a number, 51 a date (a name's date between its
+// two marks), 69 a quoted text, a name's own kind otherwise (a name written
+// in capitals gives its value in capitals); a written number has no type of
+// its own.
+TEST_F(ConditionalTest, TheOperandsOfAComparison) {
+    Answer(L"Сумма", L"1 500");
+    Answer(L"Срок", L"01.02.2020");
+    Answer(L"Город", L"Тверь");
+    CParser parser(&m_doc);
+    const struct {
+        const wchar_t* atom;
+        bool left;
+        const wchar_t* value;
+        int type;
+    } cases[] = {
+        {L"СУММА > 5", true, L"1 500", 57},
+        {L"СУММА > 5", false, L"5", 0},
+        {L"СРОК > 01.01.2020", true, L"¶01.02.2020¶", 51},
+        {L"Город = \"Тверь\"", true, L"Тверь", 0},
+        {L"ГОРОД = \"Тверь\"", true, L"ТВЕРЬ", 0},
+        {L"ГОРОД = \"Тверь\"", false, L"Тверь", 69},
+        {L"ГОРОД = \"01.03.2020\"", false, L"01.03.2020", 51},
+    };
+    for (const auto& c : cases) {
+        const CString atom(c.atom);
+        const int position = atom.FindOneOf(L"<>=");
+        int type = 0;
+        EXPECT_EQ(CString(c.value), parser.EvalOperand(atom, position, type, c.left))
+            << testing::PrintToString(std::wstring(c.atom)) << (c.left ? " left" : " right");
+        EXPECT_EQ(c.type, type) << testing::PrintToString(std::wstring(c.atom)) << (c.left ? " left" : " right");
+    }
+}
+
+// One statement at a time as the entry points give it: an assignment
+// stores its variable and leaves "&ASSIGN;", an expression gives its value
+// (computed when it is arithmetic, else in the quoted form the expander
+// unwraps); the names of an expression give their values in that form.
+TEST_F(StatementsTest, OneStatementAtATime) {
+    Answer(L"Возраст", L"30");
+    Answer(L"Город", L"Тверь");
+    CParser parser(&m_doc);
+    const struct {
+        const wchar_t* statement;
+        const wchar_t* result;
+    } statements[] = {
+        {L"СРОК = 30", L"&ASSIGN;"},
+        {L"ВОЗРАСТ * 2", L"60"},
+        {L"СРОК + ВОЗРАСТ", L"60"},
+        {L"город", L"\"Тверь\""},
+        {L"\"дней\"", L"\"дней\""},
+        {L"ИТОГ = ВОЗРАСТ / 4", L"&ASSIGN;"},
+    };
+    for (const auto& c : statements)
+        EXPECT_EQ(CString(c.result), parser.ExecAssignment(c.statement)) << testing::PrintToString(std::wstring(c.statement));
+    EXPECT_EQ(CString(L"30"), Variable(L"СРОК"));
+    EXPECT_EQ(CString(L"7,50"), Variable(L"ИТОГ"));
+    const struct {
+        const wchar_t* expression;
+        const wchar_t* substituted;
+    } expressions[] = {
+        {L"ВОЗРАСТ", L"\"30\""},
+        {L"город", L"\"Тверь\""},
+        {L"ГОРОД", L"\"ТВЕРЬ\""},
+        {L"ВОЗРАСТ * 2", L"\"30* 2\""},
+        {L"\"дней\" 5", L"\"дней \""},
+    };
+    for (const auto& c : expressions)
+        EXPECT_EQ(CString(c.substituted), parser.SubstituteNames(c.expression))
+            << testing::PrintToString(std::wstring(c.expression));
+}
+
 TEST_F(ConditionalTest, RussianElseIsFoundFirst) {
     CPar* x = Answer(L"X", L"2");
     EXPECT_EQ(CString(L"z"), Expand(L"{IF X = 1 THEN \"x\" ELSE \"y\" ИНАЧЕ \"z\"}"));

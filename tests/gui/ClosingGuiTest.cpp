@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/DocumentWindow.h"
+#include "app/HandOverServer.h"
 #include "app/MainWindow.h"
 #include "platform/AppFolders.h"
 #include "platform/Archive.h"
@@ -289,7 +290,7 @@ bool WaitForProgram(QProcess& program) {
         [&] {
             if (program.state() == QProcess::NotRunning) return true;
             QLocalSocket probe;
-            probe.connectToServer(OrdovellApp::InstanceServerName());
+            probe.connectToServer(HandOverServer::ServerName());
             return probe.waitForConnected(100);
         },
         60000) &&
@@ -1402,6 +1403,81 @@ private slots:
         QVERIFY(first.Said(QStringLiteral("FIELD Тверь")));
         QVERIFY(first.Said(QStringLiteral("ANSWER Тверь")));
         QCOMPARE(AnswerInFile(document, L"Город"), QStringLiteral("Тверь"));
+    }
+
+    // Files handed over while the box about another handed file is shown
+    // wait for it: the box of the next comes once the one before has been
+    // answered, never over it, in the order the files came, and a document
+    // among them opens.
+    void filesHandedOverDuringTheBoxOfAnotherOpenAfterIt() {
+        QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
+        QVERIFY(WindowReady(Main()->ActiveDocument()));
+        const QString documents = m_home->Path() + QStringLiteral("/Documents/");
+        const QString first = documents + QStringLiteral("Первый.ordv");   // missing: a box
+        const QString second = documents + QStringLiteral("Второй.ordv");  // missing: a box
+        const QString third = m_home->Document(QStringLiteral("Третий.ordv"));
+        QStringList boxes;
+        int shown = 0;
+        int most = 0;
+        bool handedOver = false;
+        OrdovellApp::s_showMessage = [&](const CString& text, unsigned) {
+            most = std::max(most, ++shown);
+            boxes.append(Q(text));
+            if (boxes.size() == 1) {
+                // Two later starts while the first file's box is shown; the
+                // time their files would take to open inside it.
+                handedOver = HandOverBySecondStart(second) && HandOverBySecondStart(third);
+                QTest::qWait(1000);
+            }
+            --shown;
+            return IDOK;
+        };
+        QVERIFY(HandOverBySecondStart(first));
+        QVERIFY2(WaitFor([&] { return Main()->Documents().size() == 2 && !shown; }, 30000),
+                 qPrintable(boxes.join(QLatin1Char('|'))));
+        QVERIFY(handedOver);
+        QCOMPARE(most, 1);
+        QCOMPARE(boxes.size(), 2);
+        QVERIFY2(boxes[0].contains(QStringLiteral("Ссылка на несуществующий файл")) && boxes[0].contains(first),
+                 qPrintable(boxes[0]));
+        QVERIFY2(boxes[1].contains(second), qPrintable(boxes[1]));
+        QVERIFY(WindowReady(Main()->ActiveDocument()));
+        QCOMPARE(Main()->ActiveDocument()->Title(), QStringLiteral("Третий"));
+    }
+
+    // A file handed over while the start-up shows a box of its own, before
+    // the main window exists, opens once the program has started, after the
+    // file it was started on.
+    void aFileHandedOverDuringAStartUpBoxOpens() {
+        // A data folder that cannot be made: the start-up says so in a box.
+        g_appFolders.Init();
+        const QString dictionary = Q(g_appFolders.m_strDictFolder);
+        QVERIFY(QDir().mkpath(QFileInfo(dictionary.chopped(1)).path()));
+        QVERIFY(WriteFile(dictionary.chopped(1), "not a folder"));
+        const QString document = m_home->Document(QStringLiteral("Договор.ordv"));
+        const QString handed = m_home->Document(QStringLiteral("Переданный.ordv"));
+        QStringList boxes;
+        bool handedOver = false;
+        OrdovellApp::s_showMessage = [&](const CString& text, unsigned) {
+            boxes.append(Q(text));
+            if (boxes.size() == 1) {
+                handedOver = HandOverBySecondStart(handed);
+                QTest::qWait(1000);
+            }
+            return IDOK;
+        };
+        QVERIFY(Start({document}));
+        QVERIFY(handedOver);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].startsWith(QStringLiteral("Не удалось создать папку программы")), qPrintable(boxes[0]));
+        QVERIFY(WaitFor([&] { return Main()->Documents().size() == 2; }, 30000));
+        QStringList titles;
+        for (DocumentWindow* w : Main()->Documents()) {
+            QVERIFY(WindowReady(w));
+            titles.append(w->Title());
+        }
+        QCOMPARE(titles, (QStringList{QStringLiteral("Договор"), QStringLiteral("Переданный")}));
+        QCOMPARE(boxes.size(), 1);
     }
 
     // Started on a pipe or a missing file, with or without a document, the

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/DocumentWindow.h"
 #include "app/FormattingDialogs.h"
+#include "app/HandOverServer.h"
 #include "app/LinkButton.h"
 #include "app/MainWindow.h"
 #include "app/QtText.h"
@@ -16,6 +17,7 @@
 #include "lookup/InternetLink.h"
 #include "lookup/LookupTestSupport.h"
 #include "lookup/MockService.h"
+#include "platform/ProductAddresses.h"
 #include "platform/Settings.h"
 #include "render/PageCompat.h"
 #include "app/PageScheme.h"
@@ -1026,7 +1028,7 @@ private slots:
         DocumentWindow* w = Main()->ActiveDocument();
         QVERIFY(WindowReady(w));
         bool dialogShown = false;
-        m_app->SetRequestHandler(static_cast<int>(HostRequest::Kind::Calendar), [&](DocumentWindow& window, const HostRequest&) {
+        m_app->Requests().Set(HostRequest::Kind::Calendar, [&](DocumentWindow& window, const HostRequest&) {
             dialogShown = true;
             QDialog dialog(&window);
             QTimer::singleShot(100, this, [&] { Main()->CloseDocument(&window); });
@@ -1142,7 +1144,7 @@ private slots:
         // Its socket shows the program is up with the document open.
         QVERIFY(WaitFor([&] {
             QLocalSocket probe;
-            probe.connectToServer(OrdovellApp::InstanceServerName());
+            probe.connectToServer(HandOverServer::ServerName());
             return probe.waitForConnected(100);
         }, 30000));
         QTest::qWait(1500);

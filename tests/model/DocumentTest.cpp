@@ -197,6 +197,21 @@ TEST_F(DocumentTest, RealisticTemplateRoundTrip) {
     EXPECT_EQ(ReadBytes(path), FileBytes(L"OVT4.0", expected));
 }
 
+// The framework never asks whether to save: a document with typed answers
+// says it is unmodified and lets itself be closed; closing writes it back.
+TEST_F(DocumentTest, NobodyIsAskedWhetherToSave) {
+    const CString path = Write(L"Договор.ordv", FileBytes(L"OVT4.0", RealisticTemplate()));
+    CKveldDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    doc.m_body.m_shellInterview.GetRaz(1)->GetPar(0)->m_header.m_strValue = L"15 марта 2021 г.";
+    EXPECT_EQ(doc.IsModified(), FALSE);
+    EXPECT_EQ(doc.SaveModified(), TRUE);
+    doc.OnCloseDocument();
+    CKveldDoc again;
+    ASSERT_TRUE(again.OnOpenDocument(path));
+    EXPECT_EQ(again.m_body.m_shellInterview.GetRaz(1)->GetPar(0)->m_header.m_strValue, L"15 марта 2021 г.");
+}
+
 // Tags are compared whole and exactly; only "OVT4.0" and "OVT4.5" are read.
 struct TagCase {
     const wchar_t* tag;

@@ -51,6 +51,16 @@ TEST_F(BlockStylingTest, ParagraphAndClauseStyleStrings) {
     EXPECT_EQ(m_renderer.GetFontEndTags(1, 0, 0), CString(L"</font></font>"));
 }
 
+// The font tags of a block alone: those its style string ends with, which
+// its end tags close.
+TEST_F(BlockStylingTest, FontTagsOfABlock) {
+    m_paragraph->m_header.m_nParam2 = 1;
+    m_paragraph->m_header.m_nParam3 = 1;
+    EXPECT_EQ(m_renderer.GetFontTags(1, 0, -1), CString(kTimes) + L"<b><i>");
+    EXPECT_EQ(m_renderer.GetFontTags(1, 0, 0), CString(kTimes));
+    EXPECT_EQ(m_renderer.GetFontEndTags(1, 0, -1), CString(L"</i></b></font></font>"));
+}
+
 TEST_F(BlockStylingTest, LineHeightOfTwoMillimetres) {
     m_paragraph->m_header.m_nState = 2;
     m_clause->m_nState = 2;

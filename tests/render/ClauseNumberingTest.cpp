@@ -184,6 +184,21 @@ TEST_F(ClauseNumberingTest, NumberCellOnALeftAlignedBlock) {
                   bold);
 }
 
+// The row style of a block alone, with a number cell or without: the
+// opening its numbered paragraph writes.
+TEST_F(ClauseNumberingTest, RowStylesOfABlock) {
+    CDocumentRenderer renderer(m_doc);
+    const CString withCell = renderer.GetNumberedRowStyle(0, L"1.&nbsp;", 0, -1);
+    const CString without = renderer.GetRowStyle(0, L"1.&nbsp;", 0, -1);
+    const CString font = L"<font face='Times New Roman'><font style='font-size: 12.0pt;'>";
+    const CString row = L"style='font-family:Times New Roman;margin-top:0.000000mm;'><TR>";
+    const CString text = L"<TD STYLE='vertical-align:top; cursor:default; text-align:left;'>" + font;
+    EXPECT_EQ(withCell, row + L"<TD STYLE='text-align:right;vertical-align:top;width:3mm;'>" + font +
+                            L"1.&nbsp;</font></font></TD>" + text);
+    EXPECT_EQ(without, row + L"<TD STYLE='width:0.000000mm;'>&nbsp;</TD>" + text + L"1.&nbsp;");
+    EXPECT_EQ(Numbers({1001})[0], L"<TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=100% " + withCell);
+}
+
 TEST_F(ClauseNumberingTest, RowTableOfAnIndentedBlock) {
     m_block->m_nParam6 = 10;      // left indent
     m_block->m_nParam4 = 3;       // justified

@@ -254,6 +254,28 @@ TEST_F(TextSectionsTest, BlockSectionsByDocumentKind) {
     EXPECT_EQ(table.Find(L"Stand(1)"), -1);
 }
 
+// A section's HTML as its entry point gives it, one section at a time, is
+// what the document page shows of that section.
+TEST_F(TextSectionsTest, EachSectionAsItsEntryPointGivesIt) {
+    AddParagraph(m_section, L"Предмет договора", 1);
+    AddClause(AddParagraph(m_section, L"Цена", 1), L"Цена включает НДС.", 2);
+    m_doc.m_nDocKind = 3;
+    CRaz* block = AddSection(2, 1);
+    block->m_header.m_strValue = L"Реквизиты сторон";
+    // Before any build: the numbering starts afresh, as a build starts it.
+    CDocumentRenderer renderer(m_doc);
+    const CString text = renderer.GetTextSectionHtml(0);
+    const CString other = renderer.GetOtherSectionHtml(1);
+    const CString page = Screen();
+    EXPECT_NE(text.Find(L"1.&nbsp;Предмет договора"), -1);
+    EXPECT_NE(text.Find(L"Цена включает НДС."), -1);
+    EXPECT_NE(other.Find(L"Реквизиты сторон"), -1);
+    EXPECT_NE(page.Find(text + other), -1);
+    // A block section shows only in the documents of its kinds.
+    m_doc.m_nDocKind = 4;
+    EXPECT_EQ(CDocumentRenderer(m_doc).GetOtherSectionHtml(1), CString());
+}
+
 TEST_F(TextSectionsTest, BlockSectionDropsEmptyHighlightsAndBreaks) {
     m_doc.m_nDocKind = 5;
     CRaz* block = AddSection(2, 1);
