@@ -137,6 +137,9 @@ TEST_F(PersonSex, InitialsFollowTheParticlesAndTheSurname) {
     EXPECT_EQ(Expand(L"{фио}"), CString(L"ван дер Хейден П."));
     EXPECT_EQ(Expand(L"{Д:фио}"), CString(L"ван дер Хейдену П."));
     EXPECT_EQ(Expand(L"{ФАМИЛИЯ:фио}"), CString(L"ван дер Хейден"));
+    EXPECT_EQ(Expand(L"{ИНИЦИАЛЫ:фио}"), CString(L"ван дер Хейден П."));
+    Answer(L"ФИО поверенного", L"ван дер Вейден Рогир Ян");
+    EXPECT_EQ(Expand(L"{ИНИЦИАЛЫ:фио поверенного}"), CString(L"ван дер Вейден Р.&nbsp;Я."));
 }
 
 } // namespace
