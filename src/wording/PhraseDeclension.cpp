@@ -477,8 +477,10 @@ bool OpensOwnWords(std::wstring_view participle, std::wstring_view own) {
             break;
         case OwnWords::Instrumental:
         case OwnWords::Dative:
+            // ...a noun: an adjective in -ой is the noun's own (заключенный
+            // основной договор).
             if (IsLowerCaseWord(own) && (IsParticiple(participle) || GovernsAnInstrumental(participle, own)) &&
-                EndsWithOneOf(own, row.endings))
+                EndsWithOneOf(own, row.endings) && !ReadWord(own).adjectival)
                 return true;
             break;
         }
@@ -552,7 +554,11 @@ struct CollectiveNumeral {
     std::wstring_view collective;
     std::wstring_view cardinal;
 };
-constexpr CollectiveNumeral kCollectiveNumerals[] = {{L"двое", L"два"}, {L"трое", L"три"}, {L"четверо", L"четыре"}};
+constexpr CollectiveNumeral kCollectiveNumerals[] = {
+    {L"двое", L"два"},     {L"трое", L"три"},        {L"четверо", L"четыре"},  {L"пятеро", L"пять"},
+    {L"шестеро", L"шесть"}, {L"семеро", L"семь"},     {L"восьмеро", L"восемь"}, {L"девятеро", L"девять"},
+    {L"десятеро", L"десять"},
+};
 // The numeral that agrees with its noun.
 constexpr std::wstring_view kOneNumerals[] = {L"один", L"одна", L"одно"};
 // Numerals that are nouns and govern the genitive of what follows them.
