@@ -209,6 +209,15 @@ TEST_F(CommandEvaluation, DecimalWithACaseIsDeclinedInWords) {
     for (const auto& c : cases) EXPECT_EQ(Expand(c.command), CString(c.words)) << c.command;
 }
 
+// A figure with more decimals than hundredths is printed rounded to them by
+// the figure formats, and its words say that printed figure.
+TEST_F(CommandEvaluation, WordsOfAFigureWithThreeDecimalsSayItRounded) {
+    Answer(L"ставка", L"0,005");
+    EXPECT_EQ(Expand(L"{ФОРМАТ:ставка}"), CString(L"0,01"));
+    EXPECT_EQ(Expand(L"{ПРОПИСЬЮ:ставка}"), CString(L"одна сотая"));
+    EXPECT_EQ(Expand(L"{Р:ставка}"), CString(L"одной сотой"));
+}
+
 TEST_F(CommandEvaluation, FractionInWords) {
     EXPECT_EQ(Expand(L"{ДРОБЬПРОПИСЬЮ:сумма}"), CString(L"двенадцать целых пять десятых"));
     EXPECT_EQ(Expand(L"{ДРОБЬПРОПИСЬЮ:полторы}"), CString(L"одна целая пять десятых"));
