@@ -22,6 +22,13 @@ constexpr std::wstring_view kUnchangingFirstParts[] = {
     // ...and of place names (Санкт-Петербурга, Усть-Илимска, Йошкар-Олы, Нью-Йорка)
     L"санкт", L"усть", L"йошкар", L"улан", L"нарьян", L"нью", L"лос", L"сан", L"санта", L"тель",
 };
+// A first part in -о or -е is a combining stem (северо-запад,
+// научно-исследовательский), except a neuter noun, which declines as the
+// other noun does (письмо-уведомление: письма-уведомления; общество-заемщик:
+// общества-заемщика): one by these endings, which no combining stem has...
+constexpr std::wstring_view kNeuterNounEndings[] = {L"ие", L"ье", L"ство"};
+// ...or one of these nouns.
+constexpr std::wstring_view kNeuterNouns[] = {L"письмо", L"лицо", L"дело", L"право", L"место", L"окно", L"судно"};
 // Particles behind a word (кто-то, какой-либо): only the word declines.
 constexpr std::wstring_view kParticles[] = {L"то", L"либо", L"нибудь", L"таки", L"ка", L"де"};
 // Prepositions and articles inside a name (Ростов-на-Дону): only the part in
@@ -32,6 +39,13 @@ constexpr std::wstring_view kInnerWords[] = {L"на", L"над", L"под", L"п
 template <size_t N> bool IsOneOf(const std::wstring& lower, const std::wstring_view (&list)[N]) {
     for (std::wstring_view item : list)
         if (lower == item) return true;
+    return false;
+}
+
+bool IsNeuterNoun(const std::wstring& lower) {
+    if (IsOneOf(lower, kNeuterNouns)) return true;
+    for (const std::wstring_view ending : kNeuterNounEndings)
+        if (lower.size() > ending.size() + 1 && lower.ends_with(ending)) return true;
     return false;
 }
 
@@ -56,6 +70,7 @@ std::pair<size_t, size_t> DecliningParts(const std::vector<std::wstring>& lowerP
         const std::wstring& part = lowerParts[first];
         const wchar_t end = part.empty() ? 0 : part.back();
         if (!IsOneOf(part, kUnchangingFirstParts) && end != L'о' && end != L'е' && !IsAsciiDigit(end)) break;
+        if (IsNeuterNoun(part)) break;
         ++first;
     }
     // Parts that decline together agree in number: a plural in front of a

@@ -384,7 +384,9 @@ std::wstring_view Span(std::wstring_view first, std::wstring_view last) {
 std::array<std::wstring_view, 3> PersonNameWords(std::wstring_view text, bool particlesInAnyCase) {
     NameWordReader reader(text);
     std::wstring_view surname = reader.Next();
-    // A chain of particles is part of the surname when three words follow it.
+    // A chain of particles is part of the surname, with the word after it,
+    // whatever number of words follows (ван дер Вейден Рогир, фон Ремер
+    // Луиза Карловна, де ла Торре).
     NameWordReader ahead = reader;
     std::wstring_view word = surname;
     size_t particles = 0;
@@ -392,12 +394,9 @@ std::array<std::wstring_view, 3> PersonNameWords(std::wstring_view text, bool pa
         word = ahead.Next();
         ++particles;
     }
-    if (particles > 0) {
-        NameWordReader rest = ahead;
-        if (!rest.Next().empty() && !rest.Next().empty()) {
-            surname = Span(surname, word);
-            reader = ahead;
-        }
+    if (particles > 0 && !word.empty()) {
+        surname = Span(surname, word);
+        reader = ahead;
     }
     const std::wstring_view given = reader.Next();
     // The patronymic goes on to the last word: "оглы", "кызы" and any

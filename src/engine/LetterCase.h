@@ -16,8 +16,8 @@ enum NamePart {
 
 // The surname, the given name or the patronymic of a full name. The surname
 // is the first word, with the particles in lower case before it ("фон",
-// "ван дер", "де ла") when three words follow them ("фон Берг Анна
-// Карловна"); the patronymic is the third word with every word after it
+// "ван дер", "де ла") however many words follow them ("фон Берг Анна
+// Карловна", "ван дер Вейден Рогир"); the patronymic is the third word with every word after it
 // ("Ильхам оглы", "Иванович младший"). A second word such as "И.И." is split
 // into "И." and "И.". Any other code gives the empty text.
 CString GetPersonNamePart(const CString& value, int code);

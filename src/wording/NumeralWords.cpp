@@ -55,6 +55,26 @@ const NumeralWordRow kNumeralWords[] = {
     {L"двое", {L"двоих", L"двоим", nullptr, L"двоими", L"двоих"}},
     {L"трое", {L"троих", L"троим", nullptr, L"троими", L"троих"}},
     {L"четверо", {L"четверых", L"четверым", nullptr, L"четверыми", L"четверых"}},
+    {L"пятеро", {L"пятерых", L"пятерым", nullptr, L"пятерыми", L"пятерых"}},
+    {L"шестеро", {L"шестерых", L"шестерым", nullptr, L"шестерыми", L"шестерых"}},
+    {L"семеро", {L"семерых", L"семерым", nullptr, L"семерыми", L"семерых"}},
+    {L"восьмеро", {L"восьмерых", L"восьмерым", nullptr, L"восьмерыми", L"восьмерых"}},
+    {L"девятеро", {L"девятерых", L"девятерым", nullptr, L"девятерыми", L"девятерых"}},
+    {L"десятеро", {L"десятерых", L"десятерым", nullptr, L"десятерыми", L"десятерых"}},
+};
+
+// The words of a decimal in words (одна целая пять десятых: одной целой
+// пяти десятых), after the whole words. They are nouns of a number written
+// in words, never numerals that count the noun behind them.
+const NumeralWordRow kFractionWords[] = {
+    {L"целая", {L"целой", L"целой", L"целую", L"целой", L"целой"}},
+    {L"целых", {L"целых", L"целым", nullptr, L"целыми", L"целых"}},
+    {L"десятая", {L"десятой", L"десятой", L"десятую", L"десятой", L"десятой"}},
+    {L"десятых", {L"десятых", L"десятым", nullptr, L"десятыми", L"десятых"}},
+    {L"сотая", {L"сотой", L"сотой", L"сотую", L"сотой", L"сотой"}},
+    {L"сотых", {L"сотых", L"сотым", nullptr, L"сотыми", L"сотых"}},
+    {L"тысячная", {L"тысячной", L"тысячной", L"тысячную", L"тысячной", L"тысячной"}},
+    {L"тысячных", {L"тысячных", L"тысячным", nullptr, L"тысячными", L"тысячных"}},
 };
 
 // Ending rules, tested in this order after the whole words: the ending is
@@ -90,6 +110,11 @@ CString DeclineLowerNumeral(CString word, int column) {
         if (row.forms[column]) text.assign(row.forms[column]);
         return word;
     }
+    for (const NumeralWordRow& row : kFractionWords) {
+        if (text != row.word) continue;
+        if (row.forms[column]) text.assign(row.forms[column]);
+        return word;
+    }
     for (const NumeralWordRow& row : kNumeralEndings) {
         if (!std::wstring_view(text).ends_with(row.word)) continue;
         if (row.forms[column]) {
@@ -111,4 +136,10 @@ CString DeclineNumeralWord(CString word, int nCase) {
     const CString lower = CharLowerW(word);
     const CString declined = DeclineLowerNumeral(lower, column);
     return declined == lower ? word : CapitalizeFirst(declined);
+}
+
+bool IsFractionWord(std::wstring_view word) {
+    for (const NumeralWordRow& row : kFractionWords)
+        if (word == row.word) return true;
+    return false;
 }

@@ -5,7 +5,14 @@
 
 #include "platform/CString.h"
 
+#include <string_view>
+
 // White space is removed from the end of the word; the nominative, 0 and any
 // code that is no case give the word back. Words are compared exactly, in
 // lower case.
 CString DeclineNumeralWord(CString word, int nCase);
+
+// Whether the word (in lower case) is a word of a decimal in words that
+// DeclineNumeralWord declines ("целая", "десятых"): no numeral that
+// counts a noun behind it.
+bool IsFractionWord(std::wstring_view word);

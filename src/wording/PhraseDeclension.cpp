@@ -5,6 +5,7 @@
 #include "declension/DeclineWord.h"
 #include "platform/Chars.h"
 #include "platform/TextMemo.h"
+#include "wording/GivenNames.h"
 #include "wording/NumeralWords.h"
 #include "wording/Surnames.h"
 #include "wording/TextHelpers.h"
@@ -164,14 +165,38 @@ constexpr std::wstring_view kAdverbs[] = {
     L"наиболее", L"наименее", L"вдвое",  L"втрое",    L"вчетверо", L"вручную", L"вплотную", L"напрямую",
     L"впустую", L"вслепую",  L"вкратце", L"вместе",   L"вовремя", L"впредь", L"вплоть", L"очень",
     L"чуть",    L"лишь",     L"опять",   L"уже",      L"ещё",     L"еще",    L"также", L"тоже",
-    L"почти",   L"вполне",   L"сразу",   L"всегда",   L"только",  L"свыше",
+    L"почти",   L"вполне",   L"сразу",   L"всегда",   L"только",  L"свыше",  L"полностью",
 };
-constexpr std::wstring_view kTimesAdverbEnding = L"жды";
+// Endings of adverbs: of those that count times (дважды, единожды) and of
+// those made from adjectives in -ческий (экономически, технически,
+// фактически), which no noun or adjective has.
+constexpr std::wstring_view kAdverbEndings[] = {L"жды", L"чески"};
 
 // Such an adverb takes no ending anywhere in a phrase (не менее двух).
 bool IsAdverbTakenForAWord(std::wstring_view word) {
     if (IsListedInLowerCase(word, kAdverbs)) return true;
-    return word.size() > kTimesAdverbEnding.size() && EndsInLowerCase(word, kTimesAdverbEnding);
+    for (const std::wstring_view ending : kAdverbEndings)
+        if (word.size() > ending.size() && EndsInLowerCase(word, ending)) return true;
+    return false;
+}
+
+// The ending of the other adverbs made from adjectives in -ский (дружески,
+// мастерски), which a plural noun may also have (расписки): an adverb only
+// before a word that does not agree with it as a plural.
+constexpr std::wstring_view kAdjectivalAdverbEnding = L"ски";
+
+// Nouns in the instrumental that make an adverb of the adjective before them
+// (надлежащим образом, должным образом, иным образом).
+constexpr std::wstring_view kAdverbialNouns[] = {L"образом"};
+// ...the adjective then ends as an instrumental does.
+constexpr std::wstring_view kAdverbialAdjectiveEndings[] = {L"ым", L"им", L"ом"};
+
+// Whether the two words are such an adverbial group.
+bool IsAdverbialGroup(std::wstring_view word, std::wstring_view noun) {
+    if (!IsListedInLowerCase(noun, kAdverbialNouns) || !IsLowerCaseWord(word)) return false;
+    for (const std::wstring_view ending : kAdverbialAdjectiveEndings)
+        if (EndsInLowerCase(word, ending)) return true;
+    return false;
 }
 
 // An adverb in front of an adjective or a participle in the nominative
@@ -184,6 +209,10 @@ bool IsAdverbTakenForAWord(std::wstring_view word) {
 bool IsAdverbBefore(std::wstring_view word, std::wstring_view next) {
     if (!IsLowerCaseWord(word) || !IsNominativeAdjective(next)) return false;
     if (IsAdverbTakenForAWord(word)) return true;
+    if (EndsInLowerCase(word, kAdjectivalAdverbEnding)) {
+        const WordReading reading = ReadWord(word);
+        return !(IsNoun(reading) && reading.gender == GenderPlural && ReadWord(next).gender == GenderPlural);
+    }
     if (EndsInLowerCase(word, L"ее")) return ReadWord(word).gender != ReadWord(next).gender;
     if (!EndsInLowerCase(word, L"о")) {
         const WordReading reading = ReadWord(word);
@@ -378,6 +407,10 @@ bool DeclineBeyondHead(const CString& text, int blank, int nGender, int nCase, i
     };
     if (IsInLowerCase(agreeing, L"не")) passOver();
     if (IsAdverbBefore(agreeing, WordAt(chars, WordEnd(chars, agreeingStart)))) passOver();
+    if (IsAdverbialGroup(agreeing, WordAt(chars, WordEnd(chars, agreeingStart)))) {
+        passOver();
+        passOver();
+    }
     if (!IsNominativeAdjective(agreeing) || ReadWord(agreeing).gender != head.gender) return false;
     *result = DeclineRest(text.Left(commaAt), PhraseModePhrase, nGender, nCase, nAnimate) +
               text.Mid(commaAt, static_cast<int>(agreeingStart) - commaAt) +
@@ -389,12 +422,91 @@ bool DeclineBeyondHead(const CString& text, int blank, int nGender, int nCase, i
 // The most words a participle's own words hold between it and its noun.
 constexpr int kMostWordsOfAParticiple = 4;
 
-// A participle in front of its noun with words of its own after a
-// preposition or in the instrumental (вступившее в силу определение суда,
-// являющийся резидентом гражданин): the participle and the noun decline, the
-// words between them stay. The noun (or an adjective in front of it) is the
-// first word past the participle's own noun that agrees with it. False when
-// the text starts otherwise.
+// Endings of a participle in the nominative (назначенный, причитающаяся,
+// вступившее, являющийся, выдаваемые).
+constexpr std::wstring_view kParticipleEndings[] = {
+    L"нный", L"нная", L"нное", L"нные", L"тый",  L"тая",  L"тое",  L"тые",  L"щий",  L"щая",  L"щее",
+    L"щие",  L"вший", L"вшая", L"вшее", L"вшие", L"мый",  L"мая",  L"мое",  L"мые",
+};
+
+// A participle's own words before its noun, by what they open with: which
+// words, and what they govern. The words between the participle and the
+// noun stay in every case; the participle and its noun decline.
+enum class OwnWords {
+    Preposition,  // a preposition with its word (вступившее в силу определение)
+    Instrumental, // a noun in the instrumental (назначенный судом эксперт)
+    Dative,       // a noun in the dative (причитающаяся работнику плата)
+};
+struct OwnWordsRow {
+    OwnWords kind;
+    std::span<const std::wstring_view> endings; // the opening word's endings; none for a preposition
+};
+constexpr std::wstring_view kDativeEndings[] = {L"у", L"ю", L"ам", L"ям"};
+constexpr OwnWordsRow kOwnWordsRows[] = {
+    {OwnWords::Preposition, {}},
+    {OwnWords::Instrumental, kInstrumentalEndings},
+    {OwnWords::Dative, kDativeEndings},
+};
+// The noun of the participle is in the nominative: it has none of these
+// endings of the oblique cases (назначенный судом эксперт, not ...судом
+// эксперту).
+constexpr std::wstring_view kObliqueNounEndings[] = {L"у",  L"ю",  L"ом", L"ём", L"ам",
+                                                     L"ям", L"ами", L"ями", L"ах", L"ях"};
+
+bool IsParticiple(std::wstring_view word) {
+    std::wstring_view stem = word;
+    if (EndsInLowerCase(stem, L"ся")) stem.remove_suffix(2);
+    for (const std::wstring_view ending : kParticipleEndings)
+        if (EndsInLowerCase(stem, ending)) return true;
+    return false;
+}
+
+bool EndsWithOneOf(std::wstring_view word, std::span<const std::wstring_view> endings) {
+    for (const std::wstring_view ending : endings)
+        if (EndsInLowerCase(word, ending)) return true;
+    return false;
+}
+
+// Whether the participle's own words open with this word (after the
+// participle itself).
+bool OpensOwnWords(std::wstring_view participle, std::wstring_view own) {
+    for (const OwnWordsRow& row : kOwnWordsRows) {
+        switch (row.kind) {
+        case OwnWords::Preposition:
+            if (IsPreposition(own)) return true;
+            break;
+        case OwnWords::Instrumental:
+        case OwnWords::Dative:
+            // ...a noun: an adjective in -ой is the noun's own (заключенный
+            // основной договор).
+            if (IsLowerCaseWord(own) && (IsParticiple(participle) || GovernsAnInstrumental(participle, own)) &&
+                EndsWithOneOf(own, row.endings) && !ReadWord(own).adjectival)
+                return true;
+            break;
+        }
+    }
+    return false;
+}
+
+CString CountedNominativePlural(std::wstring_view form, bool few);
+
+// Endings of a genitive plural (кадров, отчетов, перевозок, сделок,
+// платежей), which a noun in the nominative may have too (участок, музей).
+constexpr std::wstring_view kGenitivePluralEndings[] = {L"ов", L"ев", L"ёв", L"ок", L"ек", L"ей"};
+
+// A word the engine reads as a noun that is the genitive plural of a noun
+// the engine knows: it depends on the noun before it and is no noun of the
+// participle.
+bool IsGenitivePlural(std::wstring_view word) {
+    return EndsWithOneOf(word, kGenitivePluralEndings) && !CountedNominativePlural(word, false).IsEmpty();
+}
+
+// A participle in front of its noun with words of its own (kOwnWordsRows):
+// the participle and the noun decline, the words between them stay. The
+// noun (or an adjective in front of it) is the first word past the
+// participle's own word that agrees with it and stands in the nominative.
+// False when the text starts otherwise: a participle that stands for a
+// person has no noun behind its words (заведующий отделом кадров).
 bool DeclineParticipleBeforeHead(const CString& text, int nGender, int nCase, int nAnimate, CString* result) {
     const std::wstring_view chars(text.str());
     const size_t participleEnd = WordEnd(chars, 0);
@@ -403,8 +515,8 @@ bool DeclineParticipleBeforeHead(const CString& text, int nGender, int nCase, in
     size_t at = WordStart(chars, participleEnd);
     const std::wstring_view own = WordAt(chars, at);
     // The words are read in the order of their cost: the engine's forms last.
+    if (!OpensOwnWords(participle, own)) return false;
     if (IsPreposition(own)) at = WordStart(chars, WordEnd(chars, at)); // the preposition's own word
-    else if (!GovernsAnInstrumental(participle, own)) return false;
     if (!IsNominativeAdjective(participle)) return false;
     const unsigned gender = ReadWord(participle).gender;
     for (int k = 0; k < kMostWordsOfAParticiple; ++k) {
@@ -413,7 +525,10 @@ bool DeclineParticipleBeforeHead(const CString& text, int nGender, int nCase, in
         const std::wstring_view word = chars.substr(at, WordEnd(chars, at) - at);
         if (!IsLowerCaseWord(word)) return false; // a comma, a stop, a name or a figure
         const WordReading reading = ReadWord(word);
-        if (reading.gender != gender || !(IsNoun(reading) || IsNominativeAdjective(word))) continue;
+        if (reading.gender != gender) continue;
+        if (!(IsNoun(reading) && !EndsWithOneOf(word, kObliqueNounEndings) && !IsGenitivePlural(word)) &&
+            !IsNominativeAdjective(word))
+            continue;
         const CString rest = text.Mid(static_cast<int>(at));
         int animate = nAnimate;
         GetPhraseGender(rest, &animate);
@@ -432,8 +547,18 @@ constexpr std::wstring_view kFewNumerals[] = {L"два", L"две", L"три", L
 // (полтора процента), which take no genitive for a person's accusative.
 constexpr std::wstring_view kBothNumerals[] = {L"оба", L"обе"};
 constexpr std::wstring_view kHalfNumerals[] = {L"полтора", L"полторы"};
-// Collective numerals, followed by the genitive plural (двое детей).
-constexpr std::wstring_view kCollectiveNumerals[] = {L"двое", L"трое", L"четверо"};
+// Collective numerals, followed by the genitive plural (двое детей). They
+// decline as themselves before persons (двоих детей) and as the cardinal
+// before a noun that has no singular (двое суток: двух суток, двумя сутками).
+struct CollectiveNumeral {
+    std::wstring_view collective;
+    std::wstring_view cardinal;
+};
+constexpr CollectiveNumeral kCollectiveNumerals[] = {
+    {L"двое", L"два"},     {L"трое", L"три"},        {L"четверо", L"четыре"},  {L"пятеро", L"пять"},
+    {L"шестеро", L"шесть"}, {L"семеро", L"семь"},     {L"восьмеро", L"восемь"}, {L"девятеро", L"девять"},
+    {L"десятеро", L"десять"},
+};
 // The numeral that agrees with its noun.
 constexpr std::wstring_view kOneNumerals[] = {L"один", L"одна", L"одно"};
 // Numerals that are nouns and govern the genitive of what follows them.
@@ -447,8 +572,15 @@ bool IsOneOf(std::wstring_view word, std::span<const std::wstring_view> list) {
     return false;
 }
 
+// The collective numeral's row, or none.
+const CollectiveNumeral* FindCollective(std::wstring_view word) {
+    for (const CollectiveNumeral& row : kCollectiveNumerals)
+        if (word == row.collective) return &row;
+    return nullptr;
+}
+
 bool IsCountingNumeral(std::wstring_view word) {
-    if (!IsLowerCaseWord(word)) return false;
+    if (!IsLowerCaseWord(word) || IsFractionWord(word)) return false;
     for (const std::wstring_view noun : kNumeralNouns)
         if (word.starts_with(noun)) return false;
     return IsOneOf(word, kOneNumerals) || DeclineNumeralWord(CString(word), 2) != CString(word);
@@ -560,7 +692,7 @@ bool DeclineCounted(const CString& text, int nCase, CString* result) {
     }
     const bool both = IsOneOf(lastNumeral, kBothNumerals);
     // Numerals whose accusative before a person is the genitive (двух свидетелей, обоих, двоих детей).
-    const bool few = IsOneOf(lastNumeral, kFewNumerals) || both || IsOneOf(lastNumeral, kCollectiveNumerals);
+    const bool few = IsOneOf(lastNumeral, kFewNumerals) || both || FindCollective(lastNumeral) != nullptr;
     const bool singular = IsOneOf(lastNumeral, kFewNumerals) || both || IsOneOf(lastNumeral, kHalfNumerals);
     // Adjectives in the genitive plural (рабочих) or, after две, три, четыре,
     // in the nominative plural (две новые копии), then the noun.
@@ -576,7 +708,10 @@ bool DeclineCounted(const CString& text, int nCase, CString* result) {
         else break;
     }
     if (noun == words.size()) return false;
-    const CString plural = CountedNominativePlural(words[noun], singular);
+    CString plural = CountedNominativePlural(words[noun], singular);
+    // A noun that does not decline stays; the numerals decline before it
+    // (сорока пяти евро).
+    if (plural.IsEmpty() && adjectives.empty() && !ReadWord(words[noun]).declines) plural = CString(words[noun]);
     if (plural.IsEmpty()) return false;
     const size_t tailAt = static_cast<size_t>(words[noun].data() - chars.data()) + words[noun].size();
     unsigned gender = 0;
@@ -592,7 +727,8 @@ bool DeclineCounted(const CString& text, int nCase, CString* result) {
     for (size_t i = 0; i < numerals; ++i) {
         // The numeral table first: the engine has no rule for every numeral
         // (полтора: полутора).
-        const CString numeral(words[i]);
+        const CollectiveNumeral* collective = FindCollective(words[i]);
+        const CString numeral(collective && !person ? collective->cardinal : words[i]);
         CString form = DeclineNumeralWord(numeral, formCase);
         declined += form == numeral ? DeclineWordKeepCase(numeral, formCase, 0) : std::move(form);
         declined += L' ';
@@ -609,6 +745,48 @@ bool DeclineCounted(const CString& text, int nCase, CString* result) {
     if (nextAt < chars.size() && DeclineCounted(text.Mid(static_cast<int>(nextAt)), nCase, &counted))
         tail = text.Mid(static_cast<int>(tailAt), static_cast<int>(nextAt - tailAt)) + counted;
     *result = WithTail(std::move(declined), tail);
+    return true;
+}
+
+CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimate);
+
+// The most words of a person's full name in apposition: surname, first name
+// and patronymic.
+constexpr int kNameWords = 3;
+
+// A role with a person's full name in apposition behind it (директор Иванов
+// Петр Сергеевич, председатель правления Смирнов Олег Викторович): the role
+// declines as a phrase that names a person, and the name as a name, its
+// surname and first name by the sex its patronymic tells. The name is the
+// last three words, each with a capital, the last a patronymic in -ич or
+// -на; the word before it starts with a small letter. False when the text
+// ends otherwise.
+bool DeclineRoleWithName(const CString& text, int nGender, int nCase, CString* result) {
+    const std::wstring_view chars(text.str());
+    std::wstring_view words[kNameWords];
+    size_t nameStart = chars.size();
+    for (int k = kNameWords - 1; k >= 0; --k) {
+        while (nameStart > 0 && chars[nameStart - 1] == L' ') --nameStart;
+        const size_t blank = chars.rfind(L' ', nameStart == 0 ? 0 : nameStart - 1);
+        if (blank == std::wstring_view::npos || nameStart == 0) return false;
+        std::wstring_view& word = words[k];
+        word = chars.substr(blank + 1, nameStart - blank - 1);
+        if (word.empty() || !IsCharUpperW(word.front()) || word.back() == L'.' || word.back() == L',') return false;
+        nameStart = blank + 1;
+    }
+    const std::wstring_view role = TrimmedView(chars.substr(0, nameStart));
+    const size_t lastBlank = role.rfind(L' ');
+    const std::wstring_view lastOfRole = lastBlank == std::wstring_view::npos ? role : role.substr(lastBlank + 1);
+    if (lastOfRole.empty() || !IsCharLowerW(lastOfRole.front())) return false;
+    const int sex = SexOfPatronymic(words[2]);
+    if (sex == kSexUnknown) return false;
+    const CString surname(words[0]);
+    const int gender = sex == PhraseMasculine ? kSurnameOfMan : PhraseFeminine;
+    *result = DeclineRest(CString(role), PhraseModePhrase, nGender, nCase, 1) + L" " +
+              (surname.Find(L'-') >= 0 ? DeclineDoubleSurname(surname, gender, nCase)
+                                       : DeclineSurname(surname, gender, nCase)) +
+              L" " +
+              DeclineNamePhraseOfSex(CString(std::wstring(words[1]) + L" " + std::wstring(words[2])), nCase, sex);
     return true;
 }
 
@@ -642,6 +820,8 @@ CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimat
     }
 
     if (nMode != PhraseModeSurname && nMode != PhraseModeNumeral && initialsBlank < 0) {
+        CString named;
+        if (DeclineRoleWithName(text, nGender, nCase, &named)) return named;
         // A leading adverb or possessive pronoun stays (впервые принятый
         // работник; его представитель).
         const std::wstring_view chars(text.str());
@@ -649,6 +829,15 @@ CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimat
         if (firstEnd < chars.size() && (IsAdverbBefore(chars.substr(0, firstEnd), WordAt(chars, firstEnd)) ||
                                         IsUnchangingPossessive(chars.substr(0, firstEnd)))) {
             const size_t restStart = WordStart(chars, firstEnd);
+            return text.Left(static_cast<int>(restStart)) +
+                   DeclineRest(text.Mid(static_cast<int>(restStart)), nMode, nGender, nCase, nAnimate);
+        }
+        // ...and so does an adverbial group before an adjective or a
+        // participle (надлежащим образом утвержденная смета).
+        const size_t secondEnd = WordEnd(chars, firstEnd);
+        if (secondEnd < chars.size() && IsAdverbialGroup(chars.substr(0, firstEnd), WordAt(chars, firstEnd)) &&
+            IsNominativeAdjective(WordAt(chars, secondEnd))) {
+            const size_t restStart = WordStart(chars, secondEnd);
             return text.Left(static_cast<int>(restStart)) +
                    DeclineRest(text.Mid(static_cast<int>(restStart)), nMode, nGender, nCase, nAnimate);
         }
@@ -711,19 +900,33 @@ constexpr std::wstring_view kUnchangingPlaceLetters = L"оеиуюэ";
 // ...but for the endings of an adjective (с. Покровское: с. Покровского).
 constexpr std::wstring_view kAdjectivalPlaceEndings[] = {L"ое", L"ее"};
 
+// Words for a region in the genitive, which may follow a settlement's name
+// without a comma (г. Тула Тульской области, г. Казань Республики
+// Татарстан), as the second or the third word: the name is then the first
+// word alone, and the region stays.
+constexpr std::wstring_view kRegionWords[] = {L"области", L"обл.", L"обл",    L"края",  L"района",
+                                              L"р-на",    L"округа", L"республики", L"респ."};
+
+bool IsRegionWord(std::wstring_view word) {
+    while (!word.empty() && word.back() == L',') word.remove_suffix(1);
+    return IsListedInLowerCase(word, kRegionWords);
+}
+
 // Whether the name of a settlement stays as written in every case behind
 // the word for a settlement. A name of two words or in the plural stays
 // whole (г. Сергиев Посад, г. Минеральные Воды, г. Химки), so that it is
 // never half declined; so does a name by its last letter (above). What
-// follows a comma is the address behind the name.
+// follows a comma, and a region behind the name, is the address behind it.
 bool IsUnchangingPlaceName(const CString& name) {
     const std::wstring_view chars(name.str());
     const size_t firstEnd = WordEnd(chars, 0);
     std::wstring_view first = chars.substr(0, firstEnd);
     if (first.empty()) return false;
     if (!first.ends_with(L',')) {
+        const size_t secondEnd = WordEnd(chars, firstEnd);
         const std::wstring_view second = WordAt(chars, firstEnd);
-        if (!second.empty() && IsCharUpperW(second.front())) return true;
+        const bool region = IsRegionWord(second) || IsRegionWord(WordAt(chars, secondEnd));
+        if (!second.empty() && IsCharUpperW(second.front()) && !region) return true;
     }
     while (!first.empty() && (first.back() == L',' || first.back() == L'.')) first.remove_suffix(1);
     const CString part = LastDecliningPart(CString(first));

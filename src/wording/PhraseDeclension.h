@@ -1,7 +1,9 @@
 // Declension of whole texts on top of DeclineWord: job titles with a name
 // behind them, organisations, cities, numeral phrases, surnames with or
-// without initials. Only the head of a phrase is declined; abbreviations,
-// words in capitals and one-letter words pass through unchanged.
+// without initials. Only the head of a phrase is declined, with the words
+// that agree with it or are joined to it; a person's full name behind a role
+// declines as a name. Abbreviations, words in capitals and one-letter words
+// pass through unchanged.
 //
 // Case codes are the expander's: 1 nominative, 2 genitive, 3 dative,
 // 4 accusative, 6 instrumental, 7 prepositional.

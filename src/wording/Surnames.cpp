@@ -54,6 +54,7 @@ constexpr SurnameRule kMasculineRules[] = {
     {kVowels, nullptr, 0, nullptr, 0},
     // The last letter is a voiceless consonant.
     {kVoiceless, L"ич", 0, nullptr, 6},
+    {kVoiceless, L"ьш", 0, nullptr, 6}, // Калныньш, Берзиньш: Калныньшем
     {kVoiceless, L"ец", 3, kVowels, 7},
     {kVoiceless, L"ец", 0, nullptr, 8},
     {kVoiceless, L"яц", 3, kVowels, 7}, // Заяц: Зайца, Зайцем

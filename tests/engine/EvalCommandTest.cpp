@@ -189,6 +189,35 @@ TEST_F(CommandEvaluation, NumberParts) {
     EXPECT_EQ(Expand(L"{ЦЕЛОЕ:код}"), CString(L"abc"));
 }
 
+// A decimal with a case is its words in the case, every word of them.
+TEST_F(CommandEvaluation, DecimalWithACaseIsDeclinedInWords) {
+    Answer(L"срок в сутках", L"1,5");
+    Answer(L"доля", L"2,01");
+    const struct {
+        const wchar_t* command;
+        const wchar_t* words;
+    } cases[] = {
+        {L"{срок в сутках}", L"1,5"},
+        {L"{Р:срок в сутках}", L"одной целой пяти десятых"},
+        {L"{Д:срок в сутках}", L"одной целой пяти десятым"},
+        {L"{В:срок в сутках}", L"одну целую пять десятых"},
+        {L"{Т:срок в сутках}", L"одной целой пятью десятыми"},
+        {L"{П:срок в сутках}", L"одной целой пяти десятых"},
+        {L"{Р:доля}", L"двух целых одной сотой"},
+        {L"{Т:доля}", L"двумя целыми одной сотой"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Expand(c.command), CString(c.words)) << c.command;
+}
+
+// A figure with more decimals than hundredths is printed rounded to them by
+// the figure formats, and its words say that printed figure.
+TEST_F(CommandEvaluation, WordsOfAFigureWithThreeDecimalsSayItRounded) {
+    Answer(L"ставка", L"0,005");
+    EXPECT_EQ(Expand(L"{ФОРМАТ:ставка}"), CString(L"0,01"));
+    EXPECT_EQ(Expand(L"{ПРОПИСЬЮ:ставка}"), CString(L"одна сотая"));
+    EXPECT_EQ(Expand(L"{Р:ставка}"), CString(L"одной сотой"));
+}
+
 TEST_F(CommandEvaluation, FractionInWords) {
     EXPECT_EQ(Expand(L"{ДРОБЬПРОПИСЬЮ:сумма}"), CString(L"двенадцать целых пять десятых"));
     EXPECT_EQ(Expand(L"{ДРОБЬПРОПИСЬЮ:полторы}"), CString(L"одна целая пять десятых"));

@@ -57,7 +57,8 @@ TEST_F(PersonNameWords, EveryWordIsComposedInEveryCase) {
         {L"Иванов Иван Иванович", L"Иванов Иван Иванович", L"Иванова Ивана Ивановича", L"Иванову Ивану Ивановичу",
          L"Ивановым Иваном Ивановичем"},
         {L"Иванов И.И.", L"Иванов И.&nbsp;И.", L"Иванова И.&nbsp;И.", L"Иванову И.&nbsp;И.", L"Ивановым И.&nbsp;И."},
-        {L"де Голль Шарль", L"де Голль Шарль", L"де Голля Шарль", L"де Голлю Шарль", L"де Голлем Шарль"},
+        // With no patronymic the word after the surname is the first name, and declines.
+        {L"де Голль Шарль", L"де Голль Шарль", L"де Голля Шарля", L"де Голлю Шарлю", L"де Голлем Шарлем"},
     };
     CPar* question = Answer(L"ФИО", L"");
     for (const auto& c : cases) {
@@ -111,8 +112,10 @@ TEST_F(PersonNameWords, PartsInitialsAndAgreementFollow) {
     }
 }
 
-// The name parts themselves: particles need three words after them.
-TEST(PersonNameParts, ParticlesNeedThreeWordsAfterThem) {
+// The name parts themselves.
+// Particles in lower case join the surname whatever number of words follows
+// them; in capitals they are a word of their own.
+TEST(PersonNameParts, ParticlesJoinTheSurnameWhateverFollows) {
     const struct {
         const wchar_t* value;
         const wchar_t* surname;
@@ -123,7 +126,10 @@ TEST(PersonNameParts, ParticlesNeedThreeWordsAfterThem) {
         {L"фон Берг Анна Карловна", L"фон Берг", L"Анна", L"Карловна"},
         {L"  фон  Берг  Анна  Карловна  ", L"фон  Берг", L"Анна", L"Карловна"},
         {L"де ла Фуэнте Мария Ивановна", L"де ла Фуэнте", L"Мария", L"Ивановна"},
-        {L"фон Берг Анна", L"фон", L"Берг", L"Анна"},
+        {L"фон Берг Анна", L"фон Берг", L"Анна", L""},
+        {L"ван дер Вейден Рогир", L"ван дер Вейден", L"Рогир", L""},
+        {L"ван дер Хейден П.", L"ван дер Хейден", L"П.", L""},
+        {L"фон Берг", L"фон Берг", L"", L""},
         {L"Фон Берг Анна Карловна", L"Фон", L"Берг", L"Анна Карловна"},
         {L"де ла", L"де", L"ла", L""},
         {L"Иванов И.И.", L"Иванов", L"И.", L"И."},

@@ -94,4 +94,52 @@ TEST_F(PersonSex, ANameWithParticlesOrOfOneWordTellsItToo) {
     }
 }
 
+// Particles join the surname whatever number of words follows them: with no
+// patronymic the word after the surname is the first name, which tells the
+// sex; the particles stay, the surname and the first name decline by it.
+TEST_F(PersonSex, ParticlesJoinTheSurnameWithoutAPatronymicToo) {
+    const struct {
+        const wchar_t* name;
+        const wchar_t* agreed;
+        const wchar_t* forms[6]; // И Р Д В Т П
+    } cases[] = {
+        {L"ван дер Вейден Рогир", L"ознакомлен",
+         {L"ван дер Вейден Рогир", L"ван дер Вейдена Рогира", L"ван дер Вейдену Рогиру", L"ван дер Вейдена Рогира",
+          L"ван дер Вейденом Рогиром", L"ван дер Вейдене Рогире"}},
+        {L"фон Ремер Луиза", L"ознакомлена",
+         {L"фон Ремер Луиза", L"фон Ремер Луизы", L"фон Ремер Луизе", L"фон Ремер Луизу", L"фон Ремер Луизой",
+          L"фон Ремер Луизе"}},
+        {L"ибн Хаттаб Умар", L"ознакомлен",
+         {L"ибн Хаттаб Умар", L"ибн Хаттаба Умара", L"ибн Хаттабу Умару", L"ибн Хаттаба Умара", L"ибн Хаттабом Умаром",
+          L"ибн Хаттабе Умаре"}},
+        {L"де ла Торре Мигель", L"ознакомлен",
+         {L"де ла Торре Мигель", L"де ла Торре Мигеля", L"де ла Торре Мигелю", L"де ла Торре Мигеля",
+          L"де ла Торре Мигелем", L"де ла Торре Мигеле"}},
+        {L"фон Берг", L"ознакомлен",
+         {L"фон Берг", L"фон Берга", L"фон Бергу", L"фон Берга", L"фон Бергом", L"фон Берге"}},
+        // Latvian surnames in -ньш take -ем.
+        {L"Калныньш Янис", L"ознакомлен",
+         {L"Калныньш Янис", L"Калныньша Яниса", L"Калныньшу Янису", L"Калныньша Яниса", L"Калныньшем Янисом",
+          L"Калныньше Янисе"}},
+    };
+    const wchar_t* const commands[6] = {L"{фио}", L"{Р:фио}", L"{Д:фио}", L"{В:фио}", L"{Т:фио}", L"{П:фио}"};
+    CPar* person = Answer(L"ФИО", L"");
+    for (const auto& c : cases) {
+        person->m_header.m_strValue = c.name;
+        EXPECT_EQ(Expand(L"{фио:ознакомлен}"), CString(c.agreed)) << c.name;
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(Expand(commands[i]), CString(c.forms[i])) << c.name << " " << i;
+    }
+}
+
+// Initials follow the particles and the surname.
+TEST_F(PersonSex, InitialsFollowTheParticlesAndTheSurname) {
+    Answer(L"ФИО", L"ван дер Хейден П.");
+    EXPECT_EQ(Expand(L"{фио}"), CString(L"ван дер Хейден П."));
+    EXPECT_EQ(Expand(L"{Д:фио}"), CString(L"ван дер Хейдену П."));
+    EXPECT_EQ(Expand(L"{ФАМИЛИЯ:фио}"), CString(L"ван дер Хейден"));
+    EXPECT_EQ(Expand(L"{ИНИЦИАЛЫ:фио}"), CString(L"ван дер Хейден П."));
+    Answer(L"ФИО поверенного", L"ван дер Вейден Рогир Ян");
+    EXPECT_EQ(Expand(L"{ИНИЦИАЛЫ:фио поверенного}"), CString(L"ван дер Вейден Р.&nbsp;Я."));
+}
+
 } // namespace

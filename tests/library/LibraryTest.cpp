@@ -15,6 +15,7 @@
 #include "render/InterviewPage.h"
 
 #include "../render/PageReader.h"
+#include "../wording/RussianWordList.h"
 
 #include <gtest/gtest.h>
 
@@ -637,6 +638,72 @@ TEST(Library, EveryTemplateBuildsCleanDocumentsForItsAnswerSets) {
                 EXPECT_EQ(visible.find(text), std::wstring::npos) << "does not show: " << WideToUtf8(text);
             // The print page expands the same text.
             EXPECT_EQ(Upper(GetPrintHtml(doc).str()).find(L"COLOR=RED"), std::wstring::npos);
+        }
+    }
+}
+
+// Answers a lawyer types into the library's templates, by the questions they
+// fill: a question whose name (letter case and blanks left out) starts with
+// the key takes the value of the filling's column. Each column fills every
+// template once, over its first set of answers.
+constexpr size_t kFillings = 4;
+struct Filling {
+    const wchar_t* key;
+    const wchar_t* values[kFillings];
+};
+const Filling kFillingRows[] = {
+    {L"ДОЛЖНОСТЬ",
+     {L"заведующий отделом кадров", L"заместитель генерального директора по экономическим вопросам",
+      L"временно исполняющий обязанности директора", L"главный бухгалтер"}},
+    {L"ФИО",
+     {L"ван дер Вейден Рогир", L"фон Ремер Луиза Карловна", L"Калныньш Янис", L"Мамедов Ильхам Гейдар оглы"}},
+    {L"ФИЗЛИЦО",
+     {L"де ла Торре Мигель", L"Смирнова-Голованова Мария Павловна", L"ибн Хаттаб Умар", L"Цой Айдар Маратович"}},
+    {L"ГОРОД", {L"Тула", L"Киров", L"Ростов-на-Дону", L"Одинцово"}},
+    {L"СУММА", {L"45 000", L"1 500,50", L"235", L"1 000 000"}},
+    {L"ДОЛГ", {L"150 000", L"2 500,75", L"45", L"1 234 567,89"}},
+    {L"ПЛАТА", {L"85 000", L"12 345,60", L"1 000", L"2 000 000"}},
+    {L"ОКЛАД", {L"45 000", L"120 500,50", L"31 000", L"250 000"}},
+};
+
+// Words of the library's documents that the Russian word list lacks,
+// reviewed: legal words as the Codes write them, the particles of persons'
+// names, and an abbreviation of an address.
+constexpr std::wstring_view kLibraryWordsTheDictionaryLacks[] = {
+    L"возмездного", L"возмездное", L"возмездному", L"возмездным", L"возмездном", L"взыскателя",
+    L"взыскатель",  L"взыскателю", L"взыскателем", L"взыскателе",  L"непредотвратимых",
+    L"неотработанный", L"неисполненных", L"допоставить", L"займодавец", L"займодавца", L"займодавцу",
+    L"займодавцем", L"займодавце",
+    L"ла", L"ибн", L"дер", L"де", L"фон", L"ван", L"бен", L"аль", L"эль", L"ди", L"дю", L"да", L"ле",
+    L"пр-т",
+};
+
+TEST(Library, EveryFilledDocumentHoldsOnlyWords) {
+    const RussianWordList list;
+    ASSERT_TRUE(list.Knows("договора")) << "the Russian word list " ORDOVELL_HUNSPELL_RU " is missing";
+    for (const fs::path& file : Templates()) {
+        SCOPED_TRACE(file.string());
+        const fs::path answers = kAnswers / file.parent_path() / (file.stem().string() + ".answers");
+        const std::vector<AnswerSet> sets = ReadAnswerSets(answers);
+        ASSERT_FALSE(sets.empty());
+        for (size_t column = 0; column < kFillings; ++column) {
+            AnswerSet set = sets.front();
+            for (auto& [name, value] : set.answers)
+                for (const Filling& row : kFillingRows)
+                    if (Key(name).starts_with(row.key)) value = row.values[column];
+            SCOPED_TRACE("filling " + std::to_string(column + 1));
+            CKveldDoc doc;
+            ASSERT_TRUE(Load(doc, file));
+            Answer(doc, set);
+            const CString html = GetDocumentHtml(doc, FALSE);
+            WriteOutput(file, "filling " + std::to_string(column + 1), html);
+            EXPECT_EQ(Upper(html.str()).find(L"COLOR=RED"), std::wstring::npos) << "an expression failed";
+            const std::wstring visible = Visible(html);
+            for (const std::wstring& word : list.Unknown(visible, kLibraryWordsTheDictionaryLacks)) {
+                const size_t at = visible.find(word);
+                ADD_FAILURE() << "no word: " << WideToUtf8(word) << " in …"
+                              << WideToUtf8(visible.substr(at > 60 ? at - 60 : 0, 120)) << "…";
+            }
         }
     }
 }

@@ -44,6 +44,28 @@ TEST(DeclineNumeralWordTest, WholeWords) {
         ExpectForms(row);
 }
 
+// A decimal in words declines word by word: the whole, "целая", the
+// fraction and its unit (одной целой пяти десятых).
+TEST(DeclineNumeralWordTest, DecimalsInWords) {
+    const NumeralForms rows[] = {
+        {L"одна целая пять десятых",
+         {L"одной целой пяти десятых", L"одной целой пяти десятым", L"одну целую пять десятых",
+          L"одной целой пятью десятыми", L"одной целой пяти десятых"}},
+        {L"две целых одна сотая",
+         {L"двух целых одной сотой", L"двум целым одной сотой", L"две целых одну сотую",
+          L"двумя целыми одной сотой", L"двух целых одной сотой"}},
+        {L"двенадцать целых тридцать пять сотых",
+         {L"двенадцати целых тридцати пяти сотых", L"двенадцати целым тридцати пяти сотым",
+          L"двенадцать целых тридцать пять сотых", L"двенадцатью целыми тридцатью пятью сотыми",
+          L"двенадцати целых тридцати пяти сотых"}},
+        {L"пять десятых", {L"пяти десятых", L"пяти десятым", L"пять десятых", L"пятью десятыми", L"пяти десятых"}},
+        {L"одна десятая", {L"одной десятой", L"одной десятой", L"одну десятую", L"одной десятой", L"одной десятой"}},
+    };
+    for (const NumeralForms& row : rows)
+        ExpectObliqueForms([](const wchar_t* text, int nCase) { return DeclinePhrase(text, PhraseModeNumeral, PhraseMasculine, nCase, 0); },
+                           row.word, row.forms);
+}
+
 TEST(DeclineNumeralWordTest, EndingRules) {
     const NumeralForms rows[] = {
         {L"шестьсот", {L"шестисот", L"шестистам", L"шестьсот", L"шестьюстами", L"шестистах"}},

@@ -4,6 +4,7 @@
 // words is also looked up in Debian's Russian word list, so a table cannot
 // hold a form that no dictionary gives.
 #include "RussianFormsTables.h"
+#include "RussianWordList.h"
 
 #include "declension/DeclineWord.h"
 #include "platform/Chars.h"
@@ -12,7 +13,6 @@
 #include "wording/PhraseDeclension.h"
 
 #include <gtest/gtest.h>
-#include <hunspell.h>
 
 #include <memory>
 #include <string>
@@ -103,20 +103,11 @@ TEST(RussianForms, ANounInTheInstrumentalAfterAParticipleStays) { ExpectSixCases
 TEST(RussianForms, AParticipleWithWordsOfItsOwnBeforeItsNoun) { ExpectSixCases(kParticipleWords, AsPhrase); }
 TEST(RussianForms, ANumeralAndItsNounDeclineTogether) { ExpectSixCases(kCounted, AsPhrase); }
 TEST(RussianForms, HyphenatedPlaceNames) { ExpectSixCases(kPlaceNames, AsPhrase); }
+TEST(RussianForms, ARoleWithANameInApposition) { ExpectSixCases(kRolesWithNames, AsPhrase); }
 TEST(RussianForms, WordFormsThatAreNoNounsStayAsTheyAre) { ExpectSixCases(kNoNouns, AsPhrase); }
 
 // Debian's hunspell-ru list checks the forms of common words (words written
 // with a capital are names, which it mostly lacks).
-class RussianWordList {
-public:
-    RussianWordList()
-        : m_handle(Hunspell_create(ORDOVELL_HUNSPELL_RU ".aff", ORDOVELL_HUNSPELL_RU ".dic"), Hunspell_destroy) {}
-    bool Knows(const std::string& word) const { return Hunspell_spell(m_handle.get(), word.c_str()) != 0; }
-
-private:
-    std::unique_ptr<Hunhandle, void (*)(Hunhandle*)> m_handle;
-};
-
 TEST(RussianForms, EveryFormOfACommonWordIsInTheWordList) {
     const RussianWordList list;
     ASSERT_TRUE(list.Knows("договора")) << "the Russian word list " ORDOVELL_HUNSPELL_RU " is missing";

@@ -1,0 +1,111 @@
+// The corpus of legal phrases and persons' names (legal-phrases.txt) in the
+// six cases, checked two ways that need no reference of ours: every declined
+// word that is not a name, a place or an abbreviation is a word of the
+// Russian dictionary (hunspell-ru), and every form is the one kept in
+// legal-phrases.forms, so that any change of any form shows in that file's
+// diff. To take the new forms after a change has been read through, run the
+// test with ORDOVELL_UPDATE_FORMS=1: it writes them into the source tree.
+#include "../engine/ExpanderTestSupport.h"
+#include "../wording/RussianWordList.h"
+
+#include "platform/Convert.h"
+#include "wording/PhraseDeclension.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kCorpus = fs::path(ORDOVELL_TEST_SOURCE_DIR) / "forms" / "legal-phrases.txt";
+const fs::path kForms = fs::path(ORDOVELL_TEST_SOURCE_DIR) / "forms" / "legal-phrases.forms";
+
+// Legal words that the dictionary lacks, reviewed: each is a form of a word
+// of the Civil Code or of court practice, written as the Code writes it.
+constexpr std::wstring_view kLegalWordsTheDictionaryLacks[] = {
+    L"займодавец", L"займодавца", L"займодавцу", L"займодавцем", L"займодавце",
+    L"цедент",     L"цедента",    L"цеденту",    L"цедентом",    L"цеденте",
+    L"цессионарий", L"цессионария", L"цессионарию", L"цессионарием", L"цессионарии",
+};
+
+// A line of the corpus that names a person.
+constexpr std::string_view kPersonMark = "имя: ";
+
+// The expander's case commands, И Р Д В Т П.
+constexpr const wchar_t* kNameCommands[6] = {L"{фио}",    L"{Р:фио}", L"{Д:фио}",
+                                             L"{В:фио}", L"{Т:фио}", L"{П:фио}"};
+// The case codes of DeclinePhrase, И Р Д В Т П.
+constexpr int kCaseCodes[6] = {1, 2, 3, 4, 6, 7};
+
+std::vector<std::string> Lines(const fs::path& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::wstring Readable(CString text) {
+    text.Replace(L"&nbsp;", L" ");
+    return text.str();
+}
+
+class LegalCorpus : public ExpanderFixture {
+protected:
+    // The six forms of a corpus line, parted by " | ".
+    std::string FormsOf(const std::string& line) {
+        std::wstring forms;
+        const bool person = line.starts_with(kPersonMark);
+        const std::wstring text = Utf8ToWide(person ? line.substr(kPersonMark.size()) : line);
+        if (person) m_person->m_header.m_strValue = text.c_str();
+        for (int i = 0; i < 6; ++i) {
+            if (i > 0) forms += L" | ";
+            forms += Readable(person ? Expand(kNameCommands[i]) : DeclinePhrase(text, 0, 1, kCaseCodes[i], 0));
+        }
+        return WideToUtf8(forms);
+    }
+
+    CPar* m_person = Answer(L"ФИО", L"");
+};
+
+TEST_F(LegalCorpus, EveryFormIsAWordAndTheKeptOne) {
+    const RussianWordList list;
+    ASSERT_TRUE(list.Knows("договора")) << "the Russian word list " ORDOVELL_HUNSPELL_RU " is missing";
+    const std::vector<std::string> corpus = Lines(kCorpus);
+    ASSERT_FALSE(corpus.empty()) << kCorpus;
+    std::ostringstream written;
+    for (const std::string& line : corpus) {
+        if (line.empty() || line.starts_with('#')) continue;
+        const std::string forms = FormsOf(line);
+        written << forms << '\n';
+        if (line.starts_with(kPersonMark)) continue;
+        for (const std::wstring& word : list.Unknown(Utf8ToWide(forms), kLegalWordsTheDictionaryLacks))
+            ADD_FAILURE() << "no word: " << WideToUtf8(word) << " in " << forms;
+    }
+    const fs::path output = fs::path(ORDOVELL_TEST_OUTPUT_DIR) / "legal-phrases.forms";
+    fs::create_directories(output.parent_path());
+    std::ofstream(output) << written.str();
+    if (std::getenv("ORDOVELL_UPDATE_FORMS")) std::ofstream(kForms) << written.str();
+
+    // The kept forms, line by line: a changed line names itself.
+    std::istringstream now(written.str());
+    const std::vector<std::string> kept = Lines(kForms);
+    size_t row = 0;
+    for (std::string line; std::getline(now, line); ++row) {
+        if (row >= kept.size()) {
+            ADD_FAILURE() << "new forms, not kept in " << kForms << ": " << line;
+            continue;
+        }
+        EXPECT_EQ(line, kept[row]) << "forms changed (all now in " << output << ")";
+    }
+    EXPECT_EQ(row, kept.size()) << kForms << " keeps forms of lines no longer in the corpus";
+}
+
+} // namespace
