@@ -7,7 +7,8 @@
 #   bash scripts/compare-output.sh [revision]
 #
 # Differences that are only the expansions of tests the working tree adds are
-# expected; anything else means the output changed.
+# expected; anything else means the output changed. The whole difference of
+# the traces and the pages is kept in build/compare-output.diff.
 set -euo pipefail
 base=${1:-main}
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -35,7 +36,10 @@ trace "$root" "$work/after"
 if cmp -s "$work/before/trace.txt" "$work/after/trace.txt" && diff -r -q "$work/before/pages" "$work/after/pages"; then
     echo "same output as $base: $(grep -c '^IN$' "$work/after/trace.txt") expansions and every page"
 else
-    diff "$work/before/trace.txt" "$work/after/trace.txt" | head -60 || true
-    echo "the output differs from $base" >&2
+    mkdir -p "$root/build"
+    { diff "$work/before/trace.txt" "$work/after/trace.txt" || true
+      diff -r "$work/before/pages" "$work/after/pages" || true; } >"$root/build/compare-output.diff"
+    head -60 "$root/build/compare-output.diff"
+    echo "the output differs from $base: the whole difference is in build/compare-output.diff" >&2
     exit 1
 fi
