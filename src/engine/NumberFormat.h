@@ -12,6 +12,13 @@ CString FormatGrouped(const CString& value);
 // FormatGrouped with the currency symbol of MoneyWords.
 CString FormatMoneyNumber(const CString& value);
 
+// A figure's place for a value that holds a digit but is not read whole as
+// a figure ("1.234.56", "около 1 500"): the value as typed, escaped, in the
+// expander's red form, so that the user sees it before the document goes
+// out. A value that is already wholly a red form (a result computed from
+// such a value) stays as it is.
+CString UnreadFigureForm(const CString& value);
+
 class CDaty;
 
 // The ФОРМАТ: form by the value's kind: a number is grouped; a date is
