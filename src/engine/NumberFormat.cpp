@@ -3,7 +3,6 @@
 #include "engine/HtmlEscape.h"
 #include "engine/Parser.h"
 #include "platform/Chars.h"
-#include "platform/TextMemo.h"
 #include "platform/TextReplacement.h"
 #include "wording/Daty.h"
 #include "wording/MoneyWords.h"
@@ -70,8 +69,7 @@ void AppendSeparator(std::wstring& out, wchar_t separator) {
 }
 
 // The sign, the whole digits in groups of three (the first one of one to
-// three), the decimal separator and the two kopeck digits, as GroupDigits
-// writes them.
+// three), the decimal separator and the two kopeck digits.
 void AppendGroupedAmount(std::wstring& out, bool negative, std::wstring_view whole, std::wstring_view kopecks) {
     if (negative) out += L'-';
     const size_t length = whole.size();
@@ -85,8 +83,8 @@ void AppendGroupedAmount(std::wstring& out, bool negative, std::wstring_view who
     out += kopecks;
 }
 
-// The kopecks GroupDigits writes for a plain decimal: the fraction when it
-// has one or two digits (padded to two), else "00".
+// The kopecks of a plain decimal of at most two decimals: the fraction
+// padded to two digits, "00" when there is none.
 std::wstring_view PlainKopecks(const PlainDecimal& number, wchar_t (&buffer)[2]) {
     switch (number.fraction.size()) {
     case 1:
