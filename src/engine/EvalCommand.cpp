@@ -521,14 +521,14 @@ CString CParser::RunCommand(CEvaluatedCommand& command) {
     // A number is formatted from its figure. One that holds a digit but is
     // not read whole shows as typed in red in a figure's place, and nothing
     // in the place of its words.
-    if (nKind == kKindNumber) {
+    if (nKind == kKindNumber && !IsPlainFigure(value.str())) {
         if (const FigureFormat* figureFormat = FigureFormatOf(nFormat)) {
             const Figure figure = ReadFigure(value, figureFormat->use);
             if (figure.unread || IsRedForm(value.str()))
                 return figureFormat->digits ? UnreadFigureForm(value) : CString();
             // A number without a digit ("-") shows as typed in red too.
             if (!figure.found && !value.IsEmpty() && figureFormat->digits) return UnreadFigureForm(value);
-            if (figure.found && !IsPlainFigure(value.str())) value = RoundToKopecks(figure.number);
+            if (figure.found) value = RoundToKopecks(figure.number);
         }
     }
     if (formats)

@@ -390,9 +390,14 @@ Figure ReadFigure(const CString& value, FigureUse use) {
     }
     if (!HoldsDigit(value.str())) return figure;
     figure.unread = true;
-    std::wstring unquoted = value.str();
-    std::erase(unquoted, L'"');
-    const std::wstring_view text = unquoted;
+    // Double quotes are left out; most values have none, and are read in place.
+    std::wstring unquoted;
+    std::wstring_view text = value.str();
+    if (text.find(L'"') != std::wstring_view::npos) {
+        unquoted = value.str();
+        std::erase(unquoted, L'"');
+        text = unquoted;
+    }
     size_t pos = SkipBlanks(text, 0);
     if (pos < text.size() && text[pos] == L'$') ++pos;
     const bool negative = pos < text.size() && IsMinus(text[pos]);
