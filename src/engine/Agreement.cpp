@@ -16,6 +16,7 @@
 #include "wording/LegalForms.h"
 #include "wording/PhraseDeclension.h"
 #include "wording/TextHelpers.h"
+#include "engine/NumberFormat.h"
 #include "wording/UnitWords.h"
 
 namespace {
@@ -187,8 +188,16 @@ CString CParser::AgreeWord(CMyCommand& cmd) {
         // working command's own.
         const std::shared_ptr<const CMyCommand> parsed = CMyCommand::ParsedOf(referent);
         const CString value = EvalParsed(*parsed);
-        if (FindNumberEnd(value, 0) >= 0) {
-            const CString unit = FormatUnitWord(word, value, cmd.m_nCase);
+        // A number chooses the unit's form by its figure. A value that holds
+        // a digit but is not read whole ("10-15", "около 10") chooses none:
+        // the unit's form for many, in red beside it. Any other word agrees
+        // with a referent that starts with a letter (a company "Альфа-2", a
+        // person) as with a word.
+        const Figure figure = ReadFigure(value);
+        const bool unread = figure.unread && (StartsAsNumber(value.str()) || IsUnitKeyword(word));
+        if (figure.found || unread || (!figure.unread && FindNumberEnd(value, 0) >= 0)) {
+            const CString unit = unread ? UnreadFigureForm(FormatUnitWord(word, L"0", cmd.m_nCase))
+                                        : FormatUnitWord(word, figure.found ? figure.number : value, cmd.m_nCase);
             cmd.m_nCase = 0;
             return unit;
         }

@@ -216,18 +216,18 @@ void PrepareNumber(CString& value) {
     value.Replace(L',', L'.');
 }
 
-namespace {
+int NumberOperandType(const CString& value, int otherwise) {
+    const Figure figure = ReadFigure(value);
+    if (figure.found) return kOperandNumber;
+    return !figure.unread && FindNumberEnd(value, 0) != -1 ? kOperandNumber : otherwise;
+}
 
-// The number a value compares as: its figure, read as every command reads
-// it; a value without one (a lone "-") as the comparison always read it.
 double ConditionNumber(CString value) {
     const Figure figure = ReadFigure(value);
     if (figure.found) return StringToDouble(figure.number);
     PrepareNumber(value);
     return StringToDouble(value);
 }
-
-} // namespace
 
 namespace {
 
@@ -679,6 +679,10 @@ int CompareConditionValues(int code, int leftType, const CString& leftValue, int
     enum { kTexts, kNumbers, kDates } kind = kTexts;
     if (leftType == kOperandNumber || (leftType != kOperandDate && rightType == kOperandNumber))
         kind = kNumbers;
+    // A value that holds a digit but is not read whole as a figure is never
+    // a number: the two compare as texts.
+    if (kind == kNumbers && (IsUnreadFigure(leftValue) || IsUnreadFigure(rightValue)))
+        kind = kTexts;
     else if (leftType == kOperandDate || rightType == kOperandDate)
         kind = kDates;
     // Texts tested for equality are compared in place, without their comparison forms.

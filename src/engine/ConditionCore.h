@@ -156,6 +156,17 @@ bool ReadBareAtom(CString& atom, int& code, int& position);
 // its leading number joined ("1 250 000,50"), the decimal comma a point.
 void PrepareNumber(CString& value);
 
+// The type of an operand whose value came from a name: a number when its
+// figure reads whole, or when it holds no digit and a number starts it (as
+// "-" or "." may); `otherwise` for any other value, so that a value holding
+// a digit that is not read whole ("1.234.56", "около 1 500") compares as a
+// text, as everything computed from it does.
+int NumberOperandType(const CString& value, int otherwise);
+
+// The number an operand compares as: its figure, read as every command
+// reads it; a value without one (a lone "-") as the comparison always read it.
+double ConditionNumber(CString value);
+
 // Compares two operand values by their types as numbers, dates or texts
 // (a text "contains" test stands in for the orderings). Returns 1 or 0.
 int CompareConditionValues(int code, int leftType, const CString& left, int rightType, const CString& right);

@@ -253,8 +253,7 @@ CString OperandOfValue(const CMyCommand& command, CString value, int& type) {
         value = command.m_strLiteral;
         type = IsDateText(value) ? kOperandDate : kOperandQuoted;
     } else {
-        // A value that starts with a number, or that reads as a figure.
-        type = FindNumberEnd(value, 0) != -1 || HoldsFigure(value) ? kOperandNumber : kind;
+        type = NumberOperandType(value, kind);
     }
     const std::wstring& chars = value.str();
     if (!chars.empty() && (chars.front() == L' ' || chars.back() == L' '))

@@ -231,22 +231,45 @@ bool FormatsFromKindAlone(int nFormat) {
     }
 }
 
-// The formats that print a number's figure: a sum's and the ФОРМАТ: form.
-bool PrintsFigure(int nFormat) {
-    switch (nFormat) {
-    case kFormatCurrency:
-    case kFormatDollars:
-    case kFormatCustom: return true;
-    default: return false;
-    }
+// The formats that read a number's figure: whether they print its digits
+// (else its words), whether it is read as a sum of money, and whether a value
+// holding a digit is a number for them (the ФОРМАТ: form also binds the
+// abbreviations of a text, "д. 5, кв. 7"; a date is a date before this).
+struct FigureFormat {
+    int format;
+    bool digits;
+    FigureUse use;
+    bool numbersOnly;
+};
+constexpr FigureFormat kFigureFormats[] = {
+    {kFormatCurrency, true, FigureUse::Money, true},
+    {kFormatDollars, true, FigureUse::Money, true},
+    {kFormatCurrencyInWords, false, FigureUse::Money, true},
+    {kFormatCustom, true, FigureUse::Count, false},
+    {kFormatInteger, true, FigureUse::Count, true},
+    {kFormatFraction, true, FigureUse::Count, true},
+    {kFormatOrdinal, true, FigureUse::Count, true},
+    {kFormatInWords, false, FigureUse::Count, true},
+    {kFormatIntegerWords, false, FigureUse::Count, true},
+    {kFormatFractionWords, false, FigureUse::Count, true},
+    {kFormatFractionInWords, false, FigureUse::Count, true},
+    {kFormatOrdinalInWords, false, FigureUse::Count, true},
+};
+
+const FigureFormat* FigureFormatOf(int nFormat) {
+    for (const FigureFormat& row : kFigureFormats)
+        if (row.format == nFormat) return &row;
+    return nullptr;
 }
 
-// A figure's place where the number holds no figure ("-", "1.234.56"): the
-// value as typed, in the expander's red form and in no letter case, so that
-// the user sees it before the document goes out instead of an empty figure.
-// An empty value gives what the format gives.
-bool ShowsUnreadFigure(const CString& value) { return !value.IsEmpty() && !HoldsFigure(value); }
-CString UnreadFigure(const CString& value) { return ExpansionErrorForm(HtmlEscape(value)); }
+// Whether a value of no number kind is a number for the format: one whose
+// figure reads, or for a format of numbers alone one that holds a digit.
+bool NumberForFormat(const CString& value, int nFormat) {
+    const FigureFormat* row = FigureFormatOf(nFormat);
+    if (row == nullptr) return false;
+    const Figure figure = ReadFigure(value, row->use);
+    return figure.found || (row->numbersOnly && figure.unread);
+}
 
 // Stage 4 with a format code, for a value of the kind (the command's own kind
 // and format code but for the formats of FormatsFromKindAlone).
@@ -462,7 +485,9 @@ CString CParser::RunCommand(CEvaluatedCommand& command) {
     } else if (kind.number) {
         nKind = kKindNumber;
     }
-    if (nKind != kKindDate && nKind != kKindNumber && StrToIntW(value) != 0) nKind = kKindNumber;
+    if (nKind != kKindDate && nKind != kKindNumber &&
+        (StrToIntW(value) != 0 || (command->m_nFormat != 0 && NumberForFormat(value, command->m_nFormat))))
+        nKind = kKindNumber;
 
     // 3. A number or a date with a case is written in words.
     int nFormat = command->m_nFormat;
@@ -493,13 +518,27 @@ CString CParser::RunCommand(CEvaluatedCommand& command) {
     const CMyCommand& cmd = *command; // changed no more
 
     // 4. Format, or declension.
-    if (nKind == kKindNumber && PrintsFigure(nFormat) && ShowsUnreadFigure(value)) return UnreadFigure(value);
+    // A number is formatted from its figure. One that holds a digit but is
+    // not read whole shows as typed in red in a figure's place, and nothing
+    // in the place of its words.
+    if (nKind == kKindNumber && !IsPlainFigure(value.str())) {
+        if (const FigureFormat* figureFormat = FigureFormatOf(nFormat)) {
+            const Figure figure = ReadFigure(value, figureFormat->use);
+            if (figure.unread || IsRedForm(value.str()))
+                return figureFormat->digits ? UnreadFigureForm(value) : CString();
+            // A number without a digit ("-") shows as typed in red too.
+            if (!figure.found && !value.IsEmpty() && figureFormat->digits) return UnreadFigureForm(value);
+            if (figure.found) value = RoundToKopecks(figure.number);
+        }
+    }
     if (formats)
         value = nFormat != 0 ? FormatValue(*this, command.Doc(), std::move(value), cmd, nKind, nFormat)
                              : DeclineValue(*this, command.Doc(), std::move(value), cmd, nKind);
 
-    // 5. Letter case, selection and the end of a sentence.
-    value = ApplyLetterCase(std::move(value), cmd.m_nLetterCase, cmd);
+    // 5. Letter case, selection and the end of a sentence. A value that is
+    // wholly the red form (a figure that could not be read, and what was
+    // computed from it) shows as it was typed, in any letter case.
+    if (!IsRedForm(value.str())) value = ApplyLetterCase(std::move(value), cmd.m_nLetterCase, cmd);
     if (cmd.m_nSelect == kSelectCharacter) {
         if (cmd.m_nIndex > 0) value = value.Mid(cmd.m_nIndex - 1, 1);
         value.Remove(L' ');

@@ -26,8 +26,7 @@ int BareTruth(const CString& value, int type) {
     if (type == kOperandNumber) {
         CString number = value;
         number.Remove(L'"');
-        PrepareNumber(number);
-        return StringToDouble(number) != 0.0 ? 1 : 0;
+        return ConditionNumber(number) != 0.0 ? 1 : 0;
     }
     CString text = ComparisonText(value);
     text.TrimLeft();
@@ -99,7 +98,8 @@ CString EvalInterviewOperand(InterviewConditionEvaluator* evaluator, const CStri
         break;
     default:
         value = FindInterviewAnswer(evaluator, operand);
-        type = FindNumberEnd(value, 0) != -1 ? kOperandNumber : kOperandText;
+        // Figures are read as the document's conditions read them.
+        type = NumberOperandType(value, kOperandText);
         break;
     }
     value.Trim();

@@ -1,7 +1,8 @@
 #include "engine/NumberFormat.h"
 
+#include "engine/HtmlEscape.h"
+#include "engine/Parser.h"
 #include "platform/Chars.h"
-#include "platform/TextMemo.h"
 #include "platform/TextReplacement.h"
 #include "wording/Daty.h"
 #include "wording/MoneyWords.h"
@@ -20,35 +21,6 @@ const TextReplacement kCustomFormatReplacements[] = {
     {L"пер. ", L"пер.&nbsp;"}, {L"д. ", L"д.&nbsp;"}, {L"кв. ", L"кв.&nbsp;"}, {L"№ ", L"№&nbsp;"},
 };
 
-// Grouped numbers read nothing but the text and the two separators of
-// MoneyWords: those already written are kept, keyed by all three.
-thread_local TextMemo<CString> t_groupedNumbers;
-
-CString GroupDigits(CString value) {
-    value.Remove(L'"');
-    const CString number = LeadingNumberText(value);
-    if (number.IsEmpty()) return CString();
-    const CString integer = GetIntegerPart(number);
-    const CString fraction = GetFractionPart(number);
-
-    // A leading minus sign is not a digit and starts no group of its own.
-    const std::wstring& digits = integer.str();
-    const size_t first = !digits.empty() && digits[0] == L'-' ? 1 : 0;
-    const int length = static_cast<int>(digits.size() - first);
-    CString result;
-    std::wstring& out = result.str();
-    out.reserve(2 * digits.size() + 8);
-    if (first) out += L'-';
-    for (int i = 0; i < length; ++i) {
-        if (i > 0 && (length - i) % 3 == 0 && MoneyWords.m_chGroupSep != 0) out += MoneyWords.m_chGroupSep;
-        out += digits[first + static_cast<size_t>(i)];
-    }
-    out += MoneyWords.m_chDecimalSep;
-    out += NormalizeKopecks(fraction).str();
-    result.Replace(L"<", L"&nbsp;");
-    return result;
-}
-
 // A value that is nothing but a plain decimal: an optional minus, the whole
 // digits, then an optional point or comma and the digits after it. Most sums
 // a template writes are answers and results of this shape: they are read in
@@ -63,19 +35,25 @@ struct PlainDecimal {
 // Longer numbers take the general reading; no sum is that long.
 constexpr size_t kLongestPlainDecimal = 40;
 
+// Only a decimal whose figure is itself is taken here: no leading zero
+// ("007" reads as 7) and no single point before three digits ("12.500"
+// names no number by itself).
 bool ReadPlainDecimal(std::wstring_view text, PlainDecimal& number) {
+    number = PlainDecimal();
     if (text.empty() || text.size() > kLongestPlainDecimal) return false;
     size_t i = 0;
     number.negative = text[0] == L'-';
     if (number.negative) ++i;
     const size_t wholeStart = i;
     while (i < text.size() && IsAsciiDigit(text[i])) ++i;
-    if (i == wholeStart) return false;
+    if (i == wholeStart || (text[wholeStart] == L'0' && i - wholeStart > 1)) return false;
     number.whole = text.substr(wholeStart, i - wholeStart);
     number.separator = i < text.size();
     if (!number.separator) return true;
     if (text[i] != L'.' && text[i] != L',') return false;
+    const bool point = text[i] == L'.';
     number.fraction = text.substr(++i);
+    if (number.fraction.empty() || (point && number.fraction.size() == 3)) return false;
     for (const wchar_t ch : number.fraction)
         if (!IsAsciiDigit(ch)) return false;
     return true;
@@ -91,8 +69,7 @@ void AppendSeparator(std::wstring& out, wchar_t separator) {
 }
 
 // The sign, the whole digits in groups of three (the first one of one to
-// three), the decimal separator and the two kopeck digits, as GroupDigits
-// writes them.
+// three), the decimal separator and the two kopeck digits.
 void AppendGroupedAmount(std::wstring& out, bool negative, std::wstring_view whole, std::wstring_view kopecks) {
     if (negative) out += L'-';
     const size_t length = whole.size();
@@ -106,8 +83,8 @@ void AppendGroupedAmount(std::wstring& out, bool negative, std::wstring_view who
     out += kopecks;
 }
 
-// The kopecks GroupDigits writes for a plain decimal: the fraction when it
-// has one or two digits (padded to two), else "00".
+// The kopecks of a plain decimal of at most two decimals: the fraction
+// padded to two digits, "00" when there is none.
 std::wstring_view PlainKopecks(const PlainDecimal& number, wchar_t (&buffer)[2]) {
     switch (number.fraction.size()) {
     case 1:
@@ -144,35 +121,41 @@ void AppendPlainAmount(std::wstring& out, const PlainDecimal& number) {
     AppendGroupedAmount(out, number.negative, digits, {kopecks, 2});
 }
 
+
+// The figure of a value as a plain decimal: the value itself when it is one,
+// else the figure the reader finds in it, rounded to kopecks (in `figure`).
+bool ReadFigureDecimal(const CString& value, FigureUse use, CString& figure, PlainDecimal& number) {
+    if (ReadPlainDecimal(value.str(), number)) return true;
+    figure = SumNumberText(value, use);
+    return !figure.IsEmpty() && ReadPlainDecimal(figure.str(), number);
+}
+
+CString FormatGroupedAs(const CString& value, FigureUse use) {
+    CString figure;
+    PlainDecimal number;
+    if (!ReadFigureDecimal(value, use, figure, number)) return CString();
+    CString text;
+    text.str().reserve(2 * number.whole.size() + 16);
+    AppendPlainAmount(text.str(), number);
+    return text;
+}
+
 } // namespace
 
-CString FormatGrouped(const CString& value) {
-    PlainDecimal number;
-    if (ReadPlainDecimal(value.str(), number)) {
-        wchar_t buffer[2];
-        CString text;
-        text.str().reserve(2 * number.whole.size() + 16);
-        AppendGroupedAmount(text.str(), number.negative, number.whole, PlainKopecks(number, buffer));
-        return text;
-    }
-    return t_groupedNumbers.Get(value.str(), {MoneyWords.m_chGroupSep, MoneyWords.m_chDecimalSep},
-                                [&] { return GroupDigits(value); });
-}
+CString FormatGrouped(const CString& value) { return FormatGroupedAs(value, FigureUse::Count); }
 
 CString FormatMoneyNumber(const CString& value) {
     const std::wstring& symbol = MoneyWords.m_strSymbol.str();
     CString text;
     std::wstring& out = text.str();
+    CString figure;
     PlainDecimal number;
-    const bool plain = ReadPlainDecimal(value.str(), number);
-    // A sum is written from the number its words name.
-    const CString amount = plain ? CString() : FormatGrouped(SumNumberText(value));
-    out.reserve((plain ? 2 * number.whole.size() + 16 : amount.str().size()) + 6 + symbol.size());
+    // A sum is written from the number its words name; a value without one
+    // gives the symbol alone.
+    const bool found = ReadFigureDecimal(value, FigureUse::Money, figure, number);
+    out.reserve(2 * number.whole.size() + 22 + symbol.size());
     const auto appendAmount = [&] {
-        if (plain)
-            AppendPlainAmount(out, number);
-        else
-            out.append(amount.str());
+        if (found) AppendPlainAmount(out, number);
     };
     switch (MoneyWords.m_nSymbolPos) {
     case 0:
@@ -189,6 +172,10 @@ CString FormatMoneyNumber(const CString& value) {
         break;
     }
     return text;
+}
+
+CString UnreadFigureForm(const CString& value) {
+    return IsRedForm(value.str()) ? value : ExpansionErrorForm(HtmlEscape(value));
 }
 
 CString FormatCustom(CString value, int kind, const CDaty& date) {

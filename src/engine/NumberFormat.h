@@ -1,16 +1,25 @@
-// The number at the start of a value, cut into its parts and written with
-// digit groups, the currency symbol, or the ФОРМАТ: form.
+// The figure of a value (ReadFigure) written with digit groups, the currency
+// symbol, or the ФОРМАТ: form.
 #pragma once
 
 #include "platform/CString.h"
 #include "wording/CommandCodes.h"
 #include "wording/NumberDigits.h"
 
-// Digit groups, the decimal separator and two fraction digits
-// ("1&nbsp;234,50"); empty when there is no number.
+// Digit groups, the decimal separator and two fraction digits, rounded to
+// kopecks ("1&nbsp;234,50"), of the value's figure read as a count; empty
+// when the value is not read as a figure.
 CString FormatGrouped(const CString& value);
-// FormatGrouped with the currency symbol of MoneyWords.
+// The same of the figure read as a sum of money, with the currency symbol of
+// MoneyWords (the symbol alone when the value is not read).
 CString FormatMoneyNumber(const CString& value);
+
+// A figure's place for a value that holds a digit but is not read whole as
+// a figure ("1.234.56", "около 1 500"): the value as typed, escaped, in the
+// expander's red form, so that the user sees it before the document goes
+// out. A value that is already wholly a red form (a result computed from
+// such a value) stays as it is.
+CString UnreadFigureForm(const CString& value);
 
 class CDaty;
 

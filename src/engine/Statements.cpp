@@ -12,6 +12,7 @@
 
 #include "engine/Arithmetic.h"
 #include "engine/ExpansionState.h"
+#include "engine/NumberFormat.h"
 #include "engine/Parser.h"
 #include "engine/ParserAccess.h"
 #include "engine/StatementsPlan.h"
@@ -240,32 +241,28 @@ template <class Append> void ForEachFilledRun(std::wstring_view text, const Text
 }
 
 // A name's value as an operand of arithmetic. A value that reads as a figure
-// enters as that one number, the number every figure format prints ("1 500-50"
-// is 1500.50, never 1 500 minus 50), in parentheses when negative so that its
-// sign stays its own. A marked date enters as it is, for its day number; so
-// does any other value, an answer that is itself an expression ("1/2",
-// "1 000 - 500": an arithmetic sign follows its figure) included.
-CString ArithmeticOperand(CString value) {
+// enters as that one number, the number every figure format prints ("1 500,50
+// руб." is 1500.50), in parentheses when negative so that its sign stays its
+// own. A marked date enters as it is, for its day number, and so does a value
+// without a digit. A value that holds a digit but is not read whole as a
+// figure ("1.234.56", "+5", "1/2", "10-15") enters nothing: `unread` is set
+// to it, and the calculation gives it in red instead of a number.
+CString ArithmeticOperand(CString value, CString& unread) {
     // A plain figure without a sign, most operands, is its own number.
     if (!value.str().starts_with(L'-') && IsPlainFigure(value.str())) return value;
     if (value.Find(kDateMark) != -1) return value;
     const Figure figure = ReadFigure(value);
-    if (!figure.found) return value;
-    CString unquoted = value;
-    unquoted.Remove(L'"');
-    int next = figure.end;
-    while (next < unquoted.GetLength() && IsWideSpace(unquoted[next]))
-        ++next;
-    if (IsIn(kArithmeticChars, unquoted.GetAt(next))) return value;
+    if (!figure.found) {
+        if ((figure.unread || IsUnreadFigure(value)) && unread.IsEmpty()) unread = value;
+        return value;
+    }
     const std::wstring& number = figure.number.str();
     const bool negative = number.starts_with(L'-');
-    const std::wstring_view digits = std::wstring_view(number).substr(negative ? 1 : 0);
     CString operand;
     std::wstring& out = operand.str();
     out.reserve(number.size() + 3);
-    if (negative) out += L"(-";
-    if (digits.starts_with(L'.')) out += L'0';
-    out += digits;
+    if (negative) out += L"(";
+    out += number;
     if (negative) out += L')';
     return operand;
 }
@@ -274,7 +271,8 @@ CString ArithmeticOperand(CString value) {
 // or without them (bare) for a caller that drops every quote of the value.
 // With slots, the placeholders of its copied text are filled. In arithmetic
 // each name's value enters as ArithmeticOperand gives it.
-CString EvalNames(CParser& parser, const NamePlan& names, bool bare, const TextSlots* slots, bool arithmetic = false) {
+CString EvalNames(CParser& parser, const NamePlan& names, bool bare, const TextSlots* slots, bool arithmetic = false,
+                  CString* unread = nullptr) {
     if (bare && names.pieces.size() == 1 && names.pieces.front().command >= 0) {
         // One name and nothing else, the most common statement: its value as it is.
         const CMyCommand& name = names.commands[static_cast<size_t>(names.pieces.front().command)];
@@ -296,7 +294,7 @@ CString EvalNames(CParser& parser, const NamePlan& names, bool bare, const TextS
     for (const NamePiece& piece : names.pieces) {
         if (piece.command >= 0) {
             CString value = ParserAccess::EvalParsed(parser, names.commands[static_cast<size_t>(piece.command)]);
-            if (arithmetic) value = ArithmeticOperand(std::move(value));
+            if (arithmetic && unread) value = ArithmeticOperand(std::move(value), *unread);
             append(value.GetString(), value.str().size());
         } else if (slots) {
             ForEachFilledRun(piece.text.str(), *slots, append);
@@ -312,8 +310,10 @@ CString EvalNames(CParser& parser, const NamePlan& names, bool bare, const TextS
 // the right-hand side in red; a self-referring text is given up as a whole.
 CString EvalStatement(CParser& parser, const StatementPlan& plan, bool bare, const TextSlots* slots = nullptr) {
     CString value;
+    CString unread;
     try {
-        value = EvalNames(parser, plan.names, bare && !plan.arithmetic && !plan.assigns, slots, plan.arithmetic);
+        value = EvalNames(parser, plan.names, bare && !plan.arithmetic && !plan.assigns, slots, plan.arithmetic,
+                          &unread);
     } catch (const CExpansionBoundException&) {
         throw;
     } catch (const CBuildInterrupted&) {
@@ -327,8 +327,10 @@ CString EvalStatement(CParser& parser, const StatementPlan& plan, bool bare, con
             value = RedForm(plan.expression);
         }
     }
+    // Nothing computed from an answer that could not be read passes as a
+    // number: the result is that answer, in red.
     if (plan.arithmetic)
-        value = parser.Calculate(value);
+        value = unread.IsEmpty() ? parser.Calculate(value) : UnreadFigureForm(unread);
     if (!plan.assigns)
         return value;
     parser.AssignVariable(plan.target, value);

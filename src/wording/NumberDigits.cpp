@@ -166,12 +166,6 @@ bool IsNegativeNumber(const CString& number) {
 
 namespace {
 
-bool IsAllDigits(std::wstring_view text) {
-    for (const wchar_t ch : text)
-        if (!IsAsciiDigit(ch)) return false;
-    return !text.empty();
-}
-
 // The words after whole roubles that name the roubles, then those after the
 // kopecks that name the kopecks, compared in lower case. A word ends where
 // no letter follows it; a form with a stop comes before the same form
@@ -188,11 +182,20 @@ const wchar_t* const kKopeckWords[] = {
 // The dashes that part roubles from kopecks with or without blanks.
 bool IsDash(wchar_t ch) { return ch == L'\u2013' || ch == L'\u2014'; }
 
-bool IsFigureBlank(wchar_t ch) { return ch == L' ' || ch == L'\u00A0' || ch == L'\u2009' || ch == L'\u202F'; }
+// A minus before the first digit: a hyphen, the minus sign or a dash.
+bool IsMinus(wchar_t ch) { return ch == L'-' || ch == L'\u2212' || IsDash(ch); }
+
+// The length of the blank at `pos` ("&nbsp;" included), or 0.
+size_t BlankAt(std::wstring_view text, size_t pos) {
+    if (pos >= text.size()) return 0;
+    if (IsGroupBlank(text[pos]) || text[pos] == L'\t' || text[pos] == L'\n' || text[pos] == L'\r') return 1;
+    if (text[pos] == L'&' && text.substr(pos).starts_with(L"&nbsp;")) return 6;
+    return 0;
+}
 
 size_t SkipBlanks(std::wstring_view text, size_t pos) {
-    while (pos < text.size() && IsFigureBlank(text[pos]))
-        ++pos;
+    for (size_t length = BlankAt(text, pos); length != 0; length = BlankAt(text, pos))
+        pos += length;
     return pos;
 }
 
@@ -211,155 +214,164 @@ template <size_t N> size_t WordAt(std::wstring_view text, size_t pos, const wcha
     return 0;
 }
 
-// Exactly two digits at `pos` with neither a digit nor a letter after them.
+// Exactly two digits at `pos` with no digit after them.
 bool TwoDigitsAt(std::wstring_view text, size_t pos) {
     return pos + 2 <= text.size() && IsAsciiDigit(text[pos]) && IsAsciiDigit(text[pos + 1]) &&
-           (pos + 2 == text.size() || (!IsAsciiDigit(text[pos + 2]) && !IsCharAlphaW(text[pos + 2])));
+           (pos + 2 == text.size() || !IsAsciiDigit(text[pos + 2]));
 }
 
-// Kopecks written after whole roubles ending at `pos`: their digits (one or
-// two) and where they end, or an empty view.
-std::wstring_view KopecksAfter(std::wstring_view text, size_t pos, size_t& end) {
-    // A hyphen right after the roubles, a dash with or without blanks, a
-    // hyphen between blanks.
+// Kopecks in figures after whole roubles ending at `pos`, as payments write
+// them: after a hyphen right behind the roubles, a dash with or without
+// blanks, or a hyphen between blanks; exactly two digits. Their position,
+// or npos.
+size_t DashKopecksAt(std::wstring_view text, size_t pos) {
     const size_t mark = SkipBlanks(text, pos);
-    if (mark < text.size()) {
-        const wchar_t ch = text[mark];
-        const bool blankBefore = mark > pos;
-        size_t digits = mark + 1;
-        if (ch == L'-' && !blankBefore && TwoDigitsAt(text, digits)) {
-            end = digits + 2;
-            return text.substr(digits, 2);
-        }
-        digits = SkipBlanks(text, mark + 1);
-        const bool blankAfter = digits > mark + 1;
-        if ((IsDash(ch) || (ch == L'-' && blankBefore && blankAfter)) && TwoDigitsAt(text, digits)) {
-            end = digits + 2;
-            return text.substr(digits, 2);
-        }
-    }
-    // The rouble word, the kopecks and the kopeck word.
-    const size_t rouble = WordAt(text, mark, kRoubleWords);
-    if (rouble == 0) return {};
-    const size_t digits = SkipBlanks(text, mark + rouble);
-    size_t digitsEnd = digits;
-    while (digitsEnd < text.size() && IsAsciiDigit(text[digitsEnd]) && digitsEnd - digits < 3)
-        ++digitsEnd;
-    if (digitsEnd == digits || digitsEnd - digits > 2) return {};
-    const size_t word = SkipBlanks(text, digitsEnd);
-    const size_t kopeck = WordAt(text, word, kKopeckWords);
-    if (kopeck == 0) return {};
-    end = word + kopeck;
-    return text.substr(digits, digitsEnd - digits);
+    if (mark >= text.size()) return std::wstring_view::npos;
+    const wchar_t ch = text[mark];
+    const bool blankBefore = mark > pos;
+    if (ch == L'-' && !blankBefore && TwoDigitsAt(text, mark + 1)) return mark + 1;
+    const size_t digits = SkipBlanks(text, mark + 1);
+    const bool blankAfter = digits > mark + 1;
+    if ((IsDash(ch) || (ch == L'-' && blankBefore && blankAfter)) && TwoDigitsAt(text, digits)) return digits;
+    return std::wstring_view::npos;
 }
 
-// Digit groups parted by points: one to three digits, then groups of three
-// each after a point, read as one number when there are two points or more
-// or a comma and the fraction follow them. `pos` is after the sign.
-bool ReadPointGroups(std::wstring_view text, size_t pos, std::wstring& whole, std::wstring& fraction, size_t& end) {
-    size_t first = pos;
-    while (first < text.size() && IsAsciiDigit(text[first]) && first - pos <= 3)
-        ++first;
-    if (first == pos || first - pos > 3) return false;
-    whole.assign(text.substr(pos, first - pos));
-    int groups = 0;
-    size_t at = first;
-    while (at + 4 <= text.size() && text[at] == L'.' && IsAsciiDigit(text[at + 1]) && IsAsciiDigit(text[at + 2]) &&
-           IsAsciiDigit(text[at + 3]) && (at + 4 == text.size() || !IsAsciiDigit(text[at + 4]))) {
-        whole.append(text.substr(at + 1, 3));
-        at += 4;
-        ++groups;
-    }
-    if (groups == 0) return false;
-    if (at + 1 < text.size() && text[at] == L',' && IsAsciiDigit(text[at + 1])) {
-        size_t fractionEnd = at + 1;
-        while (fractionEnd < text.size() && IsAsciiDigit(text[fractionEnd]))
-            ++fractionEnd;
-        if (fractionEnd == text.size() || (!IsCharAlphaW(text[fractionEnd]) && text[fractionEnd] != L'.' &&
-                                           text[fractionEnd] != L',')) {
-            fraction.assign(text.substr(at + 1, fractionEnd - at - 1));
-            end = fractionEnd;
-            return true;
+// One run of digits of a figure and the separator before it: ' ' for a
+// blank of any kind, '.' or ',', or 0 for the first run.
+struct DigitRun {
+    std::wstring_view digits;
+    wchar_t separator = 0;
+};
+constexpr size_t kMostRuns = 8; // twelve places in groups of three and a fraction, with room
+
+// The runs of digits from `pos`, each after one separator; the first
+// starts at `pos` (empty before a point or a comma: ".5"). Returns the
+// position after the last run, or npos when there is no first run or there
+// are more runs than a figure has.
+size_t ReadDigitRuns(std::wstring_view text, size_t pos, DigitRun (&runs)[kMostRuns], size_t& count) {
+    const auto digitsEnd = [text](size_t at) {
+        while (at < text.size() && IsAsciiDigit(text[at]))
+            ++at;
+        return at;
+    };
+    size_t end = digitsEnd(pos);
+    const bool separatorFirst = end == pos && pos + 1 < text.size() && (text[pos] == L'.' || text[pos] == L',') &&
+                                IsAsciiDigit(text[pos + 1]);
+    if (end == pos && !separatorFirst) return std::wstring_view::npos;
+    runs[0] = DigitRun{text.substr(pos, end - pos), 0};
+    count = 1;
+    pos = end;
+    for (;;) {
+        size_t at = pos;
+        wchar_t separator = L' ';
+        if (const size_t blank = BlankAt(text, pos); blank != 0) {
+            at += blank;
+        } else if (pos < text.size() && (text[pos] == L'.' || text[pos] == L',')) {
+            separator = text[pos];
+            ++at;
+        } else {
+            return pos;
         }
+        end = digitsEnd(at);
+        if (end == at) return pos;
+        if (count == kMostRuns) return std::wstring_view::npos;
+        runs[count++] = DigitRun{text.substr(at, end - at), separator};
+        pos = end;
     }
-    if (groups < 2 || (at < text.size() && (text[at] == L'.' || text[at] == L','))) return false;
-    // A letter glued to the groups is no figure, unless it starts a rouble word.
-    if (at < text.size() && IsCharAlphaW(text[at]) && WordAt(text, at, kRoubleWords) == 0) return false;
-    end = at;
-    return true;
 }
 
-// The leading number as FindNumberEnd reads it, with its digit groups, "$"
-// left out, cut at a hyphen after its first digit: its sign, whole digits and
-// fraction digits as GetIntegerPart and GetFractionPart read them (the last
-// comma, else the last point, parts the whole digits; the fraction is what
-// follows the last comma or point). False when there is no such number.
-bool ReadPlainFigure(std::wstring_view text, std::wstring& whole, std::wstring& fraction, bool& cut, size_t& end) {
-    const LeadingNumber read = ReadLeadingNumber(CString(std::wstring(text)));
-    if (!read.found) return false;
-    std::wstring number = read.number.str();
-    std::erase(number, L'$');
-    end = read.text.str().size();
-    const size_t sign = !number.empty() && number[0] == L'-' ? 1 : 0;
-    // Kopecks after a hyphen inside the number as FindNumberEnd reads it
-    // ("85500-00"); any other hyphen ends the roubles.
-    const size_t hyphen = number.find(L'-', sign);
-    cut = false;
-    if (hyphen != std::wstring::npos) {
-        const std::wstring_view body = std::wstring_view(number).substr(sign);
-        const size_t at = hyphen - sign;
-        if (body.size() == at + 3 && IsAllDigits(body.substr(0, at)) && IsAllDigits(body.substr(at + 1))) {
-            whole.assign(body.substr(0, at));
-            fraction.assign(body.substr(at + 1));
-            return true;
+// The whole and fraction digits the runs name, or false when they name no
+// figure: one kind of group separator, the first group of one to three
+// digits and every later one of three; a last comma or point of another
+// kind than the groups' parts the fraction.
+bool JoinDigitRuns(const DigitRun* runs, size_t count, FigureUse use, std::wstring& whole, std::wstring& fraction) {
+    size_t groups = count; // the runs of the whole part
+    const wchar_t last = count > 1 ? runs[count - 1].separator : 0;
+    if (last == L'.' || last == L',') {
+        if (count == 2) {
+            // One point before exactly three digits is a thousands point in a
+            // sum of money, and says nothing in a count.
+            const std::wstring_view first = runs[0].digits;
+            const bool thousands = last == L'.' && runs[1].digits.size() == 3 && !first.empty() &&
+                                   first.size() <= 3 && first[0] != L'0';
+            if (thousands && use == FigureUse::Count) return false;
+            if (!thousands) groups = 1;
+        } else if (runs[count - 2].separator != last) {
+            groups = count - 1;
         }
-        number.resize(hyphen);
-        cut = true;
     }
-    const std::wstring_view body = std::wstring_view(number).substr(sign);
-    const size_t comma = body.rfind(L',');
-    const size_t separator = comma != std::wstring_view::npos ? comma : body.rfind(L'.');
-    const size_t last = body.find_last_of(L",.");
+    const wchar_t groupSeparator = groups > 1 ? runs[1].separator : 0;
+    if (groups > 1 && (runs[0].digits.empty() || runs[0].digits.size() > 3)) return false;
+    for (size_t i = 1; i < groups; ++i)
+        if (runs[i].separator != groupSeparator || runs[i].digits.size() != 3) return false;
     whole.clear();
-    for (const wchar_t ch : body.substr(0, separator))
-        if (IsAsciiDigit(ch)) whole += ch;
+    for (size_t i = 0; i < groups; ++i)
+        whole += runs[i].digits;
     fraction.clear();
-    if (last != std::wstring_view::npos)
-        for (const wchar_t ch : body.substr(last + 1))
-            if (IsAsciiDigit(ch)) fraction += ch;
+    if (groups < count) fraction = runs[count - 1].digits;
     return true;
 }
 
-// Plain whole roubles glued to a rouble word ("1500руб."), which the scan
-// for a leading number refuses for its letter.
-bool ReadGluedRoubles(std::wstring_view text, size_t pos, std::wstring& whole, size_t& end) {
-    size_t at = pos;
-    while (at < text.size() && IsAsciiDigit(text[at]))
-        ++at;
-    if (at == pos || WordAt(text, at, kRoubleWords) == 0) return false;
-    whole.assign(text.substr(pos, at - pos));
-    end = at;
-    return true;
+// Whole roubles as a figure ends them, then what may follow: kopecks after
+// a dash (a sum of money), a rouble word with kopecks and their word, one
+// stop or comma. The position after it all.
+size_t ReadFigureTail(std::wstring_view text, size_t pos, FigureUse use, std::wstring& fraction) {
+    if (use == FigureUse::Money && fraction.empty()) {
+        if (pos < text.size() && text[pos] == L'=') return pos + 1;
+        if (const size_t kopecks = DashKopecksAt(text, pos); kopecks != std::wstring_view::npos) {
+            fraction = text.substr(kopecks, 2);
+            pos = kopecks + 2;
+        }
+    }
+    const size_t word = SkipBlanks(text, pos);
+    if (const size_t rouble = WordAt(text, word, kRoubleWords); rouble != 0) {
+        pos = word + rouble;
+        const size_t digits = SkipBlanks(text, pos);
+        size_t digitsEnd = digits;
+        while (digitsEnd < text.size() && IsAsciiDigit(text[digitsEnd]) && digitsEnd - digits < 3)
+            ++digitsEnd;
+        const size_t kopeckWord = SkipBlanks(text, digitsEnd);
+        const size_t kopeck = WordAt(text, kopeckWord, kKopeckWords);
+        if (fraction.empty() && digitsEnd > digits && digitsEnd - digits <= 2 && kopeck != 0) {
+            fraction = text.substr(digits, digitsEnd - digits);
+            if (fraction.size() == 1) fraction.insert(fraction.begin(), L'0');
+            pos = kopeckWord + kopeck;
+        }
+    }
+    pos = SkipBlanks(text, pos);
+    if (pos < text.size() && (text[pos] == L'.' || text[pos] == L',')) pos = SkipBlanks(text, pos + 1);
+    return pos;
 }
 
-// Most values start with a letter: no figure, whatever follows. A figure
-// starts, after quotes and blanks, with a digit, a sign, "$" or a separator.
-bool MayStartFigure(std::wstring_view chars) {
-    for (const wchar_t ch : chars) {
-        if (ch == L'"' || IsFigureBlank(ch)) continue;
-        return IsAsciiDigit(ch) || ch == L'-' || ch == L'$' || ch == L',' || ch == L'.';
+bool HoldsDigit(std::wstring_view text) {
+    return std::any_of(text.begin(), text.end(), [](wchar_t ch) { return IsAsciiDigit(ch); });
+}
+
+} // namespace
+
+bool StartsAsNumber(std::wstring_view text) {
+    for (size_t pos = SkipBlanks(text, 0); pos < text.size(); pos = SkipBlanks(text, pos + 1)) {
+        const wchar_t ch = text[pos];
+        if (ch != L'"') return IsAsciiDigit(ch) || IsMinus(ch) || ch == L'.' || ch == L',' || ch == L'+';
     }
     return false;
 }
 
-} // namespace
+bool IsRedForm(std::wstring_view text) {
+    // Both spellings the expander writes: "red" and "RED".
+    constexpr std::wstring_view kOpen = L"<FONT COLOR=";
+    constexpr std::wstring_view kClose = L"</FONT>";
+    if (!text.starts_with(kOpen) || !text.ends_with(kClose)) return false;
+    const std::wstring_view colour = text.substr(kOpen.size());
+    return colour.starts_with(L"red>") || colour.starts_with(L"RED>");
+}
 
 bool IsPlainFigure(std::wstring_view text) {
     size_t i = text.starts_with(L'-') ? 1 : 0;
     const size_t digits = i;
     while (i < text.size() && IsAsciiDigit(text[i]))
         ++i;
-    if (i == digits) return false;
+    if (i == digits || (text[digits] == L'0' && i - digits > 1)) return false;
     if (i == text.size()) return true;
     if (text[i] != L',' && text[i] != L'.') return false;
     const size_t fraction = ++i;
@@ -368,78 +380,79 @@ bool IsPlainFigure(std::wstring_view text) {
     return i == text.size() && i - fraction >= 1 && i - fraction <= 2;
 }
 
-Figure ReadFigure(const CString& value) {
+Figure ReadFigure(const CString& value, FigureUse use) {
     Figure figure;
     if (IsPlainFigure(value.str())) {
         figure.found = true;
         figure.number = value;
         figure.number.Replace(L',', L'.');
-        figure.end = value.GetLength();
         return figure;
     }
-    if (!MayStartFigure(value.str())) return figure;
-    CString unquoted = value;
-    unquoted.Remove(L'"');
-    // Blanks before the figure are passed over.
-    const size_t lead = SkipBlanks(unquoted.str(), 0);
-    const std::wstring_view text = std::wstring_view(unquoted.str()).substr(lead);
-    const size_t sign = text.starts_with(L'-') ? 1 : 0;
+    if (!HoldsDigit(value.str())) return figure;
+    figure.unread = true;
+    // Double quotes are left out; most values have none, and are read in place.
+    std::wstring unquoted;
+    std::wstring_view text = value.str();
+    if (text.find(L'"') != std::wstring_view::npos) {
+        unquoted = value.str();
+        std::erase(unquoted, L'"');
+        text = unquoted;
+    }
+    size_t pos = SkipBlanks(text, 0);
+    if (pos < text.size() && text[pos] == L'$') ++pos;
+    const bool negative = pos < text.size() && IsMinus(text[pos]);
+    if (negative) ++pos;
+    if (pos < text.size() && text[pos] == L'$') ++pos;
+    DigitRun runs[kMostRuns];
+    size_t count = 0;
+    pos = ReadDigitRuns(text, pos, runs, count);
     std::wstring whole;
     std::wstring fraction;
-    size_t end = 0;
-    bool cut = false;
-    if (!ReadPointGroups(text, sign, whole, fraction, end) && !ReadPlainFigure(text, whole, fraction, cut, end) &&
-        !ReadGluedRoubles(text, sign, whole, end))
+    if (pos == std::wstring_view::npos || !JoinDigitRuns(runs, count, use, whole, fraction))
         return figure;
-    if (whole.empty() && fraction.empty()) return figure;
-    // Kopecks after whole roubles written out in one of the ways of payments.
-    if (!cut && fraction.empty() && !whole.empty() && end > sign &&
-        IsAsciiDigit(text[end - 1])) {
-        size_t kopecksEnd = end;
-        const std::wstring_view kopecks = KopecksAfter(text, end, kopecksEnd);
-        if (!kopecks.empty()) {
-            fraction = kopecks.size() == 1 ? L"0" + std::wstring(kopecks) : std::wstring(kopecks);
-            end = kopecksEnd;
-        }
-    }
+    if (ReadFigureTail(text, pos, use, fraction) != text.size()) return figure;
+    // Leading zeros carry no value ("007" is 7); ".5" is 0.5.
+    const size_t significant = whole.find_first_not_of(L'0');
+    if (significant == std::wstring::npos)
+        whole = L"0";
+    else
+        whole.erase(0, significant);
     figure.found = true;
+    figure.unread = false;
     std::wstring& number = figure.number.str();
     number.reserve(whole.size() + fraction.size() + 2);
-    if (sign) number += L'-';
+    if (negative) number += L'-';
     number += whole;
     if (!fraction.empty()) number.append(L".").append(fraction);
-    figure.end = static_cast<int>(lead + end);
     return figure;
 }
 
-bool HoldsFigure(const CString& value) {
-    return IsPlainFigure(value.str()) || (MayStartFigure(value.str()) && ReadFigure(value).found);
+bool HoldsFigure(const CString& value, FigureUse use) { return ReadFigure(value, use).found; }
+
+bool IsUnreadFigure(const CString& value, FigureUse use) {
+    return IsRedForm(value.str()) || ReadFigure(value, use).unread;
 }
 
-CString SumNumberText(const CString& value) {
-    const Figure figure = ReadFigure(value);
+CString SumNumberText(const CString& value, FigureUse use) {
+    const Figure figure = ReadFigure(value, use);
     return figure.found ? RoundToKopecks(figure.number) : CString();
 }
 
-LeadingNumber ReadLeadingFigure(const CString& value) {
+LeadingNumber ReadLeadingFigure(const CString& value, FigureUse use) {
     LeadingNumber result;
-    const Figure figure = ReadFigure(value);
+    const Figure figure = ReadFigure(value, use);
     if (!figure.found) return result;
     result.found = true;
     result.number = RoundToKopecks(figure.number);
-    CString unquoted = value;
-    unquoted.Remove(L'"');
-    result.text = unquoted.Left(figure.end);
-    result.rest = unquoted.Mid(figure.end);
-    CString probe = result.rest;
-    if (probe.Trim().IsEmpty()) result.rest.Empty();
+    result.text = value;
+    result.text.Remove(L'"');
     return result;
 }
 
-CString FigureOrValue(const CString& value) {
+CString FigureOrValue(const CString& value, FigureUse use) {
     // A plain figure reads as it stands: it has at most two decimals.
     if (IsPlainFigure(value.str())) return value;
-    const Figure figure = ReadFigure(value);
+    const Figure figure = ReadFigure(value, use);
     return figure.found ? RoundToKopecks(figure.number) : value;
 }
 

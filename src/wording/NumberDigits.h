@@ -53,53 +53,64 @@ struct PlainNumber {
 };
 bool ReadPlainNumber(const CString& value, PlainNumber& number);
 
+// Where a figure is read: a sum of money (the money formats and the words of
+// a sum) or any other number (a count: the number formats, the words, the
+// ordinals, the unit words, the arithmetic and the comparisons).
+enum class FigureUse { Count, Money };
+
 // A value read as a figure: the one reading of a number typed into an answer
-// that every command reading a number from a value shares (the money and
-// number formats, the words, the arithmetic and the comparisons), so that a
-// figure the page prints is the number every calculation uses. Read from the
-// start of the value (double quotes left out, "$" left out):
-// - the leading number as ReadLeadingNumber reads it, digit groups after a
-//   blank joined ("1 250 000,50"), or digit groups parted by points when
-//   there is more than one point or a comma follows them ("1.234.567",
-//   "1.234.567,89"); a single point is a decimal point ("12.500" is 12.5);
-// - whole roubles followed by kopecks: after a hyphen ("85 500-00",
-//   "1 500-50"), after a dash with or without blanks ("1 500–50"), after a
-//   hyphen between blanks ("1 500 - 50"), each with exactly two digits and
-//   nothing but a non-letter after them; or after a rouble word, the kopeck
-//   word behind them ("1 234 567 руб. 89 коп.", "85500 р 50 к"). "85 500="
-//   is whole roubles; any other hyphen after the first digit ends the
-//   roubles ("100-200" is 100).
-// Blanks before the figure are passed over. A value that holds no digit
-// there is no figure.
+// that every command reading a number from a value shares, so that a figure
+// the page prints is the number every calculation uses. The figure is read
+// from the whole value, double quotes left out, or not at all:
+// - blanks (a no-break or thin blank, "&nbsp;") around it;
+// - a minus: a hyphen, U+2212 or a dash before the first digit; "$";
+// - the digits, in groups of three after a blank ("1 250 000"), after points
+//   ("1.234.567") or after commas ("1,234,567"), and a decimal comma or point
+//   with its digits ("1 500,50", "1.234,5", "12,345.67"). A single point
+//   before exactly three digits ("12.500") is a thousands point in a sum of
+//   money and leaves a count unread; a single comma is always decimal;
+// - in a sum of money only, kopecks after whole roubles: after a hyphen
+//   ("85 500-00"), a dash with or without blanks or a hyphen between blanks,
+//   each with exactly two digits, and "=" closing whole roubles ("85 500=");
+// - a rouble word, and after it kopecks with the kopeck word ("1 234 567
+//   руб. 89 коп.", "1500руб.");
+// - one stop or comma at the end ("99,99.").
+// Anything else left over ("около 1 500", "12 шт.", "1,5 млн", "+5", "1/2",
+// "10-15" in a count) leaves the value unread when it holds a digit.
 struct Figure {
-    bool found = false;
-    // Sign, whole digits, and when there is a fraction a point and all its
-    // digits ("-1500.50", "12.345", ".5"): read by StringToDouble, and by
-    // GetIntegerPart and GetFractionPart as the figure's parts.
+    bool found = false;  // read whole
+    bool unread = false; // holds a digit but is not read whole
+    // Sign, whole digits without leading zeros, and when there is a fraction
+    // a point and all its digits ("-1500.50", "12.345", "0.5").
     CString number;
-    // The characters of the value without its double quotes that the figure
-    // takes, the kopecks written in words included.
-    int end = 0;
 };
-Figure ReadFigure(const CString& value);
-bool HoldsFigure(const CString& value);
-// A value that is nothing but an optional minus, digits and at most a comma
-// or point with one or two digits: most answers holding sums. Its figure is
-// itself.
+Figure ReadFigure(const CString& value, FigureUse use = FigureUse::Count);
+bool HoldsFigure(const CString& value, FigureUse use = FigureUse::Count);
+// The value holds a digit but is not read whole as a figure; a value that is
+// wholly the expander's red form (a computed value already unread) is one.
+bool IsUnreadFigure(const CString& value, FigureUse use = FigureUse::Count);
+// The value's first character but blanks and double quotes is a digit, a
+// minus, a point or a comma: it starts as a number would.
+bool StartsAsNumber(std::wstring_view text);
+// The value is wholly the expander's red form ("<FONT COLOR=red>…</FONT>").
+bool IsRedForm(std::wstring_view text);
+// A value that is nothing but an optional minus, digits without a leading
+// zero and at most a comma or point with one or two digits: most answers
+// holding sums. Its figure is itself.
 bool IsPlainFigure(std::wstring_view text);
 
 // The figure as the page prints it: ReadFigure's number rounded to whole
 // kopecks (hundredths), half away from zero. Empty when the value holds no
-// figure. The money and number formats and the words read this.
-CString SumNumberText(const CString& value);
+// figure.
+CString SumNumberText(const CString& value, FigureUse use = FigureUse::Count);
 
 // SumNumberText, or the value as it is when it holds no figure.
-CString FigureOrValue(const CString& value);
+CString FigureOrValue(const CString& value, FigureUse use = FigureUse::Count);
 
-// The figure as ReadLeadingNumber gives a number: `number` is SumNumberText,
-// `text` the characters the figure takes and `rest` what follows them (empty
-// when that is only white space).
-LeadingNumber ReadLeadingFigure(const CString& value);
+// The figure as ReadLeadingNumber gives a number: `number` is SumNumberText
+// and `text` the value without its double quotes; `rest` stays empty, since a
+// figure is read from the whole value.
+LeadingNumber ReadLeadingFigure(const CString& value, FigureUse use = FigureUse::Count);
 
 // A fraction counts when it is not empty and is neither "0" nor "00".
 bool FractionCounts(const CString& fraction);

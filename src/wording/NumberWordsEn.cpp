@@ -189,7 +189,9 @@ CString NumberInWordsEn(CString value, int mode) {
         return PlainNumberWordsEn(plain, mode);
     // A number and a sum are worded from the number their figure shows.
     const LeadingNumber number =
-        mode == kEnglishNumber || mode == kEnglishMoney ? ReadLeadingFigure(value) : ReadLeadingNumber(value);
+        mode == kEnglishNumber || mode == kEnglishMoney
+            ? ReadLeadingFigure(value, mode == kEnglishMoney ? FigureUse::Money : FigureUse::Count)
+            : ReadLeadingNumber(value);
     if (!number.found) return CString();
     const CString fraction = GetFractionPart(number.number);
     CString integer = GetIntegerPart(number.number);

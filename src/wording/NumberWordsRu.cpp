@@ -285,7 +285,7 @@ namespace {
 
 CString DecimalWords(const CString& value, int mode) {
     // A number and a sum are worded from the number their figure shows.
-    const LeadingNumber number = ReadLeadingFigure(value);
+    const LeadingNumber number = ReadLeadingFigure(value, mode == 1 ? FigureUse::Money : FigureUse::Count);
     if (!number.found) return CString();
     CString fraction = GetFractionPart(number.number);
     fraction.Remove(L' ');

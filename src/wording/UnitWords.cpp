@@ -96,6 +96,13 @@ int GetPluralCategory(CString text) {
     }
 }
 
+bool IsUnitKeyword(CString unit) {
+    unit = CharUpperW(unit);
+    for (const UnitWordRow& row : kUnitWords)
+        if (unit == row.keyword) return true;
+    return false;
+}
+
 CString FormatUnitWord(CString unit, CString number, int nCase) {
     unit = CharUpperW(unit);
     number.Trim(L'"');

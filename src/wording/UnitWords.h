@@ -20,3 +20,5 @@ int GetPluralCategory(CString text);
 // other code the nominative). After a number with a fraction the unit is in
 // the genitive singular (1,5 часа). Another unit comes back upper-cased.
 CString FormatUnitWord(CString unit, CString number, int nCase);
+// Whether the word is one of the unit keywords FormatUnitWord has forms for.
+bool IsUnitKeyword(CString unit);

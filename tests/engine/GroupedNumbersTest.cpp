@@ -98,19 +98,20 @@ TEST_F(GroupedNumbers, InterviewConditionsCompareTheWholeNumber) {
         }
 }
 
-// A value that is not a number in groups reads as it did.
-TEST_F(GroupedNumbers, OtherValuesReadAsBefore) {
+// A value that is not a number in groups of three is not read: its figure's
+// place shows it as typed, in red.
+TEST_F(GroupedNumbers, OtherValuesAreNotRead) {
     const struct {
         const wchar_t* value;
         const wchar_t* command;
         const wchar_t* result;
     } cases[] = {
-        {L"12 34", L"{ЦЕЛОЕ:Сумма}", L"12"},
-        {L"1 2345", L"{ЦЕЛОЕ:Сумма}", L"1"},
-        {L"1234 567", L"{ЦЕЛОЕ:Сумма}", L"1234"},
+        {L"12 34", L"{ЦЕЛОЕ:Сумма}", L"<FONT COLOR=red>12 34</FONT>"},
+        {L"1 2345", L"{ЦЕЛОЕ:Сумма}", L"<FONT COLOR=red>1 2345</FONT>"},
+        {L"1234 567", L"{ЦЕЛОЕ:Сумма}", L"<FONT COLOR=red>1234 567</FONT>"},
         {L"5 июня 2021", L"{ЦЕЛОЕ:Сумма}", L"5 июня 2021"}, // a date, not a number
         {L"10 000 руб.", L"{ВАЛЮТА:Сумма}", L"10&nbsp;000,00&nbsp;руб."},
-        {L"1 000 000abc", L"{ЦЕЛОЕ:Сумма}", L"1000"},
+        {L"1 000 000abc", L"{ЦЕЛОЕ:Сумма}", L"<FONT COLOR=red>1 000 000abc</FONT>"},
     };
     CPar* question = Answer(L"Сумма", L"");
     for (const auto& c : cases) {

@@ -51,10 +51,12 @@ TEST(FormatGroupedTest, Table) {
         {L"1234", L"1&nbsp;234,00"},
         {L"-1234", L"-1&nbsp;234,00"},
         {L"0", L"0,00"},
-        {L"12,345.67", L"12,67"},
-        {L"1234567.891", L"1&nbsp;234&nbsp;567,00"},
-        {L".5", L",50"},
-        {L"1.234.567", L""},
+        {L"12,345.67", L"12&nbsp;345,67"}, // commas between groups, a decimal point
+        {L"1,234,567", L"1&nbsp;234&nbsp;567,00"},
+        {L"1234567.891", L"1&nbsp;234&nbsp;567,89"},
+        {L".5", L"0,50"},
+        {L"1.234.567", L"1&nbsp;234&nbsp;567,00"},
+        {L"12.500", L""}, // a count: one point before three digits says nothing
         {L"abc", L""},
     };
     ExpectEach(cases, FormatGrouped);

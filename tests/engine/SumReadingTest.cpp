@@ -1,9 +1,12 @@
-// A sum is read once, as the figure the page prints, by every command that
-// reads a number from an answer: the money and number formats, the words,
-// the arithmetic and the comparisons name the same number whatever the user
-// typed, the accounting forms "85 500-00" and "85 500=", kopecks after a dash
-// or the rouble word, and digit groups parted by points included.
+// A sum is read once, from the whole answer, as the figure the page prints,
+// by every command that reads a number from an answer: the money and number
+// formats, the words, the ordinal, the unit words, the arithmetic and the
+// conditions of the document and of the interview name the same number
+// whatever the user typed, or all show the answer unread. The accounting
+// forms "85 500-00" and "85 500=" and kopecks after a dash are read in a sum
+// of money only.
 #include "ExpanderTestSupport.h"
+#include "engine/InterviewCondition.h"
 
 #include <string>
 #include <vector>
@@ -40,24 +43,21 @@ TEST_F(SumReading, FigureAndWordsNameTheSameSum) {
          L"eighty-five thousand five hundred roubles"},
         {L"85500=", L"85&nbsp;500,00&nbsp;руб.", L"восемьдесят пять тысяч пятьсот рублей",
          L"eighty-five thousand five hundred roubles"},
-        // Letters right after the kopecks: the leading number, in both.
-        {L"85 500,00ыы", L"85&nbsp;500,00&nbsp;руб.", L"восемьдесят пять тысяч пятьсот рублей",
-         L"eighty-five thousand five hundred roubles"},
         {L"85 500-00руб", L"85&nbsp;500,00&nbsp;руб.", L"восемьдесят пять тысяч пятьсот рублей",
          L"eighty-five thousand five hundred roubles"},
-        // Ranges: two digits after the hyphen are kopecks; any other hyphen
-        // ends the roubles.
+        // Two digits after the hyphen are kopecks in a sum.
         {L"20-25", L"20,25&nbsp;руб.", L"двадцать рублей двадцать пять копеек",
          L"twenty roubles and twenty-five kopecks"},
-        {L"100-200", L"100,00&nbsp;руб.", L"сто рублей", L"one hundred roubles"},
-        {L"1-2", L"1,00&nbsp;руб.", L"один рубль", L"one rouble"},
-        {L"2-3 дня", L"2,00&nbsp;руб.", L"два рубля", L"two roubles"},
-        {L"1 000-1 500", L"1&nbsp;000,00&nbsp;руб.", L"одна тысяча рублей", L"one thousand roubles"},
-        {L"85 500-001", L"85&nbsp;500,00&nbsp;руб.", L"восемьдесят пять тысяч пятьсот рублей",
-         L"eighty-five thousand five hundred roubles"},
-        {L"85 500-00-00", L"85&nbsp;500,00&nbsp;руб.", L"восемьдесят пять тысяч пятьсот рублей",
-         L"eighty-five thousand five hundred roubles"},
-        {L"5-", L"5,00&nbsp;руб.", L"пять рублей", L"five roubles"},
+        // A thousands point in a sum.
+        {L"12.500", L"12&nbsp;500,00&nbsp;руб.", L"двенадцать тысяч пятьсот рублей",
+         L"twelve thousand five hundred roubles"},
+        // Groups parted by commas, the kopecks after a point; a stop at the end.
+        {L"12,345.67", L"12&nbsp;345,67&nbsp;руб.", L"двенадцать тысяч триста сорок пять рублей шестьдесят семь копеек",
+         L"twelve thousand three hundred forty-five roubles and sixty-seven kopecks"},
+        {L"99,99.", L"99,99&nbsp;руб.", L"девяносто девять рублей девяносто девять копеек",
+         L"ninety-nine roubles and ninety-nine kopecks"},
+        {L"−2 000", L"-2&nbsp;000,00&nbsp;руб.", L"минус две тысячи рублей", L"minus two thousand roubles"},
+        {L"007", L"7,00&nbsp;руб.", L"семь рублей", L"seven roubles"},
         // Sums as they always read.
         {L"85 500,00", L"85&nbsp;500,00&nbsp;руб.", L"восемьдесят пять тысяч пятьсот рублей",
          L"eighty-five thousand five hundred roubles"},
@@ -115,20 +115,6 @@ TEST_F(SumReading, EveryCommandReadsTheFigureThePagePrints) {
         const wchar_t* plain; // the figure typed plainly
         const wchar_t* figure;
     } cases[] = {
-        // Roubles and kopecks the accounting way.
-        {L"85 500-00", L"85500,00", L"85&nbsp;500,00&nbsp;руб."},
-        {L"85500-00", L"85500,00", L"85&nbsp;500,00&nbsp;руб."},
-        {L"1 500-50", L"1500,50", L"1&nbsp;500,50&nbsp;руб."},
-        {L"-1 500-50", L"-1500,50", L"-1&nbsp;500,50&nbsp;руб."},
-        {L"85 500=", L"85500", L"85&nbsp;500,00&nbsp;руб."},
-        {L"20-25", L"20,25", L"20,25&nbsp;руб."},
-        {L"100-200", L"100", L"100,00&nbsp;руб."},
-        {L"2-3 дня", L"2", L"2,00&nbsp;руб."},
-        // Kopecks after a dash, with or without blanks, or a hyphen between blanks.
-        {L"1 500–50", L"1500,50", L"1&nbsp;500,50&nbsp;руб."},
-        {L"1500—50", L"1500,50", L"1&nbsp;500,50&nbsp;руб."},
-        {L"1 500 – 50", L"1500,50", L"1&nbsp;500,50&nbsp;руб."},
-        {L"1 500 - 50", L"1500,50", L"1&nbsp;500,50&nbsp;руб."},
         // Kopecks after the rouble word.
         {L"1 234 567 руб. 89 коп.", L"1234567,89", L"1&nbsp;234&nbsp;567,89&nbsp;руб."},
         {L"85 500 рублей 50 копеек", L"85500,50", L"85&nbsp;500,50&nbsp;руб."},
@@ -139,17 +125,16 @@ TEST_F(SumReading, EveryCommandReadsTheFigureThePagePrints) {
         {L"-250 Руб. 10 Коп.", L"-250,10", L"-250,10&nbsp;руб."},
         {L"1500руб.", L"1500", L"1&nbsp;500,00&nbsp;руб."},
         {L"1 500 руб.", L"1500", L"1&nbsp;500,00&nbsp;руб."},
-        // Points between digit groups; a single point is a decimal point.
+        // Points between digit groups; a single point before one or two digits
+        // is a decimal point.
         {L"1.234.567,89", L"1234567,89", L"1&nbsp;234&nbsp;567,89&nbsp;руб."},
         {L"1.234.567", L"1234567", L"1&nbsp;234&nbsp;567,00&nbsp;руб."},
         {L"1.234,5", L"1234,5", L"1&nbsp;234,50&nbsp;руб."},
         {L"-1.234.567 руб.", L"-1234567", L"-1&nbsp;234&nbsp;567,00&nbsp;руб."},
-        {L"12.500", L"12,50", L"12,50&nbsp;руб."},
         {L"85 500.50", L"85500,50", L"85&nbsp;500,50&nbsp;руб."},
         // Digit groups and decimals as they always read.
         {L"85 500,00", L"85500,00", L"85&nbsp;500,00&nbsp;руб."},
         {L"12,5", L"12,5", L"12,50&nbsp;руб."},
-        {L"85 500,00ыы", L"85500", L"85&nbsp;500,00&nbsp;руб."},
         {L" 1 500", L"1500", L"1&nbsp;500,00&nbsp;руб."},
         {L"-250", L"-250", L"-250,00&nbsp;руб."},
         {L"0", L"0", L"0,00&nbsp;руб."},
@@ -197,6 +182,19 @@ TEST_F(SumReading, AValueWithoutAFigureShowsAsTypedInRed) {
         {L"1.234.56", L"<FONT COLOR=red>1.234.56</FONT>", L""},
         {L"12.5-13.5", L"<FONT COLOR=red>12.5-13.5</FONT>", L""},
         {L"85500,00ыы", L"<FONT COLOR=red>85500,00ыы</FONT>", L""},
+        {L"85 500,00ыы", L"<FONT COLOR=red>85 500,00ыы</FONT>", L""},
+        // A hyphen that does not part two kopeck digits, a range.
+        {L"100-200", L"<FONT COLOR=red>100-200</FONT>", L""},
+        {L"1-2", L"<FONT COLOR=red>1-2</FONT>", L""},
+        {L"2-3 дня", L"<FONT COLOR=red>2-3 дня</FONT>", L""},
+        {L"1 000-1 500", L"<FONT COLOR=red>1 000-1 500</FONT>", L""},
+        {L"85 500-001", L"<FONT COLOR=red>85 500-001</FONT>", L""},
+        {L"85 500-00-00", L"<FONT COLOR=red>85 500-00-00</FONT>", L""},
+        {L"5-", L"<FONT COLOR=red>5-</FONT>", L""},
+        // Words around the figure, an expression, a sign that is no minus.
+        {L"1,5 млн", L"<FONT COLOR=red>1,5 млн</FONT>", L""},
+        {L"1/2", L"<FONT COLOR=red>1/2</FONT>", L""},
+        {L"+5", L"<FONT COLOR=red>+5</FONT>", L""},
         {L"1..2 <b>x</b> & Ко", L"<FONT COLOR=red>1..2 &lt;b&gt;x&lt;/b&gt; &amp; Ко</FONT>", L""},
         {L"по договору", L"по договору", L"по договору"},
         {L"", L"", L""},
@@ -216,43 +214,217 @@ TEST_F(SumReading, AValueWithoutAFigureShowsAsTypedInRed) {
     }
 }
 
-// In arithmetic a figure is one number with its own sign; an answer that is
-// itself an expression (an arithmetic sign after its figure) and a date enter
-// as they always did.
-TEST_F(SumReading, ArithmeticTakesAFigureAsOneNumber) {
+// One table of typed answers through every place that reads a number: the
+// money figure and its words, the whole part and the number in words, the
+// ordinal, a unit word, the answer times a quantity, rows summed into a
+// total, a comparison in the document and the same comparison as the
+// interview's condition hiding a question. A row is read in a sum of money
+// and in a count alike, or in a sum only (kopecks after a hyphen or a dash,
+// "=", a thousands point), or in neither: where it is read, every place
+// gives what the plain figure gives; where it is not, every figure's place
+// shows the answer as typed in red, the words' places nothing, the unit its
+// form for many in red, and the comparisons take it as a text, the document
+// and the interview alike.
+const wchar_t kMoneyPlaces[] = L"{ВАЛЮТА:Сумма}|{ВАЛЮТАПРОПИСЬЮ:Сумма}";
+// (A name written with a capital gives its value a capital, in arithmetic
+// too: the operands are written in lower case.)
+const wchar_t kCountPlaces[] = L"{ЦЕЛОЕ:Сумма}|{ПРОПИСЬЮ:Сумма}|{ORDINAL:Сумма}|{Сумма:день}|{сумма * 3}|"
+                               L"{СТРОКА1 = 1 * сумма}{СТРОКА2 = сумма * 2}{ИТОГО = СТРОКА1 + СТРОКА2}{ВАЛЮТА:итого}";
+enum CountPlace { kInteger2, kWords2, kOrdinal, kUnit, kProduct2, kTotal2, kCountPlaceCount };
+// The places that print digits; the others print words.
+constexpr bool kPrintsDigits[kCountPlaceCount] = {true, false, true, false, true, true};
+
+TEST_F(SumReading, EveryPlaceReadsTheWholeAnswerOrShowsItUnread) {
     const struct {
         const wchar_t* typed;
-        const wchar_t* command;
-        const wchar_t* result;
+        const wchar_t* money; // the plain figure it is as a sum, or nullptr
+        const wchar_t* count; // the plain figure it is as a count, or nullptr
     } cases[] = {
-        {L"1 500-50", L"{Сумма + 1}", L"1501,50"},
-        {L"1 500-50", L"{120 * Сумма}", L"180060"},
-        {L"1 500-50", L"{Сумма * 120}", L"180060"},
+        // Read as a sum and as a count.
+        {L"1 500", L"1500", L"1500"},
+        {L"1 500,50", L"1500,50", L"1500,50"},
+        {L"1 500,50.", L"1500,50", L"1500,50"}, // a stop after the figure
+        {L"99,99.", L"99,99", L"99,99"},
+        {L"99,99,", L"99,99", L"99,99"},
+        {L"12,345.67", L"12345,67", L"12345,67"}, // grouped the English way
+        {L"1,234,567", L"1234567", L"1234567"},
+        {L"1.234.567", L"1234567", L"1234567"},
+        {L"1.000.021", L"1000021", L"1000021"},
+        {L"1.234.567,89", L"1234567,89", L"1234567,89"},
+        {L"85 500.50", L"85500,50", L"85500,50"},
+        {L"12.5", L"12,5", L"12,5"},
+        {L"-2 000", L"-2000", L"-2000"},
+        {L"\u22122 000", L"-2000", L"-2000"}, // every dash before the figure is a minus
+        {L"\u20132 000", L"-2000", L"-2000"},
+        {L"\u20142 000", L"-2000", L"-2000"},
+        {L"007", L"7", L"7"},
+        {L"0", L"0", L"0"},
+        {L" 1 500 ", L"1500", L"1500"},
+        {L"1&nbsp;250&nbsp;000", L"1250000", L"1250000"},
+        {L"1\u00A0250\u2009000,50", L"1250000,50", L"1250000,50"},
+        {L"1500руб.", L"1500", L"1500"},
+        {L"1 500 руб.", L"1500", L"1500"},
+        {L"1 234 567 руб. 89 коп.", L"1234567,89", L"1234567,89"},
+        {L"21 рубль 1 копейка", L"21,01", L"21,01"},
+        {L"$1234.5", L"1234,5", L"1234,5"},
+        // Read as a sum only.
+        {L"1 500-50", L"1500,50", nullptr},
+        {L"85 500-00", L"85500", nullptr},
+        {L"1 500 — 50", L"1500,50", nullptr},
+        {L"1 500–50", L"1500,50", nullptr},
+        {L"1 500 - 50", L"1500,50", nullptr},
+        {L"10-15", L"10,15", nullptr},
+        {L"85 500=", L"85500", nullptr},
+        {L"12.500", L"12500", nullptr},
+        {L"85.500", L"85500", nullptr},
+        // Read in neither.
+        {L"1.234.56", nullptr, nullptr},
+        {L"+5", nullptr, nullptr},
+        {L"1/2", nullptr, nullptr},
+        {L"2+3", nullptr, nullptr},
+        {L"1,5 млн", nullptr, nullptr},
+        {L"2 тыс.", nullptr, nullptr},
+        {L"3 млрд", nullptr, nullptr},
+        {L"около 1 500", nullptr, nullptr}, // words before the figure
+        {L"12 шт.", nullptr, nullptr},
+        {L"100-200", nullptr, nullptr},
+        {L"85 500,00ыы", nullptr, nullptr},
+        {L"1 500 50", nullptr, nullptr},
+        {L"--5", nullptr, nullptr},
+        {L"16.02.20211", nullptr, nullptr},
+    };
+    CPar* question = Answer(L"Сумма", L"");
+    InterviewConditionEvaluator evaluator;
+    evaluator.m_pInterview = &m_doc.m_body.m_shellInterview;
+    const auto red = [](const wchar_t* typed) { return L"<FONT COLOR=red>" + CString(typed) + L"</FONT>"; };
+    const auto split = [](const CString& page) { return Readings(page); };
+    const wchar_t* const conditions[] = {L"Сумма > 1000", L"Сумма < 2", L"Сумма = 1500"};
+    for (const auto& c : cases) {
+        const std::string label = testing::PrintToString(std::wstring(c.typed));
+        question->m_header.m_strValue = c.typed;
+        const std::vector<CString> money = split(Expand(kMoneyPlaces));
+        const std::vector<CString> count = split(Expand(kCountPlaces));
+        ASSERT_EQ(money.size(), 2u) << label;
+        ASSERT_EQ(count.size(), size_t{kCountPlaceCount}) << label;
+        if (c.money) {
+            question->m_header.m_strValue = c.money;
+            EXPECT_EQ(money, split(Expand(kMoneyPlaces))) << label << " as a sum";
+            EXPECT_EQ(money[0].Find(L"COLOR"), -1) << label;
+        } else {
+            EXPECT_EQ(money[0], red(c.typed)) << label;
+            EXPECT_EQ(money[1], CString()) << label;
+        }
+        if (c.count) {
+            question->m_header.m_strValue = c.count;
+            EXPECT_EQ(count, split(Expand(kCountPlaces))) << label << " as a count";
+        } else {
+            for (int place = 0; place < kCountPlaceCount; ++place) {
+                const CString expected = place == kUnit ? red(L"дней") : kPrintsDigits[place] ? red(c.typed) : CString();
+                EXPECT_EQ(count[place], expected) << label << ", place " << place;
+            }
+        }
+        // The document's comparison and the interview's condition on the
+        // same answer decide alike: as numbers when it is read as a count,
+        // else as texts.
+        question->m_header.m_strValue = c.typed;
+        for (const wchar_t* condition : conditions) {
+            const CString document = Expand(CString(L"{ЕСЛИ ") + condition + L" ТО \"1\" ИНАЧЕ \"0\"}");
+            const int interview = EvalInterviewCondition(&evaluator, condition);
+            EXPECT_EQ(document, CString(interview ? L"1" : L"0")) << label << ": " << condition;
+            if (c.count) {
+                question->m_header.m_strValue = c.count;
+                EXPECT_EQ(EvalInterviewCondition(&evaluator, condition), interview) << label << ": " << condition;
+                question->m_header.m_strValue = c.typed;
+            }
+        }
+    }
+    // A question hidden by the condition on a typed sum: the interview reads
+    // "1500руб." and "1.234.567" as the document does.
+    CPar* hidden = Answer(L"Скрытый", L"");
+    hidden->m_header.m_strCondition = L"Сумма > 200";
+    for (const wchar_t* typed : {L"1500руб.", L"1.234.567", L"1 500,50."}) {
+        question->m_header.m_strValue = typed;
+        EXPECT_EQ(EvalInterviewCondition(&evaluator, hidden->m_header.m_strCondition), 1) << typed;
+        EXPECT_EQ(Expand(L"{ЕСЛИ Сумма > 200 ТО \"1\" ИНАЧЕ \"0\"}"), CString(L"1")) << typed;
+    }
+}
+
+// In arithmetic a figure is one number with its own sign, and a date its
+// day number. An answer that holds a digit but is not read whole (an
+// expression, a range, kopecks after a hyphen, which only a sum reads) enters
+// nothing: the result is that answer in red.
+struct Calculation {
+    const wchar_t* typed;
+    const wchar_t* command;
+    const wchar_t* result;
+};
+
+class Arithmetic : public SumReading {
+protected:
+    template <size_t N> void ExpectEach(const Calculation (&cases)[N]) {
+        CPar* question = Answer(L"Сумма", L"");
+        Answer(L"Дата", L"15.02.2021");
+        for (const Calculation& c : cases) {
+            question->m_header.m_strValue = c.typed;
+            EXPECT_EQ(Expand(c.command), CString(c.result))
+                << testing::PrintToString(std::wstring(c.command)) << " of "
+                << testing::PrintToString(std::wstring(c.typed));
+        }
+    }
+};
+
+TEST_F(Arithmetic, TakesAFigureAsOneNumber) {
+    const Calculation cases[] = {
+        {L"1 500 руб. 50 коп.", L"{Сумма + 1}", L"1501,50"},
+        {L"1 500 руб. 50 коп.", L"{120 * Сумма}", L"180060"},
+        {L"1 500,50.", L"{Сумма * 120}", L"180060"},
         {L"-5", L"{10 - Сумма}", L"15"},
         {L"-5", L"{Сумма ^ 2}", L"25"},
-        {L"-1 500-50", L"{Сумма * 2}", L"-3001"},
-        {L"20-25", L"{Сумма + 1}", L"21,25"},
-        {L"100-200", L"{Сумма + 1}", L"101"},
-        {L"85 500,00ыы", L"{Сумма + 1}", L"85501"},
+        {L"\u22125", L"{10 - Сумма}", L"15"},
+        {L"\u20135", L"{Сумма * 2}", L"-10"},
+        {L"-1.234.567", L"{Сумма * 2}", L"-2469134"},
         {L"1.234.567,89", L"{Сумма - 1 500,50}", L"1233067,39"},
-        {L"12 шт.", L"{Сумма * 3}", L"36"},
+        {L"12,345.67", L"{Сумма * 3}", L"37037,01"},
+        {L"99,99.", L"{250 * Сумма}", L"24997,50"},
         {L"1,125", L"{Сумма * 1000}", L"1125"}, // the number as typed, to its last decimal
-        // Answers that are expressions.
-        {L"1/2", L"{Сумма * 2}", L"1"},
-        {L"2+3", L"{Сумма * 2}", L"8"},
-        {L"1 000 - 500", L"{Сумма + 0}", L"500"},
+        {L"007", L"{Сумма + 0}", L"7"},
+        // Not read whole: the answer in red.
+        {L"1 500-50", L"{Сумма + 1}", L"<FONT COLOR=red>1 500-50</FONT>"},
+        {L"20-25", L"{Сумма + 1}", L"<FONT COLOR=red>20-25</FONT>"},
+        {L"10-15", L"{Сумма + 1}", L"<FONT COLOR=red>10-15</FONT>"},
+        {L"100-200", L"{Сумма + 1}", L"<FONT COLOR=red>100-200</FONT>"},
+        {L"12.500", L"{Сумма + 1}", L"<FONT COLOR=red>12.500</FONT>"},
+        {L"85 500,00ыы", L"{Сумма + 1}", L"<FONT COLOR=red>85 500,00ыы</FONT>"},
+        {L"12 шт.", L"{Сумма * 3}", L"<FONT COLOR=red>12 шт.</FONT>"},
+        {L"1.234.56", L"{Сумма * 2}", L"<FONT COLOR=red>1.234.56</FONT>"},
+        {L"+5", L"{Сумма * 2}", L"<FONT COLOR=red>+5</FONT>"},
+        {L"1/2", L"{Сумма * 2}", L"<FONT COLOR=red>1/2</FONT>"},
+        {L"2+3", L"{Сумма * 2}", L"<FONT COLOR=red>2+3</FONT>"},
+        {L"1 000 - 500", L"{Сумма + 0}", L"<FONT COLOR=red>1 000 - 500</FONT>"},
+        {L"<b>1</b>", L"{Сумма + 0}", L"<FONT COLOR=red>&lt;b&gt;1&lt;/b&gt;</FONT>"},
         // Dates keep their day numbers.
         {L"16.02.2021", L"{Сумма - ДАТА}", L"1"},
         // Neither: the text as it stands.
         {L"по договору", L"{Сумма * 2}", L"0"},
     };
-    CPar* question = Answer(L"Сумма", L"");
-    Answer(L"Дата", L"15.02.2021");
-    for (const auto& c : cases) {
-        question->m_header.m_strValue = c.typed;
-        EXPECT_EQ(Expand(c.command), CString(c.result)) << testing::PrintToString(std::wstring(c.command)) << " of "
-                                                        << testing::PrintToString(std::wstring(c.typed));
-    }
+    ExpectEach(cases);
+}
+
+// A negative figure enters the arithmetic in parentheses: without them a
+// minus before it ("-" and "-4") would read as one sign, and "{-Сумма}" of
+// "-4" would give -4.
+TEST_F(Arithmetic, ANegativeFigureKeepsItsSign) {
+    const Calculation cases[] = {
+        {L"-4", L"{-Сумма}", L"4"},
+        {L"\u22124", L"{-Сумма}", L"4"},
+        {L"-4 руб.", L"{-Сумма}", L"4"},
+        {L"-4", L"{0-Сумма}", L"4"},
+        {L"-4", L"{3 - Сумма}", L"7"},
+        {L"-4", L"{Сумма-Сумма}", L"0"},
+        {L"-1 500,50", L"{-Сумма * 2}", L"3001"},
+        {L"4", L"{-Сумма}", L"-4"},
+    };
+    ExpectEach(cases);
 }
 
 } // namespace

@@ -68,13 +68,14 @@ TEST(DecimalInWordsRuTest, NumberMode) {
         {L"0.00", L"ноль"},
         {L"abc", L""},
         {L"", L""}, // an empty answer stays empty
-        {L"12.345", L"двенадцать целых тридцать пять сотых"}, // rounded to hundredths, as its figure is
-        {L"12.500", L"двенадцать целых пятьдесят сотых"},
-        {L"1 500-50", L"одна тысяча пятьсот целых пятьдесят сотых"},
+        {L"12,345", L"двенадцать целых тридцать пять сотых"}, // rounded to hundredths, as its figure is
+        {L"12.345", L""}, // one point before three digits says nothing in a count
+        {L"12.500", L""},
+        {L"1 500-50", L""}, // kopecks after a hyphen are read in a sum only
         {L"1.234.567", L"один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь"},
         {L"-5", L"минус пять"}, // the sign is not lost
         {L"-0", L"ноль"},
-        {L"0 дней", L"ноль дней"},
+        {L"0 дней", L""},
         {L"5.", L"пять"},
         {L"0.", L"ноль"},
         {L".5", L"пять десятых"},
@@ -95,9 +96,10 @@ TEST(DecimalInWordsRuTest, MoneyMode) {
         {L"2001.02", L"две тысячи один рубль две копейки"},
         {L"11.11", L"одиннадцать рублей одиннадцать копеек"},
         // A third decimal is rounded to whole kopecks, half up.
-        {L"1.999", L"два рубля"},
+        {L"1,999", L"два рубля"},
+        {L"1.999", L"одна тысяча девятьсот девяносто девять рублей"}, // a thousands point in a sum
         {L"12,345", L"двенадцать рублей тридцать пять копеек"},
-        {L"12.344", L"двенадцать рублей тридцать четыре копейки"},
+        {L"12,344", L"двенадцать рублей тридцать четыре копейки"},
         {L"12,3450", L"двенадцать рублей тридцать пять копеек"},
         {L"0,005", L"одна копейка"},
         {L"0,004", L"ноль рублей"},
@@ -122,8 +124,8 @@ TEST(DecimalInWordsRuTest, MoneyMode) {
         EXPECT_EQ(DecimalInWordsRu(c.value, 1), CString(c.result)) << c.value;
 }
 
-// A sum grouped with blanks or no-break spaces is read whole, and the words
-// after a number stay after it.
+// A sum grouped with blanks or no-break spaces is read whole; a number with
+// words after it, or groups that are not of three, is not read at all.
 TEST(DecimalInWordsRuTest, GroupedNumbersAndFollowingWords) {
     const struct {
         const wchar_t* value;
@@ -134,12 +136,12 @@ TEST(DecimalInWordsRuTest, GroupedNumbersAndFollowingWords) {
         {L"1&nbsp;000 000", 1, L"один миллион рублей"},
         {L"1\u00A0000\u00A0000", 0, L"один миллион"},
         {L"5 250,00 руб.", 1, L"пять тысяч двести пятьдесят рублей"},
-        {L"12 месяцев", 0, L"двенадцать месяцев"},
-        {L"1 000 штук", 0, L"одна тысяча штук"},
-        {L"2,5 процента", 0, L"две целых пять десятых процента"},
-        {L"12&nbsp;месяцев", 0, L"двенадцать&nbsp;месяцев"},
-        {L"1 5", 0, L"один 5"},                                      // "5" is no group of three
-        {L"1234 567", 0, L"одна тысяча двести тридцать четыре 567"}, // nor is a first group of four digits
+        {L"12 месяцев", 0, L""},
+        {L"1 000 штук", 0, L""},
+        {L"2,5 процента", 0, L""},
+        {L"12&nbsp;месяцев", 0, L""},
+        {L"1 5", 0, L""},        // "5" is no group of three
+        {L"1234 567", 0, L""}, // nor is a first group of four digits
         {L"12 ", 0, L"двенадцать"},
     };
     for (const auto& c : cases)
@@ -149,7 +151,7 @@ TEST(DecimalInWordsRuTest, GroupedNumbersAndFollowingWords) {
 TEST(DecimalInWordsRuTest, MoreThanTwelveDigitsStayInDigits) {
     EXPECT_EQ(DecimalInWordsRu(L"1234567890123", 0), CString(L"1234567890123"));
     EXPECT_EQ(DecimalInWordsRu(L"1234567890123,50", 1), CString(L"1234567890123,50"));
-    EXPECT_EQ(DecimalInWordsRu(L"1 234 567 890 123 штук", 0), CString(L"1 234 567 890 123 штук"));
+    EXPECT_EQ(DecimalInWordsRu(L"1 234 567 890 123", 0), CString(L"1 234 567 890 123"));
     EXPECT_EQ(DecimalInWordsRu(L"999999999999", 1),
               CString(L"девятьсот девяносто девять миллиардов девятьсот девяносто девять миллионов девятьсот "
                       L"девяносто девять тысяч девятьсот девяносто девять рублей"));
@@ -164,8 +166,8 @@ TEST(NumberInWordsTest, ChoosesByKindAndLanguage) {
     } cases[] = {
         {L"21.5", 57, true, L"двадцать одна целая пять десятых"},
         {L"21.5", 57, false, L"twenty-one point five"},
-        {L"12 месяцев", 57, true, L"двенадцать месяцев"},
-        {L"12 months", 0, false, L"twelve months"},
+        {L"12 месяцев", 57, true, L""},
+        {L"12 months", 0, false, L""},
         {L"1 февраля 2021", kKindDate, true, L"первое"},
         {L"21 марта", kKindDate, false, L"двадцать первое"},
         {L"abc", 57, true, L""},
