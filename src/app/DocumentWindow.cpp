@@ -296,7 +296,13 @@ DocumentWindow::DocumentWindow(MainWindow& main, std::unique_ptr<CKveldDoc> doc,
         qCWarning(lcSave).noquote() << "the crash copy" << ToQString(TempCopyPath()) << "was not written:"
                                     << LogPrefix(why, 200);
         // Tried again with the next copy due.
-        QMetaObject::invokeMethod(this, [this] { WantTempCopy(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, why] {
+                TellTempCopyFailure(why);
+                WantTempCopy();
+            },
+            Qt::QueuedConnection);
     });
     m_tempCopyTimer.setSingleShot(true);
     m_tempCopyTimer.setInterval(kTempCopyDelayMs);
@@ -602,6 +608,7 @@ void DocumentWindow::WriteTempCopy() {
     } catch (const CException& e) {
         qCWarning(lcSave).noquote() << "the crash copy" << ToQString(TempCopyPath()) << "was not made:"
                                     << LogPrefix(e.GetErrorMessage(), 200);
+        TellTempCopyFailure(e.GetErrorMessage());
     }
     m_doc->m_nCurPage = page;
     m_doc->m_bInteractive = interactive;
@@ -622,6 +629,25 @@ bool DocumentWindow::WriteTempCopyBytes(const std::string& bytes) {
                                     << LogPrefix(e.GetErrorMessage(), 200);
         return false;
     }
+}
+
+void DocumentWindow::TellTempCopyFailure(const CString& why) {
+    if (m_tempCopyFailureTold) return;
+    m_tempCopyFailureTold = true;
+    m_tempCopyFailure = QStringLiteral("Не удаётся записать копию введённых ответов на случай сбоя программы "
+                                       "(%1).\n\n%2\n\nОтветы будут записаны в документ при его закрытии; "
+                                       "до тех пор при сбое программы они могут быть потеряны.")
+                            .arg(ToQString(TempCopyPath()), ToQString(why));
+    ShowTempCopyFailure();
+}
+
+void DocumentWindow::ShowTempCopyFailure() {
+    if (IsClosing()) return;
+    // Told once the keys pause, so that the box takes none of the typing.
+    for (WebPane* pane : m_panes)
+        if (pane->UserActedRecently())
+            return QTimer::singleShot(kTempCopyDelayMs, this, &DocumentWindow::ShowTempCopyFailure);
+    AfxMessageBox(FromQString(m_tempCopyFailure), MB_OK | MB_ICONWARNING);
 }
 
 FileResult DocumentWindow::WriteBack(bool replaceChanged) {
