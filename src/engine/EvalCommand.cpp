@@ -492,14 +492,22 @@ CString CParser::RunCommand(CEvaluatedCommand& command) {
     }
     const CMyCommand& cmd = *command; // changed no more
 
+    // Each stage from here on reads its value whole and writes it anew: the
+    // build is charged for its length at each.
+    const auto charge = [&value] { CExpansionState::ChargeText(value.str().size()); };
+
     // 4. Format, or declension.
     if (nKind == kKindNumber && PrintsFigure(nFormat) && ShowsUnreadFigure(value)) return UnreadFigure(value);
-    if (formats)
+    if (formats) {
+        charge();
         value = nFormat != 0 ? FormatValue(*this, command.Doc(), std::move(value), cmd, nKind, nFormat)
                              : DeclineValue(*this, command.Doc(), std::move(value), cmd, nKind);
+    }
 
     // 5. Letter case, selection and the end of a sentence.
+    if (!KeepsLetterCase(cmd.m_nLetterCase)) charge();
     value = ApplyLetterCase(std::move(value), cmd.m_nLetterCase, cmd);
+    if (cmd.m_nSelect == kSelectLines || cmd.m_bSentence) charge();
     if (cmd.m_nSelect == kSelectCharacter) {
         if (cmd.m_nIndex > 0) value = value.Mid(cmd.m_nIndex - 1, 1);
         value.Remove(L' ');
@@ -510,6 +518,7 @@ CString CParser::RunCommand(CEvaluatedCommand& command) {
     if (cmd.m_bSentence) value = EndSentence(std::move(value));
 
     // 6. Date marks.
+    charge();
     if (KindOfValue(value, false).date) {
         value.Remove(kDateMark);
         value.Remove(L'"');
