@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QScopeGuard>
 #include <QFileDialog>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -381,6 +382,38 @@ void DocumentWindow::ShowStoredPage(int n) {
     m_panes[1]->SetZoomPercent(DataEntryZoom());
 }
 
+namespace {
+
+// Runs `then` once the pane's page has seen every key the pane sent it,
+// or once kReadBackTimeoutMs have passed, or at once when the page cannot
+// tell; never when the pane is gone meanwhile.
+void WhenKeysSeen(WebPane* pane, std::function<void()> then) {
+    const int sent = pane->KeysSent();
+    if (sent == 0) return then();
+    QPointer<QTimer> timer = new QTimer(pane);
+    auto asking = std::make_shared<bool>(false);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    const auto finish = [timer, then] {
+        if (!timer || !timer->isActive()) return;
+        timer->stop();
+        timer->deleteLater();
+        then();
+    };
+    QObject::connect(timer, &QTimer::timeout, pane, [pane, sent, asking, clock, finish] {
+        if (clock->elapsed() > kReadBackTimeoutMs) return finish();
+        if (*asking) return;
+        *asking = true;
+        pane->page()->runJavaScript(KeysSeenCall(), [sent, asking, finish](const QVariant& seen) {
+            *asking = false;
+            if (seen.toInt() < 0 || seen.toInt() >= sent) finish();
+        });
+    });
+    timer->start(15);
+}
+
+} // namespace
+
 void DocumentWindow::ReadBackDataEntry(std::function<void()> then) {
     WebPane* pane = m_panes[1];
     const int page = m_dataEntryPage;
@@ -414,8 +447,13 @@ void DocumentWindow::ReadBackDataEntry(std::function<void()> then) {
         finish(QVariant());
         return;
     }
-    pane->page()->runJavaScript(ReadPageCall(), finish);
-    QTimer::singleShot(kReadBackTimeoutMs, this, [finish] { finish(QVariant()); });
+    // Read once the page has every key sent to it: a key the user gave
+    // just before (a close click) is still on its way through the browser
+    // engine.
+    WhenKeysSeen(pane, [this, pane, finish] {
+        pane->page()->runJavaScript(ReadPageCall(), finish);
+        QTimer::singleShot(kReadBackTimeoutMs, this, [finish] { finish(QVariant()); });
+    });
 }
 
 void DocumentWindow::LoadInterviewPage(int n) {

@@ -642,6 +642,13 @@
 
   Object.defineProperty(window, '__ordovellSnapshot', {value: function () { return JSON.stringify(snapshot().page); }});
 
+  // The keys the page has been given, counted before any script of the
+  // page sees them: the program reads the page back only once every key it
+  // sent is here.
+  var keysSeen = 0;
+  window.addEventListener('keydown', function () { ++keysSeen; }, true);
+  Object.defineProperty(window, '__ordovellKeysSeen', {value: function () { return keysSeen; }});
+
   // Every change of a field's text fires what the old browser fired as a
   // property change; a multi-line field, which has no such handler, reports
   // it as its key-up. The field takes the focus first: the call stores the
