@@ -52,9 +52,13 @@ seed_args=()
 run_target() {
     local target=$1
     mkdir -p "build-fuzz/corpus/$target" "build-fuzz/findings/$target" "build-fuzz/seeds/$target"
-    # -timeout: an input that takes longer is a hang; -rss_limit_mb: memory
-    # beyond it is a finding; inputs up to 16 KB so that deep nesting is tried.
-    "$bin/$target" "${seed_args[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
+    # An input that takes more than 10 s of processor time is a hang: the
+    # targets count it themselves (fuzz::BeginInput), so that a loaded
+    # machine, which stretches the time on the clock, changes no verdict;
+    # -timeout, which counts the clock, is only a backstop for an input that
+    # waits without working. -rss_limit_mb: memory beyond it is a finding;
+    # inputs up to 16 KB so that deep nesting is tried.
+    "$bin/$target" "${seed_args[@]}" -max_total_time="$seconds" -timeout=600 -rss_limit_mb=2048 -max_len=16384 \
         -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$target/" \
         "build-fuzz/corpus/$target" "build-fuzz/seeds/$target" >"build-fuzz/$target.log" 2>&1
 }

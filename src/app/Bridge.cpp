@@ -127,3 +127,7 @@ QString ChangeBodyCall(int number, int from, const QString& base, const QString&
 QString ReadPageCall() {
     return QStringLiteral("window.__ordovellSnapshot ? window.__ordovellSnapshot() : ''");
 }
+
+QString KeysSeenCall() {
+    return QStringLiteral("window.__ordovellKeysSeen ? window.__ordovellKeysSeen() : -1");
+}

@@ -68,3 +68,6 @@ std::vector<BodyEdit> BodyEdits(const QString& base, const QString& html);
 // The script whose value is the page's snapshot as the bridge reads it (the
 // "page" of a call, JSON text), for reading a page back between calls.
 QString ReadPageCall();
+// The script whose value is the number of keys the page has been given
+// since it was loaded (-1 from a page without the bridge).
+QString KeysSeenCall();

@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QScopeGuard>
 #include <QFileDialog>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -296,7 +297,13 @@ DocumentWindow::DocumentWindow(MainWindow& main, std::unique_ptr<CKveldDoc> doc,
         qCWarning(lcSave).noquote() << "the crash copy" << ToQString(TempCopyPath()) << "was not written:"
                                     << LogPrefix(why, 200);
         // Tried again with the next copy due.
-        QMetaObject::invokeMethod(this, [this] { WantTempCopy(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, why] {
+                TellTempCopyFailure(why);
+                WantTempCopy();
+            },
+            Qt::QueuedConnection);
     });
     m_tempCopyTimer.setSingleShot(true);
     m_tempCopyTimer.setInterval(kTempCopyDelayMs);
@@ -375,6 +382,38 @@ void DocumentWindow::ShowStoredPage(int n) {
     m_panes[1]->SetZoomPercent(DataEntryZoom());
 }
 
+namespace {
+
+// Runs `then` once the pane's page has seen every key the pane sent it,
+// or once kReadBackTimeoutMs have passed, or at once when the page cannot
+// tell; never when the pane is gone meanwhile.
+void WhenKeysSeen(WebPane* pane, std::function<void()> then) {
+    const int sent = pane->KeysSent();
+    if (sent == 0) return then();
+    QPointer<QTimer> timer = new QTimer(pane);
+    auto asking = std::make_shared<bool>(false);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    const auto finish = [timer, then] {
+        if (!timer || !timer->isActive()) return;
+        timer->stop();
+        timer->deleteLater();
+        then();
+    };
+    QObject::connect(timer, &QTimer::timeout, pane, [pane, sent, asking, clock, finish] {
+        if (clock->elapsed() > kReadBackTimeoutMs) return finish();
+        if (*asking) return;
+        *asking = true;
+        pane->page()->runJavaScript(KeysSeenCall(), [sent, asking, finish](const QVariant& seen) {
+            *asking = false;
+            if (seen.toInt() < 0 || seen.toInt() >= sent) finish();
+        });
+    });
+    timer->start(15);
+}
+
+} // namespace
+
 void DocumentWindow::ReadBackDataEntry(std::function<void()> then) {
     WebPane* pane = m_panes[1];
     const int page = m_dataEntryPage;
@@ -408,8 +447,13 @@ void DocumentWindow::ReadBackDataEntry(std::function<void()> then) {
         finish(QVariant());
         return;
     }
-    pane->page()->runJavaScript(ReadPageCall(), finish);
-    QTimer::singleShot(kReadBackTimeoutMs, this, [finish] { finish(QVariant()); });
+    // Read once the page has every key sent to it: a key the user gave
+    // just before (a close click) is still on its way through the browser
+    // engine.
+    WhenKeysSeen(pane, [this, pane, finish] {
+        pane->page()->runJavaScript(ReadPageCall(), finish);
+        QTimer::singleShot(kReadBackTimeoutMs, this, [finish] { finish(QVariant()); });
+    });
 }
 
 void DocumentWindow::LoadInterviewPage(int n) {
@@ -602,6 +646,7 @@ void DocumentWindow::WriteTempCopy() {
     } catch (const CException& e) {
         qCWarning(lcSave).noquote() << "the crash copy" << ToQString(TempCopyPath()) << "was not made:"
                                     << LogPrefix(e.GetErrorMessage(), 200);
+        TellTempCopyFailure(e.GetErrorMessage());
     }
     m_doc->m_nCurPage = page;
     m_doc->m_bInteractive = interactive;
@@ -622,6 +667,25 @@ bool DocumentWindow::WriteTempCopyBytes(const std::string& bytes) {
                                     << LogPrefix(e.GetErrorMessage(), 200);
         return false;
     }
+}
+
+void DocumentWindow::TellTempCopyFailure(const CString& why) {
+    if (m_tempCopyFailureTold) return;
+    m_tempCopyFailureTold = true;
+    m_tempCopyFailure = QStringLiteral("Не удаётся записать копию введённых ответов на случай сбоя программы "
+                                       "(%1).\n\n%2\n\nОтветы будут записаны в документ при его закрытии; "
+                                       "до тех пор при сбое программы они могут быть потеряны.")
+                            .arg(ToQString(TempCopyPath()), ToQString(why));
+    ShowTempCopyFailure();
+}
+
+void DocumentWindow::ShowTempCopyFailure() {
+    if (IsClosing()) return;
+    // Told once the keys pause, so that the box takes none of the typing.
+    for (WebPane* pane : m_panes)
+        if (pane->UserActedRecently())
+            return QTimer::singleShot(kTempCopyDelayMs, this, &DocumentWindow::ShowTempCopyFailure);
+    AfxMessageBox(FromQString(m_tempCopyFailure), MB_OK | MB_ICONWARNING);
 }
 
 FileResult DocumentWindow::WriteBack(bool replaceChanged) {

@@ -218,6 +218,10 @@ private:
     void OnDocumentPaneRefreshed();
     void WriteTempCopy();
     void WriteTempCopyNow();
+    // A crash copy could not be made or written: the user is told once,
+    // when the keys pause.
+    void TellTempCopyFailure(const CString& why);
+    void ShowTempCopyFailure();
     CString TempCopyPath() const;
     int DataEntryZoom() const;
 
@@ -243,6 +247,8 @@ private:
     bool m_tempCopyWanted = false;
     // The crash copy on disk is one this window wrote.
     bool m_tempCopyWritten = false;
+    bool m_tempCopyFailureTold = false;
+    QString m_tempCopyFailure;
     // Writes the crash copies off the user-interface thread.
     std::unique_ptr<CTempCopyWriter> m_tempCopyWriter;
     int m_refreshCount = 0;

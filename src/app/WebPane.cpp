@@ -168,6 +168,7 @@ void WebPane::LoadHtmlText(const CString& html) {
     m_sentNumber = 0;
     m_loading = true;
     ++m_loadSerial;
+    m_keysSent = 0;
     m_changePending = false;
     m_editableFocus = false;
     m_page->m_expected = PanePageHandler()->Store(PaneSite(m_id), QByteArray::fromStdString(page), m_pictures);
@@ -285,7 +286,10 @@ bool WebPane::eventFilter(QObject* watched, QEvent* event) {
             m_lastInput.start();
             auto* key = static_cast<QKeyEvent*>(event);
             const PaneKey paneKey = PaneKeyOf(*key);
-            if (paneKey == KeyNone) break;
+            if (paneKey == KeyNone) {
+                ++m_keysSent;
+                break;
+            }
             if (paneKey != KeyBlocked && m_onPaneKey) m_onPaneKey(*this, paneKey);
             return true;
         }

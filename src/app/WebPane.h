@@ -111,6 +111,8 @@ public:
     std::function<void(WebPane&, const FocusReport& report)> m_onFocusReport;
     // Counts the pages loaded: a page's snapshot belongs to one load.
     int LoadSerial() const { return m_loadSerial; }
+    // The keys sent to the page shown since it was loaded.
+    int KeysSent() const { return m_keysSent; }
 
     // Shows the pane's context menu at a point of the screen (the menu goes
     // when closed); tests replace it.
@@ -142,6 +144,7 @@ private:
     int m_id;
     bool m_loading = false;
     int m_loadSerial = 0;
+    int m_keysSent = 0;
     bool m_changePending = false;
     bool m_hasPending = false;
     QString m_pendingBody;

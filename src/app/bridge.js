@@ -571,6 +571,10 @@
     return true;
   }});
 
+  // The inner HTML each element was given last: a call that gives it the
+  // same again (the key-up after the key's own report) leaves it, so that a
+  // caption showing a long answer is not laid out once more.
+  var givenHtml = new WeakMap();
   function apply(edits, list) {
     if (!edits) return;
     for (var i = 0; i < edits.length; ++i) {
@@ -578,7 +582,10 @@
       if (ed.body !== undefined) { patchBody(ed.body); continue; }
       var e = list[ed.element];
       if (!e) continue;
-      if (ed.html !== undefined) e.innerHTML = ed.html;
+      if (ed.html !== undefined && givenHtml.get(e) !== ed.html) {
+        e.innerHTML = ed.html;
+        givenHtml.set(e, ed.html);
+      }
       if (ed.display !== undefined) e.style.display = ed.display;
     }
   }
@@ -589,13 +596,31 @@
     return t === 'number' || t === 'string' || t === 'boolean' ? a : String(a);
   }
 
+  // The text of each field as the program last took it (a field not sent
+  // since the page came holds its answer as the page gave it).
+  var taken = new WeakMap();
+  function takenValue(field) { return taken.has(field) ? taken.get(field) : field.defaultValue; }
+
   function call(method, args) {
     var shot = snapshot();
     var request = {method: method, args: Array.prototype.map.call(args, plain), page: shot.page};
     var json = JSON.stringify(request);
+    var i, e;
     // A call too large is not sent; the program only hears how large it was
-    // and tells the user.
-    if (json.length > LIMIT) { nativePrompt(TOO_LARGE, String(json.length)); return undefined; }
+    // and tells the user. The fields it would have brought get back the text
+    // the program holds, so that the keys after it are sent again.
+    if (json.length > LIMIT) {
+      for (i = 0; i < shot.list.length; ++i) {
+        e = shot.list[i];
+        if ((e.tagName === 'INPUT' || e.tagName === 'TEXTAREA') && e.value !== takenValue(e)) e.value = takenValue(e);
+      }
+      nativePrompt(TOO_LARGE, String(json.length));
+      return undefined;
+    }
+    for (i = 0; i < shot.list.length; ++i) {
+      e = shot.list[i];
+      if (e.tagName === 'INPUT' || e.tagName === 'TEXTAREA') taken.set(e, shot.page.elements[i].value);
+    }
     var text = nativePrompt(MARK, json);
     if (text === null || text === undefined || text === '') return undefined;
     var reply = JSON.parse(text);
@@ -616,6 +641,13 @@
   }
 
   Object.defineProperty(window, '__ordovellSnapshot', {value: function () { return JSON.stringify(snapshot().page); }});
+
+  // The keys the page has been given, counted before any script of the
+  // page sees them: the program reads the page back only once every key it
+  // sent is here.
+  var keysSeen = 0;
+  window.addEventListener('keydown', function () { ++keysSeen; }, true);
+  Object.defineProperty(window, '__ordovellKeysSeen', {value: function () { return keysSeen; }});
 
   // Every change of a field's text fires what the old browser fired as a
   // property change; a multi-line field, which has no such handler, reports

@@ -517,6 +517,10 @@ CString CParser::RunCommand(CEvaluatedCommand& command) {
     }
     const CMyCommand& cmd = *command; // changed no more
 
+    // Each stage from here on reads its value whole and writes it anew: the
+    // build is charged for its length at each.
+    const auto charge = [&value] { CExpansionState::ChargeText(value.str().size()); };
+
     // 4. Format, or declension.
     // A number is formatted from its figure. One that holds a digit but is
     // not read whole shows as typed in red in a figure's place, and nothing
@@ -531,14 +535,20 @@ CString CParser::RunCommand(CEvaluatedCommand& command) {
             if (figure.found) value = RoundToKopecks(figure.number);
         }
     }
-    if (formats)
+    if (formats) {
+        charge();
         value = nFormat != 0 ? FormatValue(*this, command.Doc(), std::move(value), cmd, nKind, nFormat)
                              : DeclineValue(*this, command.Doc(), std::move(value), cmd, nKind);
+    }
 
     // 5. Letter case, selection and the end of a sentence. A value that is
     // wholly the red form (a figure that could not be read, and what was
     // computed from it) shows as it was typed, in any letter case.
-    if (!IsRedForm(value.str())) value = ApplyLetterCase(std::move(value), cmd.m_nLetterCase, cmd);
+    if (!IsRedForm(value.str())) {
+        if (!KeepsLetterCase(cmd.m_nLetterCase)) charge();
+        value = ApplyLetterCase(std::move(value), cmd.m_nLetterCase, cmd);
+    }
+    if (cmd.m_nSelect == kSelectLines || cmd.m_bSentence) charge();
     if (cmd.m_nSelect == kSelectCharacter) {
         if (cmd.m_nIndex > 0) value = value.Mid(cmd.m_nIndex - 1, 1);
         value.Remove(L' ');
@@ -549,6 +559,7 @@ CString CParser::RunCommand(CEvaluatedCommand& command) {
     if (cmd.m_bSentence) value = EndSentence(std::move(value));
 
     // 6. Date marks.
+    charge();
     if (KindOfValue(value, false).date) {
         value.Remove(kDateMark);
         value.Remove(L'"');

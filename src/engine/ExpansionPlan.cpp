@@ -388,8 +388,10 @@ CString EvalPlannedGroup(CParser& parser, const CString& source, const Piece& pi
         if (piece.conditional) return EvalOuterConditional(parser, source, piece);
         return parser.EvalExpression(EvalPlannedInner(parser, source, piece));
     }
-    // The expansion of the group's text, which holds no group and gives itself.
+    // The expansion of the group's text, which holds no group and gives
+    // itself (its text charged as copied).
     state.Pay(ExpansionCharge::Expansion);
+    CExpansionState::ChargeText(static_cast<size_t>(piece.length));
     return EvalPlannedExpression(parser, piece, top);
 }
 
@@ -417,6 +419,7 @@ void ExpandPiecesOnto(CParser& parser, const CString& source, const std::vector<
             // document's table state keeps), for the charges of the group's
             // text and of the cell's command.
             state.Pay(ExpansionCharge::Expansion);
+            CExpansionState::ChargeText(static_cast<size_t>(piece.length));
             state.Pay(ExpansionCharge::Command);
             ParserAccess::AppendPlainCellOfLook(parser, out, *piece.cell, from);
             continue;

@@ -7,8 +7,10 @@
 // plan) through ParserAccess (ParserAccess.h). A parser serves one
 // rendering call: a renderer makes one for each text section, interview page
 // or printed page it builds, so the state of a whole document build is spread
-// over several, none of which sees another's. Two parsers, on one thread or
-// on two, never disturb each other, and a test can run many at once.
+// over several, none of which sees another's; only their steps count against
+// the one bound of the build (BuildBound, below). Two parsers, on one thread
+// or on two, never disturb each other otherwise, and a test can run many at
+// once.
 //
 // What else an expansion reads, beyond its parser, the document and the
 // arguments, and why each may stay where it is:
@@ -47,6 +49,10 @@
 //   between two polls of it (platform/BuildInterrupt.h): they belong to the
 //   thread's builder, which runs several parsers one after the other (a page
 //   each) and evaluates the interview's conditions without one.
+// - Per thread, the steps of the build the thread is making and the bound
+//   they count against (BuildBound): a page's builder holds it open over
+//   all the parsers of the page, so that one page has one bound; without
+//   one, each top-level expansion is a build of its own.
 // - With a document block (CPun::m_expansionPlan), the plan of its text
 //   (engine/ExpansionPlan.h), kept from build to build while the text stays
 //   the same.
@@ -61,6 +67,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,6 +77,7 @@
 #include "platform/CString.h"
 
 class CExpansionPlan;
+class CKveldDoc;
 struct CCellLookTable;
 struct CQuestionIndex;
 struct CValueKinds;
@@ -93,15 +101,40 @@ struct ExpansionBounds {
     // their inputs reach them within the fuzzer's time for one input.
     static constexpr size_t kMaxOutput = size_t{1} << 20;
 #endif
-    // How many expansions and command evaluations one top-level expansion
-    // (a paragraph, a caption) may take: 262,144, some 87,000 names, far
-    // beyond a real paragraph (the longest text of the tests takes 15,000
-    // steps). Answers whose expansions are short, each naming others many
-    // times, would take millions before their text reached kMaxOutput.
+    // How many steps one build may take: 262,144, some 87,000 names, far
+    // beyond a real document page (the longest text of the tests takes
+    // 15,000 steps). A build is a page (the document page with all its
+    // sections, an interview page with its captions, a printed page) when its
+    // builder holds a BuildBound, else each top-level expansion (a paragraph,
+    // a caption given to Parse alone). Answers whose expansions are short,
+    // each naming others many times, would take millions before their text
+    // reached kMaxOutput.
 #ifndef ORDOVELL_FUZZ_BOUNDS
     static constexpr size_t kMaxSteps = size_t{1} << 18;
 #else
     static constexpr size_t kMaxSteps = size_t{1} << 14;
+#endif
+    // A step is an expansion or a command evaluation, and also every
+    // kCharsPerStep characters of one text an expansion copies (appends to a
+    // text it builds, reads from an answer or a variable, stores in a
+    // variable): 256, so that a whole build copies at most four times the
+    // text one expansion may hold (64 Mi characters), and its work stays
+    // within a fixed multiple of its steps however long its texts are. An
+    // answer of a million letters named in a paragraph takes some 8,200
+    // steps (read, then written into the page); each level of answers naming
+    // answers copies the text of the levels below it again.
+    static constexpr size_t kCharsPerStep = 4 * kMaxOutput / kMaxSteps;
+    // A page's build (BuildBound of a document) takes at most
+    // kStepsPerChar steps for each character of the document's texts (its
+    // template, its answers, captions and options, its page setup), never
+    // fewer than kLeastSteps and never more than kMaxSteps: a small template
+    // whose answers name each other ends in a few milliseconds, and the
+    // sample library's documents take less than a fiftieth of theirs.
+    static constexpr size_t kStepsPerChar = 4;
+#ifndef ORDOVELL_FUZZ_BOUNDS
+    static constexpr size_t kLeastSteps = size_t{1} << 14;
+#else
+    static constexpr size_t kLeastSteps = size_t{1} << 10;
 #endif
 };
 
@@ -143,7 +176,8 @@ public:
     // Whether this parser takes its shortcuts (g_expansionShortcutsOn when it
     // was made).
     bool Shortcuts() const { return m_shortcuts; }
-    // The steps taken by the last expansion that began at depth 0 (for tests).
+    // The steps taken by the last expansion of this parser that began at
+    // depth 0, its text not charged (for tests).
     size_t StepsTaken() const { return m_steps; }
     // The current nesting level (0 outside any expansion).
     int Depth() const { return m_depth; }
@@ -154,12 +188,26 @@ public:
         if (m_depth + nesting > ExpansionBounds::kMaxDepth) ThrowBracesTooDeep();
     }
 
+    // --- The bound of a build --------------------------------------------------------
+    // Charges the build the calling thread is making for `chars` characters
+    // copied at once (a step for each kCharsPerStep of them); past the build's
+    // bound it throws CExpansionSizeException. Outside any build it charges
+    // nothing.
+    static void ChargeText(size_t chars) {
+        if (chars >= ExpansionBounds::kCharsPerStep) ChargeBuild(chars / ExpansionBounds::kCharsPerStep);
+    }
+    // The steps the calling thread's build has taken so far, its text charged
+    // by its length (for tests and benchmarks).
+    static size_t BuildStepsTaken() { return t_build.spent; }
+
     // --- Output bound ------------------------------------------------------------
     // Throws as Append would for `count` more characters on a text of `length`
-    // characters, appending nothing: for a text put together from pieces.
+    // characters, appending nothing: for a text put together from pieces. The
+    // characters are charged to the build as copied.
     static void CheckRoom(size_t length, size_t count) {
         if (count > ExpansionBounds::kMaxOutput || length > ExpansionBounds::kMaxOutput - count)
             ThrowPastTheOutputBound();
+        ChargeText(count);
     }
     static void CheckRoom(const CString& out, size_t count) { CheckRoom(out.str().size(), count); }
     // Appends to a text that an expansion builds; a text that would grow past
@@ -170,7 +218,7 @@ public:
     }
     static void Append(CString& out, const CString& text) { Append(out, text.GetString(), text.str().size()); }
     // Throws as Append would when the text were appended to an empty one: for
-    // a text taken as it is instead.
+    // a text taken as it is instead (not copied, so not charged).
     static void CheckWithin(const CString& text) {
         if (text.str().size() > ExpansionBounds::kMaxOutput) ThrowPastTheOutputBound();
     }
@@ -195,24 +243,59 @@ public:
 
 private:
     friend class ExpansionLevel;
+    friend class BuildBound;
+
+    // The steps of the build the thread is making, and how many hold it
+    // open: a page builder's BuildBound and the outermost level of each
+    // parser's expansion. The first to hold it starts it from nothing, so
+    // that the parsers of one page (one for each text section, say), and a
+    // parser made inside another's expansion, share one bound.
+    // (Zero at the start of each thread, as every thread_local of its kind.)
+    struct BuildSteps {
+        size_t spent;
+        size_t limit;
+        int holders;
+    };
+    static inline thread_local BuildSteps t_build{};
+
+    static void HoldBuild(size_t limit = ExpansionBounds::kMaxSteps) {
+        if (t_build.holders++ != 0) return;
+        t_build.spent = 0;
+        t_build.limit = limit;
+    }
+    static void ReleaseBuild() { --t_build.holders; }
+    static void ChargeBuild(size_t steps) {
+        if (t_build.holders == 0) return;
+        t_build.spent += steps;
+        if (t_build.spent > t_build.limit) ThrowTooManySteps();
+    }
 
     // One step of the expansion. A step at the deepest level is refused
-    // (CExpansionDepthException), the steps of an expansion that begins at
-    // depth 0 count from there, one step too many ends it
+    // (CExpansionDepthException), one step past the build's bound ends it
     // (CExpansionSizeException), and each step counts towards the poll of the
     // thread's interrupt check (which the condition evaluator's atoms share).
     void Step() {
         PollBuildInterrupt();
         if (m_depth >= ExpansionBounds::kMaxDepth) ThrowTooDeep();
         if (m_depth == 0) m_steps = 0;
-        if (++m_steps > ExpansionBounds::kMaxSteps) ThrowTooManySteps();
+        ++m_steps;
+        ChargeBuild(1);
     }
-    // A step that goes one level deeper, until Leave.
+    // A step that goes one level deeper, until Leave. The outermost level
+    // holds the thread's build open.
     void Enter() {
-        Step();
+        if (m_depth == 0) HoldBuild();
+        try {
+            Step();
+        } catch (...) {
+            if (m_depth == 0) ReleaseBuild();
+            throw;
+        }
         ++m_depth;
     }
-    void Leave() { --m_depth; }
+    void Leave() {
+        if (--m_depth == 0) ReleaseBuild();
+    }
 
     [[noreturn]] static void ThrowTooDeep();
     [[noreturn]] static void ThrowTooManySteps();
@@ -221,6 +304,23 @@ private:
     int m_depth = 0;
     size_t m_steps = 0; // of the expansion that began at depth 0
     bool m_shortcuts = g_expansionShortcutsOn.load(std::memory_order_relaxed);
+};
+
+// One build of a page, for the life of a scope: the steps of every expansion
+// the thread makes meanwhile, by any parser, count against one bound. A bound
+// made inside another joins it.
+class BuildBound {
+public:
+    // The bound of a build of the document's pages, by the length of its
+    // texts (ExpansionBounds::kStepsPerChar).
+    explicit BuildBound(const CKveldDoc& doc) { CExpansionState::HoldBuild(StepsFor(doc)); }
+    static size_t StepsFor(const CKveldDoc& doc);
+    // The characters of the document's texts that StepsFor counts, up to
+    // `enough`.
+    static size_t TextCharsOf(const CKveldDoc& doc, size_t enough = SIZE_MAX);
+    ~BuildBound() { CExpansionState::ReleaseBuild(); }
+    BuildBound(const BuildBound&) = delete;
+    BuildBound& operator=(const BuildBound&) = delete;
 };
 
 // The charge of an evaluation, taken as a level of the expansion for the

@@ -421,8 +421,9 @@ CString CParser::FindAnswerOrKnown(const CShell& shell, const CString& name, CKn
     const WORD type = question->m_header.m_nType;
     if (known && type != kQuestionCheckBoxes && type != kQuestionRadioButtons) {
         // An answer without braces expands to itself: no scan and no copy,
-        // for the charge of its expansion.
+        // for the charge of its expansion (its text charged as copied).
         m_state.Pay(ExpansionCharge::Expansion);
+        CExpansionState::ChargeText(slot->answer.kept.str().size());
         knownAnswer = &slot->answer;
         return CString();
     }
@@ -437,6 +438,7 @@ CString CParser::FindAnswerOrKnown(const CShell& shell, const CString& name, CKn
     }
     if (known || (shortcuts && value.str().find_first_of(L"{}") == std::wstring::npos)) {
         m_state.Pay(ExpansionCharge::Expansion); // its expansion, which gives the answer itself
+        CExpansionState::ChargeText(value.str().size());
 
         if (known) {
             knownAnswer = &slot->answer;
@@ -460,6 +462,7 @@ CString CParser::GetDocVariable(const CString& name) {
         const CPun* variable = variables.GetPun(static_cast<WORD>(i));
         if (!variable || !VariableMatches(variable->m_strName, name)) continue;
         // Its quotes at the ends off, then its blanks; copied once.
+        CExpansionState::ChargeText(variable->m_strValue.str().size());
         return CString(TrimmedOf(TrimmedOf(variable->m_strValue.str(), L'"'), L' '));
     }
     return CString();
@@ -467,6 +470,8 @@ CString CParser::GetDocVariable(const CString& name) {
 
 void CParser::AssignVariable(const CString& name, const CString& value) {
     if (!m_pDoc) return;
+    // Stored, and read for its kind and its first word.
+    CExpansionState::ChargeText(value.str().size());
     CPar& variables = m_pDoc->m_body.m_parVariables;
 
     // The first variable of that name, compared as lookups compare names, so

@@ -228,7 +228,12 @@ CString ResolveImagePath(const CString& imagePath, const CString& documentPath) 
     return g_appFolders.m_strMyPictures + name;
 }
 
-CString TempCopyName(const CString& documentPath) {
+namespace {
+
+// The path with every ":" turned into "$" and every "/" into "~" ("%", "$"
+// and "~" of the path itself written "%25", "%24" and "%7E"): no two paths
+// give the same text, and "%" in it is always followed by "2" or "7".
+CString EncodedPath(const CString& documentPath) {
     CString name;
     for (int i = 0; i < documentPath.GetLength(); ++i) {
         const wchar_t ch = documentPath[i];
@@ -242,6 +247,50 @@ CString TempCopyName(const CString& documentPath) {
         }
     }
     return name;
+}
+
+size_t Utf8Length(wchar_t ch) {
+    const auto c = static_cast<unsigned long>(ch);
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+size_t Utf8Length(const CString& text) {
+    size_t bytes = 0;
+    for (int i = 0; i < text.GetLength(); ++i) bytes += Utf8Length(text[i]);
+    return bytes;
+}
+
+// The 128-bit FNV-1a hash of the path's UTF-8 bytes, as 32 hexadecimal
+// digits.
+CString PathHash(const CString& documentPath) {
+    using u128 = unsigned __int128;
+    const u128 prime = (static_cast<u128>(1) << 88) + 0x13B;
+    u128 hash = (static_cast<u128>(0x6c62272e07bb0142ULL) << 64) | 0x62b821756295c58dULL;
+    for (const char c : WideToUtf8(documentPath.str())) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= prime;
+    }
+    CString digits;
+    for (int shift = 124; shift >= 0; shift -= 4) digits += L"0123456789abcdef"[static_cast<int>(hash >> shift) & 0xF];
+    return digits;
+}
+
+// What marks a name made from the path's hash: "%" followed by "#" never
+// stands in an encoded path.
+const wchar_t kHashedNameMark[] = L"%#";
+
+} // namespace
+
+CString TempCopyName(const CString& documentPath) {
+    const CString encoded = EncodedPath(documentPath);
+    if (Utf8Length(encoded) <= kMaxTempCopyNameBytes) return encoded;
+    // Too long for a file name: the hash of the path, and as much of the
+    // encoded path's end (the file's own name) as fits after it.
+    CString name = kHashedNameMark + PathHash(documentPath) + L"~";
+    size_t room = kMaxTempCopyNameBytes - Utf8Length(name);
+    int from = encoded.GetLength();
+    while (from > 0 && Utf8Length(encoded[from - 1]) <= room) room -= Utf8Length(encoded[--from]);
+    return name + encoded.Mid(from);
 }
 
 CString TempCopyPath(const CString& documentPath) {
@@ -259,20 +308,56 @@ constexpr char kRecordHead[] = "ordovell crash copy 1";
 // (a signal): it ended before it could write the answers back, it did not
 // crash. A record without it (or from an older program) tells nothing.
 constexpr char kRecordEndedOnSignal[] = "ended on signal";
-// A record is a few short lines; anything longer is none.
-constexpr unsigned long long kMaxRecordBytes = 4096;
+// The line that names the document, after the lines above: "path " and the
+// path in UTF-8, its "%", line feeds and carriage returns written "%25",
+// "%0A" and "%0D". Records of older programs have none.
+constexpr char kRecordPath[] = "path ";
+// A record is a few short lines and a path; anything longer is none.
+constexpr unsigned long long kMaxRecordBytes = 64 * 1024;
 
 struct CopyRecord {
     FileIdentity base;  // the file the copy was made from
     std::string copy;   // "copy " and the hash of the copy it was written for
     bool endedOnSignal = false;
+    std::optional<CString> path;  // the document the copy is of
 };
 
 std::string CopyLine(const std::string& bytes) { return "copy " + std::to_string(HashOfBytes(bytes)); }
 
+std::string PathLine(const CString& path) {
+    std::string line = kRecordPath;
+    for (const char c : WideToUtf8(path.str())) {
+        if (c == '%') line += "%25";
+        else if (c == '\n') line += "%0A";
+        else if (c == '\r') line += "%0D";
+        else line += c;
+    }
+    return line;
+}
+
+// The path of a path line; none for a line that is no path line.
+std::optional<CString> ReadPathLine(const std::string& line) {
+    if (line.compare(0, std::size(kRecordPath) - 1, kRecordPath) != 0) return std::nullopt;
+    std::string bytes;
+    for (size_t i = std::size(kRecordPath) - 1; i < line.size(); ++i) {
+        if (line[i] != '%') {
+            bytes += line[i];
+            continue;
+        }
+        const std::string code = line.substr(i + 1, 2);
+        if (code == "25") bytes += '%';
+        else if (code == "0A") bytes += '\n';
+        else if (code == "0D") bytes += '\r';
+        else return std::nullopt;
+        i += 2;
+    }
+    return CString(Utf8ToWide(bytes));
+}
+
 std::string RecordText(const CopyRecord& record) {
     return std::string(kRecordHead) + "\nbase " + record.base.ToText() + "\n" + record.copy + "\n" +
-           (record.endedOnSignal ? std::string(kRecordEndedOnSignal) + "\n" : std::string());
+           (record.endedOnSignal ? std::string(kRecordEndedOnSignal) + "\n" : std::string()) +
+           (record.path ? PathLine(*record.path) + "\n" : std::string());
 }
 
 // The record beside the copy, whichever copy it was written for.
@@ -293,7 +378,10 @@ std::optional<CopyRecord> ReadRecord(const CString& documentPath) {
     const std::optional<FileIdentity> identity = FileIdentity::FromText(base.substr(5));
     if (!identity) return std::nullopt;
     record.base = *identity;
-    record.endedOnSignal = std::getline(lines, end) && end == kRecordEndedOnSignal;
+    for (std::string line; std::getline(lines, line);) {
+        if (line == kRecordEndedOnSignal) record.endedOnSignal = true;
+        else if (std::optional<CString> path = ReadPathLine(line)) record.path = std::move(path);
+    }
     return record;
 }
 
@@ -302,6 +390,13 @@ std::optional<CopyRecord> ReadCopyRecord(const CString& documentPath, const std:
     std::optional<CopyRecord> record = ReadRecord(documentPath);
     if (!record || record->copy != CopyLine(copyBytes)) return std::nullopt;
     return record;
+}
+
+// The copy's record names another document: its name is that document's
+// too (two paths of one hash), and it is none of this one's.
+bool CopyOfAnotherDocument(const CString& documentPath) {
+    const std::optional<CopyRecord> record = ReadRecord(documentPath);
+    return record && record->path && *record->path != documentPath;
 }
 
 long long WrittenAt(const CString& file) {
@@ -320,7 +415,7 @@ void WriteTempCopyFile(const CString& documentPath, const std::string& bytes, co
     WriteFileReplacing(TempCopyPath(documentPath), bytes);
     try {
         WriteFileReplacing(TempCopyRecordPath(documentPath),
-                           RecordText(CopyRecord{base, CopyLine(bytes), ProgramEndRequested()}));
+                           RecordText(CopyRecord{base, CopyLine(bytes), ProgramEndRequested(), documentPath}));
     } catch (const CFileException&) {
         // The copy holds the answers; without its record it is restored
         // only over an older file.
@@ -332,6 +427,7 @@ void NoteTempCopyLeftOnSignal(const CString& documentPath) {
     std::optional<CopyRecord> record = ReadRecord(documentPath);
     if (!record || record->endedOnSignal) return;
     record->endedOnSignal = true;
+    record->path = documentPath;
     try {
         WriteFileReplacing(TempCopyRecordPath(documentPath), RecordText(*record));
     } catch (const CFileException&) {
@@ -454,10 +550,27 @@ bool BringBackKeptCopy(const CString& documentPath) {
 
 TempCopyRestore RestoreOwnTempCopy(const CString& documentPath, const DocumentBytesCheck& check);
 
+// Earlier programs named every copy by its encoded path, up to the 255
+// bytes a file name holds: a copy of a name longer than copy names are now
+// takes the name it has now, with its record.
+void TakeCopyOfEarlierName(const CString& documentPath) {
+    const CString earlier = EncodedPath(documentPath);
+    const size_t bytes = Utf8Length(earlier);
+    if (bytes <= kMaxTempCopyNameBytes || bytes > 255) return;
+    const CString folder = g_appFolders.m_strTempFolder;
+    std::error_code ec;
+    if (fs::symlink_status(ToFsPath(folder + earlier), ec).type() == fs::file_type::not_found ||
+        fs::symlink_status(ToFsPath(TempCopyPath(documentPath)), ec).type() != fs::file_type::not_found)
+        return;
+    MoveCopyWithRecord(folder + earlier, folder + L"base/" + earlier, TempCopyPath(documentPath),
+                       TempCopyRecordPath(documentPath));
+}
+
 } // namespace
 
 TempCopyRestore RestoreFromTempCopy(const CString& documentPath, const DocumentBytesCheck& check) {
     if (g_appFolders.m_strTempFolder.IsEmpty() || documentPath.IsEmpty()) return TempCopyRestore();
+    TakeCopyOfEarlierName(documentPath);
     // The document's own copy first; a kept one waits while that one does.
     TempCopyRestore result = RestoreOwnTempCopy(documentPath, check);
     if (result.kind != TempCopyRestore::Kind::None && result.kind != TempCopyRestore::Kind::Restored) return result;
@@ -486,7 +599,7 @@ TempCopyRestore RestoreOwnTempCopy(const CString& documentPath, const DocumentBy
     const CString copy = TempCopyPath(documentPath);
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(ToFsPath(copy), ec);
-    if (ec || status.type() == fs::file_type::not_found) return result;
+    if (ec || status.type() == fs::file_type::not_found || CopyOfAnotherDocument(documentPath)) return result;
     // Something that is no file at the copy's place (a folder, a pipe) is
     // never opened.
     if (!FileExists(copy)) return Refused(documentPath, FileResult::Failed(FileFailure::NotAFile, copy, false));

@@ -89,14 +89,23 @@ CString ResolveImagePath(const CString& imagePath, const CString& documentPath);
 // Name in the temp folder of the saved copy of a document: the path with
 // every ":" turned into "$" and every "/" into "~" ("%", "$" and "~" of the
 // path itself are written "%25", "%24" and "%7E", so that two paths never
-// share a copy).
+// share a copy). A name that would be longer than kMaxTempCopyNameBytes in
+// UTF-8 (a deep folder, a long file name in Cyrillic) is "%#", the 128-bit
+// hash of the path in 32 hexadecimal digits, "~" and as much of the end of
+// that text as fits; such a name never equals one of the first kind, and the
+// copy's record keeps the whole path, so that a copy is never taken for
+// another document's.
 CString TempCopyName(const CString& documentPath);
+// The longest copy name in bytes: a file name may hold 255, and a copy moved
+// aside may get ".2", ".3" and so on after its name.
+inline constexpr size_t kMaxTempCopyNameBytes = 240;
 
 // The crash copy of a document in the temp folder, and beside it (in the
 // folder "base") the record of the file it was made from: that file's
 // identity and the hash of the copy's own bytes, so that a record left from
 // an earlier copy is told from the copy's own, and whether the copy was
-// left by a program told to end (a signal) rather than by a crash.
+// left by a program told to end (a signal) rather than by a crash, and the
+// document's path.
 CString TempCopyPath(const CString& documentPath);
 CString TempCopyRecordPath(const CString& documentPath);
 // Writes the copy, then its record; CFileException when the copy cannot be
@@ -150,7 +159,10 @@ using DocumentBytesCheck = std::function<FileResult(const std::string& bytes, co
 // that its answers are not lost. The copy is written back as a document is
 // (WriteFileBack, the copy itself being the bytes on disk elsewhere). A copy
 // the user kept (KeepChangedTempCopy) is taken up again, under the same rules,
-// once the document's own crash copy is gone or restored. Shows nothing.
+// once the document's own crash copy is gone or restored. A copy whose
+// record names another document is left alone; a copy an earlier program
+// left under a name now too long for copy names takes its present name
+// first. Shows nothing.
 TempCopyRestore RestoreFromTempCopy(const CString& documentPath, const DocumentBytesCheck& check = nullptr);
 
 // What the user chose for a copy whose file changed: the copy's bytes go

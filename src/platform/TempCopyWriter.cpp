@@ -2,6 +2,7 @@
 
 #include "platform/AppFolders.h"
 #include "platform/Exceptions.h"
+#include "platform/FileResult.h"
 
 #include <utility>
 
@@ -53,6 +54,9 @@ void CTempCopyWriter::Run() {
         CString why;
         try {
             WriteTempCopyFile(m_documentPath, job.bytes, job.base);
+        } catch (const CFileException& e) {
+            written = false;
+            why = FileResult::FromFileException(e, true).Message();
         } catch (const CException& e) {
             written = false;
             why = e.GetErrorMessage();

@@ -6,8 +6,9 @@
 // The bytes handed over last are the ones written: bytes handed over while
 // an earlier copy is being written replace any still waiting, so the copy
 // on disk is never older than the bytes last handed over once Wait returns.
-// A copy that cannot be written is told to `onFailure` with the reason (on
-// the writer's thread), for the caller to try again later.
+// A copy that cannot be written is told to `onFailure` with the reason, as
+// the user reads it (on the writer's thread), for the caller to try again
+// later.
 #pragma once
 
 #include "platform/CString.h"

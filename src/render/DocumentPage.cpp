@@ -138,6 +138,9 @@ CString CDocumentRenderer::GetDocumentHtml(BOOL bPrint) {
 }
 
 void CDocumentRenderer::AppendSections(CString& out) {
+    // The page is one build: the steps of all its sections' expansions count
+    // against one bound.
+    const BuildBound bound(m_doc);
     const CShell& text = m_doc.m_body.m_shellText;
     m_sectionsStart = out.str().size();
     try {

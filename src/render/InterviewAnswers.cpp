@@ -107,6 +107,8 @@ std::vector<PageEdit> RefreshCaptions(CKveldDoc& doc, int page, const PageSnapsh
     std::vector<PageEdit> edits;
     CRaz* raz = ReadablePage(doc, page);
     if (!raz) return edits;
+    // The captions of a page are one build, as when the page was built.
+    const BuildBound bound(doc);
     CParser parser(&doc);
     int row = -1;  // the row whose caption is still to come
     for (size_t at = 0; at < snapshot.elements.size(); ++at) {

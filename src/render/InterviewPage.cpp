@@ -322,6 +322,9 @@ CString GetInterviewPageBody(CKveldDoc& doc, int n, const PageSwitches& switches
     html += switches.panesSeparated ? kContentSeparated : kContentJoined;
     html += kQuestionsOpen;
     if (n <= doc.m_body.m_shellInterview.GetRazCount()) {
+        // The page is one build: its captions' and options' expansions count
+        // against one bound.
+        const BuildBound bound(doc);
         CInterviewFormBuilder builder(doc, n - 1, switches.showFindByINN);
         const int count = doc.m_body.m_shellInterview.GetRaz(n - 1)->GetParCount();
         for (int i = 0; i < count; ++i) html += builder.BuildRow(i);

@@ -271,6 +271,8 @@ TEST_F(HostileTemplateTest, EveryShortcutEndsAtTheBoundOfTheFullEvaluation) {
         L"{ЕСЛИ X = \"1\" ТО \"a\" ИНАЧЕ \"b\"}",
         L"{ЕСЛИ 1 ТО \"a\"}",
         L"{ЕСЛИ X = 1 ТО \"a {Y}\" ИНАЧЕ \"b\"}",
+        // A cell's value fills the slot of a conditional read once.
+        L"{ЕСЛИ X = 1 ТО {ЯЧЕЙКА:} ИНАЧЕ \"b\"}",
         L"{X}",
         L"{Y}{X}",
     };

@@ -39,7 +39,7 @@ template <class Tree> void RoundTrip(std::string_view bytes, bool (*refused)(con
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-    fuzz::ResetProcessState();
+    fuzz::BeginInput();
     const std::string_view bytes = fuzz::Bytes(data, size);
     RoundTrip<CBody>(bytes, [](const CBody& body) { return body.m_bFormatRefused; });
     RoundTrip<CShell>(bytes, [](const CShell&) { return false; });

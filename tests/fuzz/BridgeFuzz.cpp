@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-    fuzz::ResetProcessState();
+    fuzz::BeginInput();
     const std::string_view call = fuzz::Bytes(data, size);
     for (const PaneKind pane : {PaneKind::DataEntry, PaneKind::Document, PaneKind::Menu}) {
         CKveldDoc doc;

@@ -12,7 +12,7 @@
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-    fuzz::ResetProcessState();
+    fuzz::BeginInput();
     const auto pieces = fuzz::Pieces(fuzz::Bytes(data, size));
 
     // The evaluator reads an 8-bit text that ends at its first NUL.

@@ -50,7 +50,7 @@ Pages Render(CKveldDoc& doc) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-    fuzz::ResetProcessState();
+    fuzz::BeginInput();
     // As the program does: open, show the document, write it back on close.
     CKveldDoc first;
     if (!Load(first, fuzz::Bytes(data, size))) return 0;

@@ -109,7 +109,7 @@ void CheckReferenceStatement(const std::uint8_t* data, size_t size) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-    fuzz::ResetProcessState();
+    fuzz::BeginInput();
     const auto pieces = fuzz::Pieces(fuzz::Bytes(data, size));
     const CString text = PieceText(pieces[0]);
     CString expanded;

@@ -12,12 +12,16 @@
 #include "platform/Convert.h"
 #include "wording/ExprEval.h"
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <sys/time.h>
+#include <unistd.h>
 
 namespace fuzz {
 
@@ -64,6 +68,36 @@ inline std::string_view Bytes(const std::uint8_t* data, size_t size) {
 // The process-wide state that one input could leave for the next: the
 // calculator's variables.
 inline void ResetProcessState() { GetExprState() = ExprState(); }
+
+// How much processor time one input may take before it counts as a hang.
+// Processor time, not the time on the clock, so that an input's verdict does
+// not depend on how loaded the machine is (libFuzzer's own -timeout, which
+// counts the clock, is only a far backstop in scripts/fuzz.sh).
+inline constexpr int kCpuSecondsPerInput = 10;
+
+inline void OnCpuTimeOut(int) {
+    static const char message[] = "fuzz check failed: the input took more than its processor time\n";
+    (void)!write(2, message, sizeof message - 1);
+    std::abort();
+}
+
+// Begins one input: its processor time counted from here (the process's,
+// every thread's), and the process state reset. Past kCpuSecondsPerInput the
+// target aborts, which libFuzzer reports as a crash with the input kept.
+inline void BeginInput() {
+    static const bool installed = [] {
+        struct sigaction action {};
+        action.sa_handler = OnCpuTimeOut;
+        sigemptyset(&action.sa_mask);
+        return sigaction(SIGPROF, &action, nullptr) == 0;
+    }();
+    if (installed) {
+        itimerval limit{};
+        limit.it_value.tv_sec = kCpuSecondsPerInput;
+        setitimer(ITIMER_PROF, &limit, nullptr);
+    }
+    ResetProcessState();
+}
 
 [[noreturn]] inline void Fail(const char* what, const std::string& detail = std::string()) {
     std::fprintf(stderr, "fuzz check failed: %s\n%s\n", what, detail.c_str());

@@ -18,7 +18,7 @@ const wchar_t* const kQuestions[] = {L"юрлицо", L"физлицо", L"ба�
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-    fuzz::ResetProcessState();
+    fuzz::BeginInput();
     const std::string answer(fuzz::Bytes(data, size));
     for (const wchar_t* name : kQuestions) {
         CKveldDoc doc;

@@ -203,6 +203,20 @@ int main(int argc, char** argv) {
                  std::string(8, fuzz::kPieceSeparator) + "x");
     expander.Add(Encode(L"{Истец}") + separator + repeated(L"{Сумма}", 20) + separator + repeated(L"{Дата}", 100) +
                  separator + repeated(L"x", 1000));
+    // Statements, which write no text: Я takes a value of 900,000 letters once
+    // and every "{Ю = Я}" after it copies it, a few steps each but for the
+    // copy's length; and answers naming each other three times over seven
+    // levels down to a leaf of a thousand letters, named in a text.
+    std::wstring copies = L"{Я = Истец}";
+    for (int i = 0; i < 1000; ++i) copies += L"{Ю = Я}";
+    expander.Add(Encode(copies.c_str()) + separator + repeated(L"{Сумма}", 9) + separator + repeated(L"{Дата}", 100) +
+                 separator + repeated(L"x", 1000));
+    std::string levels = Encode(L"{Истец} и {Истец}, {Истец}");
+    for (const wchar_t* next : {L"{Сумма}", L"{Дата}", L"{ФИО}", L"{Икс}", L"{Список}", L"{Пол}"})
+        levels += separator + repeated(next, 3);
+    // Пол after Флажки and Выбор with their options, all empty; then Город.
+    levels += std::string(7, fuzz::kPieceSeparator) + repeated(L"{Город}", 3) + separator + repeated(L"ж", 1000);
+    expander.Add(levels);
     for (const wchar_t* value : kValues)
         for (const char codes : {'\x00', '\x02', '\x1B'}) wording.Add(std::string(1, codes) + Encode(value));
     for (const wchar_t* phrase : {L"Генеральный директор Иванов Иван Иванович", L"ООО \"Ромашка\"", L"двадцать один",

@@ -15,7 +15,7 @@
 #include "wording/UnitWords.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-    fuzz::ResetProcessState();
+    fuzz::BeginInput();
     if (size == 0) return 0;
     const int codes = data[0];
     const int grammaticalCase = codes % 8;

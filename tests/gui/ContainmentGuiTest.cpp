@@ -36,8 +36,9 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
-#include <QTest>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QWindow>
@@ -1252,6 +1253,51 @@ private slots:
         // The interview page still opens.
         QVERIFY(ShowInterviewPage(w, 1));
         QVERIFY(Text(w->DataEntryPane()).contains(QStringLiteral("Уровень 0")));
+    }
+
+    // Answers that name the next level three times over twelve levels down
+    // to a leaf of a thousand letters, in twenty paragraphs and five
+    // captions: every key rebuilds the captions and the document. A key and
+    // a click on the tab's close button, given while such a build runs,
+    // are taken: the key reaches the answer and the file, and the window
+    // closes.
+    void aKeyAndACloseClickAreTakenWhileAHostileBuildRuns() {
+        QString source = QStringLiteral("[page setup]\nmarker: 86\n\n[text]\nsection\n  kind: 1\n  included: 1\n");
+        for (int i = 1; i <= 20; ++i)
+            source += QStringLiteral("  paragraph\n    included: 1\n    text: Абзац %1: {Ур1}\n").arg(i);
+        source += QStringLiteral("\n[interview]\npage\n  name: Ответы\n"
+                                 "  question\n    name: Поле\n    prompt: Ответ\n    type: 2\n");
+        for (int i = 1; i <= 5; ++i)
+            source += QStringLiteral("  question\n    name: Подпись%1\n    prompt: Подпись %1 {Ур1}\n    type: 2\n").arg(i);
+        for (int level = 1; level <= 12; ++level) {
+            const QString next = QStringLiteral("{Ур%1}").arg(level + 1);
+            source += QStringLiteral("  question\n    name: Ур%1\n    prompt: Уровень %1\n    type: 2\n    answer: %2\n")
+                          .arg(level)
+                          .arg(level < 12 ? next + next + next : QString(1000, QChar(0x044F)));
+        }
+        QVERIFY(WriteFile(m_templatePath, QByteArray::fromStdString(PackTemplateSource(source.toStdString()))));
+        QVERIFY(Start({m_templatePath}));
+        DocumentWindow* w = Main()->ActiveDocument();
+        QVERIFY(WindowReady(w));
+        QVERIFY(ShowInterviewPage(w, 1));
+        FocusField(w->DataEntryPane(), QStringLiteral("0"));
+        QElapsedTimer time;
+        time.start();
+        // The first key starts the builds; the second key and the click
+        // come while they run.
+        Type(w->DataEntryPane(), QStringLiteral("ё"));
+        Type(w->DataEntryPane(), QStringLiteral("ж"));
+        QTabBar* tabs = Main()->Tabs()->tabBar();
+        QWidget* close = tabs->tabButton(Main()->Tabs()->indexOf(w), QTabBar::RightSide);
+        QVERIFY(close);
+        QTest::mouseClick(close, Qt::LeftButton);
+        QVERIFY(WaitFor([&] { return Main()->Documents().isEmpty(); }, 300000));
+        qInfo() << "the key and the close took" << time.elapsed() << "ms";
+        CKveldDoc saved;
+        QVERIFY(saved.LoadDocument(ToCString(m_templatePath)));
+        CPar* field = supply_contract::FindQuestion(saved, L"Поле");
+        QVERIFY(field);
+        QCOMPARE(Q(field->m_header.m_strValue), QStringLiteral("ёж"));
     }
 };
 

@@ -9,10 +9,12 @@
 #include "platform/FileIo.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <csignal>
@@ -75,6 +77,29 @@ int RunCrashCopyHelper(const QStringList& arguments) {
 class CrashCopyGuiTest : public GuiTestCase {
     Q_OBJECT
 
+    // The answer of the question, the crash copy and, once the window is
+    // closed, the file hold the text.
+    void KeptToTheFile(DocumentWindow* w, const QString& path, const wchar_t* name, const QString& text) {
+        QVERIFY(WaitFor([&] { return Q(AnswerOf(w, name)) == text; }, 60000));
+        QVERIFY(WaitFor([&] { return AnswerInFile(Q(CrashCopyOf(path)), name) == text; }, 60000));
+        Main()->CloseDocument(w);
+        QVERIFY(WaitFor([&] { return Main()->Documents().isEmpty(); }, 60000));
+        QCOMPARE(AnswerInFile(path, name), text);
+    }
+
+    // The other program types the city into the file's field and is given
+    // the signal two seconds after its last key; returns once it has ended.
+    void TypeInAHelperAndSignal(QProcess& helper, const QString& path, const QString& city, int signal) {
+        helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        helper.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--crash-copy-helper"), path, city});
+        QVERIFY(helper.waitForStarted());
+        QVERIFY(WaitFor([&] { return helper.canReadLine() || helper.state() == QProcess::NotRunning; }, 180000));
+        QCOMPARE(helper.readLine().trimmed(), QByteArray("TYPED"));
+        QTest::qWait(2000);
+        ::kill(static_cast<pid_t>(helper.processId()), signal);
+        QVERIFY(WaitFor([&] { return helper.state() == QProcess::NotRunning; }, 60000));
+    }
+
 private slots:
     // A million letters without a blank pasted into an answer, as a paste
     // arrives (Ctrl+V in the field), then more keys: the pane goes on
@@ -109,12 +134,88 @@ private slots:
         w->grab().save(QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR "/million-letters.png"));
         // The keys after the paste are answered in turn.
         Type(w->DataEntryPane(), QStringLiteral("ё"));
-        QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == typed + QStringLiteral("ё"); }, 60000));
-        QVERIFY(WaitFor([&] { return AnswerInFile(Q(CrashCopyOf(path)), L"Город") == typed + QStringLiteral("ё"); },
-                        60000));
-        Main()->CloseDocument(w);
-        QVERIFY(WaitFor([&] { return Main()->Documents().isEmpty(); }, 60000));
-        QCOMPARE(AnswerInFile(path, L"Город"), typed + QStringLiteral("ё"));
+        KeptToTheFile(w, path, L"Город", typed + QStringLiteral("ё"));
+    }
+
+    // A paste too large for the program (17 million letters) is refused:
+    // the user is told, the field holds its answer as before, and the keys
+    // typed after it reach the answer, the crash copy and the file.
+    void aPasteRefusedForItsSizeLeavesTheFieldAsItWas() {
+        const QString path = m_home->Document(QStringLiteral("Договор.ordv"));
+        DocumentWindow* w = StartReady(path);
+        QVERIFY(w);
+        WebPane* pane = w->DataEntryPane();
+        const QString before = Q(AnswerOf(w, L"Город"));
+        QVERIFY(!before.isEmpty());
+        QGuiApplication::clipboard()->setText(UnbrokenWord(17 * 1000 * 1000));
+        FocusField(pane, QStringLiteral("1"));
+        RunJs(pane, QStringLiteral("var f = document.activeElement; f.setSelectionRange(f.value.length, f.value.length); 1"));
+        QTest::keyClick(pane->focusProxy(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(WaitFor([&] { return !m_messages.isEmpty(); }, 120000));
+        QVERIFY2(m_messages[0].contains(QStringLiteral("слишком велик")), qPrintable(m_messages[0]));
+        QCOMPARE(FieldValue(pane, QStringLiteral("1")), before);
+        QCOMPARE(Q(AnswerOf(w, L"Город")), before);
+        QGuiApplication::clipboard()->clear();
+        Type(pane, QStringLiteral(" ёж"));
+        const QString typed = before + QStringLiteral(" ёж");
+        QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == typed; }, 60000));
+        QCOMPARE(FieldValue(pane, QStringLiteral("1")), typed);
+        KeptToTheFile(w, path, L"Город", typed);
+        QCOMPARE(m_messages.size(), 1);
+    }
+
+    // A million letters pasted into a one-line field of the page of the
+    // goods table, whose next caption shows that answer: the answer, the
+    // caption, the crash copy and the file get every letter and the keys
+    // typed after it.
+    void aMillionLettersPastedOnTheGoodsPageReachTheFile() {
+        const QString path = m_home->Document(QStringLiteral("Договор.ordv"));
+        {
+            CKveldDoc doc;
+            QVERIFY(doc.LoadDocument(ToCString(path)));
+            supply_contract::FindQuestion(doc, L"Кол1")->m_header.m_strCaption = L"Количество: {Товар1}";
+            QVERIFY(doc.OnSaveDocument(ToCString(path)));
+        }
+        DocumentWindow* w = StartReady(path);
+        QVERIFY(w);
+        QVERIFY(ShowInterviewPage(w, 2));
+        WebPane* pane = w->DataEntryPane();
+        const QString word = UnbrokenWord(1000000);
+        QGuiApplication::clipboard()->setText(word);
+        FocusField(pane, QStringLiteral("0"));
+        RunJs(pane, QStringLiteral("document.activeElement.select(); 1"));
+        QElapsedTimer time;
+        time.start();
+        QTest::keyClick(pane->focusProxy(), Qt::Key_V, Qt::ControlModifier);
+        Type(pane, QStringLiteral("конец"));
+        const QString typed = word + QStringLiteral("конец");
+        QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Товар1")) == typed; }, 240000));
+        qInfo() << "stored after" << time.elapsed() << "ms";
+        QCOMPARE(FieldValue(pane, QStringLiteral("0")), typed);
+        QVERIFY(RunJs(pane, QStringLiteral("document.body.innerText.indexOf('юяаконец') >= 0"), 60000).toBool());
+        Type(pane, QStringLiteral("ё"));
+        KeptToTheFile(w, path, L"Товар1", typed + QStringLiteral("ё"));
+    }
+
+    // Keys typed into a document of 4.3 MB while its panes are still being
+    // filled in: every one reaches the answer, in order, the field shows
+    // them, and the crash copy and the file hold them.
+    void aLargeDocumentKeepsTheKeysTypedWhileItLoads() {
+        const QString path = m_home->Path() + QStringLiteral("/Documents/Большой.ordv");
+        QVERIFY(WriteLargeContract(path, 4300 * 1024));
+        QVERIFY(Start({path}));
+        DocumentWindow* w = Main()->ActiveDocument();
+        QVERIFY(w);
+        QVERIFY(WaitFor(
+            [&] { return RunJs(w->DataEntryPane(), QStringLiteral("!!document.getElementById('1')")).toBool(); },
+            120000));
+        qInfo() << "typing while loading:" << w->DataEntryPane()->IsLoading() << w->DocumentPane()->IsLoading();
+        const QString text = QStringLiteral("KILLSAVE ёлка");
+        TypeCityAtAClerksPace(w, text);
+        QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == text; }, 60000));
+        QVERIFY(WindowReady(w));
+        QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("1")), text);
+        KeptToTheFile(w, path, L"Город", text);
     }
 
     // The same in a multi-line field, which holds the answer itself and so
@@ -204,14 +305,8 @@ private slots:
         g_appFolders.Init();
         const QString city = QStringLiteral("Ростов-на-Дону");
         QProcess helper;
-        helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        helper.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--crash-copy-helper"), path, city});
-        QVERIFY(helper.waitForStarted());
-        QVERIFY(WaitFor([&] { return helper.canReadLine() || helper.state() == QProcess::NotRunning; }, 180000));
-        QCOMPARE(helper.readLine().trimmed(), QByteArray("TYPED"));
-        QTest::qWait(2000);
-        ::kill(static_cast<pid_t>(helper.processId()), signal);
-        QVERIFY(WaitFor([&] { return helper.state() == QProcess::NotRunning; }, 60000));
+        TypeInAHelperAndSignal(helper, path, city, signal);
+        if (QTest::currentTestFailed()) return;
         if (signal == SIGTERM) {
             QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
             QCOMPARE(helper.exitCode(), 0);
@@ -219,6 +314,71 @@ private slots:
             QCOMPARE(AnswerInFile(Q(CrashCopyOf(path)), L"Город"), city);
         }
         QCOMPARE(AnswerInFile(path, L"Город"), city);
+    }
+
+    // A document whose path is too long for its crash copy to be named by
+    // it (a folder path of 300 bytes; a file of 110 Cyrillic letters in the
+    // downloads) still has one: a program typing into it is killed two
+    // seconds after its last key, and the next start shows every letter.
+    void aDocumentAtALongPathKeepsItsTypingAfterAKill_data() {
+        QTest::addColumn<QString>("place");
+        QTest::newRow("a folder path of 300 bytes")
+            << QStringLiteral("/Documents/%1/%2/Договор.ordv")
+                   .arg(QString(75, QChar(0x0434)), QString(75, QChar(0x043F)));
+        QTest::newRow("110 Cyrillic letters in the downloads")
+            << QStringLiteral("/Загрузки/%1.ordv").arg(QString(110, QChar(0x0436)));
+    }
+    void aDocumentAtALongPathKeepsItsTypingAfterAKill() {
+        QFETCH(QString, place);
+        const QString path = m_home->Path() + place;
+        QDir().mkpath(QFileInfo(path).path());
+        QVERIFY(WriteSampleContract(path));
+        QVERIFY(QFileInfo(path).canonicalFilePath().toUtf8().size() > 255);
+        g_appFolders.Init();
+        const QString city = QStringLiteral("Ростов-на-Дону");
+        QProcess helper;
+        TypeInAHelperAndSignal(helper, path, city, SIGKILL);
+        if (QTest::currentTestFailed()) return;
+        const QString copy = Q(CrashCopyOf(path));
+        QVERIFY(QFileInfo(copy).fileName().toUtf8().size() <= 240);
+        QVERIFY(QFileInfo::exists(copy));
+        QVERIFY(!ReadFile(path).contains(city.toUtf8()));
+
+        DocumentWindow* w = StartReady(path);
+        QVERIFY(w);
+        QCOMPARE(Q(AnswerOf(w, L"Город")), city);
+        QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("1")), city);
+        QVERIFY(!QFileInfo::exists(copy));
+        QCOMPARE(AnswerInFile(path, L"Город"), city);
+    }
+
+    // A crash copy that cannot be written is told to the user once, after
+    // the keys pause, and not again however the typing goes on; the answers
+    // still reach the file on closing.
+    void aCrashCopyThatCannotBeWrittenIsToldOnce() {
+        const QString path = m_home->Document(QStringLiteral("Договор.ordv"));
+        DocumentWindow* w = StartReady(path);
+        QVERIFY(w);
+        const CString temp = g_appFolders.m_strTempFolder;
+        SetWriteFaultForTesting([temp](const CString& written) { return written.Left(temp.GetLength()) == temp; });
+        const auto healed = qScopeGuard([] { SetWriteFaultForTesting(nullptr); });
+        TypeCityAtAClerksPace(w, QStringLiteral("Тверь"));
+        const auto told = [&] {
+            return m_messages.filter(QStringLiteral("Не удаётся записать копию введённых ответов")).size();
+        };
+        QVERIFY(WaitFor([&] { return told() > 0; }, 30000));
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages[0].contains(Q(temp)), qPrintable(m_messages[0]));
+        QVERIFY2(m_messages[0].contains(QStringLiteral("Не удалось сохранить файл")), qPrintable(m_messages[0]));
+        Type(w->DataEntryPane(), QStringLiteral(" ёлки"));
+        QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == QStringLiteral("Тверь ёлки"); }));
+        QTest::qWait(5000);
+        QCOMPARE(told(), 1);
+        SetWriteFaultForTesting(nullptr);
+        Main()->CloseDocument(w);
+        QVERIFY(WaitFor([&] { return Main()->Documents().isEmpty(); }, 60000));
+        QCOMPARE(AnswerInFile(path, L"Город"), QStringLiteral("Тверь ёлки"));
+        QCOMPARE(m_messages.size(), 1);
     }
 
     // A crash copy the program does not read (larger than any document,

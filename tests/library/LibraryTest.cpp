@@ -5,6 +5,7 @@
 // tables, no gaps left by dropped passages) and says what the set expects.
 // The catalogue links every template and every link opens a file of the
 // library. The documents are written into the build tree (test-output/library/).
+#include "engine/ExpansionState.h"
 #include "engine/MyCommand.h"
 #include "engine/Parser.h"
 #include "model/KveldDoc.h"
@@ -624,6 +625,9 @@ TEST(Library, EveryTemplateBuildsCleanDocumentsForItsAnswerSets) {
             ASSERT_TRUE(Load(doc, file));
             Answer(doc, set);
             const CString html = GetDocumentHtml(doc, FALSE);
+            // Well inside the bound of its build: the library's documents
+            // take some 650 steps at most, against bounds from 32,000 on.
+            EXPECT_LT(CExpansionState::BuildStepsTaken() * 50, BuildBound::StepsFor(doc));
             WriteOutput(file, set.name, html);
             const std::wstring visible = Visible(html);
             EXPECT_EQ(Upper(html.str()).find(L"COLOR=RED"), std::wstring::npos) << "an expression failed";

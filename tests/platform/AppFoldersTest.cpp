@@ -115,6 +115,71 @@ TEST(TempCopyNameTest, EveryPathHasItsOwnCopy) {
     EXPECT_EQ(names.size(), std::size(cases));
 }
 
+// A path whose encoded name would not fit a file name gets a name of the
+// path's hash and the end of its encoded text: at most 240 bytes, never
+// cutting a character, never one of an encoded path's names, and different
+// for paths that differ anywhere.
+CString Repeated(const wchar_t* piece, int times) {
+    CString text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+size_t Bytes(const CString& text) { return WideToUtf8(text.str()).size(); }
+
+TEST(TempCopyNameTest, ALongPathGetsANameThatFits) {
+    const CString downloads = L"/home/пользователь/Загрузки/";
+    // A path whose encoded name is 240 bytes, and one a byte longer.
+    const CString fits = L"/" + Repeated(L"a", 234) + L".ordv";
+    const CString over = L"/" + Repeated(L"a", 235) + L".ordv";
+    struct LongCase {
+        const char* what;
+        CString path;
+        bool hashed;
+    };
+    const LongCase cases[] = {
+        {"240 bytes", fits, false},
+        {"241 bytes", over, true},
+        {"110 Cyrillic letters in Downloads", downloads + Repeated(L"ж", 110) + L".ordv", true},
+        {"a folder path of 300 bytes", L"/" + Repeated(L"п", 75) + L"/" + Repeated(L"д", 74) + L"/Договор.ordv", true},
+        {"4,000 bytes", Repeated(L"/каталог", 266) + L"/Договор.ordv", true},
+        {"four-byte characters", L"/" + Repeated(L"\U0001F4C4", 70) + L".ordv", true},
+        {"characters the encoding writes", L"/" + Repeated(L"%$~:", 40) + L"/a.ordv", true},
+    };
+    std::set<CString> names;
+    for (const LongCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CString name = TempCopyName(c.path);
+        names.insert(name);
+        EXPECT_LE(Bytes(name), kMaxTempCopyNameBytes);
+        EXPECT_EQ(name.Left(2) == L"%#", c.hashed);
+        EXPECT_EQ(TempCopyName(c.path), name);
+        if (!c.hashed) continue;
+        // The hash, then the end of the encoded path, whole characters only.
+        EXPECT_EQ(name.Mid(34, 1), L"~");
+        const CString tail = name.Mid(35);
+        CString encoded = c.path;
+        encoded.Replace(L"%", L"%25");
+        encoded.Replace(L"$", L"%24");
+        encoded.Replace(L"~", L"%7E");
+        encoded.Replace(L":", L"$");
+        encoded.Replace(L"/", L"~");
+        EXPECT_EQ(encoded.Right(tail.GetLength()), tail);
+        EXPECT_GT(Bytes(name), kMaxTempCopyNameBytes - 4);
+    }
+    EXPECT_EQ(names.size(), std::size(cases));
+    // Paths that differ in one letter, at the start, in the middle or at
+    // the end, have names of their own.
+    const CString path = L"/" + Repeated(L"папка", 30) + L"/" + Repeated(L"договор", 20) + L".ordv";
+    std::set<CString> near{TempCopyName(path)};
+    for (const int at : {1, 100, path.GetLength() - 6}) {
+        CString other = path;
+        other.SetAt(at, L'я');
+        near.insert(TempCopyName(other));
+    }
+    EXPECT_EQ(near.size(), 4u);
+}
+
 // The saved copy comes back only when it is newer than the document and the
 // document may be written; it is removed once it has come back.
 struct RestoreCase {
@@ -157,6 +222,66 @@ TEST_F(AppFoldersTest, RestoreFromTempCopy) {
             EXPECT_NEAR(static_cast<double>(restore.copyTime), static_cast<double>(std::time(nullptr)), 60.0);
         }
     }
+}
+
+// A crash copy of a document at a long path, or at a path holding what the
+// record must escape, is written under its name and comes back; its record
+// names the document.
+TEST_F(AppFoldersTest, ACopyOfAnyPathIsWrittenAndRestored) {
+    const CString paths[] = {
+        Root() + L"/" + Repeated(L"п", 75) + L"/" + Repeated(L"д", 74) + L"/Договор.ordv",
+        Root() + L"/Загрузки/" + Repeated(L"ж", 110) + L".ordv",
+        Root() + L"/строка\nи %0A %25 \rвозврат/Договор.ordv",
+    };
+    for (const CString& doc : paths) {
+        SCOPED_TRACE(WideToUtf8(doc.str()));
+        Touch(doc, "document");
+        WriteTempCopyFile(doc, "copy", ReadFileIdentity(doc));
+        EXPECT_EQ(ReadBytes(TempCopyPath(doc)), "copy");
+        const std::string record = ReadBytes(TempCopyRecordPath(doc));
+        CString line = doc;
+        line.Replace(L"%", L"%25");
+        line.Replace(L"\n", L"%0A");
+        line.Replace(L"\r", L"%0D");
+        EXPECT_NE(record.find("\npath " + WideToUtf8(line.str()) + "\n"), std::string::npos) << record;
+        EXPECT_EQ(RestoreFromTempCopy(doc).kind, TempCopyRestore::Kind::Restored);
+        EXPECT_EQ(ReadBytes(doc), "copy");
+        EXPECT_FALSE(PathExists(TempCopyPath(doc)));
+    }
+}
+
+// A copy under the document's name whose record names another document
+// (two paths of one hash) is not this document's: it stays as it is.
+TEST_F(AppFoldersTest, ACopyOfAnotherDocumentIsLeftAlone) {
+    const CString mine = Root() + L"/" + Repeated(L"м", 120) + L"/Договор.ordv";
+    const CString other = Root() + L"/" + Repeated(L"ч", 120) + L"/Договор.ordv";
+    Touch(mine, "mine");
+    Touch(other, "other");
+    WriteTempCopyFile(other, "answers of the other", ReadFileIdentity(other));
+    fs::rename(ToFsPath(TempCopyPath(other)), ToFsPath(TempCopyPath(mine)));
+    fs::rename(ToFsPath(TempCopyRecordPath(other)), ToFsPath(TempCopyRecordPath(mine)));
+    EXPECT_EQ(RestoreFromTempCopy(mine).kind, TempCopyRestore::Kind::None);
+    EXPECT_EQ(ReadBytes(mine), "mine");
+    EXPECT_EQ(ReadBytes(TempCopyPath(mine)), "answers of the other");
+}
+
+// A copy an earlier program left under the encoded path of 241 to 255
+// bytes, which names now leave to the hash, still comes back.
+TEST_F(AppFoldersTest, ACopyOfTheEarlierLongNameComesBack) {
+    // Letters of two bytes up to about 250 bytes in all.
+    const int letters = static_cast<int>(250 - Bytes(Root()) - 6) / 2;
+    const CString doc = Root() + L"/" + Repeated(L"д", letters) + L".ordv";
+    CString earlier = doc;
+    earlier.Replace(L"/", L"~");
+    ASSERT_GT(WideToUtf8(earlier.str()).size(), kMaxTempCopyNameBytes);
+    ASSERT_LE(WideToUtf8(earlier.str()).size(), 255u);
+    Touch(doc, "document");
+    WriteTempCopyFile(doc, "copy", ReadFileIdentity(doc));
+    fs::rename(ToFsPath(TempCopyPath(doc)), ToFsPath(g_appFolders.m_strTempFolder + earlier));
+    fs::rename(ToFsPath(TempCopyRecordPath(doc)), ToFsPath(g_appFolders.m_strTempFolder + L"base/" + earlier));
+    EXPECT_EQ(RestoreFromTempCopy(doc).kind, TempCopyRestore::Kind::Restored);
+    EXPECT_EQ(ReadBytes(doc), "copy");
+    EXPECT_FALSE(PathExists(g_appFolders.m_strTempFolder + earlier));
 }
 
 TEST_F(AppFoldersTest, NoCopyOrNoTempFolderDoesNothing) {

@@ -1,0 +1,130 @@
+// The time of one build of a page per kilobyte of its document (template,
+// answers and captions), for the documents that cost the most for their
+// size: answers that name each other in many paragraphs, captions and
+// statements, each ending at the bound of a build, and the sample contract
+// at the size other engines are compared at for an ordinary document. The
+// counter time_per_KB gives each; the worst of them is the figure to compare.
+#include "FixedTextContract.h"
+
+#include "engine/ExpansionState.h"
+#include "model/KveldDoc.h"
+#include "render/DocumentRenderer.h"
+#include "render/InterviewPage.h"
+#include "render/PageBridge.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+std::wstring Repeated(const std::wstring& piece, int count) {
+    std::wstring out;
+    for (int i = 0; i < count; ++i) out += piece;
+    return out;
+}
+
+CPar* AddQuestion(CRaz* page, const std::wstring& name, const std::wstring& caption, const std::wstring& answer) {
+    CPar* question = page->AddPar();
+    question->m_header.m_nType = 1;
+    question->m_header.m_strName = name.c_str();
+    question->m_header.m_strCaption = caption.c_str();
+    question->m_header.m_strValue = answer.c_str();
+    return question;
+}
+
+// А1 names А2 `names` times, and so on over `levels` levels down to a leaf of
+// a thousand letters.
+CRaz* NamingAnswers(CKveldDoc& doc, int levels, int names) {
+    CRaz* page = doc.m_body.m_shellInterview.AddRaz();
+    page->m_header.m_strName = L"Ответы";
+    for (int level = 1; level <= levels; ++level)
+        AddQuestion(page, L"А" + std::to_wstring(level), L"",
+                    Repeated(L"{А" + std::to_wstring(level + 1) + L"}", names));
+    AddQuestion(page, L"А" + std::to_wstring(levels + 1), L"", Repeated(L"л", 1000));
+    return page;
+}
+
+CRaz* TextSection(CKveldDoc& doc) {
+    CRaz* section = doc.m_body.m_shellText.AddRaz();
+    section->m_header.m_nType = 1;
+    section->m_header.m_nSelected = 1;
+    return section;
+}
+
+void AddParagraph(CRaz* section, const std::wstring& text) {
+    CPar* paragraph = section->AddPar();
+    paragraph->m_header.m_strValue = text.c_str();
+    paragraph->m_header.m_nSelected = 1;
+}
+
+enum Shape {
+    kNamesInParagraphs,  // three names over twelve levels, 20 paragraphs
+    kNamesInLargeText,   // the same in 640 paragraphs: past the least bound
+    kStatementCopies,    // {Я = А1} and four {Ю = Я}, А1 doubling over fourteen levels
+    kStepsOfShortNames,  // {Икс} 45,000 times, each six steps
+    kNamesInCaptions,    // 20 captions naming А1, the interview page
+    kSampleContract,     // the sample contract, 52 printed pages
+};
+
+void Make(CKveldDoc& doc, Shape shape) {
+    if (shape != kSampleContract) {
+        // An A4 page with margins of 20 mm.
+        CPun& setup = doc.m_body.m_shellPage.AddRaz()->m_header;
+        setup.m_dParam1 = 210;
+        setup.m_nParam1 = 297;
+        setup.m_nParam3 = setup.m_nParam4 = setup.m_nParam5 = setup.m_nParam6 = 20;
+    }
+    switch (shape) {
+    case kNamesInParagraphs:
+    case kNamesInLargeText: {
+        NamingAnswers(doc, 12, 3);
+        CRaz* section = TextSection(doc);
+        for (int i = 0; i < (shape == kNamesInParagraphs ? 20 : 640); ++i)
+            AddParagraph(section, L"Пункт {А1}, " + Repeated(L"текст договора ", 20));
+        break;
+    }
+    case kStatementCopies:
+        NamingAnswers(doc, 14, 2);
+        AddParagraph(TextSection(doc), L"{Я = А1}" + Repeated(L"{Ю = Я}", 4));
+        break;
+    case kStepsOfShortNames: {
+        CRaz* page = doc.m_body.m_shellInterview.AddRaz();
+        AddQuestion(page, L"Икс", L"", L"{Пол}");
+        AddQuestion(page, L"Пол", L"", L"x");
+        AddParagraph(TextSection(doc), Repeated(L"{Икс}", 45000));
+        break;
+    }
+    case kNamesInCaptions: {
+        CRaz* page = NamingAnswers(doc, 12, 3);
+        for (int i = 0; i < 20; ++i) AddQuestion(page, L"Вопрос" + std::to_wstring(i), L"Подпись {А1}", L"да");
+        break;
+    }
+    case kSampleContract: fixed_text_contract::Build(doc, fixed_text_contract::Copies()); break;
+    }
+}
+
+void BM_WorstPageBuildPerKilobyte(benchmark::State& state) {
+    const Shape shape = static_cast<Shape>(state.range(0));
+    CKveldDoc doc;
+    Make(doc, shape);
+    // The document's characters (a kilobyte is 1,024 of them), as the bound
+    // of its build counts them.
+    const double kilobytes = static_cast<double>(BuildBound::TextCharsOf(doc)) / 1024;
+    size_t steps = 0;
+    for (auto _ : state) {
+        if (shape == kNamesInCaptions)
+            benchmark::DoNotOptimize(GetInterviewPageBody(doc, 1, PageSwitches{}));
+        else
+            benchmark::DoNotOptimize(GetDocumentHtml(doc, FALSE));
+        steps = CExpansionState::BuildStepsTaken();
+    }
+    state.counters["steps"] = static_cast<double>(steps);
+    state.counters["KB"] = kilobytes;
+    // The processor time of a build per kilobyte.
+    state.counters["time_per_KB"] = benchmark::Counter(kilobytes, benchmark::Counter::kIsIterationInvariantRate |
+                                                                      benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_WorstPageBuildPerKilobyte)->DenseRange(kNamesInParagraphs, kSampleContract)->Unit(benchmark::kMillisecond);
+
+} // namespace
