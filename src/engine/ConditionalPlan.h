@@ -13,13 +13,13 @@ struct CConditionalPlan;
 struct TextSlots;
 
 // Texts up to this length, with up to this many links, are planned to be
-// kept with a template text's plan; a longer chain is read again at each
-// evaluation.
+// kept with a template text's plan; any other statement is read by
+// EvalIfElse when it is evaluated (its reading kept per thread by its text).
 inline constexpr int kMaxPlannedConditionalLength = 16384;
 inline constexpr size_t kMaxPlannedConditionalLinks = 64;
 
 // The plan of a conditional statement's text (as the parsed command holds
-// it) to be kept, or null when it is read at each evaluation instead. With slots, the
+// it) to be kept, or null when EvalIfElse reads it at its evaluation instead. With slots, the
 // text holds placeholders (TextSlots) that values fill at each build: it is
 // planned only when they all stand in text a branch copies, never in a
 // condition, a name or an assigned variable.

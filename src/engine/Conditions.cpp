@@ -429,59 +429,57 @@ namespace {
 // do not all stand in copied text, or when `kept` and the chain has more
 // links than a kept plan may hold.
 std::shared_ptr<const CConditionalPlan> ReadConditional(const CString& text, bool withSlots, bool kept) {
-    {
-        ElseSplit split = SplitElse(text);
-        auto plan = std::make_shared<CConditionalPlan>();
-        std::shared_ptr<const CStatementsPlan> elsePlan;
-        bool elsePlanned = false;
-        const auto takenPlan = [&](CString decided) -> std::shared_ptr<const CStatementsPlan> {
-            CString taken = DecidedText(std::move(decided));
-            if (taken.IsEmpty()) {
-                if (!elsePlanned) {
-                    CString otherwise = TakenText(CString(), split.elseText);
-                    if (!otherwise.IsEmpty())
-                        elsePlan = PlanStatementsOf(otherwise);
-                    elsePlanned = true;
-                }
-                return elsePlan;
+    ElseSplit split = SplitElse(text);
+    auto plan = std::make_shared<CConditionalPlan>();
+    std::shared_ptr<const CStatementsPlan> elsePlan;
+    bool elsePlanned = false;
+    const auto takenPlan = [&](CString decided) -> std::shared_ptr<const CStatementsPlan> {
+        CString taken = DecidedText(std::move(decided));
+        if (taken.IsEmpty()) {
+            if (!elsePlanned) {
+                CString otherwise = TakenText(CString(), split.elseText);
+                if (!otherwise.IsEmpty())
+                    elsePlan = PlanStatementsOf(otherwise);
+                elsePlanned = true;
             }
-            taken.Replace(L"&ASSIGN;", L"");
-            return taken.IsEmpty() ? nullptr : PlanStatementsOf(taken);
-        };
-        // With slots, every outcome must copy the values of its slots as they stand.
-        const auto fillable = [&](const std::shared_ptr<const CStatementsPlan>& statements) {
-            return !withSlots || !statements || SlotsOnlyInCopiedText(*statements);
-        };
-        CString chain = std::move(split.chain);
-        for (;;) {
-            if (chain.GetAt(0) == kDecided) {
-                plan->otherwise = takenPlan(std::move(chain));
-                if (!fillable(plan->otherwise))
-                    return nullptr;
-                return plan;
-            }
-            const wchar_t start = CharUpperW(chain.GetAt(0));
-            const ChainWords* words = ChainWordsOf(start);
-            CString next;
-            if (words == nullptr) {
-                next = chain;
-                next.SetAt(0, start);
-            } else {
-                const ChainLinkCut cut = CutChainLink(chain.str(), *words);
-                if (cut.found) {
-                    if ((kept && plan->links.size() == kMaxPlannedConditionalLinks) ||
-                        (withSlots && TextSlots::HoldsPlaceholder(cut.test)))
-                        return nullptr;
-                    plan->links.push_back({PlanCondition(CString(cut.test)), takenPlan(DecidedBranch(cut.branch))});
-                    if (!fillable(plan->links.back().taken))
-                        return nullptr;
-                    next = ChainAfterLink(*words, cut);
-                } else {
-                    next = CString(kDecided);
-                }
-            }
-            chain = next == chain ? CString(kDecided) : std::move(next);
+            return elsePlan;
         }
+        taken.Replace(L"&ASSIGN;", L"");
+        return taken.IsEmpty() ? nullptr : PlanStatementsOf(taken);
+    };
+    // With slots, every outcome must copy the values of its slots as they stand.
+    const auto fillable = [&](const std::shared_ptr<const CStatementsPlan>& statements) {
+        return !withSlots || !statements || SlotsOnlyInCopiedText(*statements);
+    };
+    CString chain = std::move(split.chain);
+    for (;;) {
+        if (chain.GetAt(0) == kDecided) {
+            plan->otherwise = takenPlan(std::move(chain));
+            if (!fillable(plan->otherwise))
+                return nullptr;
+            return plan;
+        }
+        const wchar_t start = CharUpperW(chain.GetAt(0));
+        const ChainWords* words = ChainWordsOf(start);
+        CString next;
+        if (words == nullptr) {
+            next = chain;
+            next.SetAt(0, start);
+        } else {
+            const ChainLinkCut cut = CutChainLink(chain.str(), *words);
+            if (cut.found) {
+                if ((kept && plan->links.size() == kMaxPlannedConditionalLinks) ||
+                    (withSlots && TextSlots::HoldsPlaceholder(cut.test)))
+                    return nullptr;
+                plan->links.push_back({PlanCondition(CString(cut.test)), takenPlan(DecidedBranch(cut.branch))});
+                if (!fillable(plan->links.back().taken))
+                    return nullptr;
+                next = ChainAfterLink(*words, cut);
+            } else {
+                next = CString(kDecided);
+            }
+        }
+        chain = next == chain ? CString(kDecided) : std::move(next);
     }
 }
 
@@ -506,7 +504,7 @@ std::shared_ptr<const CConditionalPlan> PlanConditional(const CString& text, boo
     try {
         return ReadConditional(text, withSlots, true);
     } catch (const CException&) {
-        // Evaluated from its text instead: the fault shows where the evaluation meets it.
+        // Read by EvalIfElse at its evaluation instead: the fault shows there.
         return nullptr;
     }
 }
@@ -527,7 +525,9 @@ CString EvalPlannedConditional(CParser& parser, const CConditionalPlan& plan, co
 // ---------------------------------------------------------------------------
 // The entry points: each reads its text as the plan reads it and evaluates
 // the reading, so that every conditional statement and every condition is
-// decided by the one evaluation above.
+// decided by the one evaluation above. EvalIfStep and the two link readers
+// give one link of a chain at a time, on the same chain cutting; the
+// expander itself reads whole statements through EvalIfElse and the plan.
 // ---------------------------------------------------------------------------
 
 CString CParser::EvalIfElse(const CString& text) {

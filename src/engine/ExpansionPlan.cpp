@@ -108,10 +108,6 @@ void ScanBraceGroups(const CString& text, OnText onText, OnGroup onGroup) {
     if (opens == 0) flush(length);
 }
 
-} // namespace
-
-namespace {
-
 using Piece = CExpansionPlan::Piece;
 using PieceKind = CExpansionPlan::PieceKind;
 
@@ -450,7 +446,6 @@ std::shared_ptr<const CExpansionPlan> PlanOfText(CExpansionState& state, const C
     }
     return plan;
 }
-
 
 std::shared_ptr<const CExpansionPlan> PlanOfBlock(CExpansionState& state, const CString& text) {
     return std::make_shared<const CExpansionPlan>(text, CellLooks(state));

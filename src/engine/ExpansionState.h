@@ -20,8 +20,8 @@
 //   arithmetic, grouped numbers, composed names, date readings;
 //   platform/TextMemo.h), and the last persons whose sex was read from the
 //   name (SexOfPersonName). Each gives what its function would give, so a
-//   build may read another's. Each memo is bounded and drops all it holds when full;
-//   the wording memos are switched off for measuring (SetWordingMemosOn).
+//   build may read another's. Each memo is bounded and drops all it holds when full
+//   (the persons' sexes replace one at a time); the wording memos are switched off for measuring (SetWordingMemosOn).
 //   They are per thread so that they need no lock.
 // - Per thread, the last clock reading, twice: the local time of the last
 //   second read (platform/Clock.cpp) and the date value worked out from the
@@ -155,8 +155,9 @@ enum class ExpansionCharge {
 };
 
 // For tests only: with the shortcuts off, a parser made afterwards evaluates
-// in full what its shortcuts would give (every expression read from its text
-// at each evaluation, no value kept from an earlier reading), so that a test
+// in full what its shortcuts would give (no value kept from an earlier
+// evaluation, no charge paid in place of an evaluation; readings of texts
+// kept by a plan or per thread, which are pure, may still serve), so that a test
 // can check that both give the same text and end at the same bounds. The
 // program never turns them off.
 inline std::atomic<bool> g_expansionShortcutsOn{true};

@@ -448,7 +448,6 @@ int SexOfPersonName(std::wstring_view value) {
 
 size_t SurnameParticlesLength(std::wstring_view surname) { return ParticlesLength(surname, false); }
 
-
 CString GetOrgNamePart(CString value, int code) {
     value.Trim();
     CString probe = value;

@@ -52,6 +52,10 @@ CFileException::Cause CauseOf(int error) {
                          CFileException::notAFile);
 }
 
+[[noreturn]] void ThrowTooLarge(const CString& path, const wchar_t* what) {
+    throw CFileException(path, CString(what) + L"\n\n" + path + L"\n\nФайл слишком велик.", CFileException::tooLarge);
+}
+
 // No write permission at all on the path, or none for this process. As with
 // a read-only file, a folder nobody may write to counts as read-only even
 // for root.
@@ -291,8 +295,7 @@ std::string ReadWholeFile(const CString& path, FileIdentity* identity, unsigned 
     }
     auto tooLarge = [&] {
         ::close(fd);
-        throw CFileException(path, L"Не удалось открыть файл:\n\n" + path + L"\n\nФайл слишком велик.",
-                             CFileException::tooLarge);
+        ThrowTooLarge(path, L"Не удалось открыть файл:");
     };
     if (static_cast<unsigned long long>(st.st_size) > maxBytes) tooLarge();
     std::string bytes;
@@ -351,9 +354,7 @@ void WriteFileInPlace(const CString& path, const std::string& bytes) {
 }
 
 void CheckDocumentFileSize(const CString& path, size_t bytes, unsigned long long maxBytes) {
-    if (bytes <= maxBytes) return;
-    throw CFileException(path, L"Не удалось сохранить файл:\n\n" + path + L"\n\nФайл слишком велик.",
-                         CFileException::tooLarge);
+    if (bytes > maxBytes) ThrowTooLarge(path, L"Не удалось сохранить файл:");
 }
 
 void WriteFileBack(const CString& path, const std::string& bytes, const std::function<bool()>& keepCopy) {

@@ -22,7 +22,8 @@ FileFailure FailureOf(CFileException::Cause cause) {
     return FileFailure::Other;
 }
 
-// The reason line of each failure; Damaged and Other add their own words.
+// The reason line of each failure; Damaged and Other add their own words,
+// and TooLarge is told with the bound (Message).
 struct FailureText {
     FileFailure failure;
     const wchar_t* reason;

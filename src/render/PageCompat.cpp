@@ -170,22 +170,21 @@ size_t ReferenceLength(std::string_view html, size_t at) {
     return 0;
 }
 
+// The end of the character that begins at `at`: a character reference or a
+// whole UTF-8 sequence counts as one.
+size_t CharacterEnd(std::string_view html, size_t at) {
+    if (const size_t reference = html[at] == '&' ? ReferenceLength(html, at) : 0) return at + reference;
+    size_t i = at + 1;
+    while (i < html.size() && (static_cast<unsigned char>(html[i]) & 0xC0) == 0x80) ++i;
+    return i;
+}
+
 // The end of the word of the text that begins at `at` (at a blank, "<"
 // unless the text is a raw text element's, or the end of the text) and in
-// *characters its length, each UTF-8 sequence and character reference one
-// character.
+// *characters its length in characters (CharacterEnd).
 size_t WordEnd(std::string_view html, size_t at, size_t* characters, bool rawText = false) {
     size_t i = at, count = 0;
-    while (i < html.size() && !IsBlank(html[i]) && (rawText || html[i] != '<')) {
-        const size_t reference = html[i] == '&' ? ReferenceLength(html, i) : 0;
-        if (reference) {
-            i += reference;
-        } else {
-            ++i;
-            while (i < html.size() && (static_cast<unsigned char>(html[i]) & 0xC0) == 0x80) ++i;
-        }
-        ++count;
-    }
+    for (; i < html.size() && !IsBlank(html[i]) && (rawText || html[i] != '<'); ++count) i = CharacterEnd(html, i);
     *characters = count;
     return i;
 }
@@ -260,13 +259,7 @@ void BreakLongWords(std::string& html) {
         size_t counted = 0;
         while (i < end) {
             const size_t from = i;
-            const size_t reference = text[i] == '&' ? ReferenceLength(text, i) : 0;
-            if (reference) {
-                i += reference;
-            } else {
-                ++i;
-                while (i < end && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-            }
+            i = CharacterEnd(text, i);
             out.append(text, from, i - from);
             if (++counted % kLongWordPiece == 0 && i < end) out.append("<wbr>");
         }

@@ -544,7 +544,8 @@ bool DeclineParticipleBeforeHead(const CString& text, int nGender, int nCase, in
 // экземпляра); after the others it is in the genitive plural (пять экземпляров).
 constexpr std::wstring_view kFewNumerals[] = {L"два", L"две", L"три", L"четыре"};
 // ...and so is it after оба, обе (обе стороны) and полтора, полторы
-// (полтора процента), which take no genitive for a person's accusative.
+// (полтора процента); полтора and полторы take no genitive for a person's
+// accusative.
 constexpr std::wstring_view kBothNumerals[] = {L"оба", L"обе"};
 constexpr std::wstring_view kHalfNumerals[] = {L"полтора", L"полторы"};
 // Collective numerals, followed by the genitive plural (двое детей). They
@@ -659,8 +660,9 @@ CString CountedNominativePlural(std::wstring_view form, bool few) {
 // them, in the case by the numeral's rules: in the oblique cases the numeral
 // declines and the noun takes the plural of the case (двух экземпляров,
 // пяти рабочим дням); the accusative is the nominative, except that два,
-// три and четыре standing alone before a person take the genitive (двух
-// свидетелей). False when the text starts with no such numeral.
+// три, четыре, оба, обе, двое, трое and четверо standing alone before a
+// person take the genitive (двух свидетелей, обоих, двоих детей). False when
+// the text starts with no such numeral.
 bool DeclineCounted(const CString& text, int nCase, CString* result) {
     std::vector<std::wstring_view> words;
     const std::wstring_view chars(text.str());
