@@ -36,7 +36,8 @@ struct Paradigm6 {
 };
 
 inline void ExpectRow(LongWordRoutine routine, const Row& row) {
-    SCOPED_TRACE(WideToUtf8(row.word) + " case " + std::to_string(row.nCase));
+    SCOPED_TRACE(WideToUtf8(row.word) + " case " + std::to_string(row.nCase) + " animacy in " +
+                 std::to_string(row.animacyIn));
     const CString word(row.word);
     unsigned gender = kGenderBefore;
     int animacy = row.animacyIn;

@@ -3,78 +3,28 @@
 // probe a singular stem (case 0, and case 5 for в and д), the adjectives that
 // take the caller's animacy for their accusative, and the words no rule takes.
 #include "declension/DeclineWord.h"
-#include "declension/Routines.h"
 #include "declension/consonant/LongRulesBToN.h"
-#include "platform/Convert.h"
 #include "platform/Exceptions.h"
-
-#include <gtest/gtest.h>
+#include "LongWordChecks.h"
 
 namespace {
 
-constexpr int kKept = -1;               // the output keeps the caller's value
-constexpr unsigned kGenderIn = 9;       // what the caller puts in the gender place
-constexpr int kAnimacyIn = 7;           // ...and in the animacy place, unless the row says
-
-struct Row {
-    const wchar_t* word;
-    int nCase;
-    const wchar_t* form;
-    int gender;                // kKept: still kGenderIn
-    int animacy;               // kKept: still the row's animacy input
-    int animacyIn = kAnimacyIn; // the caller's animacy (adjectives read it)
-};
-
-void ExpectRow(LongWordRoutine routine, const Row& row) {
-    SCOPED_TRACE(WideToUtf8(row.word) + " case " + std::to_string(row.nCase) + " animacy in " +
-                 std::to_string(row.animacyIn));
-    const CString word(row.word);
-    unsigned gender = kGenderIn;
-    int animacy = row.animacyIn;
-    int scratch = 0;
-    const CString form = routine(word, row.nCase, &gender, &animacy, &scratch);
-    EXPECT_EQ(WideToUtf8(form.str()), WideToUtf8(row.form));
-    EXPECT_EQ(gender, row.gender == kKept ? kGenderIn : static_cast<unsigned>(row.gender));
-    EXPECT_EQ(animacy, row.animacy == kKept ? row.animacyIn : row.animacy);
-    EXPECT_EQ(scratch, 0);
-    EXPECT_EQ(word, CString(row.word));
-}
-
-// Six forms И Р Д В Т П of one word with the gender and animacy written.
-struct Word6 {
-    const wchar_t* word;
-    const wchar_t* forms[6];
-    int gender;
-    int animacy;
-};
-
-template <size_t N> void Expect(LongWordRoutine routine, const Row (&rows)[N]) {
-    for (const Row& row : rows)
-        ExpectRow(routine, row);
-}
-
-template <size_t N> void Expect(LongWordRoutine routine, const Word6 (&words)[N]) {
-    for (const Word6& w : words)
-        for (int c = 1; c <= 6; ++c)
-            ExpectRow(routine, {w.word, c, w.forms[c - 1], w.gender, w.animacy});
-}
-
-constexpr int K = kKept;
+using namespace longword;
 
 TEST(DeclineLongBTest, DeclinesItsWords) {
-    const Word6 words[] = {
+    const Paradigm6 words[] = {
         {L"сугроб", {L"сугроб", L"сугроба", L"сугробу", L"сугроб", L"сугробом", L"сугробе"}, 1, 0},
         {L"душегуб", {L"душегуб", L"душегуба", L"душегубу", L"душегуба", L"душегубом", L"душегубе"}, 1, 1},
     };
-    Expect(DeclineLongB, words);
+    ExpectParadigms(DeclineLongB, words);
     const Row rows[] = {
         {L"ксенофоб", 4, L"ксенофоба", 1, 1},
         {L"гардероб", 4, L"гардероб", 1, 0},  // -роб
         {L"короб", 4, L"короб", 1, 0},        // the whole word
         {L"микрокороб", 4, L"микрокороба", 1, 1}, // -короб
         {L"жизнелюб", 4, L"жизнелюба", 1, 0}, // animate paradigm, reported inanimate
-        {L"сугрёб", 2, L"сугрёба", 1, K},     // -рёб keeps the caller's animacy
-        {L"сугрёб", 4, L"сугрёб", 1, K, 1},
+        {L"сугрёб", 2, L"сугрёба", 1, U},     // -рёб keeps the caller's animacy
+        {L"сугрёб", 4, L"сугрёб", 1, U, 1},
         // Probes: case 0 gives the word; a four-letter stem is read like a longer word.
         {L"душегуб", 0, L"душегуб", 1, 1},
         {L"сугроб", 0, L"сугроб", 1, 0},
@@ -82,16 +32,16 @@ TEST(DeclineLongBTest, DeclinesItsWords) {
         // No rule: -иб other than -гиб, -шиб.
         {L"колиб", 2, L"колиба", 1, 0},
     };
-    Expect(DeclineLongB, rows);
+    ExpectRows(DeclineLongB, rows);
 }
 
 TEST(DeclineLongVTest, DeclinesItsWords) {
-    const Word6 words[] = {
+    const Paradigm6 words[] = {
         {L"состав", {L"состав", L"состава", L"составу", L"состав", L"составом", L"составе"}, 1, 0},
         {L"иванов", {L"иванов", L"иванова", L"иванову", L"иванов", L"ивановым", L"иванове"}, 1, 0},
         {L"клопов", {L"клопов", L"клопова", L"клопову", L"клопова", L"клоповым", L"клопове"}, 1, 1},
     };
-    Expect(DeclineLongV, words);
+    ExpectParadigms(DeclineLongV, words);
     const Row rows[] = {
         {L"ярослав", 4, L"ярослава", 1, 1},
         {L"святослав", 4, L"святослава", 1, 1},
@@ -109,18 +59,18 @@ TEST(DeclineLongVTest, DeclinesItsWords) {
         {L"иванов", 5, L"ивановым", 1, 0},
         {L"клопов", 5, L"клоповым", 1, 1},
         // No rule: -ев after a letter not listed.
-        {L"шевчев", 2, L"шевчев", K, K},
-        {L"шевчев", 5, L"шевчев", K, K},
+        {L"шевчев", 2, L"шевчев", U, U},
+        {L"шевчев", 5, L"шевчев", U, U},
     };
-    Expect(DeclineLongV, rows);
+    ExpectRows(DeclineLongV, rows);
 }
 
 TEST(DeclineLongGTest, DeclinesItsWords) {
-    const Word6 words[] = {
+    const Paradigm6 words[] = {
         {L"биолог", {L"биолог", L"биолога", L"биологу", L"биолога", L"биологом", L"биологе"}, 1, 1},
         {L"порог", {L"порог", L"порога", L"порогу", L"порог", L"порогом", L"пороге"}, 1, 0},
     };
-    Expect(DeclineLongG, words);
+    ExpectParadigms(DeclineLongG, words);
     const Row rows[] = {
         {L"педагог", 4, L"педагога", 1, 1},
         {L"каталог", 4, L"каталог", 1, 0},
@@ -136,18 +86,18 @@ TEST(DeclineLongGTest, DeclinesItsWords) {
         {L"биолог", 0, L"биолог", 1, 1},
         {L"овраг", 4, L"овраг", 1, 0},
         // No rule: -ёг, -озг.
-        {L"ромбёг", 2, L"ромбёг", K, K},
+        {L"ромбёг", 2, L"ромбёг", U, U},
         {L"костномозг", 2, L"костномозга", 1, 0},
     };
-    Expect(DeclineLongG, rows);
+    ExpectRows(DeclineLongG, rows);
 }
 
 TEST(DeclineLongDTest, DeclinesItsWords) {
-    const Word6 words[] = {
+    const Paradigm6 words[] = {
         {L"завод", {L"завод", L"завода", L"заводу", L"завод", L"заводом", L"заводе"}, 1, 0},
         {L"садовод", {L"садовод", L"садовода", L"садоводу", L"садовода", L"садоводом", L"садоводе"}, 1, 1},
     };
-    Expect(DeclineLongD, words);
+    ExpectParadigms(DeclineLongD, words);
     const Row rows[] = {
         {L"пешеход", 4, L"пешехода", 1, 1},
         {L"верблюд", 4, L"верблюда", 1, 1},
@@ -183,17 +133,17 @@ TEST(DeclineLongDTest, DeclinesItsWords) {
         {L"фрейд", 4, L"фрейд", 1, 0},
         {L"прежд", 5, L"преждом", 1, 0},
     };
-    Expect(DeclineLongD, rows);
+    ExpectRows(DeclineLongD, rows);
 }
 
 TEST(DeclineLongZhTest, DeclinesItsWords) {
-    const Word6 words[] = {
+    const Paradigm6 words[] = {
         {L"гараж", {L"гараж", L"гаража", L"гаражу", L"гараж", L"гаражом", L"гараже"}, 1, 0},
         {L"сторож", {L"сторож", L"сторожа", L"сторожу", L"сторожа", L"сторожом", L"стороже"}, 1, 1},
         // The stress moves to the ending and ё becomes е.
         {L"платёж", {L"платёж", L"платежа", L"платежу", L"платёж", L"платежом", L"платеже"}, 1, 0},
     };
-    Expect(DeclineLongZh, words);
+    ExpectParadigms(DeclineLongZh, words);
     const Row rows[] = {
         {L"страж", 4, L"стража", 1, 1},
         {L"стриж", 4, L"стрижа", 1, 1},
@@ -208,15 +158,15 @@ TEST(DeclineLongZhTest, DeclinesItsWords) {
         {L"векёж", 2, L"векёжа", 1, 0},
         {L"отлож", 2, L"отложа", 1, 0},
     };
-    Expect(DeclineLongZh, rows);
+    ExpectRows(DeclineLongZh, rows);
 }
 
 TEST(DeclineLongZTest, DeclinesItsWords) {
-    const Word6 words[] = {
+    const Paradigm6 words[] = {
         {L"арбуз", {L"арбуз", L"арбуза", L"арбузу", L"арбуз", L"арбузом", L"арбузе"}, 1, 0},
         {L"водолаз", {L"водолаз", L"водолаза", L"водолазу", L"водолаза", L"водолазом", L"водолазе"}, 1, 1},
     };
-    Expect(DeclineLongZ, words);
+    ExpectParadigms(DeclineLongZ, words);
     const Row rows[] = {
         {L"маркиз", 4, L"маркиза", 1, 1},
         {L"киргиз", 4, L"киргиза", 1, 1},
@@ -232,52 +182,52 @@ TEST(DeclineLongZTest, DeclinesItsWords) {
         // No rule: -уз after a letter not listed.
         {L"укуз", 2, L"укуза", 1, 0},
     };
-    Expect(DeclineLongZ, rows);
+    ExpectRows(DeclineLongZ, rows);
 }
 
 TEST(DeclineLongJTest, AdjectivesTakeTheCallersAnimacyForTheAccusative) {
     const Row rows[] = {
-        {L"новый", 1, L"новый", 1, K, 0},
-        {L"новый", 2, L"нового", 1, K, 0},
-        {L"новый", 3, L"новому", 1, K, 0},
-        {L"новый", 4, L"новый", 1, K, 0},
-        {L"новый", 4, L"нового", 1, K, 1},
-        {L"новый", 5, L"новым", 1, K, 1},
-        {L"новый", 6, L"новом", 1, K, 1},
-        {L"большой", 4, L"большой", 1, K, 0},
-        {L"большой", 4, L"большого", 1, K, 1},
-        {L"большой", 5, L"большим", 1, K, 0},
-        {L"золотой", 5, L"золотым", 1, K, 0},
-        {L"золотой", 4, L"золотого", 1, K, 1},
-        {L"синий", 2, L"синего", 1, K, 0},
-        {L"синий", 4, L"синий", 1, K, 0},
-        {L"синий", 4, L"синего", 1, K, 1},
-        {L"синий", 6, L"синем", 1, K, 0},
-        {L"мягкий", 2, L"мягкого", 1, K, 0},
-        {L"мягкий", 5, L"мягким", 1, K, 0},
-        {L"лисий", 2, L"лисьего", 1, K, 0},
-        {L"лисий", 4, L"лисий", 1, K, 0},
-        {L"лисий", 4, L"лисьего", 1, K, 1},
-        {L"лисий", 5, L"лисьим", 1, K, 0},
+        {L"новый", 1, L"новый", 1, U, 0},
+        {L"новый", 2, L"нового", 1, U, 0},
+        {L"новый", 3, L"новому", 1, U, 0},
+        {L"новый", 4, L"новый", 1, U, 0},
+        {L"новый", 4, L"нового", 1, U, 1},
+        {L"новый", 5, L"новым", 1, U, 1},
+        {L"новый", 6, L"новом", 1, U, 1},
+        {L"большой", 4, L"большой", 1, U, 0},
+        {L"большой", 4, L"большого", 1, U, 1},
+        {L"большой", 5, L"большим", 1, U, 0},
+        {L"золотой", 5, L"золотым", 1, U, 0},
+        {L"золотой", 4, L"золотого", 1, U, 1},
+        {L"синий", 2, L"синего", 1, U, 0},
+        {L"синий", 4, L"синий", 1, U, 0},
+        {L"синий", 4, L"синего", 1, U, 1},
+        {L"синий", 6, L"синем", 1, U, 0},
+        {L"мягкий", 2, L"мягкого", 1, U, 0},
+        {L"мягкий", 5, L"мягким", 1, U, 0},
+        {L"лисий", 2, L"лисьего", 1, U, 0},
+        {L"лисий", 4, L"лисий", 1, U, 0},
+        {L"лисий", 4, L"лисьего", 1, U, 1},
+        {L"лисий", 5, L"лисьим", 1, U, 0},
         // божий alone; медвежий and верблюжий by their first letter.
-        {L"божий", 2, L"божьего", 1, K, 0},
-        {L"всебожий", 2, L"всебожего", 1, K, 0},
-        {L"медвежий", 2, L"медвежьего", 1, K, 0},
-        {L"свежий", 2, L"свежего", 1, K, 0},
-        {L"верблюжий", 3, L"верблюжьему", 1, K, 0},
-        {L"неуклюжий", 3, L"неуклюжему", 1, K, 0},
-        {L"ничий", 2, L"ничьего", 1, K, 0},
-        {L"лисничий", 2, L"лисничего", 1, K, 0},
+        {L"божий", 2, L"божьего", 1, U, 0},
+        {L"всебожий", 2, L"всебожего", 1, U, 0},
+        {L"медвежий", 2, L"медвежьего", 1, U, 0},
+        {L"свежий", 2, L"свежего", 1, U, 0},
+        {L"верблюжий", 3, L"верблюжьему", 1, U, 0},
+        {L"неуклюжий", 3, L"неуклюжему", 1, U, 0},
+        {L"ничий", 2, L"ничьего", 1, U, 0},
+        {L"лисничий", 2, L"лисничего", 1, U, 0},
         // Case 0: the word less its last two letters.
-        {L"новый", 0, L"нов", 1, K, 0},
-        {L"большой", 0, L"больш", 1, K, 1},
-        {L"синий", 0, L"син", 1, K, 0},
+        {L"новый", 0, L"нов", 1, U, 0},
+        {L"большой", 0, L"больш", 1, U, 1},
+        {L"синий", 0, L"син", 1, U, 0},
     };
-    Expect(DeclineLongJ, rows);
+    ExpectRows(DeclineLongJ, rows);
 }
 
 TEST(DeclineLongJTest, DeclinesItsNouns) {
-    const Word6 words[] = {
+    const Paradigm6 words[] = {
         {L"сарай", {L"сарай", L"сарая", L"сараю", L"сарай", L"сараем", L"сарае"}, 1, 0},
         {L"лакей", {L"лакей", L"лакея", L"лакею", L"лакея", L"лакеем", L"лакее"}, 1, 1},
         {L"гений", {L"гений", L"гения", L"гению", L"гения", L"гением", L"гении"}, 1, 1},
@@ -286,13 +236,13 @@ TEST(DeclineLongJTest, DeclinesItsNouns) {
         {L"герой", {L"герой", L"героя", L"герою", L"героя", L"героем", L"герое"}, 1, 1},
         {L"ковбой", {L"ковбой", L"ковбоя", L"ковбою", L"ковбоя", L"ковбоем", L"ковбое"}, 1, 1},
     };
-    Expect(DeclineLongJ, words);
+    ExpectParadigms(DeclineLongJ, words);
     const Row rows[] = {
         {L"супергерой", 4, L"супергероя", 1, 1},
         {L"изгой", 4, L"изгоя", 1, 1},
         {L"изгой", 0, L"изго", 1, 1},
-        {L"покой", 4, L"покой", 1, K},
-        {L"покой", 6, L"покое", 1, K, 0},
+        {L"покой", 4, L"покой", 1, U},
+        {L"покой", 6, L"покое", 1, U, 0},
         {L"воробей", 2, L"воробья", 1, 1},
         {L"воробей", 4, L"воробья", 1, 1},
         {L"ручей", 2, L"ручья", 1, 0},
@@ -309,21 +259,21 @@ TEST(DeclineLongJTest, DeclinesItsNouns) {
         {L"воробей", 0, L"вороб", 1, 1},
         {L"ручей", 0, L"руч", 1, 0},
         // No rule: -ёй, -эй, -ий after о or у.
-        {L"гобёй", 2, L"гобёй", K, K},
-        {L"хоккэй", 2, L"хоккэй", K, K},
-        {L"пароий", 2, L"пароий", K, K},
-        {L"ксуий", 0, L"ксуий", K, K},
+        {L"гобёй", 2, L"гобёй", U, U},
+        {L"хоккэй", 2, L"хоккэй", U, U},
+        {L"пароий", 2, L"пароий", U, U},
+        {L"ксуий", 0, L"ксуий", U, U},
     };
-    Expect(DeclineLongJ, rows);
+    ExpectRows(DeclineLongJ, rows);
 }
 
 TEST(DeclineLongKTest, DeclinesItsWordsInOkYokEk) {
-    const Word6 words[] = {
+    const Paradigm6 words[] = {
         {L"щенок", {L"щенок", L"щенка", L"щенку", L"щенка", L"щенком", L"щенке"}, 1, 1},
         {L"сорок", {L"сорок", L"сорока", L"сорока", L"сорок", L"сорока", L"сорока"}, 4, 0},
         {L"зятёк", {L"зятёк", L"зятька", L"зятьку", L"зятька", L"зятьком", L"зятьке"}, 1, 1},
     };
-    Expect(DeclineLongK, words);
+    ExpectParadigms(DeclineLongK, words);
     const Row rows[] = {
         {L"полусорок", 2, L"полусорка", 1, 0}, // -рок, no numeral
         {L"ребёнок", 2, L"ребёнка", 1, 1},
@@ -338,11 +288,11 @@ TEST(DeclineLongKTest, DeclinesItsWordsInOkYokEk) {
         {L"подарок", 0, L"подар", 1, 0},
         {L"сорок", 0, L"сорок", 4, 0},
         // No rule: -гек, -иок.
-        {L"пигек", 2, L"пигек", K, K},
-        {L"пигек", 0, L"пигек", K, K},
-        {L"бриок", 4, L"бриок", K, K},
+        {L"пигек", 2, L"пигек", U, U},
+        {L"пигек", 0, L"пигек", U, U},
+        {L"бриок", 4, L"бриок", U, U},
     };
-    Expect(DeclineLongK, rows);
+    ExpectRows(DeclineLongK, rows);
 }
 
 TEST(DeclineLongKTest, DeclinesItsWordsInIk) {
@@ -384,7 +334,7 @@ TEST(DeclineLongKTest, DeclinesItsWordsInIk) {
         {L"шприцик", 2, L"шприцика", 1, 0},
         {L"кикик", 2, L"кикика", 1, 0},
     };
-    Expect(DeclineLongK, rows);
+    ExpectRows(DeclineLongK, rows);
 }
 
 TEST(DeclineLongKTest, DeclinesItsWordsAfterOtherLetters) {
@@ -397,20 +347,20 @@ TEST(DeclineLongKTest, DeclinesItsWordsAfterOtherLetters) {
         {L"дурак", 0, L"дурак", 1, 1},
         {L"клерк", 4, L"клерка", 1, 1},
         // The kept endings write the gender only.
-        {L"барак", 4, L"барак", 1, K, 1},
-        {L"барак", 2, L"барака", 1, K, 0},
-        {L"драк", 0, L"драк", 1, K, 0},
+        {L"барак", 4, L"барак", 1, U, 1},
+        {L"барак", 2, L"барака", 1, U, 0},
+        {L"драк", 0, L"драк", 1, U, 0},
         {L"киоск", 5, L"киоском", 1, 0},
         // No rule: -урк, -хак, -зк.
         {L"шнурк", 2, L"шнурка", 1, 0},
         {L"шахак", 2, L"шахака", 1, 0},
         {L"сказк", 0, L"сказк", 1, 0},
     };
-    Expect(DeclineLongK, rows);
+    ExpectRows(DeclineLongK, rows);
 }
 
 TEST(DeclineLongLTest, DeclinesItsWords) {
-    const Word6 words[] = {
+    const Paradigm6 words[] = {
         {L"посол", {L"посол", L"посла", L"послу", L"посла", L"послом", L"после"}, 1, 1},
         {L"котел", {L"котел", L"котла", L"котлу", L"котел", L"котлом", L"котле"}, 1, 0},
         {L"козел", {L"козел", L"козла", L"козлу", L"козла", L"козлом", L"козле"}, 1, 1},
@@ -418,7 +368,7 @@ TEST(DeclineLongLTest, DeclinesItsWords) {
         {L"щегол", {L"щегол", L"щегла", L"щеглу", L"щегла", L"щеглом", L"щегле"}, 1, 1},
         {L"ствол", {L"ствол", L"ствола", L"стволу", L"ствол", L"стволом", L"стволе"}, 1, 0},
     };
-    Expect(DeclineLongL, words);
+    ExpectParadigms(DeclineLongL, words);
     const Row rows[] = {
         {L"котёл", 1, L"котел", 1, 0},
         {L"котёл", 2, L"котла", 1, 0},
@@ -431,9 +381,9 @@ TEST(DeclineLongLTest, DeclinesItsWords) {
         {L"материал", 4, L"материал", 1, 0},
         {L"новосёл", 4, L"новосёла", 1, 1},
         // -зёл and -сёл: the fleeting ё; the caller's animacy stays.
-        {L"перезёл", 1, L"перезел", 1, K},
-        {L"перезёл", 2, L"перезла", 1, K},
-        {L"пасёл", 5, L"паслом", 1, K, 0},
+        {L"перезёл", 1, L"перезел", 1, U},
+        {L"перезёл", 2, L"перезла", 1, U},
+        {L"пасёл", 5, L"паслом", 1, U, 0},
         // Probes: the fleeting vowel goes with case 0.
         {L"посол", 0, L"пос", 1, 1},
         {L"козел", 0, L"коз", 1, 1},
@@ -441,40 +391,40 @@ TEST(DeclineLongLTest, DeclinesItsWords) {
         {L"стол", 0, L"стол", 1, 0}, // столы
         {L"генерал", 0, L"генерал", 1, 1},
         // No rule: -ьл, -ул after a letter not listed.
-        {L"стамбул", 2, L"стамбул", K, K},
+        {L"стамбул", 2, L"стамбул", U, U},
         {L"кобьл", 2, L"кобьла", 1, 0},
     };
-    Expect(DeclineLongL, rows);
+    ExpectRows(DeclineLongL, rows);
 }
 
 TEST(DeclineLongMTest, DeclinesItsWords) {
-    const Word6 words[] = {
+    const Paradigm6 words[] = {
         {L"агроном", {L"агроном", L"агронома", L"агроному", L"агронома", L"агрономом", L"агрономе"}, 1, 1},
-        {L"поднаём", {L"поднаем", L"поднайма", L"поднайму", L"поднаем", L"поднаймом", L"поднайме"}, 1, K},
+        {L"поднаём", {L"поднаем", L"поднайма", L"поднайму", L"поднаем", L"поднаймом", L"поднайме"}, 1, U},
     };
-    Expect(DeclineLongM, words);
+    ExpectParadigms(DeclineLongM, words);
     const Row rows[] = {
-        {L"альбом", 4, L"альбом", 1, K},
-        {L"альбом", 4, L"альбом", 1, K, 0},
-        {L"капитализм", 2, L"капитализма", 1, K, 0},
-        {L"поднайм", 1, L"поднаем", 1, K},
-        {L"поднайм", 2, L"поднайма", 1, K},
-        {L"дозаем", 2, L"дозаема", 1, K, 0}, // -аем, not -ззаем
+        {L"альбом", 4, L"альбом", 1, U},
+        {L"альбом", 4, L"альбом", 1, U, 0},
+        {L"капитализм", 2, L"капитализма", 1, U, 0},
+        {L"поднайм", 1, L"поднаем", 1, U},
+        {L"поднайм", 2, L"поднайма", 1, U},
+        {L"дозаем", 2, L"дозаема", 1, U, 0}, // -аем, not -ззаем
         {L"отчим", 4, L"отчима", 1, 1},
         {L"режим", 4, L"режим", 1, 0},
         {L"артём", 4, L"артёма", 1, 1},
         // Probes.
         {L"агроном", 0, L"агроном", 1, 1},
-        {L"поднаём", 0, L"подна", 1, K, 0},
-        {L"альбом", 0, L"альбом", 1, K, 0},
+        {L"поднаём", 0, L"подна", 1, U, 0},
+        {L"альбом", 0, L"альбом", 1, U, 0},
         // No rule: -ам after a letter not listed.
-        {L"вьетнам", 2, L"вьетнам", K, K},
+        {L"вьетнам", 2, L"вьетнам", U, U},
     };
-    Expect(DeclineLongM, rows);
+    ExpectRows(DeclineLongM, rows);
 }
 
 TEST(DeclineLongNTest, DeclinesItsWords) {
-    const Word6 words[] = {
+    const Paradigm6 words[] = {
         {L"калинин", {L"калинин", L"калинина", L"калинину", L"калинин", L"калининым", L"калинине"}, 1, 0},
         {L"гражданин",
          {L"гражданин", L"гражданина", L"гражданину", L"гражданина", L"гражданином", L"гражданине"},
@@ -483,7 +433,7 @@ TEST(DeclineLongNTest, DeclinesItsWords) {
         {L"магазин", {L"магазин", L"магазина", L"магазину", L"магазин", L"магазином", L"магазине"}, 1, 0},
         {L"почтальон", {L"почтальон", L"почтальона", L"почтальону", L"почтальона", L"почтальоном", L"почтальоне"}, 1, 1},
     };
-    Expect(DeclineLongN, words);
+    ExpectParadigms(DeclineLongN, words);
     const Row rows[] = {
         {L"армянин", 4, L"армянина", 1, 1},
         {L"грузин", 4, L"грузина", 1, 1},
@@ -495,10 +445,10 @@ TEST(DeclineLongNTest, DeclinesItsWords) {
         {L"калинин", 0, L"калинин", 1, 0},
         // No rule: -эн, -жин, -мун.
         {L"шампэн", 2, L"шампэна", 1, 0},
-        {L"поужин", 2, L"поужин", K, K},
+        {L"поужин", 2, L"поужин", U, U},
         {L"колмун", 0, L"колмун", 1, 0},
     };
-    Expect(DeclineLongN, rows);
+    ExpectRows(DeclineLongN, rows);
 }
 
 // The possessives in -ин are adjectives: бабушкин дом, бабушкиного кота.
@@ -517,7 +467,7 @@ TEST(DeclineLongNTest, PossessivesTakeTheCallersAnimacyForTheAccusative) {
         {L"пушкин", 2, L"пушкиного", 1, 1},
         {L"пушкин", 4, L"пушкиного", 1, 1, 1},
     };
-    Expect(DeclineLongN, rows);
+    ExpectRows(DeclineLongN, rows);
 }
 
 // What the plural routines read when they probe a singular stem: case 0, a
@@ -530,7 +480,7 @@ TEST(LongWordsBToNTest, ProbesOfTheSingularStem) {
         {DeclineLongB, {L"душегуб", 0, L"душегуб", 1, 1, 0}},
         {DeclineLongB, {L"ксенофоб", 0, L"ксенофоб", 1, 1, 0}},
         {DeclineLongB, {L"сугроб", 0, L"сугроб", 1, 0, 0}},
-        {DeclineLongB, {L"сугрёб", 0, L"сугрёб", 1, K, 0}},
+        {DeclineLongB, {L"сугрёб", 0, L"сугрёб", 1, U, 0}},
         {DeclineLongB, {L"жизнелюб", 0, L"жизнелюб", 1, 0, 0}},
         {DeclineLongV, {L"удав", 0, L"удав", 1, 1, 0}},
         {DeclineLongV, {L"святослав", 0, L"святослав", 1, 1, 0}},
@@ -554,12 +504,12 @@ TEST(LongWordsBToNTest, ProbesOfTheSingularStem) {
         {DeclineLongK, {L"подарок", 0, L"подар", 1, 0, 0}},
         {DeclineLongK, {L"пасынок", 0, L"пасын", 1, 1, 0}},
         {DeclineLongK, {L"маяк", 0, L"маяк", 1, 0, 0}},
-        {DeclineLongK, {L"кулак", 0, L"кулак", 1, K, 0}},
+        {DeclineLongK, {L"кулак", 0, L"кулак", 1, U, 0}},
         {DeclineLongL, {L"котел", 0, L"кот", 1, 0, 0}},
         {DeclineLongL, {L"посол", 0, L"пос", 1, 1, 0}},
         {DeclineLongL, {L"новосёл", 0, L"новосёл", 1, 1, 0}},
         {DeclineLongM, {L"агроном", 0, L"агроном", 1, 1, 0}},
-        {DeclineLongM, {L"механизм", 0, L"механизм", 1, K, 0}},
+        {DeclineLongM, {L"механизм", 0, L"механизм", 1, U, 0}},
         {DeclineLongN, {L"грузин", 0, L"грузин", 1, 1, 0}},
         {DeclineLongN, {L"сазан", 0, L"сазан", 1, 0, 0}},
         {DeclineLongN, {L"калинин", 0, L"калинин", 1, 0, 0}},
@@ -598,17 +548,10 @@ TEST(LongWordsBToNTest, DeclineWordHandsTheWordsOn) {
     }
 }
 
-using RulesOf = const LongWordRules& (*)();
-
 // Each table holds every entry of its routine (a letter class counts once);
 // the corrections are counted apart.
 TEST(LongWordsBToNTest, TablesHoldEveryRuleAndReadCleanly) {
-    const struct {
-        const char* letter;
-        RulesOf rules;
-        int count;
-        int corrections;
-    } tables[] = {
+    const RuleCount counts[] = {
         // Corrections: ours, + the rows for nouns that no rule names, + persons taken for things.
         {"б", LongRulesB, 34, 0 + 2},   {"в", LongRulesV, 72, 0 + 13},  {"г", LongRulesG, 71, 1 + 9},
         {"д", LongRulesD, 125, 1 + 12},  {"ж", LongRulesZh, 35, 7 + 3 + 25}, {"з", LongRulesZ, 73, 0 + 2},
@@ -616,14 +559,7 @@ TEST(LongWordsBToNTest, TablesHoldEveryRuleAndReadCleanly) {
         {"л", LongRulesL, 106 + 3, 1 + 9}, // and -вол, -зёл, -сёл, whose forms are ours
         {"м", LongRulesM, 102, 0 + 12},  {"н", LongRulesN, 235, 6 + 7 + 2},
     };
-    for (const auto& t : tables) {
-        SCOPED_TRACE(t.letter);
-        const LongWordRules& rules = t.rules();
-        EXPECT_EQ(rules.RuleCount(), t.count);
-        EXPECT_EQ(rules.CorrectionCount(), t.corrections);
-        for (const std::wstring& fault : rules.Faults())
-            ADD_FAILURE() << WideToUtf8(fault);
-    }
+    ExpectRuleCounts(counts);
 }
 
 // A word shorter than four letters is refused before anything is written.
@@ -632,12 +568,12 @@ TEST(LongWordsBToNTest, WordsOfFewerThanFourLettersAreRefused) {
                                     DeclineLongZ, DeclineLongJ, DeclineLongK, DeclineLongL, DeclineLongM,
                                     DeclineLongN}) {
         for (const wchar_t* word : {L"", L"к", L"раб"}) {
-            unsigned gender = kGenderIn;
-            int animacy = kAnimacyIn;
+            unsigned gender = kGenderBefore;
+            int animacy = kAnimacyBefore;
             int scratch = 0;
             EXPECT_THROW(routine(word, 2, &gender, &animacy, &scratch), CInvalidArgException);
-            EXPECT_EQ(gender, kGenderIn);
-            EXPECT_EQ(animacy, kAnimacyIn);
+            EXPECT_EQ(gender, kGenderBefore);
+            EXPECT_EQ(animacy, kAnimacyBefore);
         }
     }
 }
