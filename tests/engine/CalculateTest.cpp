@@ -6,13 +6,9 @@
 #include "engine/Parser.h"
 #include "wording/DateWords.h"
 #include "wording/MoneyWords.h"
+#include "../TextCases.h"
 
 namespace {
-
-struct CalculateCase {
-    const wchar_t* expression;
-    const wchar_t* expected;
-};
 
 CString Calculate(const CString& expression) {
     CParser parser;
@@ -26,7 +22,7 @@ CString Marked(const wchar_t* text) {
 }
 
 TEST(CalculateTest, ArithmeticWithADecimalComma) {
-    const CalculateCase cases[] = {
+    const TextCase cases[] = {
         {L"2+3", L"5"},          {L"10/4", L"2,50"},      {L"1/3", L"0,33"},   {L"2,5*2", L"5"},
         {L"2^10", L"1024"},      {L"10%3", L"1"},         {L"(1+2)*3", L"9"},  {L"1 000 + 1", L"1001"},
         {L"3.14159*2", L"6,28"}, {L"-0.001", L"-0"},      {L"", L"0"},         {L"sin(30)", L"0,50"},
@@ -37,14 +33,13 @@ TEST(CalculateTest, ArithmeticWithADecimalComma) {
         {L"1\u00A0000,5+1", L"1001,50"}, {L"1&nbsp;000+1", L"1001"}, {L"1\u202F000 000*2", L"2000000"},
         {L"\" 40* 12500\"", L"500000"}, {L"9-+*/", L"9"},  {L"2 + 3 -", L"5"}, {L"1 2 3+1", L"124"},
     };
-    for (const CalculateCase& c : cases)
-        EXPECT_EQ(CString(c.expected), Calculate(c.expression)) << testing::PrintToString(std::wstring(c.expression));
+    ExpectEach(cases, Calculate);
 }
 
 // Results of every size are written with two decimals and lose ",00"; the
 // largest in exponent form.
 TEST(CalculateTest, ResultsOfEverySize) {
-    const CalculateCase cases[] = {
+    const TextCase cases[] = {
         {L"-2.5*1", L"-2,50"},
         {L"999999999999.994", L"999999999999,99"},
         {L"10^12+0.125", L"1000000000000,12"}, // beyond a trillion the binary value is rounded
@@ -54,15 +49,14 @@ TEST(CalculateTest, ResultsOfEverySize) {
         {L"10^300", L"1,00e+300"},
         {L"0-10^300*2", L"-2,00e+300"},
     };
-    for (const CalculateCase& c : cases)
-        EXPECT_EQ(CString(c.expected), Calculate(c.expression)) << testing::PrintToString(std::wstring(c.expression));
+    ExpectEach(cases, Calculate);
 }
 
 // A sum is rounded to kopecks on the digits it reads as, half a kopeck up
 // (away from zero), though its binary value may lie just below the half or
 // exactly on it.
 TEST(CalculateTest, SumsRoundHalfAKopeckUp) {
-    const CalculateCase cases[] = {
+    const TextCase cases[] = {
         {L"2.675*1", L"2,68"},
         {L"-2.675*1", L"-2,68"},
         {L"0.125*1", L"0,13"},
@@ -81,22 +75,19 @@ TEST(CalculateTest, SumsRoundHalfAKopeckUp) {
         {L"100000000000*3.33", L"333000000000"},
         {L"0.0000001*1", L"0"},
     };
-    for (const CalculateCase& c : cases)
-        EXPECT_EQ(CString(c.expected), Calculate(c.expression))
-            << testing::PrintToString(std::wstring(c.expression));
+    ExpectEach(cases, Calculate);
 }
 
 // A result that is no finite number shows the expression as faulty.
 TEST(CalculateTest, NonFiniteResultIsAnError) {
-    const CalculateCase cases[] = {
+    const TextCase cases[] = {
         {L"10/0", L"<FONT COLOR=red>10/0</FONT>"},
         {L"\"0\"/0", L"<FONT COLOR=red>0/0</FONT>"},
         {L"sqrt(-1)", L"<FONT COLOR=red>sqrt(-1)</FONT>"},
         {L"log(0)", L"<FONT COLOR=red>log(0)</FONT>"},
         {L"10^400", L"<FONT COLOR=red>10^400</FONT>"},
     };
-    for (const CalculateCase& c : cases)
-        EXPECT_EQ(CString(c.expected), Calculate(c.expression)) << testing::PrintToString(std::wstring(c.expression));
+    ExpectEach(cases, Calculate);
 }
 
 class CalculateSeparatorTest : public ::testing::Test {

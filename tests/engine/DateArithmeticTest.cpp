@@ -4,6 +4,7 @@
 
 #include "engine/Arithmetic.h"
 #include "wording/DateWords.h"
+#include "../TextCases.h"
 
 namespace {
 
@@ -18,11 +19,6 @@ CString Marked(const wchar_t* text) {
 CString D(const wchar_t* isoDate) { return FormatDate(isoDate, 2); }
 CString L(const wchar_t* isoDate) { return FormatDate(isoDate, 3); }
 const CString M(kDateMark);
-
-struct TextCase {
-    const wchar_t* text;
-    const wchar_t* expected;
-};
 
 TEST(ShiftMarkedDateTest, MovesTheFirstMarkedDate) {
     struct ShiftCase {

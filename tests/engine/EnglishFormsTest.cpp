@@ -1,13 +1,9 @@
 #include "ExpanderTestSupport.h"
 
 #include "engine/EnglishForms.h"
+#include "../TextCases.h"
 
 namespace {
-
-struct TextCase {
-    const wchar_t* value;
-    const wchar_t* expected;
-};
 
 using EnglishForms = ExpanderFixture;
 
@@ -18,7 +14,7 @@ TEST_F(EnglishForms, OrdinalSuffixes) {
         {L"101", L"101st"}, {L"111", L"111th"}, {L"121", L"121st"}, {L"212", L"212th"}, {L"21.5", L"21st"},
         {L"$7", L"7th"},   {L"\"42\"", L"42nd"}, {L"0", L""},       {L"abc", L""},      {L"", L""},
     };
-    for (const TextCase& c : cases) EXPECT_EQ(EnglishOrdinalSuffix(c.value), CString(c.expected)) << c.value;
+    ExpectEach(cases, EnglishOrdinalSuffix);
 }
 
 TEST_F(EnglishForms, OrdinalsInWords) {
@@ -42,7 +38,7 @@ TEST_F(EnglishForms, OrdinalsInWords) {
         {L"abc", L""},
     };
     CParser parser(&m_doc);
-    for (const TextCase& c : cases) EXPECT_EQ(parser.EnglishOrdinalWords(c.value), CString(c.expected)) << c.value;
+    ExpectEach(cases, [&parser](const wchar_t* text) { return parser.EnglishOrdinalWords(text); });
 }
 
 TEST_F(EnglishForms, TitleCase) {
@@ -58,7 +54,7 @@ TEST_F(EnglishForms, TitleCase) {
         {L"the end-", L"The End-"},
         {L"", L""},
     };
-    for (const TextCase& c : cases) EXPECT_EQ(EnglishTitleCase(c.value), CString(c.expected)) << c.value;
+    ExpectEach(cases, EnglishTitleCase);
 }
 
 TEST_F(EnglishForms, PronounsByReferent) {

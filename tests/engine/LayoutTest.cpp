@@ -2,6 +2,7 @@
 
 #include "platform/AppFolders.h"
 #include "platform/FileIo.h"
+#include "../TextCases.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -10,11 +11,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TextCase {
-    const wchar_t* text;
-    const wchar_t* expected;
-};
 
 const CString kPlain = L"</SPAN><SPAN STYLE='cursor:default;vertical-align:top;width:";
 const CString kHand = L"</SPAN><SPAN STYLE='cursor:hand;vertical-align:top;width:";

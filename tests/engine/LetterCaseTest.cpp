@@ -1,13 +1,9 @@
 #include "ExpanderTestSupport.h"
 
 #include "engine/LetterCase.h"
+#include "../TextCases.h"
 
 namespace {
-
-struct TextCase {
-    const wchar_t* value;
-    const wchar_t* expected;
-};
 
 class LetterCase : public ExpanderFixture {
 protected:
@@ -50,7 +46,7 @@ TEST_F(LetterCase, CodesFromTheSpellingOfTheName) {
         {L"{ГОРОД}", L"САНКТ-ПЕТЕРБУРГ"}, {L"{город}", L"Санкт-Петербург"}, {L"{гОРОД}", L"санкт-петербург"},
         {L"{Город}", L"Санкт-петербург"}, {L"{ГороД}", L"Санкт-Петербург"},
     };
-    for (const TextCase& c : templates) EXPECT_EQ(Expand(c.value), CString(c.expected)) << c.value;
+    ExpectEach(templates, [this](const wchar_t* text) { return Expand(text); });
 }
 
 TEST_F(LetterCase, Abbreviations) {
@@ -168,7 +164,7 @@ TEST_F(LetterCase, InitialsInTemplates) {
         {L"{АББРЕВИАТУРА:организация}", L"ООО"},
         {L"{INITIALS:организация}", L"О.О.О."},
     };
-    for (const TextCase& c : cases) EXPECT_EQ(Expand(c.value), CString(c.expected)) << c.value;
+    ExpectEach(cases, [this](const wchar_t* text) { return Expand(text); });
 }
 
 TEST_F(LetterCase, PersonNameParts) {
@@ -259,8 +255,8 @@ TEST_F(LetterCase, ASentenceEndsWithOneStop) {
     int n = 0;
     for (const TextCase& c : values) {
         const CString name = L"полномочия" + CString(std::to_wstring(++n).c_str());
-        Answer(name.str().c_str(), c.value);
-        EXPECT_EQ(Expand(L"{ПРЕДЛОЖЕНИЕ:" + name + L"}"), CString(c.expected)) << c.value;
+        Answer(name.str().c_str(), c.text);
+        EXPECT_EQ(Expand(L"{ПРЕДЛОЖЕНИЕ:" + name + L"}"), CString(c.expected)) << c.text;
     }
     Answer(L"пусто", L"");
     EXPECT_EQ(Expand(L"Поручаю{ЕСЛИ пусто ТО \" {ПРЕДЛОЖЕНИЕ:пусто}\"}."), CString(L"Поручаю."));
@@ -280,7 +276,7 @@ TEST_F(LetterCase, ASentenceEndsWithOneStop) {
         {L"{ПРЕДЛОЖЕНИЕ:Р:фио}", L"Петровой Анны Сергеевны."},
         {L"{ПРЕДЛОЖЕНИЕ:ИНИЦИАЛЫ:пусто}", L""},
     };
-    for (const TextCase& c : kept) EXPECT_EQ(Expand(c.value), CString(c.expected)) << c.value;
+    ExpectEach(kept, [this](const wchar_t* text) { return Expand(text); });
 }
 
 // The sentence keyword is a modifier of its own: a word that merely ends in
@@ -293,5 +289,5 @@ TEST_F(LetterCase, TheSentenceKeywordIsAModifierOfItsOwn) {
         {L"{предложение:x}", L"оферта."},
         {L"{ Предложение : x}", L"оферта."},
     };
-    for (const TextCase& c : cases) EXPECT_EQ(Expand(c.value), CString(c.expected)) << c.value;
+    ExpectEach(cases, [this](const wchar_t* text) { return Expand(text); });
 }

@@ -2,20 +2,11 @@
 
 #include "wording/Daty.h"
 #include "wording/MoneyWords.h"
+#include "../TextCases.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct TextCase {
-    const wchar_t* value;
-    const wchar_t* result;
-};
-
-template <size_t N, class Routine> void ExpectEach(const TextCase (&cases)[N], Routine routine) {
-    for (const TextCase& c : cases)
-        EXPECT_EQ(routine(c.value), CString(c.result)) << c.value;
-}
 
 TEST(GetIntegerPartTest, Table) {
     const TextCase cases[] = {

@@ -1,17 +1,13 @@
 #include "wording/DateWords.h"
 
 #include "wording/PhraseDeclension.h"
+#include "../TextCases.h"
 
 #include <climits>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct TextCase {
-    const wchar_t* value;
-    const wchar_t* result;
-};
 
 TEST(OrdinalDateInWordsRuTest, DaysInTheNeuter) {
     const wchar_t* const days[32] = {
@@ -76,8 +72,7 @@ TEST(OrdinalDateInWordsRuTest, NeuterEdgeCases) {
         {L"2000000000", L"двухмиллиардное"},
         {L"1234567890123", L"1234567890123"}, // beyond the words: stays in digits
     };
-    for (const TextCase& c : cases)
-        EXPECT_EQ(OrdinalDateInWordsRu(c.value, kOrdinalNeuter), CString(c.result)) << c.value;
+    ExpectEach(cases, [](const wchar_t* text) { return OrdinalDateInWordsRu(text, kOrdinalNeuter); });
 }
 
 // A year is the ordinal of the whole number, whatever its last word.
@@ -104,8 +99,7 @@ TEST(OrdinalDateInWordsRuTest, YearsInTheGenitive) {
         {L"2000000", L"двухмиллионного года"},
         {L"0", L" года"},
     };
-    for (const TextCase& c : cases)
-        EXPECT_EQ(OrdinalDateInWordsRu(c.value, kOrdinalGenitiveYear), CString(c.result)) << c.value;
+    ExpectEach(cases, [](const wchar_t* text) { return OrdinalDateInWordsRu(text, kOrdinalGenitiveYear); });
 }
 
 TEST(DateInWordsTest, NominativeDates) {
@@ -119,8 +113,8 @@ TEST(DateInWordsTest, NominativeDates) {
         {L"a  b", L"a b"},
     };
     for (const TextCase& c : cases) {
-        EXPECT_EQ(DateInWords(c.value, 0), CString(c.result)) << c.value;
-        EXPECT_EQ(DateInWords(c.value, 1), CString(c.result)) << c.value;
+        EXPECT_EQ(DateInWords(c.text, 0), CString(c.expected)) << c.text;
+        EXPECT_EQ(DateInWords(c.text, 1), CString(c.expected)) << c.text;
     }
 }
 

@@ -1,14 +1,12 @@
 #include "wording/LegalForms.h"
+#include "../TextCases.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(ExpandLegalFormTest, Keys) {
-    const struct {
-        const wchar_t* key;
-        const wchar_t* wording;
-    } rows[] = {
+    const TextCase rows[] = {
         {L"ООО", L"Общество с ограниченной ответственностью"},
         {L"АО", L"Акционерное общество"},
         {L"АФ", L"Агрофирма"},
@@ -20,15 +18,11 @@ TEST(ExpandLegalFormTest, Keys) {
         {L"ФКП", L"Федеральное казенное предприятие"},
         {L"ЧУП", L"Частное унитарное предприятие"},
     };
-    for (const auto& row : rows)
-        EXPECT_EQ(ExpandLegalForm(row.key), CString(row.wording)) << row.key;
+    ExpectEach(rows, ExpandLegalForm);
 }
 
 TEST(ExpandLegalFormTest, OtherTexts) {
-    const struct {
-        const wchar_t* text;
-        const wchar_t* result;
-    } cases[] = {
+    const TextCase cases[] = {
         {L"ооо", L"Общество с ограниченной ответственностью"}, // upper-cased first
         {L"Зао", L"Закрытое акционерное общество"},
         {L"О О О", L"ООО"}, // looked up with its blanks, returned without them
@@ -40,8 +34,7 @@ TEST(ExpandLegalFormTest, OtherTexts) {
         {L" ООО", L"ООО"},
         {L"", L""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ExpandLegalForm(c.text), CString(c.result)) << c.text;
+    ExpectEach(cases, ExpandLegalForm);
 }
 
 TEST(ConvertOrganizationNameTest, Modes) {

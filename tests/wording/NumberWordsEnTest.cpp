@@ -1,21 +1,16 @@
 #include "wording/NumberWordsEn.h"
+#include "../TextCases.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ModeCase {
-    const wchar_t* value;
-    const wchar_t* result;
-};
-
-template <size_t N> void ExpectMode(const ModeCase (&cases)[N], int mode) {
-    for (const ModeCase& c : cases)
-        EXPECT_EQ(NumberInWordsEn(c.value, mode), CString(c.result)) << c.value;
+template <size_t N> void ExpectMode(const TextCase (&cases)[N], int mode) {
+    ExpectEach(cases, [mode](const wchar_t* text) { return NumberInWordsEn(text, mode); });
 }
 
 TEST(IntegerInWordsEnTest, Table) {
-    const ModeCase cases[] = {
+    const TextCase cases[] = {
         {L"21", L"twenty-one"},
         {L"101", L"one hundred one"},
         {L"1001", L"one thousand one"},
@@ -29,23 +24,21 @@ TEST(IntegerInWordsEnTest, Table) {
         {L"2000000005", L"two billion five"},
         {L"1234567890123", L"1234567890123"}, // beyond the words: stays in digits
     };
-    for (const ModeCase& c : cases)
-        EXPECT_EQ(IntegerInWordsEn(c.value), CString(c.result)) << c.value;
+    ExpectEach(cases, IntegerInWordsEn);
 }
 
 TEST(DecimalInWordsEnTest, Table) {
-    const ModeCase cases[] = {
+    const TextCase cases[] = {
         {L"05", L" point zero five"},
         {L"25", L" point two five"},
         {L"", L""},
         {L"x", L""},
     };
-    for (const ModeCase& c : cases)
-        EXPECT_EQ(DecimalInWordsEn(c.value), CString(c.result)) << c.value;
+    ExpectEach(cases, DecimalInWordsEn);
 }
 
 TEST(NumberInWordsEnTest, NumberMode) {
-    const ModeCase cases[] = {
+    const TextCase cases[] = {
         {L"5.", L"five"},
         {L"0.", L""},
         {L"0.5", L"nought point five"},
@@ -72,7 +65,7 @@ TEST(NumberInWordsEnTest, NumberMode) {
 
 // English sums are written with English currency words.
 TEST(NumberInWordsEnTest, MoneyMode) {
-    const ModeCase cases[] = {
+    const TextCase cases[] = {
         {L"1", L"one rouble"},
         {L"2", L"two roubles"},
         {L"21", L"twenty-one roubles"},
@@ -93,7 +86,7 @@ TEST(NumberInWordsEnTest, MoneyMode) {
 }
 
 TEST(NumberInWordsEnTest, IntegerTextMode) {
-    const ModeCase cases[] = {
+    const TextCase cases[] = {
         {L"1999", L"one thousand nine hundred ninety-nine"},
         {L"2.25", L"two"},
         {L"1.5", L""},
@@ -102,7 +95,7 @@ TEST(NumberInWordsEnTest, IntegerTextMode) {
 }
 
 TEST(NumberInWordsEnTest, FractionKeptMode) {
-    const ModeCase cases[] = {
+    const TextCase cases[] = {
         {L"21", L"twenty-one"},
         {L"20", L"twenty"},
         {L"2.25", L"two25"},

@@ -1,15 +1,11 @@
 #include "wording/NumberWordsRu.h"
 #include "wording/CommandCodes.h"
 #include "wording/MoneyWords.h"
+#include "../TextCases.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct TextCase {
-    const wchar_t* value;
-    const wchar_t* result;
-};
 
 TEST(MoneyWordsTest, RecordIsFilledBeforeStart) {
     EXPECT_EQ(MoneyWords.m_strSymbol, CString(L"руб."));
@@ -45,8 +41,7 @@ TEST(IntegerInWordsRuTest, Table) {
         {L"1,5", L"сто пять"}, // characters other than digits read as zeros
         {L" 15 ", L"пятнадцать"},
     };
-    for (const TextCase& c : cases)
-        EXPECT_EQ(IntegerInWordsRu(c.value), CString(c.result)) << c.value;
+    ExpectEach(cases, IntegerInWordsRu);
 }
 
 TEST(IntegerInWordsRuTest, MoreThanTwelveDigitsStayInDigits) {
@@ -81,8 +76,7 @@ TEST(DecimalInWordsRuTest, NumberMode) {
         {L".5", L"пять десятых"},
         {L"\"7\"", L"семь"},
     };
-    for (const TextCase& c : cases)
-        EXPECT_EQ(DecimalInWordsRu(c.value, 0), CString(c.result)) << c.value;
+    ExpectEach(cases, [](const wchar_t* text) { return DecimalInWordsRu(text, 0); });
 }
 
 TEST(DecimalInWordsRuTest, MoneyMode) {
@@ -120,8 +114,7 @@ TEST(DecimalInWordsRuTest, MoneyMode) {
         {L"5 руб.", L"пять рублей"}, // the sum brings its own unit words
         {L"abc", L""},
     };
-    for (const TextCase& c : cases)
-        EXPECT_EQ(DecimalInWordsRu(c.value, 1), CString(c.result)) << c.value;
+    ExpectEach(cases, [](const wchar_t* text) { return DecimalInWordsRu(text, 1); });
 }
 
 // A sum grouped with blanks or no-break spaces is read whole; a number with

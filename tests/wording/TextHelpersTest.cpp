@@ -1,4 +1,5 @@
 #include "wording/TextHelpers.h"
+#include "../TextCases.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +9,6 @@
 #include <utility>
 
 namespace {
-
-// One text in, one text out.
-struct TextCase {
-    const wchar_t* text;
-    const wchar_t* result;
-};
-
-template <size_t N, class Routine> void ExpectEach(const TextCase (&cases)[N], Routine routine) {
-    for (const TextCase& c : cases)
-        EXPECT_EQ(routine(c.text), CString(c.result)) << c.text;
-}
 
 TEST(IsDigitCharTest, AsciiDigitsAndTheTerminator) {
     const struct {
