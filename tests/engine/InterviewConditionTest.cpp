@@ -6,6 +6,7 @@
 #include "engine/ConditionCore.h"
 #include "engine/InterviewCondition.h"
 #include "model/Trees.h"
+#include "../Shuffles.h"
 
 namespace {
 
@@ -175,17 +176,10 @@ TEST(InterviewConditionSweep, MalformedConditions) {
     evaluator.m_pInterview = &interview;
     const std::wstring pieces[] = {L"В1", L" И ", L" ИЛИ ", L" НЕ ", L"НЕ ", L"(", L")", L"\"", L"=", L">=",
                                    L"<", L"!", L"___", L"5,5", L" ", L"\"#TRUE#\"", L"И НЕ", L"{", L"\r\n"};
-    unsigned seed = 12345;
-    for (int round = 0; round < 2000; ++round) {
-        std::wstring condition;
-        int count = round % 12;
-        for (int i = 0; i < count; ++i) {
-            seed = seed * 1103515245u + 12345u;
-            condition += pieces[(seed >> 16) % std::size(pieces)];
-        }
+    ForEachShuffle(pieces, 12345, 2000, 12, [&evaluator](const std::wstring& condition) {
         int result = EvalInterviewCondition(&evaluator, CString(condition));
         EXPECT_TRUE(result == 0 || result == 1) << testing::PrintToString(condition);
-    }
+    });
 }
 
 // A condition nested up to the bound is decided; one nested deeper does not

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "wording/ExprEval.h"
+#include "../Shuffles.h"
 
 namespace {
 
@@ -223,19 +224,12 @@ namespace {
 TEST(ExprEvalSweep, MalformedExpressions) {
     const std::string pieces[] = {"1", "2.5", "+", "-", "*", "/", "%", "^", "(", ")", "=", ",", "sin", "(",
                                   "sweepvar", "_home", "e", "pi", " ", "..", "?", "abs("};
-    unsigned seed = 777;
-    for (int round = 0; round < 3000; ++round) {
-        std::string text;
-        int count = round % 16;
-        for (int i = 0; i < count; ++i) {
-            seed = seed * 1103515245u + 12345u;
-            text += pieces[(seed >> 16) % std::size(pieces)];
-        }
+    ForEachShuffle(pieces, 777, 3000, 16, [](const std::string& text) {
         double value = 0;
         int flag = 0;
         std::string copy = text;
         EXPECT_EQ(0, EvaluateExpression(copy.data(), value, flag)) << text;
-    }
+    });
     // Whatever the shuffles assigned is deleted again.
     for (const char* name : {"sweepvar", "pi", "e", "sin", "_home"})
         Evaluate(std::string(name) + "=");
