@@ -2,6 +2,7 @@
 // most "Отмена"; Alt+О pressed as a chord of its own opens; a click opens
 // only after the pointer came onto "Открыть" once the hold had passed.
 #include "desk/AddressAnswer.h"
+#include "DeskTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,7 @@
 namespace {
 
 using namespace question_key;
-
-constexpr int kTab = 0x01000001;
-constexpr int kBacktab = 0x01000002;
-constexpr int kLeft = 0x01000012;
-constexpr int kRight = 0x01000014;
-constexpr int kSpace = 0x20;
-constexpr unsigned kLeftButton = 1;
+using namespace test_input;
 
 enum Kind { KeyDown, KeyRepeat, KeyUp, ButtonDown, ButtonUp, PointerOn, PointerAway, SystemKeyUp };
 

@@ -2,6 +2,7 @@
 // within a second of its appearance, nothing while keys or clicks go on,
 // nothing of a key or button held since before it appeared.
 #include "desk/DeliberateAnswer.h"
+#include "DeskTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,9 @@ struct Step {
     bool taken;   // what the question answers (ignored for the system's reports)
 };
 
-constexpr int kSpace = 0x20;
-constexpr int kTab = 0x01000001;
-constexpr int kLeft = 0x01000012;
+using namespace test_input;
+
 constexpr int kShift = 0x01000020;
-constexpr unsigned kLeftButton = 1;
-constexpr unsigned kRightButton = 2;
 
 bool Apply(DeliberateAnswer& answer, const Step& step) {
     switch (step.kind) {

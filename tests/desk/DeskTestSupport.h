@@ -6,11 +6,16 @@
 
 // A pane layout: the three zooms, then the menu and data-entry widths.
 inline LayoutSettings MakeLayout(int zoomDocument, int zoomInterview, int zoomMenu, int widthMenu, int widthRight) {
-    LayoutSettings layout;
-    layout.zoomDocument = zoomDocument;
-    layout.zoomInterview = zoomInterview;
-    layout.zoomMenu = zoomMenu;
-    layout.widthMenu = widthMenu;
-    layout.widthRight = widthRight;
-    return layout;
+    return {.zoomDocument = zoomDocument,
+            .zoomInterview = zoomInterview,
+            .zoomMenu = zoomMenu,
+            .widthMenu = widthMenu,
+            .widthRight = widthRight};
 }
+
+// Qt's codes of the keys and mouse buttons that the tests of the questions'
+// input press, for the logic that reads them without Qt.
+namespace test_input {
+enum Key : int { kSpace = 0x20, kTab = 0x01000001, kBacktab = 0x01000002, kLeft = 0x01000012, kRight = 0x01000014 };
+enum Button : unsigned { kLeftButton = 1, kRightButton = 2 };
+} // namespace test_input
