@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 using namespace lookup_test;
 
 namespace {
@@ -15,45 +18,54 @@ State StateOf(const CompanyRecord& r) {
     return r.IsError() ? State::kError : State::kNotFound;
 }
 
+// The record's text of each kind, as the table gives it.
+void ExpectTexts(const CompanyRecord& r, std::initializer_list<std::pair<int, const char*>> texts) {
+    for (const auto& [kind, text] : texts) EXPECT_EQ(r.Text(kind), text) << kind;
+}
+
 }  // namespace
 
 TEST(ReadCompanyAnswer, LegalEntityFillsItsElevenTextsFromTheFirstSuggestion) {
     CompanyRecord r = ReadCompanyAnswer(kLegalEntityAnswer, kPartyLegalEntity);
     ASSERT_TRUE(r.IsFound());
     EXPECT_FALSE(r.IsError());
-    EXPECT_EQ(r.Text(kTextName), "ООО \"РОМАШКА\"");
-    EXPECT_EQ(r.Text(kTextAddress), "117312, г Москва, ул Вавилова, д 19");
-    EXPECT_EQ(r.Text(kTextStreet), "ул Вавилова");
-    EXPECT_EQ(r.Text(kTextPost), "Генеральный Директор");
-    EXPECT_EQ(r.Text(kTextHead), "Иванов Иван Иванович");
-    EXPECT_EQ(r.Text(kTextInn), "7707083893");
-    EXPECT_EQ(r.Text(kTextKpp), "773601001");
-    EXPECT_EQ(r.Text(kTextOgrn), "1027700132195");
-    EXPECT_EQ(r.Text(kTextOkpo), "00032537");
-    EXPECT_EQ(r.Text(kTextOkved), "64.19");
-    EXPECT_EQ(r.Text(kTextOktmo), "45397000000");
-    EXPECT_EQ(r.Text(11), "");
-    EXPECT_EQ(r.Text(12), "");
+    ExpectTexts(r, {
+                       {kTextName, "ООО \"РОМАШКА\""},
+                       {kTextAddress, "117312, г Москва, ул Вавилова, д 19"},
+                       {kTextStreet, "ул Вавилова"},
+                       {kTextPost, "Генеральный Директор"},
+                       {kTextHead, "Иванов Иван Иванович"},
+                       {kTextInn, "7707083893"},
+                       {kTextKpp, "773601001"},
+                       {kTextOgrn, "1027700132195"},
+                       {kTextOkpo, "00032537"},
+                       {kTextOkved, "64.19"},
+                       {kTextOktmo, "45397000000"},
+                       {11, ""},
+                       {12, ""},
+                   });
 }
 
 TEST(ReadCompanyAnswer, EntrepreneurAndBanksReadOnlyTheirOwnMembers) {
     CompanyRecord ip = ReadCompanyAnswer(kEntrepreneurAnswer, kPartyEntrepreneur);
     ASSERT_TRUE(ip.IsFound());
-    EXPECT_EQ(ip.Text(kTextName), "Петров Пётр Петрович");  // the full name, not "value"
-    EXPECT_EQ(ip.Text(kTextAddress), "141000, Московская обл, г Мытищи, ул Мира, д 5");
-    EXPECT_EQ(ip.Text(kTextInn), "500100732259");
-    EXPECT_EQ(ip.Text(kTextOgrn), "304500116000157");
-    EXPECT_EQ(ip.Text(kTextOkpo), "0123456789");
-    EXPECT_EQ(ip.Text(kTextOkved), "47.11");
-    EXPECT_EQ(ip.Text(kTextOktmo), "46000000000");
+    ExpectTexts(ip, {
+                        {kTextName, "Петров Пётр Петрович"},  // the full name, not "value"
+                        {kTextAddress, "141000, Московская обл, г Мытищи, ул Мира, д 5"},
+                        {kTextInn, "500100732259"},
+                        {kTextOgrn, "304500116000157"},
+                        {kTextOkpo, "0123456789"},
+                        {kTextOkved, "47.11"},
+                        {kTextOktmo, "46000000000"},
+                    });
     for (int unused : {kTextStreet, kTextPost, kTextHead, kTextKpp}) EXPECT_EQ(ip.Text(unused), "") << unused;
 
     for (int kind : {kPartyBankOfLegalEntity, kPartyBankOfIndividual}) {
         CompanyRecord bank = ReadCompanyAnswer(kBankAnswer, kind);
         ASSERT_TRUE(bank.IsFound());
-        EXPECT_EQ(bank.Text(kTextName), "ПАО Сбербанк");
-        EXPECT_EQ(bank.Text(kTextBic), "044525225");
-        EXPECT_EQ(bank.Text(kTextCorrAccount), "30101810400000000225");
+        ExpectTexts(bank, {{kTextName, "ПАО Сбербанк"},
+                           {kTextBic, "044525225"},
+                           {kTextCorrAccount, "30101810400000000225"}});
         for (int i = 1; i <= 8; ++i) EXPECT_EQ(bank.Text(i), "") << i;
     }
 }

@@ -2,6 +2,7 @@
 // buttons, keys typed, against the local mock of the service.
 #include "lookup/FindDataDialog.h"
 
+#include "AnswerChecks.h"
 #include "LookupTestSupport.h"
 #include "ServiceFixture.h"
 #include "desk/MessageBox.h"
@@ -107,11 +108,11 @@ TEST_F(FindDataDialogTest, TypingSearchingAndInsertingALegalEntity) {
     EXPECT_EQ(dialog->Query(), "7707083893");
     EXPECT_EQ(m_written, std::vector<int>{2});
     EXPECT_EQ(m_doc.m_nCurPage, 2);
-    EXPECT_EQ(Answer(m_doc, 1, L"юрлицо"), L"ООО \"РОМАШКА\"");
-    EXPECT_EQ(Answer(m_doc, 1, L"инн юрлица"), L"7707083893");
-    EXPECT_EQ(Answer(m_doc, 1, L"кпп"), L"773601001");
-    EXPECT_EQ(Answer(m_doc, 1, L"юридический адрес"), L"117312, г. Москва, ул. Вавилова, д. 19");
-    EXPECT_EQ(Answer(m_doc, 1, L"должность"), L"генеральный директор");
+    ExpectAnswers(m_doc, 1, {{L"юрлицо", L"ООО \"РОМАШКА\""},
+                             {L"инн юрлица", L"7707083893"},
+                             {L"кпп", L"773601001"},
+                             {L"юридический адрес", L"117312, г. Москва, ул. Вавилова, д. 19"},
+                             {L"должность", L"генеральный директор"}});
 }
 
 TEST_F(FindDataDialogTest, TheKeyboardCannotTypeIntoTheEntryAndEnterPressesInsert) {

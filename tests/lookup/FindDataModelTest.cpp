@@ -20,6 +20,11 @@ struct Dialog {
     void Type(const wchar_t* digits) {
         for (const wchar_t* p = digits; *p; ++p) model.PressDigit(*p - L'0');
     }
+    // The whole number typed and the service's answer to it read.
+    void Answered(const wchar_t* query, const CompanyRecord& record) {
+        Type(query);
+        model.SearchDone(query, record);
+    }
     const FindDataPane& pane() const { return model.Pane(); }
 };
 
@@ -28,26 +33,31 @@ CompanyRecord Read(const std::string& answer, int kind) { return ReadCompanyAnsw
 }  // namespace
 
 TEST(FindDataResultText, FoundRecordsShowEveryRequisiteUnderItsLabel) {
-    Dialog legal(L"юрлицо");
-    legal.Type(L"7707083893");
-    legal.model.SearchDone(L"7707083893", Read(kLegalEntityAnswer, kPartyLegalEntity));
-    EXPECT_EQ(legal.pane().text,
-              L"ООО \"РОМАШКА\"\r\n---\r\n\r\n117312, г Москва, ул Вавилова, д 19\r\n\r\nГенеральный Директор Иванов "
-              L"Иван Иванович\r\n\r\nИНН: 7707083893\r\n\r\nКПП: 773601001\r\n\r\nОГРН: 1027700132195\r\n\r\nОКПО: "
-              L"00032537\r\n\r\nОКТМО: 45397000000\r\n\r\nОКВЭД: 64.19");
-
-    Dialog ip(L"физлицо");
-    ip.Type(L"500100732259");
-    ip.model.SearchDone(L"500100732259", Read(kEntrepreneurAnswer, kPartyEntrepreneur));
-    EXPECT_EQ(ip.pane().text,
-              L"Петров Пётр Петрович\r\n---\r\n\r\n141000, Московская обл, г Мытищи, ул Мира, д 5\r\n\r\nИНН: "
-              L"500100732259\r\n\r\nОГРНИП: 304500116000157\r\n\r\nОКПО: 0123456789\r\n\r\nОКТМО: "
-              L"46000000000\r\n\r\nОКВЭД: 47.11");
+    const struct {
+        const wchar_t* question;
+        const wchar_t* query;
+        const std::string& answer;
+        int kind;
+        const wchar_t* text;
+    } found[] = {
+        {L"юрлицо", L"7707083893", kLegalEntityAnswer, kPartyLegalEntity,
+         L"ООО \"РОМАШКА\"\r\n---\r\n\r\n117312, г Москва, ул Вавилова, д 19\r\n\r\nГенеральный Директор Иванов "
+         L"Иван Иванович\r\n\r\nИНН: 7707083893\r\n\r\nКПП: 773601001\r\n\r\nОГРН: 1027700132195\r\n\r\nОКПО: "
+         L"00032537\r\n\r\nОКТМО: 45397000000\r\n\r\nОКВЭД: 64.19"},
+        {L"физлицо", L"500100732259", kEntrepreneurAnswer, kPartyEntrepreneur,
+         L"Петров Пётр Петрович\r\n---\r\n\r\n141000, Московская обл, г Мытищи, ул Мира, д 5\r\n\r\nИНН: "
+         L"500100732259\r\n\r\nОГРНИП: 304500116000157\r\n\r\nОКПО: 0123456789\r\n\r\nОКТМО: "
+         L"46000000000\r\n\r\nОКВЭД: 47.11"},
+    };
+    for (const auto& f : found) {
+        Dialog d(f.question);
+        d.Answered(f.query, Read(f.answer, f.kind));
+        EXPECT_EQ(d.pane().text, f.text) << f.question;
+    }
 
     for (const wchar_t* name : {L"банк", L"банк физлица"}) {
         Dialog bank(name);
-        bank.Type(L"044525225");
-        bank.model.SearchDone(L"044525225", Read(kBankAnswer, bank.model.m_nKind));
+        bank.Answered(L"044525225", Read(kBankAnswer, bank.model.m_nKind));
         EXPECT_EQ(bank.pane().text,
                   L"ПАО Сбербанк\r\n---\r\n\r\nКорреспондентский счет: 30101810400000000225\r\n\r\nБИК: 044525225");
         EXPECT_TRUE(bank.pane().bFindEnabled);
@@ -56,9 +66,7 @@ TEST(FindDataResultText, FoundRecordsShowEveryRequisiteUnderItsLabel) {
 
     // No head: an empty line and a line holding one blank.
     Dialog headless(L"юрлицо");
-    headless.Type(L"7707083893");
-    headless.model.SearchDone(L"7707083893",
-                              Read(R"({"suggestions": [{"value": "А", "data": {"management": null}}]})", 1));
+    headless.Answered(L"7707083893", Read(R"({"suggestions": [{"value": "А", "data": {"management": null}}]})", 1));
     EXPECT_EQ(headless.pane().text.substr(0, 24), L"А\r\n---\r\n\r\n\r\n\r\n \r\n\r\nИНН: ");
 }
 

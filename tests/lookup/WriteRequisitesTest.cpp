@@ -1,6 +1,7 @@
 #include "lookup/FindDataModel.h"
 
 #include "../render/SupplyContractSample.h"
+#include "AnswerChecks.h"
 #include "LookupTestSupport.h"
 #include "render/DocumentRenderer.h"
 #include "render/InterviewPage.h"
@@ -102,18 +103,18 @@ TEST(WriteRequisites, ALegalEntityFillsTheFirstAcceptingNameOfEachRow) {
                   {L"юрлицо2", L"untouched"}});
     EXPECT_EQ(Insert(doc, L"юрлицо", kLegalEntityAnswer), 2);
     EXPECT_EQ(doc.m_nCurPage, 2);
-    EXPECT_EQ(Answer(doc, 1, L"юрлицо"), L"");
-    EXPECT_EQ(Answer(doc, 1, L"юрлицо1"), L"ООО \"РОМАШКА\"");
-    EXPECT_EQ(Answer(doc, 1, L"юридический адрес"), L"117312, г. Москва, ул. Вавилова, д. 19");
-    EXPECT_EQ(Answer(doc, 1, L"должность руководителя"), L"генеральный директор");
-    EXPECT_EQ(Answer(doc, 1, L"фио руководителя"), L"Иванов Иван Иванович");
-    EXPECT_EQ(Answer(doc, 1, L"инн"), L"7707083893");
-    EXPECT_EQ(Answer(doc, 1, L"кпп"), L"773601001");
-    EXPECT_EQ(Answer(doc, 1, L"огрн"), L"1027700132195");
-    EXPECT_EQ(Answer(doc, 1, L"окпо"), L"00032537");
-    EXPECT_EQ(Answer(doc, 1, L"оквэд"), L"64.19");
-    EXPECT_EQ(Answer(doc, 1, L"октмо"), L"45397000000");
-    EXPECT_EQ(Answer(doc, 1, L"юрлицо2"), L"untouched");
+    ExpectAnswers(doc, 1, {{L"юрлицо", L""},
+                           {L"юрлицо1", L"ООО \"РОМАШКА\""},
+                           {L"юридический адрес", L"117312, г. Москва, ул. Вавилова, д. 19"},
+                           {L"должность руководителя", L"генеральный директор"},
+                           {L"фио руководителя", L"Иванов Иван Иванович"},
+                           {L"инн", L"7707083893"},
+                           {L"кпп", L"773601001"},
+                           {L"огрн", L"1027700132195"},
+                           {L"окпо", L"00032537"},
+                           {L"оквэд", L"64.19"},
+                           {L"октмо", L"45397000000"},
+                           {L"юрлицо2", L"untouched"}});
 }
 
 TEST(WriteRequisites, AnEmptyNameIsStillWrittenAnEmptyKppIsNot) {
@@ -189,14 +190,14 @@ TEST(WriteRequisites, AnEntrepreneurAndTheAddressRulesB) {
     AddPage(doc, {{L"физлицо"}, {L"адрес регистрации"}, {L"огрнип1"}, {L"инн1"}, {L"окпо физлица"},
                   {L"оквэд физлица"}, {L"октмо физлица"}, {L"кпп"}});
     Insert(doc, L"физлицо", kEntrepreneurAnswer, L"500100732259");
-    EXPECT_EQ(Answer(doc, 0, L"физлицо"), L"Петров Пётр Петрович");
-    EXPECT_EQ(Answer(doc, 0, L"адрес регистрации"), L"141000, Московская обл., г. Мытищи, ул. Мира, д. 5");
-    EXPECT_EQ(Answer(doc, 0, L"огрнип1"), L"304500116000157");
-    EXPECT_EQ(Answer(doc, 0, L"инн1"), L"500100732259");
-    EXPECT_EQ(Answer(doc, 0, L"окпо физлица"), L"0123456789");
-    EXPECT_EQ(Answer(doc, 0, L"оквэд физлица"), L"47.11");
-    EXPECT_EQ(Answer(doc, 0, L"октмо физлица"), L"46000000000");
-    EXPECT_EQ(Answer(doc, 0, L"кпп"), L"");
+    ExpectAnswers(doc, 0, {{L"физлицо", L"Петров Пётр Петрович"},
+                           {L"адрес регистрации", L"141000, Московская обл., г. Мытищи, ул. Мира, д. 5"},
+                           {L"огрнип1", L"304500116000157"},
+                           {L"инн1", L"500100732259"},
+                           {L"окпо физлица", L"0123456789"},
+                           {L"оквэд физлица", L"47.11"},
+                           {L"октмо физлица", L"46000000000"},
+                           {L"кпп", L""}});
 
     // B1 with "индекс11": an address beginning with its index (the street is
     // empty for entrepreneurs) goes only there.
@@ -284,9 +285,9 @@ TEST(WriteRequisites, HostileTextsLoseMarkupAndExpressionsButKeepQuotesAndAmpers
       "data": {"address": {"unrestricted_value": "г Москва, ул \"Мира\"</script>\u0000\n, д 1"},
                "management": {"name": "<img src=x onerror=alert(1)>Иванов"}}}]})";
     Insert(doc, L"юрлицо", answer);
-    EXPECT_EQ(Answer(doc, 0, L"юрлицо"), L"ООО \"Рога & Копыта\"scriptalert(1)/scriptюрлицо=1");
-    EXPECT_EQ(Answer(doc, 0, L"юридический адрес"), L"г Москва, ул. \"Мира\"/script  , д. 1");
-    EXPECT_EQ(Answer(doc, 0, L"фио руководителя"), L"img src=x onerror=alert(1)Иванов");
+    ExpectAnswers(doc, 0, {{L"юрлицо", L"ООО \"Рога & Копыта\"scriptalert(1)/scriptюрлицо=1"},
+                           {L"юридический адрес", L"г Москва, ул. \"Мира\"/script  , д. 1"},
+                           {L"фио руководителя", L"img src=x onerror=alert(1)Иванов"}});
 }
 
 // The sample contract, its supplier's questions named as the lookup names
