@@ -18,13 +18,21 @@ namespace {
 
 using namespace print_test;
 
+// The document printed to PDF and kept in the tests' output under `name`; a
+// PDF that could not be built fails the test with the builder's error.
+void PrintToPdf(CKveldDoc& doc, const QString& name, QByteArray* pdf, QString* path) {
+    QString error;
+    *pdf = DocumentPdfBuilder::Build(doc, &error);
+    ASSERT_FALSE(pdf->isEmpty()) << error.toStdString();
+    *path = Save(*pdf, name);
+}
+
 TEST(DocumentPdfTest, TheSampleContractPrintsWithItsPaperMarginsHeadersAndFooters) {
     CKveldDoc doc;
     PrepareContract(doc);
-    QString error;
-    const QByteArray pdf = DocumentPdfBuilder::Build(doc, &error);
-    ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
-    const QString path = Save(pdf, QStringLiteral("supply-contract.pdf"));
+    QByteArray pdf;
+    QString path;
+    ASSERT_NO_FATAL_FAILURE(PrintToPdf(doc, QStringLiteral("supply-contract.pdf"), &pdf, &path));
 
     const int sheets = PdfPageCount(pdf);
     ASSERT_GE(sheets, 3);
@@ -49,10 +57,9 @@ TEST(DocumentPdfTest, TheTextKeepsTheDocumentsMargins) {
     supply_contract::BuildTemplate(doc, 1);
     supply_contract::FillAnswers(doc, true);
     const PrintedPageSize paper = PrintedPageSizeOf(doc);
-    QString error;
-    const QByteArray pdf = DocumentPdfBuilder::Build(doc, &error);
-    ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
-    const QString path = Save(pdf, QStringLiteral("supply-contract-margins.pdf"));
+    QByteArray pdf;
+    QString path;
+    ASSERT_NO_FATAL_FAILURE(PrintToPdf(doc, QStringLiteral("supply-contract-margins.pdf"), &pdf, &path));
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
                                           QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-")});
@@ -97,10 +104,9 @@ void PageBreakDocument(CKveldDoc& doc) {
 TEST(DocumentPdfTest, APageBreakStartsTheNextSheet) {
     CKveldDoc doc;
     PageBreakDocument(doc);
-    QString error;
-    const QByteArray pdf = DocumentPdfBuilder::Build(doc, &error);
-    ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
-    const QString path = Save(pdf, QStringLiteral("page-break.pdf"));
+    QByteArray pdf;
+    QString path;
+    ASSERT_NO_FATAL_FAILURE(PrintToPdf(doc, QStringLiteral("page-break.pdf"), &pdf, &path));
     ASSERT_EQ(PdfPageCount(pdf), 2);
     EXPECT_TRUE(SheetText(path, 1).contains(QStringLiteral("Текст первого раздела")));
     EXPECT_FALSE(SheetText(path, 1).contains(QStringLiteral("ВТОРОЙ РАЗДЕЛ")));
