@@ -6,20 +6,8 @@
 
 namespace {
 
-// A text in the five oblique cases Р Д В Т П.
-struct NameForms {
-    const wchar_t* text;
-    const wchar_t* forms[5];
-};
-
-template <typename Decline, size_t N>
-void ExpectForms(Decline decline, const NameForms (&rows)[N]) {
-    for (const NameForms& row : rows)
-        ExpectObliqueForms(decline, row.text, row.forms);
-}
-
 TEST(DeclineNameWordTest, Patronymics) {
-    const NameForms rows[] = {
+    const ObliqueForms rows[] = {
         {L"Иванович", {L"Ивановича", L"Ивановичу", L"Ивановича", L"Ивановичем", L"Ивановиче"}},
         {L"Ивановна", {L"Ивановны", L"Ивановне", L"Ивановну", L"Ивановной", L"Ивановне"}},
         {L"Никитична", {L"Никитичны", L"Никитичне", L"Никитичну", L"Никитичной", L"Никитичне"}},
@@ -31,7 +19,7 @@ TEST(DeclineNameWordTest, Patronymics) {
         {L"Иванович Иванов", {L"Ивановича Иванов", L"Ивановичу Иванов", L"Ивановича Иванов", L"Ивановичем Иванов", L"Ивановиче Иванов"}},
         {L"Ильхам оглы", {L"Ильхам оглы", L"Ильхам оглы", L"Ильхам оглы", L"Ильхам оглы", L"Ильхам оглы"}},
     };
-    ExpectForms(DeclineNameWord, rows);
+    ExpectObliqueForms(DeclineNameWord, rows);
 }
 
 TEST(DeclineNameWordTest, NominativeInitialsAndCodes) {
@@ -91,7 +79,7 @@ TEST(DeclineGivenNameTest, RowsByTheLastLetter) {
 }
 
 TEST(DeclineNamePhraseTest, FirstNameAndPatronymic) {
-    const NameForms rows[] = {
+    const ObliqueForms rows[] = {
         {L"Иван Иванович", {L"Ивана Ивановича", L"Ивану Ивановичу", L"Ивана Ивановича", L"Иваном Ивановичем", L"Иване Ивановиче"}},
         {L"Анна Ивановна", {L"Анны Ивановны", L"Анне Ивановне", L"Анну Ивановну", L"Анной Ивановной", L"Анне Ивановне"}},
         {L" Иван ", {L"Ивана", L"Ивану", L"Ивана", L"Иваном", L"Иване"}},
@@ -99,13 +87,13 @@ TEST(DeclineNamePhraseTest, FirstNameAndPatronymic) {
         {L"Иван И.", {L"Ивана И.", L"Ивану И.", L"Ивана И.", L"Иваном И.", L"Иване И."}},
         {L"Иван ИВАНОВИЧ", {L"Ивана ИВАНОВИЧ", L"Ивану ИВАНОВИЧ", L"Ивана ИВАНОВИЧ", L"Иваном ИВАНОВИЧ", L"Иване ИВАНОВИЧ"}},
     };
-    ExpectForms(DeclineNamePhrase, rows);
+    ExpectObliqueForms(DeclineNamePhrase, rows);
 }
 
 // A surname behind the patronymic declines by the surname rules of the
 // patronymic's sex.
 TEST(DeclineNamePhraseTest, FullNameWithSurname) {
-    const NameForms rows[] = {
+    const ObliqueForms rows[] = {
         {L"Иван Иванович Иванов", {L"Ивана Ивановича Иванова", L"Ивану Ивановичу Иванову", L"Ивана Ивановича Иванова", L"Иваном Ивановичем Ивановым", L"Иване Ивановиче Иванове"}},
         {L"Анна Ивановна Петрова", {L"Анны Ивановны Петровой", L"Анне Ивановне Петровой", L"Анну Ивановну Петрову", L"Анной Ивановной Петровой", L"Анне Ивановне Петровой"}},
         {L"Анна Ивановна Шмидт", {L"Анны Ивановны Шмидт", L"Анне Ивановне Шмидт", L"Анну Ивановну Шмидт", L"Анной Ивановной Шмидт", L"Анне Ивановне Шмидт"}},
@@ -113,7 +101,7 @@ TEST(DeclineNamePhraseTest, FullNameWithSurname) {
         // A patronymic without its ending: nothing behind the first name declines.
         {L"Иван Иваныч Иванов", {L"Ивана Иваныч Иванов", L"Ивану Иваныч Иванов", L"Ивана Иваныч Иванов", L"Иваном Иваныч Иванов", L"Иване Иваныч Иванов"}},
     };
-    ExpectForms(DeclineNamePhrase, rows);
+    ExpectObliqueForms(DeclineNamePhrase, rows);
 }
 
 TEST(DeclineNamePhraseTest, NominativeInitialsAndSingleLetters) {
@@ -126,7 +114,7 @@ TEST(DeclineNamePhraseTest, NominativeInitialsAndSingleLetters) {
 
 // First names of five letters or more are declined by the long-word rules.
 TEST(DeclineNamePhraseTest, LongFirstNames) {
-    const NameForms rows[] = {
+    const ObliqueForms rows[] = {
         {L"Мария Ивановна", {L"Марии Ивановны", L"Марии Ивановне", L"Марию Ивановну", L"Марией Ивановной", L"Марии Ивановне"}},
         {L"Мария  Ивановна", {L"Марии  Ивановны", L"Марии  Ивановне", L"Марию  Ивановну", L"Марией  Ивановной", L"Марии  Ивановне"}},
         {L"Мария Ивановна Петрова", {L"Марии Ивановны Петровой", L"Марии Ивановне Петровой", L"Марию Ивановну Петрову", L"Марией Ивановной Петровой", L"Марии Ивановне Петровой"}},
@@ -135,7 +123,7 @@ TEST(DeclineNamePhraseTest, LongFirstNames) {
         // A patronymic alone is taken for a woman's first name in -а, which declines as it does.
         {L"Никитична", {L"Никитичны", L"Никитичне", L"Никитичну", L"Никитичной", L"Никитичне"}},
     };
-    ExpectForms(DeclineNamePhrase, rows);
+    ExpectObliqueForms(DeclineNamePhrase, rows);
 }
 
 } // namespace

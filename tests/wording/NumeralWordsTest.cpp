@@ -5,18 +5,8 @@
 
 namespace {
 
-// One word in the five oblique cases Р Д В Т П.
-struct NumeralForms {
-    const wchar_t* word;
-    const wchar_t* forms[5];
-};
-
-void ExpectForms(const NumeralForms& row) {
-    ExpectObliqueForms(DeclineNumeralWord, row.word, row.forms);
-}
-
 TEST(DeclineNumeralWordTest, WholeWords) {
-    const NumeralForms rows[] = {
+    const ObliqueForms rows[] = {
         {L"тысяч", {L"тысяч", L"тысячам", L"тысяч", L"тысячами", L"тысячах"}},
         {L"тысячи", {L"тысяч", L"тысячам", L"тысячи", L"тысячами", L"тысячах"}},
         {L"тысяча", {L"тысячи", L"тысяче", L"тысячу", L"тысячей", L"тысяче"}},
@@ -40,14 +30,13 @@ TEST(DeclineNumeralWordTest, WholeWords) {
         {L"сорок", {L"сорока", L"сорока", L"сорок", L"сорока", L"сорока"}},
         {L"восемьдесят", {L"восьмидесяти", L"восьмидесяти", L"восемьдесят", L"восьмьюдесятью", L"восьмидесяти"}},
     };
-    for (const NumeralForms& row : rows)
-        ExpectForms(row);
+    ExpectObliqueForms(DeclineNumeralWord, rows);
 }
 
 // A decimal in words declines word by word: the whole, "целая", the
 // fraction and its unit (одной целой пяти десятых).
 TEST(DeclineNumeralWordTest, DecimalsInWords) {
-    const NumeralForms rows[] = {
+    const ObliqueForms rows[] = {
         {L"одна целая пять десятых",
          {L"одной целой пяти десятых", L"одной целой пяти десятым", L"одну целую пять десятых",
           L"одной целой пятью десятыми", L"одной целой пяти десятых"}},
@@ -61,13 +50,13 @@ TEST(DeclineNumeralWordTest, DecimalsInWords) {
         {L"пять десятых", {L"пяти десятых", L"пяти десятым", L"пять десятых", L"пятью десятыми", L"пяти десятых"}},
         {L"одна десятая", {L"одной десятой", L"одной десятой", L"одну десятую", L"одной десятой", L"одной десятой"}},
     };
-    for (const NumeralForms& row : rows)
-        ExpectObliqueForms([](const wchar_t* text, int nCase) { return DeclinePhrase(text, PhraseModeNumeral, PhraseMasculine, nCase, 0); },
-                           row.word, row.forms);
+    ExpectObliqueForms(
+        [](const wchar_t* text, int nCase) { return DeclinePhrase(text, PhraseModeNumeral, PhraseMasculine, nCase, 0); },
+        rows);
 }
 
 TEST(DeclineNumeralWordTest, EndingRules) {
-    const NumeralForms rows[] = {
+    const ObliqueForms rows[] = {
         {L"шестьсот", {L"шестисот", L"шестистам", L"шестьсот", L"шестьюстами", L"шестистах"}},
         {L"семьсот", {L"семисот", L"семистам", L"семьсот", L"семьюстами", L"семистах"}},
         {L"девятьсот", {L"девятисот", L"девятистам", L"девятьсот", L"девятьюстами", L"девятистах"}},
@@ -77,13 +66,12 @@ TEST(DeclineNumeralWordTest, EndingRules) {
         {L"пятьдесят", {L"пятидесяти", L"пятидесяти", L"пятьдесят", L"пятьюдесятью", L"пятидесяти"}},
         {L"семьдесят", {L"семидесяти", L"семидесяти", L"семьдесят", L"семьюдесятью", L"семидесяти"}},
     };
-    for (const NumeralForms& row : rows)
-        ExpectForms(row);
+    ExpectObliqueForms(DeclineNumeralWord, rows);
 }
 
 // Forms that dictionaries give where the word list once left gaps.
 TEST(DeclineNumeralWordTest, CorrectedForms) {
-    const NumeralForms rows[] = {
+    const ObliqueForms rows[] = {
         {L"две", {L"двух", L"двум", L"две", L"двумя", L"двух"}},
         {L"пятьсот", {L"пятисот", L"пятистам", L"пятьсот", L"пятьюстами", L"пятистах"}},
         {L"восемьсот", {L"восьмисот", L"восьмистам", L"восемьсот", L"восьмьюстами", L"восьмистах"}},
@@ -102,8 +90,7 @@ TEST(DeclineNumeralWordTest, CorrectedForms) {
         {L"трое", {L"троих", L"троим", L"трое", L"троими", L"троих"}},
         {L"четверо", {L"четверых", L"четверым", L"четверо", L"четверыми", L"четверых"}},
     };
-    for (const NumeralForms& row : rows)
-        ExpectForms(row);
+    ExpectObliqueForms(DeclineNumeralWord, rows);
 }
 
 TEST(DeclineNumeralWordTest, WordsOutsideTheListAndCodesThatAreNoCase) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 // The case codes of Р Д В Т П.
 inline constexpr int kObliqueCaseCodes[5] = {2, 3, 4, 6, 7};
 
@@ -15,4 +17,17 @@ void ExpectObliqueForms(Decline decline, const wchar_t* text, const wchar_t* con
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(decline(text, kObliqueCaseCodes[i]), CString(forms[i]))
             << WideToUtf8(text) << " " << note << " case " << kObliqueCaseCodes[i];
+}
+
+// A text and its forms in the five oblique cases Р Д В Т П.
+struct ObliqueForms {
+    const wchar_t* text;
+    const wchar_t* forms[5];
+};
+
+// Each row of the table through decline.
+template <typename Decline, std::size_t N>
+void ExpectObliqueForms(Decline decline, const ObliqueForms (&rows)[N]) {
+    for (const ObliqueForms& row : rows)
+        ExpectObliqueForms(decline, row.text, row.forms);
 }

@@ -17,10 +17,12 @@ struct SurnameForms {
     const wchar_t* forms[5];
 };
 
-void ExpectForms(const SurnameForms& row) {
-    const int gender = row.gender;
-    ExpectObliqueForms([gender](const CString& text, int code) { return DeclineSurname(text, gender, code); },
-                       row.surname, row.forms, gender == kMale ? "masculine" : "feminine");
+template <std::size_t N> void ExpectForms(const SurnameForms (&rows)[N]) {
+    for (const SurnameForms& row : rows) {
+        const int gender = row.gender;
+        ExpectObliqueForms([gender](const CString& text, int code) { return DeclineSurname(text, gender, code); },
+                           row.surname, row.forms, gender == kMale ? "masculine" : "feminine");
+    }
 }
 
 TEST(DeclineSurnameTest, EveryClass) {
@@ -50,8 +52,7 @@ TEST(DeclineSurnameTest, EveryClass) {
         {L"Петрова", kFemale, {L"Петровой", L"Петровой", L"Петрову", L"Петровой", L"Петровой"}},
         {L"Большая", kFemale, {L"Большей", L"Большей", L"Большую", L"Большей", L"Большей"}},
     };
-    for (const SurnameForms& row : rows)
-        ExpectForms(row);
+    ExpectForms(rows);
 }
 
 // The rules are chosen by the last letter in lower case: a surname in
@@ -95,8 +96,7 @@ TEST(DeclineSurnameTest, SexDecides) {
         {L"Толстая", kMale, {L"Толстая", L"Толстая", L"Толстая", L"Толстая", L"Толстая"}},
         {L"Горькая", kMale, {L"Горькая", L"Горькая", L"Горькая", L"Горькая", L"Горькая"}},
     };
-    for (const SurnameForms& row : rows)
-        ExpectForms(row);
+    ExpectForms(rows);
 }
 
 // Forms that the rules once built wrong and that are declined as dictionaries
@@ -135,8 +135,7 @@ TEST(DeclineSurnameTest, CorrectedForms) {
         {L"ИВАНОВА", kFemale, {L"ИВАНОВОЙ", L"ИВАНОВОЙ", L"ИВАНОВУ", L"ИВАНОВОЙ", L"ИВАНОВОЙ"}},
         {L"ТОЛСТОЙ", kMale, {L"ТОЛСТОГО", L"ТОЛСТОМУ", L"ТОЛСТОГО", L"ТОЛСТЫМ", L"ТОЛСТОМ"}},
     };
-    for (const SurnameForms& row : rows)
-        ExpectForms(row);
+    ExpectForms(rows);
 }
 
 // Among them -а after a vowel: Дюбуа, not Дюбуы.
