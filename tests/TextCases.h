@@ -6,16 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
+#include <string>
 
 struct TextCase {
     const wchar_t* text;
     const wchar_t* expected;
 };
 
-// Each row through the routine (anything that takes the text), the row's text
-// named when it fails.
-template <std::size_t N, class Routine> void ExpectEach(const TextCase (&cases)[N], Routine routine) {
+// Each row of the table (an array or a vector of rows) through the routine
+// (anything that takes the text), the row's text named when it fails.
+template <class Cases, class Routine> void ExpectEach(const Cases& cases, Routine routine) {
     for (const TextCase& c : cases)
-        EXPECT_EQ(routine(c.text), CString(c.expected)) << c.text;
+        EXPECT_EQ(routine(c.text), CString(c.expected)) << testing::PrintToString(std::wstring(c.text));
 }

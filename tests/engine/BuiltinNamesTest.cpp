@@ -1,4 +1,5 @@
 #include "ExpanderTestSupport.h"
+#include "../TextCases.h"
 
 #include "platform/DatePatterns.h"
 #include "platform/Settings.h"
@@ -29,13 +30,9 @@ protected:
     }
 };
 
-struct Case {
-    const wchar_t* expression;
-    const wchar_t* expected;
-};
 
 TEST_F(BuiltinNames, EveryNameOnAFixedDateAndPeriod) {
-    const Case cases[] = {
+    const TextCase cases[] = {
         {L"ДАТАСОСТАВЛЕНИЯ", L"05.03.2026"},
         {L"ДАТАДОКУМЕНТА", L"05.03.2026"},
         {L"ДЛИННАЯ:ДАТАДОКУМЕНТА", L"5 марта 2026&nbsp;г."},
@@ -75,7 +72,7 @@ TEST_F(BuiltinNames, EveryNameOnAFixedDateAndPeriod) {
         {L"DAYS", L""},
         {L"НОМЕРПУНКТА", L""},
     };
-    for (const Case& c : cases) EXPECT_EQ(Builtin(c.expression), CString(c.expected)) << c.expression;
+    ExpectEach(cases, [this](const wchar_t* expression) { return Builtin(expression); });
 }
 
 TEST_F(BuiltinNames, YearInEnglishWordsAcrossCenturies) {
@@ -129,13 +126,13 @@ TEST_F(BuiltinNames, ClauseNumberIsTheNumberOfTheClauseBeingRendered) {
 // of the expansion; a built-in name is answered before the interview.
 TEST_F(BuiltinNames, InTemplates) {
     Answer(L"TODAY", L"никогда");
-    const Case cases[] = {
+    const TextCase cases[] = {
         {L"от {ДАТАДОКУМЕНТА}", L"от 05.03.2026"},
         {L"{TODAY}", L"05.03.2026"},
         {L"{year}", L"26"},
         {L"{ВЕРСИЯФОРМАТА}", L"40952"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Expand(c.expression), CString(c.expected)) << c.expression;
+    ExpectEach(cases, [this](const wchar_t* text) { return Expand(text); });
     EXPECT_EQ(Expand(L"{Р:датадокумента}"), DateInWords(L"05.03.2026", 2));
 }
 

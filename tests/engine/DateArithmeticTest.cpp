@@ -75,8 +75,7 @@ TEST(ReplaceDateMarksTest, MarkedDatesBecomeDayNumbers) {
         {L"no marks", L"no marks"},
         {L"##", L"0"},
     };
-    for (const TextCase& c : cases)
-        EXPECT_EQ(CString(c.expected), ReplaceDateMarks(Marked(c.text))) << testing::PrintToString(std::wstring(c.text));
+    ExpectEach(cases, [](const wchar_t* text) { return ReplaceDateMarks(Marked(text)); });
 }
 
 } // namespace

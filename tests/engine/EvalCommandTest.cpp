@@ -1,4 +1,5 @@
 #include "ExpanderTestSupport.h"
+#include "../TextCases.h"
 
 #include "engine/NumberFormat.h"
 #include "engine/ParserAccess.h"
@@ -193,10 +194,7 @@ TEST_F(CommandEvaluation, NumberParts) {
 TEST_F(CommandEvaluation, DecimalWithACaseIsDeclinedInWords) {
     Answer(L"срок в сутках", L"1,5");
     Answer(L"доля", L"2,01");
-    const struct {
-        const wchar_t* command;
-        const wchar_t* words;
-    } cases[] = {
+    const TextCase cases[] = {
         {L"{срок в сутках}", L"1,5"},
         {L"{Р:срок в сутках}", L"одной целой пяти десятых"},
         {L"{Д:срок в сутках}", L"одной целой пяти десятым"},
@@ -206,7 +204,7 @@ TEST_F(CommandEvaluation, DecimalWithACaseIsDeclinedInWords) {
         {L"{Р:доля}", L"двух целых одной сотой"},
         {L"{Т:доля}", L"двумя целыми одной сотой"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Expand(c.command), CString(c.words)) << c.command;
+    ExpectEach(cases, [this](const wchar_t* command) { return Expand(command); });
 }
 
 // A figure with more decimals than hundredths is printed rounded to them by

@@ -1,6 +1,7 @@
 // The sex of a person in the name commands: the question's referent, the
 // patronymic or the first name decide how a first name and a surname decline.
 #include "ExpanderTestSupport.h"
+#include "../TextCases.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST_F(PersonSex, ThePatronymicOrTheFirstNameTellsItOtherwise) {
 TEST_F(PersonSex, ANameWithoutAPatronymicLeavesNoBlank) {
     Answer(L"ФИО заёмщицы", L"Петрова Анна")->m_header.m_dParam2 = 3;
     Answer(L"ФИО свидетеля", L"Петров")->m_header.m_dParam2 = 3;
-    const struct { const wchar_t* text; const wchar_t* expanded; } cases[] = {
+    const TextCase cases[] = {
         {L"{фио заёмщицы}, паспорт", L"Петрова Анна, паспорт"},
         {L"{Р:фио заёмщицы}, паспорт", L"Петровой Анны, паспорт"},
         {L"{ИОФ:фио заёмщицы}, паспорт", L"Анна Петрова, паспорт"},
@@ -54,7 +55,7 @@ TEST_F(PersonSex, ANameWithoutAPatronymicLeavesNoBlank) {
         {L"{фио свидетеля}, паспорт", L"Петров, паспорт"},
         {L"{ИОФ:фио свидетеля}, паспорт", L"Петров, паспорт"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Expand(c.text), CString(c.expanded)) << c.text;
+    ExpectEach(cases, [this](const wchar_t* text) { return Expand(text); });
 }
 
 // The sex of a person named with particles, or by a surname alone: the

@@ -12,19 +12,14 @@
 #include "engine/ExpansionPlan.h"
 #include "platform/Chars.h"
 #include "wording/DateWords.h"
+#include "../TextCases.h"
 
 namespace {
 
-struct TemplateCase {
-    const wchar_t* text;
-    const wchar_t* expected;
-};
-
 class StatementsTest : public ExpanderFixture {
 protected:
-    void Check(const std::vector<TemplateCase>& cases) {
-        for (const TemplateCase& c : cases)
-            EXPECT_EQ(CString(c.expected), Expand(c.text)) << testing::PrintToString(std::wstring(c.text));
+    void Check(const std::vector<TextCase>& cases) {
+        ExpectEach(cases, [this](const wchar_t* text) { return Expand(text); });
     }
     CString Variable(const wchar_t* name) {
         CParser parser(&m_doc);
@@ -120,9 +115,10 @@ protected:
         EXPECT_EQ(expected, StatementsTest::Expand(text)) << "in full: " << testing::PrintToString(text.str());
         return expected;
     }
-    void Check(const std::vector<TemplateCase>& cases) {
-        for (const TemplateCase& c : cases)
-            EXPECT_EQ(CString(c.expected), Expand(c.text)) << testing::PrintToString(std::wstring(c.text));
+    // Through this fixture's Expand, which also reads each text as a block
+    // and with the shortcuts off.
+    void Check(const std::vector<TextCase>& cases) {
+        ExpectEach(cases, [this](const wchar_t* text) { return Expand(text); });
     }
 
 private:
@@ -305,10 +301,7 @@ TEST_F(ConditionalTest, GeneratedStatementsAgreeAsTextAsBlockAndInFull) {
 TEST_F(ConditionalTest, OneLinkOfAChain) {
     Answer(L"X", L"1");
     CParser parser(&m_doc);
-    const struct {
-        const wchar_t* text;
-        const wchar_t* step;
-    } cases[] = {
+    const TextCase cases[] = {
         {L"ЕСЛИ X = 1 ТО да", L"~да"},
         {L"ЕСЛИ X = 1 ТО да ЕСЛИ X = 2 ТО нет", L"~да"},
         {L"ЕСЛИ X = 2 ТО да ЕСЛИ X = 1 ТО нет", L"ЕСЛИ: X = 1 ТО нет"},
@@ -323,8 +316,7 @@ TEST_F(ConditionalTest, OneLinkOfAChain) {
         {L"~да", L"~да"},
         {L"5 > 3", L"5 > 3"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(CString(c.step), parser.EvalIfStep(c.text)) << testing::PrintToString(std::wstring(c.text));
+    ExpectEach(cases, [&parser](const wchar_t* text) { return parser.EvalIfStep(text); });
     // Each language's link reads only its own keywords.
     EXPECT_EQ(CString(L"~"), parser.EvalIfEnglish(L"ЕСЛИ X = 1 ТО да"));
     EXPECT_EQ(CString(L"~"), parser.EvalIfRussian(L"IF X = 1 THEN yes"));
@@ -374,10 +366,7 @@ TEST_F(StatementsTest, OneStatementAtATime) {
     Answer(L"Возраст", L"30");
     Answer(L"Город", L"Тверь");
     CParser parser(&m_doc);
-    const struct {
-        const wchar_t* statement;
-        const wchar_t* result;
-    } statements[] = {
+    const TextCase statements[] = {
         {L"СРОК = 30", L"&ASSIGN;"},
         {L"ВОЗРАСТ * 2", L"60"},
         {L"СРОК + ВОЗРАСТ", L"60"},
@@ -385,23 +374,17 @@ TEST_F(StatementsTest, OneStatementAtATime) {
         {L"\"дней\"", L"\"дней\""},
         {L"ИТОГ = ВОЗРАСТ / 4", L"&ASSIGN;"},
     };
-    for (const auto& c : statements)
-        EXPECT_EQ(CString(c.result), parser.ExecAssignment(c.statement)) << testing::PrintToString(std::wstring(c.statement));
+    ExpectEach(statements, [&parser](const wchar_t* statement) { return parser.ExecAssignment(statement); });
     EXPECT_EQ(CString(L"30"), Variable(L"СРОК"));
     EXPECT_EQ(CString(L"7,50"), Variable(L"ИТОГ"));
-    const struct {
-        const wchar_t* expression;
-        const wchar_t* substituted;
-    } expressions[] = {
+    const TextCase expressions[] = {
         {L"ВОЗРАСТ", L"\"30\""},
         {L"город", L"\"Тверь\""},
         {L"ГОРОД", L"\"ТВЕРЬ\""},
         {L"ВОЗРАСТ * 2", L"\"30* 2\""},
         {L"\"дней\" 5", L"\"дней \""},
     };
-    for (const auto& c : expressions)
-        EXPECT_EQ(CString(c.substituted), parser.SubstituteNames(c.expression))
-            << testing::PrintToString(std::wstring(c.expression));
+    ExpectEach(expressions, [&parser](const wchar_t* expression) { return parser.SubstituteNames(expression); });
 }
 
 TEST_F(ConditionalTest, RussianElseIsFoundFirst) {

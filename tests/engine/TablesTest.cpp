@@ -1,4 +1,5 @@
 #include "ExpanderTestSupport.h"
+#include "../TextCases.h"
 
 #include "engine/ExpansionPlan.h"
 #include "engine/Tables.h"
@@ -27,13 +28,9 @@ CString DigitsOf(int n) {
     return digits;
 }
 
-struct Case {
-    const wchar_t* text;
-    const wchar_t* expected;
-};
 
 TEST_F(Tables, TableOpeningWithItsParameters) {
-    const Case cases[] = {
+    const TextCase cases[] = {
         {L"{ТАБЛИЦА:}",
          L"<TABLE WIDTH=100%  CELLSPACING=0 CELLPADDING=4  STYLE='line-height:0.2in;font-family:Times New Roman;'>"},
         {L"{TABLE:80%,2}",
@@ -45,7 +42,7 @@ TEST_F(Tables, TableOpeningWithItsParameters) {
          L"<TABLE WIDTH=100%  CELLSPACING=0 CELLPADDING=4  BGCOLOR=LIGHTGREY STYLE='line-height:0.2in;font-family:Times "
          L"New Roman;table-layout:fixed;'>"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Expand(c.text), CString(c.expected)) << c.text;
+    ExpectEach(cases, [this](const wchar_t* text) { return Expand(text); });
 
     m_doc.m_build.m_strLineHeight = L"0";
     EXPECT_EQ(Expand(L"{ТАБЛИЦА:}"),
@@ -139,7 +136,7 @@ TEST_F(Tables, CellsWithParametersAndWords) {
 }
 
 TEST_F(Tables, CellWordsForSizeWeightStyleAndAlignment) {
-    const Case cases[] = {
+    const TextCase cases[] = {
         {L"{ЯЧЕЙКА:XX-SMALL:}", L"font-size:9.0pt;"},
         {L"{ЯЧЕЙКА:X-SMALL:}", L"font-size:10.0pt;"},
         {L"{ЯЧЕЙКА:SMALL:}", L"font-size:11.0pt;"},
@@ -163,7 +160,7 @@ TEST_F(Tables, CellWordsForSizeWeightStyleAndAlignment) {
         {L"{ЯЧЕЙКА:НИЗ:}", L"vertical-align:bottom;"},
         {L"{CELL:BOTTOM:}", L"vertical-align:bottom;"},
     };
-    for (const Case& c : cases) {
+    for (const TextCase& c : cases) {
         m_doc.m_build.m_tableState.Reset();
         const CString html = Expand(c.text);
         EXPECT_GE(html.Find(c.expected), 0) << c.text << " -> " << html.GetString();
@@ -259,7 +256,7 @@ TEST_F(Tables, CellsFollowTheBlockFontAsItChanges) {
 // The markers every top-level value resolves are resolved in a cell of a
 // kept block too, whether they come with the block font or the command.
 TEST_F(Tables, MarkersInACellOfAKeptBlock) {
-    const Case cases[] = {
+    const TextCase cases[] = {
         {L"{ЯЧЕЙКА:}", L"<font face='Times New Roman'>"},
         {L"{ЯЧЕЙКА:,,,,5&ASSIGN;0%}", L"STYLE='width:50%;"},
         {L"{ЯЧЕЙКА:ЦЕНТР:1,,,,50%}", L"<font face='Times New Roman'>"},
@@ -269,7 +266,7 @@ TEST_F(Tables, MarkersInACellOfAKeptBlock) {
     };
     for (const wchar_t* face : {L"Times New Roman", L"Times\u00B6 New Roman", L"Times New&ASSIGN; Roman"}) {
         m_doc.m_build.m_strFontFace = face;
-        for (const Case& c : cases) {
+        for (const TextCase& c : cases) {
             m_doc.m_build.m_tableState.Reset();
             const CString expected = Expand(c.text);
             m_doc.m_build.m_tableState.Reset();
@@ -333,7 +330,7 @@ TEST_F(Tables, CatalogueHeadingAndLinkRows) {
 // The name cannot end the script's string nor the unquoted attribute; the
 // bridge still finds "&slash;" and "&space;" after the script has read it.
 TEST_F(Tables, LinkNamesAreEscapedForTheScript) {
-    const Case cases[] = {
+    const TextCase cases[] = {
         {L"Договоры\\Купля-продажа (2).", L"Договоры&slash;Купля-продажа&space;(2)."},
         {L"O'Brien", L"O\\u0027Brien"},
         {L"a>b<c", L"a\\u003Eb\\u003Cc"},
@@ -342,7 +339,7 @@ TEST_F(Tables, LinkNamesAreEscapedForTheScript) {
         {L"x=y`z\"", L"x\\u003Dy\\u0060z\\u0022"},
         {L"a\u2028b", L"a\\u2028b"},
     };
-    for (const Case& c : cases) EXPECT_EQ(EscapeLinkPath(c.text), CString(c.expected)) << c.text;
+    ExpectEach(cases, EscapeLinkPath);
 
     const CString html = Expand(L"{ССЫЛКА СТРОКА:Папка\\O'Brien>x}");
     EXPECT_GE(html.Find(L"OnOpenTemplateFile('Папка&slash;O\\u0027Brien\\u003Ex');>O&#39;Brien&gt;x</TD>"), 0)
