@@ -2,6 +2,7 @@
 // the calculator's keys and its evaluation, the calendar's reading of an
 // answer and its date pattern, and the library links.
 #include "desk/CalculatorModel.h"
+#include "../TextCases.h"
 #include "desk/CalendarModel.h"
 #include "desk/LibraryLinks.h"
 #include "desk/PickerQuestion.h"
@@ -142,9 +143,12 @@ TEST(CalculatorModelTest, EqualsSaysWhetherItGaveANumber) {
     EXPECT_FALSE(division.Press(CalcKey::Equals));
     CalculatorModel sum(L"1+1");
     EXPECT_TRUE(sum.Press(CalcKey::Equals));
-    EXPECT_EQ(GetLastOperand(L"12+(3,5"), CString(L"3,5"));
-    EXPECT_EQ(GetLastOperand(L"12,5"), CString(L"12,5"));
-    EXPECT_EQ(GetLastOperand(L"12)"), CString(L""));
+    const TextCase results[] = {
+        {L"12+(3,5", L"3,5"},
+        {L"12,5", L"12,5"},
+        {L"12)", L""},
+    };
+    ExpectEach(results, [](const wchar_t* text) { return GetLastOperand(text); });
 }
 
 // What the evaluator alone would misread (a missing number read as 0, text

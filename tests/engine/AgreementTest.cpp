@@ -1,4 +1,5 @@
 #include "engine/Agreement.h"
+#include "../TextCases.h"
 
 #include "ExpanderTestSupport.h"
 #include "wording/PhraseDeclension.h"
@@ -188,11 +189,14 @@ TEST_F(Agreement, LegalEntityReferentByItsFormWrittenOut) {
     AddSubQuestion(Answer(L"Истец", L""), L"Юрлицо", L"ООО «Ромашка»");
     AddSubQuestion(Answer(L"Ответчик", L""), L"Юрлицо", L"Заря, АФ");
     AddSubQuestion(Answer(L"Третье лицо", L""), L"Юрлицо", L"ПАО «Сбер»");
-    EXPECT_EQ(Agree(L"Истец.Юрлицо:должен"), CString(L"должно"));
-    // A form behind a comma agrees by its wording too (Агрофирма).
-    EXPECT_EQ(Agree(L"Ответчик.Юрлицо:должен"), CString(L"должна"));
-    // ПАО is a public joint-stock company: "общество".
-    EXPECT_EQ(Agree(L"Третье лицо.Юрлицо:должен"), CString(L"должно"));
+    const TextCase results[] = {
+        {L"Истец.Юрлицо:должен", L"должно"},
+        // A form behind a comma agrees by its wording too (Агрофирма).
+        {L"Ответчик.Юрлицо:должен", L"должна"},
+        // ПАО is a public joint-stock company: "общество".
+        {L"Третье лицо.Юрлицо:должен", L"должно"},
+    };
+    ExpectEach(results, [this](const wchar_t* text) { return Agree(text); });
 }
 
 TEST_F(Agreement, NumberReferentGivesTheUnitWord) {
@@ -221,9 +225,12 @@ TEST_F(Agreement, NumberReferentGivesTheUnitWord) {
 TEST_F(Agreement, WordsInTemplates) {
     Answer(L"Истец", L"жена");
     Answer(L"Срок", L"3");
-    EXPECT_EQ(Expand(L"{Истец:должен} уплатить"), CString(L"должна уплатить"));
-    EXPECT_EQ(Expand(L"в течение {Р:Срок:день}"), CString(L"в течение дней"));
-    EXPECT_EQ(Expand(L"[{дом}]"), CString(L"[]"));
+    const TextCase expansions[] = {
+        {L"{Истец:должен} уплатить", L"должна уплатить"},
+        {L"в течение {Р:Срок:день}", L"в течение дней"},
+        {L"[{дом}]", L"[]"},
+    };
+    ExpectExpansions(expansions);
 }
 
 TEST_F(Agreement, LetterCaseOfTheWordAsWritten) {

@@ -132,7 +132,7 @@ TEST_F(BuiltinNames, InTemplates) {
         {L"{year}", L"26"},
         {L"{ВЕРСИЯФОРМАТА}", L"40952"},
     };
-    ExpectEach(cases, [this](const wchar_t* text) { return Expand(text); });
+    ExpectExpansions(cases);
     EXPECT_EQ(Expand(L"{Р:датадокумента}"), DateInWords(L"05.03.2026", 2));
 }
 

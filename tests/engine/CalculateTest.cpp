@@ -150,12 +150,15 @@ TEST(CalculateTest, TwoNumbersAsTheEvaluatorReadsThem) {
 }
 
 TEST(CalculateTest, VariablesLiveBetweenCalculations) {
-    EXPECT_EQ(CString(L"5"), Calculate(L"calctesta=5"));
-    EXPECT_EQ(CString(L"10"), Calculate(L"calctesta*2"));
-    EXPECT_EQ(CString(L"0"), Calculate(L"calctesta="));
-    EXPECT_EQ(CString(L"0"), Calculate(L"calctesta"));
-    EXPECT_EQ(CString(L"4"), Calculate(L"calctestc=(calctestd=3)+1"));
-    EXPECT_EQ(CString(L"7"), Calculate(L"calctestc+calctestd"));
+    const TextCase calculations[] = {
+        {L"calctesta=5", L"5"},
+        {L"calctesta*2", L"10"},
+        {L"calctesta=", L"0"},
+        {L"calctesta", L"0"},
+        {L"calctestc=(calctestd=3)+1", L"4"},
+        {L"calctestc+calctestd", L"7"},
+    };
+    ExpectEach(calculations, [](const wchar_t* text) { return Calculate(text); });
     Calculate(L"calctestc=");
     Calculate(L"calctestd=");
 }

@@ -1,5 +1,4 @@
 #include "ExpanderTestSupport.h"
-#include "../TextCases.h"
 
 #include "engine/NumberFormat.h"
 #include "engine/ParserAccess.h"
@@ -65,9 +64,12 @@ TEST_F(CommandEvaluation, DatePartsComeFromTheValue) {
 TEST_F(CommandEvaluation, DatePartsOfAnEmptyDateAreToday) {
     SetClock([] { return ClockReading{2020, 3, 5, 10, 0, 0}; });
     Answer(L"Дата договора", L"");
-    EXPECT_EQ(Expand(L"{ДЕНЬ:Дата договора}"), CString(L"05"));
-    EXPECT_EQ(Expand(L"{МЕСЯЦ:Дата договора}"), CString(L"03"));
-    EXPECT_EQ(Expand(L"{ГОД:Дата подписания}"), CString(L"2020"));
+    const TextCase expansions[] = {
+        {L"{ДЕНЬ:Дата договора}", L"05"},
+        {L"{МЕСЯЦ:Дата договора}", L"03"},
+        {L"{ГОД:Дата подписания}", L"2020"},
+    };
+    ExpectExpansions(expansions);
     // The same text again a day later: the moment of this evaluation, not
     // that of the first one or of the parse.
     SetClock([] { return ClockReading{2020, 3, 6, 10, 0, 0}; });
@@ -146,10 +148,13 @@ TEST_F(CommandEvaluation, FormatsReadTheKindTheValueShows) {
         EXPECT_EQ(cmd.m_nKind, row.kind) << row.expression;
         EXPECT_EQ(kept->m_nKind, parsedKind) << row.expression;
     }
-    EXPECT_EQ(Expand(L"{ВАЛЮТА:сумма}"), CString(L"12,50&nbsp;руб."));
-    EXPECT_EQ(Expand(L"{ЦЕЛОЕ:сумма}"), CString(L"12"));
-    EXPECT_EQ(Expand(L"{ДРОБЬ:сумма}"), CString(L"5"));
-    EXPECT_EQ(Expand(L"{ФОРМАТ:сумма}"), CString(L"12,50"));
+    const TextCase expansions[] = {
+        {L"{ВАЛЮТА:сумма}", L"12,50&nbsp;руб."},
+        {L"{ЦЕЛОЕ:сумма}", L"12"},
+        {L"{ДРОБЬ:сумма}", L"5"},
+        {L"{ФОРМАТ:сумма}", L"12,50"},
+    };
+    ExpectExpansions(expansions);
 }
 
 // 12.5 under a plain name with case Р: a number, written in words, declined.
@@ -204,32 +209,41 @@ TEST_F(CommandEvaluation, DecimalWithACaseIsDeclinedInWords) {
         {L"{Р:доля}", L"двух целых одной сотой"},
         {L"{Т:доля}", L"двумя целыми одной сотой"},
     };
-    ExpectEach(cases, [this](const wchar_t* command) { return Expand(command); });
+    ExpectExpansions(cases);
 }
 
 // A figure with more decimals than hundredths is printed rounded to them by
 // the figure formats, and its words say that printed figure.
 TEST_F(CommandEvaluation, WordsOfAFigureWithThreeDecimalsSayItRounded) {
     Answer(L"ставка", L"0,005");
-    EXPECT_EQ(Expand(L"{ФОРМАТ:ставка}"), CString(L"0,01"));
-    EXPECT_EQ(Expand(L"{ПРОПИСЬЮ:ставка}"), CString(L"одна сотая"));
-    EXPECT_EQ(Expand(L"{Р:ставка}"), CString(L"одной сотой"));
+    const TextCase expansions[] = {
+        {L"{ФОРМАТ:ставка}", L"0,01"},
+        {L"{ПРОПИСЬЮ:ставка}", L"одна сотая"},
+        {L"{Р:ставка}", L"одной сотой"},
+    };
+    ExpectExpansions(expansions);
 }
 
 TEST_F(CommandEvaluation, FractionInWords) {
-    EXPECT_EQ(Expand(L"{ДРОБЬПРОПИСЬЮ:сумма}"), CString(L"двенадцать целых пять десятых"));
-    EXPECT_EQ(Expand(L"{ДРОБЬПРОПИСЬЮ:полторы}"), CString(L"одна целая пять десятых"));
-    EXPECT_EQ(Expand(L"{ДРОБЬПРОПИСЬЮ:две}"), CString(L"две целых ноль десятых"));
+    const TextCase expansions[] = {
+        {L"{ДРОБЬПРОПИСЬЮ:сумма}", L"двенадцать целых пять десятых"},
+        {L"{ДРОБЬПРОПИСЬЮ:полторы}", L"одна целая пять десятых"},
+        {L"{ДРОБЬПРОПИСЬЮ:две}", L"две целых ноль десятых"},
+    };
+    ExpectExpansions(expansions);
 }
 
 TEST_F(CommandEvaluation, PersonNamesComposedInTheirOrder) {
-    EXPECT_EQ(Expand(L"{фио}"), CString(L"Иванов Иван Иванович"));
-    EXPECT_EQ(Expand(L"{ИОФ:фио}"), CString(L"Иван Иванович Иванов"));
-    EXPECT_EQ(Expand(L"{ИО:фио}"), CString(L"Иван Иванович"));
-    EXPECT_EQ(Expand(L"{инициалы фио}"), CString(L"Петров П.&nbsp;П."));
-    EXPECT_EQ(Expand(L"{Р:скобки фио}"), CString(L"[не заполнено] Иванов"));
-    EXPECT_EQ(Expand(L"{ФАМИЛИЯ:фио}"), CString(L"Иванов"));
-    EXPECT_EQ(Expand(L"{ИМЯ:фио}"), CString(L"Иван"));
+    const TextCase expansions[] = {
+        {L"{фио}", L"Иванов Иван Иванович"},
+        {L"{ИОФ:фио}", L"Иван Иванович Иванов"},
+        {L"{ИО:фио}", L"Иван Иванович"},
+        {L"{инициалы фио}", L"Петров П.&nbsp;П."},
+        {L"{Р:скобки фио}", L"[не заполнено] Иванов"},
+        {L"{ФАМИЛИЯ:фио}", L"Иванов"},
+        {L"{ИМЯ:фио}", L"Иван"},
+    };
+    ExpectExpansions(expansions);
 }
 
 // A name with parts missing leaves no blank behind; initials are bound by a
@@ -272,9 +286,12 @@ TEST_F(CommandEvaluation, SurnamesLoseATrailingStopUnlessItEndsAnInitial) {
 }
 
 TEST_F(CommandEvaluation, OneCharacterSelection) {
-    EXPECT_EQ(Expand(L"{Код[3]}"), CString(L"c"));
-    EXPECT_EQ(Expand(L"{Слово[3]}"), CString(L"&nbsp;"));
-    EXPECT_EQ(Expand(L"{код[0]}"), CString(L"abc"));
+    const TextCase expansions[] = {
+        {L"{Код[3]}", L"c"},
+        {L"{Слово[3]}", L"&nbsp;"},
+        {L"{код[0]}", L"abc"},
+    };
+    ExpectExpansions(expansions);
     Answer(L"Пробелы", L"a b c");
     EXPECT_EQ(Expand(L"{Пробелы[2]}"), CString(L"&nbsp;"));
 }

@@ -164,12 +164,15 @@ TEST_F(ExpanderFixture, InteractiveModeHighlightsPlainValues) {
     Answer(L"Ответчик", L"  Петров");
     Answer(L"Разметка", L"<b>Сидоров</b>");
     Answer(L"Пусто", L"");
-    EXPECT_EQ(Expand(L"{Истец}"), CString(L"<SPAN STYLE='color:#00007D'>Иванов</SPAN>"));
-    EXPECT_EQ(Expand(L"{Ответчик}"), CString(L"<SPAN STYLE='color:#00007D'>Петров</SPAN>"));
-    EXPECT_EQ(Expand(L"{}"), CString(L"&nbsp;"));
-    EXPECT_EQ(Expand(L"{Пусто}"), CString(L""));
-    EXPECT_EQ(Expand(L"{разметка}"), CString(L"<b>Сидоров</b>"));
-    EXPECT_EQ(Expand(L"{/}"), CString(L"<br>"));
+    const TextCase expansions[] = {
+        {L"{Истец}", L"<SPAN STYLE='color:#00007D'>Иванов</SPAN>"},
+        {L"{Ответчик}", L"<SPAN STYLE='color:#00007D'>Петров</SPAN>"},
+        {L"{}", L"&nbsp;"},
+        {L"{Пусто}", L""},
+        {L"{разметка}", L"<b>Сидоров</b>"},
+        {L"{/}", L"<br>"},
+    };
+    ExpectExpansions(expansions);
     m_doc.m_bInteractive = 0;
     EXPECT_EQ(Expand(L"{Истец}"), CString(L"Иванов"));
 }

@@ -3,6 +3,7 @@
 
 #include "engine/Parser.h"
 #include "model/KveldDoc.h"
+#include "../TextCases.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,11 @@ protected:
     CString Expand(const CString& text) {
         CParser parser(&m_doc);
         return parser.Parse(text);
+    }
+    // Each template of the table (an array or a vector of rows) expands as the
+    // row says.
+    template <class Cases> void ExpectExpansions(const Cases& cases) {
+        ExpectEach(cases, [this](const wchar_t* text) { return Expand(text); });
     }
 
     CKveldDoc m_doc;

@@ -1,7 +1,6 @@
 #include "ExpanderTestSupport.h"
 
 #include "engine/LetterCase.h"
-#include "../TextCases.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ TEST_F(LetterCase, CodesFromTheSpellingOfTheName) {
         {L"{ГОРОД}", L"САНКТ-ПЕТЕРБУРГ"}, {L"{город}", L"Санкт-Петербург"}, {L"{гОРОД}", L"санкт-петербург"},
         {L"{Город}", L"Санкт-петербург"}, {L"{ГороД}", L"Санкт-Петербург"},
     };
-    ExpectEach(templates, [this](const wchar_t* text) { return Expand(text); });
+    ExpectExpansions(templates);
 }
 
 TEST_F(LetterCase, Abbreviations) {
@@ -164,7 +163,7 @@ TEST_F(LetterCase, InitialsInTemplates) {
         {L"{АББРЕВИАТУРА:организация}", L"ООО"},
         {L"{INITIALS:организация}", L"О.О.О."},
     };
-    ExpectEach(cases, [this](const wchar_t* text) { return Expand(text); });
+    ExpectExpansions(cases);
 }
 
 TEST_F(LetterCase, PersonNameParts) {
@@ -276,7 +275,7 @@ TEST_F(LetterCase, ASentenceEndsWithOneStop) {
         {L"{ПРЕДЛОЖЕНИЕ:Р:фио}", L"Петровой Анны Сергеевны."},
         {L"{ПРЕДЛОЖЕНИЕ:ИНИЦИАЛЫ:пусто}", L""},
     };
-    ExpectEach(kept, [this](const wchar_t* text) { return Expand(text); });
+    ExpectExpansions(kept);
 }
 
 // The sentence keyword is a modifier of its own: a word that merely ends in
@@ -289,5 +288,5 @@ TEST_F(LetterCase, TheSentenceKeywordIsAModifierOfItsOwn) {
         {L"{предложение:x}", L"оферта."},
         {L"{ Предложение : x}", L"оферта."},
     };
-    ExpectEach(cases, [this](const wchar_t* text) { return Expand(text); });
+    ExpectExpansions(cases);
 }

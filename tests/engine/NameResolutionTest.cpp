@@ -30,10 +30,13 @@ TEST_F(NameResolution, DottedNamesReachSubQuestions) {
     AddSubQuestion(plaintiff, L"Адрес", L"Москва");
     CPar* passport = AddSubQuestion(plaintiff, L"Паспорт", L"");
     AddSubQuestion(passport, L"Номер", L"4500 123456");
-    EXPECT_EQ(Expand(L"{Истец.Адрес}"), CString(L"Москва"));
-    EXPECT_EQ(Expand(L"{истец . паспорт . номер}"), CString(L"4500 123456"));
-    EXPECT_EQ(Expand(L"{Истец.Телефон}"), CString(L""));
-    EXPECT_EQ(Expand(L"{Ответчик.Адрес}"), CString(L""));
+    const TextCase expansions[] = {
+        {L"{Истец.Адрес}", L"Москва"},
+        {L"{истец . паспорт . номер}", L"4500 123456"},
+        {L"{Истец.Телефон}", L""},
+        {L"{Ответчик.Адрес}", L""},
+    };
+    ExpectExpansions(expansions);
 }
 
 // One parser expands many texts of a build; the interview it reads can gain
@@ -152,11 +155,14 @@ TEST_F(NameResolution, NamesFindTheirQuestionsByKey) {
     Answer(L"Емкость тары", L"20 л");
     Answer(L"Café", L"да");
     Answer(L"CAFE", L"нет");
-    EXPECT_EQ(Expand(L"{ёмкость Тары}"), CString(L"10 л"));
-    EXPECT_EQ(Expand(L"{ЕМКОСТЬТАРЫ}"), CString(L"20 Л"));
-    EXPECT_EQ(Expand(L"{CAFÉ}"), CString(L"ДА"));
-    EXPECT_EQ(Expand(L"{cafe}"), CString(L"нет"));
-    EXPECT_EQ(Expand(L"{Ёмкость тарыы}"), CString(L""));
+    const TextCase expansions[] = {
+        {L"{ёмкость Тары}", L"10 л"},
+        {L"{ЕМКОСТЬТАРЫ}", L"20 Л"},
+        {L"{CAFÉ}", L"ДА"},
+        {L"{cafe}", L"нет"},
+        {L"{Ёмкость тарыы}", L""},
+    };
+    ExpectExpansions(expansions);
 }
 
 // A parser keeps what each value it looked up reads as (a date and which,
@@ -237,10 +243,13 @@ TEST_F(NameResolution, UnavailableOptionsReadEmpty) {
     AddOption(boxes, L"аренда", 1);
     CPar* text = Answer(L"Текст", L"аренда");
     AddOption(text, L"аренда", 1);
-    EXPECT_EQ(Expand(L"{Форма}"), CString(L""));
-    EXPECT_EQ(Expand(L"{условия}"), CString(L"залог"));
-    // Only check boxes and radio buttons have options that count.
-    EXPECT_EQ(Expand(L"{текст}"), CString(L"аренда"));
+    const TextCase expansions[] = {
+        {L"{Форма}", L""},
+        {L"{условия}", L"залог"},
+        // Only check boxes and radio buttons have options that count.
+        {L"{текст}", L"аренда"},
+    };
+    ExpectExpansions(expansions);
 }
 
 // An option text holding double quotes is compared as stored, so an
@@ -269,10 +278,13 @@ TEST_F(NameResolution, FirstOfRepeatedNamesAnswers) {
 
 TEST_F(NameResolution, NamesWithBlanksAndAnyLetterCase) {
     Answer(L"Адрес  истца", L"Москва");
-    EXPECT_EQ(Expand(L"{Адрес истца}"), CString(L"Москва"));
-    // The spelling of the name still sets the letter case of the value.
-    EXPECT_EQ(Expand(L"{АДРЕСИСТЦА}"), CString(L"МОСКВА"));
-    EXPECT_EQ(Expand(L"{адрес Истца}"), CString(L"москва"));
+    const TextCase expansions[] = {
+        {L"{Адрес истца}", L"Москва"},
+        // The spelling of the name still sets the letter case of the value.
+        {L"{АДРЕСИСТЦА}", L"МОСКВА"},
+        {L"{адрес Истца}", L"москва"},
+    };
+    ExpectExpansions(expansions);
 }
 
 TEST_F(NameResolution, UnansweredQuestionFallsToAVariableButNotToAgreement) {

@@ -1,7 +1,6 @@
 // The sex of a person in the name commands: the question's referent, the
 // patronymic or the first name decide how a first name and a surname decline.
 #include "ExpanderTestSupport.h"
-#include "../TextCases.h"
 
 namespace {
 
@@ -16,12 +15,15 @@ TEST_F(PersonSex, TheQuestionTellsTheSexOfAFirstName) {
     Answer(L"Имя работника", L"Марат")->m_header.m_dParam2 = kMasculine;
     Answer(L"Имя стажёра", L"Ким")->m_header.m_dParam2 = kMasculine;
     Answer(L"Имя стажёрки", L"Ким")->m_header.m_dParam2 = kFeminine;
-    EXPECT_EQ(Expand(L"{В:имя работницы}"), CString(L"Кармен"));
-    EXPECT_EQ(Expand(L"{Т:имя работницы}"), CString(L"Кармен"));
-    EXPECT_EQ(Expand(L"{В:имя работника}"), CString(L"Марата"));
-    EXPECT_EQ(Expand(L"{Т:имя работника}"), CString(L"Маратом"));
-    EXPECT_EQ(Expand(L"{Р:имя стажёра}"), CString(L"Кима"));
-    EXPECT_EQ(Expand(L"{Р:имя стажёрки}"), CString(L"Ким"));
+    const TextCase expansions[] = {
+        {L"{В:имя работницы}", L"Кармен"},
+        {L"{Т:имя работницы}", L"Кармен"},
+        {L"{В:имя работника}", L"Марата"},
+        {L"{Т:имя работника}", L"Маратом"},
+        {L"{Р:имя стажёра}", L"Кима"},
+        {L"{Р:имя стажёрки}", L"Ким"},
+    };
+    ExpectExpansions(expansions);
 }
 
 TEST_F(PersonSex, TheQuestionTellsTheSexOfAFullName) {
@@ -35,11 +37,14 @@ TEST_F(PersonSex, ThePatronymicOrTheFirstNameTellsItOtherwise) {
     Answer(L"ФИО директора", L"Цой Айдар Маратович");
     Answer(L"ФИО бухгалтера", L"Цой Кармен Ивановна");
     Answer(L"ФИО юриста", L"Грицай Кармен");
-    EXPECT_EQ(Expand(L"{В:фио директора}"), CString(L"Цоя Айдара Маратовича"));
-    EXPECT_EQ(Expand(L"{В:фио бухгалтера}"), CString(L"Цой Кармен Ивановну"));
-    EXPECT_EQ(Expand(L"{Д:фио юриста}"), CString(L"Грицай Кармен"));
-    EXPECT_EQ(Expand(L"{Д:ИМЯ:фио директора}"), CString(L"Айдару"));
-    EXPECT_EQ(Expand(L"{Д:ФАМИЛИЯ:фио бухгалтера}"), CString(L"Цой"));
+    const TextCase expansions[] = {
+        {L"{В:фио директора}", L"Цоя Айдара Маратовича"},
+        {L"{В:фио бухгалтера}", L"Цой Кармен Ивановну"},
+        {L"{Д:фио юриста}", L"Грицай Кармен"},
+        {L"{Д:ИМЯ:фио директора}", L"Айдару"},
+        {L"{Д:ФАМИЛИЯ:фио бухгалтера}", L"Цой"},
+    };
+    ExpectExpansions(expansions);
 }
 
 // A full name without a patronymic, or with a first name only, leaves no
@@ -55,7 +60,7 @@ TEST_F(PersonSex, ANameWithoutAPatronymicLeavesNoBlank) {
         {L"{фио свидетеля}, паспорт", L"Петров, паспорт"},
         {L"{ИОФ:фио свидетеля}, паспорт", L"Петров, паспорт"},
     };
-    ExpectEach(cases, [this](const wchar_t* text) { return Expand(text); });
+    ExpectExpansions(cases);
 }
 
 // The sex of a person named with particles, or by a surname alone: the
@@ -135,10 +140,13 @@ TEST_F(PersonSex, ParticlesJoinTheSurnameWithoutAPatronymicToo) {
 // Initials follow the particles and the surname.
 TEST_F(PersonSex, InitialsFollowTheParticlesAndTheSurname) {
     Answer(L"ФИО", L"ван дер Хейден П.");
-    EXPECT_EQ(Expand(L"{фио}"), CString(L"ван дер Хейден П."));
-    EXPECT_EQ(Expand(L"{Д:фио}"), CString(L"ван дер Хейдену П."));
-    EXPECT_EQ(Expand(L"{ФАМИЛИЯ:фио}"), CString(L"ван дер Хейден"));
-    EXPECT_EQ(Expand(L"{ИНИЦИАЛЫ:фио}"), CString(L"ван дер Хейден П."));
+    const TextCase expansions[] = {
+        {L"{фио}", L"ван дер Хейден П."},
+        {L"{Д:фио}", L"ван дер Хейдену П."},
+        {L"{ФАМИЛИЯ:фио}", L"ван дер Хейден"},
+        {L"{ИНИЦИАЛЫ:фио}", L"ван дер Хейден П."},
+    };
+    ExpectExpansions(expansions);
     Answer(L"ФИО поверенного", L"ван дер Вейден Рогир Ян");
     EXPECT_EQ(Expand(L"{ИНИЦИАЛЫ:фио поверенного}"), CString(L"ван дер Вейден Р.&nbsp;Я."));
 }

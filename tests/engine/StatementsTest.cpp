@@ -19,7 +19,7 @@ namespace {
 class StatementsTest : public ExpanderFixture {
 protected:
     void Check(const std::vector<TextCase>& cases) {
-        ExpectEach(cases, [this](const wchar_t* text) { return Expand(text); });
+        ExpectExpansions(cases);
     }
     CString Variable(const wchar_t* name) {
         CParser parser(&m_doc);

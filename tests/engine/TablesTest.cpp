@@ -42,7 +42,7 @@ TEST_F(Tables, TableOpeningWithItsParameters) {
          L"<TABLE WIDTH=100%  CELLSPACING=0 CELLPADDING=4  BGCOLOR=LIGHTGREY STYLE='line-height:0.2in;font-family:Times "
          L"New Roman;table-layout:fixed;'>"},
     };
-    ExpectEach(cases, [this](const wchar_t* text) { return Expand(text); });
+    ExpectExpansions(cases);
 
     m_doc.m_build.m_strLineHeight = L"0";
     EXPECT_EQ(Expand(L"{ТАБЛИЦА:}"),
