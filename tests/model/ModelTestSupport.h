@@ -1,7 +1,8 @@
-// Small helpers of the model tests: a scratch folder removed afterwards, and
-// whole-file reads and writes in bytes.
+// Small helpers of the model tests: a scratch folder removed afterwards, the
+// program's user folders in one, and whole-file reads and writes in bytes.
 #pragma once
 
+#include "platform/AppFolders.h"
 #include "platform/CString.h"
 #include "platform/FileIo.h"
 
@@ -34,6 +35,25 @@ public:
 
 private:
     std::filesystem::path m_path;
+};
+
+// While it lives, the program's user folders lie in a scratch folder of their
+// own ("docs", "local" and "pics" in it); then they are as they were.
+class ScratchUserFolders {
+public:
+    ScratchUserFolders() : m_saved(g_appFolders) {
+        g_appFolders.SetUserFolders(FromFsPath(m_root.path() / "docs"), FromFsPath(m_root.path() / "local"),
+                                    FromFsPath(m_root.path() / "pics"));
+    }
+    ~ScratchUserFolders() { g_appFolders = m_saved; }
+    ScratchUserFolders(const ScratchUserFolders&) = delete;
+    ScratchUserFolders& operator=(const ScratchUserFolders&) = delete;
+
+    const TempFolder& root() const { return m_root; }
+
+private:
+    TempFolder m_root;
+    CAppFolders m_saved;
 };
 
 inline void WriteBytes(const CString& path, const std::string& bytes) {

@@ -18,13 +18,7 @@ namespace fs = std::filesystem;
 
 class AppFoldersTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_saved = g_appFolders;
-        g_appFolders.SetUserFolders(FromFsPath(m_root.path() / "docs"), FromFsPath(m_root.path() / "local"),
-                                    FromFsPath(m_root.path() / "pics"));
-        fs::create_directories(ToFsPath(g_appFolders.m_strTempFolder));
-    }
-    void TearDown() override { g_appFolders = m_saved; }
+    void SetUp() override { fs::create_directories(ToFsPath(g_appFolders.m_strTempFolder)); }
 
     CString Root() const { return FromFsPath(m_root.path()); }
     void Touch(const CString& path, const std::string& bytes = "x") {
@@ -36,8 +30,8 @@ protected:
         fs::last_write_time(ToFsPath(path), now - std::chrono::seconds(secondsAgo));
     }
 
-    TempFolder m_root;
-    CAppFolders m_saved;
+    ScratchUserFolders m_folders;
+    const TempFolder& m_root = m_folders.root();
 };
 
 TEST_F(AppFoldersTest, FoldersFromTheUserFolders) {

@@ -12,19 +12,10 @@ namespace {
 
 class TempCopyWriterTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_saved = g_appFolders;
-        g_appFolders.SetUserFolders(FromFsPath(m_root.path() / "docs"), FromFsPath(m_root.path() / "local"),
-                                    FromFsPath(m_root.path() / "pics"));
-        m_document = m_root.File(L"Договор.ordv");
-    }
-    void TearDown() override {
-        SetWriteFaultForTesting(nullptr);
-        g_appFolders = m_saved;
-    }
+    void SetUp() override { m_document = m_folders.root().File(L"Договор.ordv"); }
+    void TearDown() override { SetWriteFaultForTesting(nullptr); }
 
-    TempFolder m_root;
-    CAppFolders m_saved;
+    ScratchUserFolders m_folders;
     CString m_document;
 };
 
