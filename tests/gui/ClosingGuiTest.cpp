@@ -439,8 +439,7 @@ int RunClosingHelper(const QStringList& arguments) {
     if (!app.StartUp({path})) return 3;
     DocumentWindow* w = app.Main()->ActiveDocument();
     if (!WindowReady(w)) return 4;
-    FocusField(w->DataEntryPane(), QStringLiteral("1"));
-    RunJs(w->DataEntryPane(), QStringLiteral("document.activeElement.select(); 1"));
+    SelectField(w->DataEntryPane(), QStringLiteral("1"));
     Type(w->DataEntryPane(), city);
     if (mode == QLatin1String("type")) {
         say(QStringLiteral("TYPED"));
@@ -545,8 +544,7 @@ class ClosingGuiTest : public GuiTestCase {
     }
 
     void TypeCity(DocumentWindow* w, const QString& city) {
-        FocusField(w->DataEntryPane(), QStringLiteral("1"));
-        RunJs(w->DataEntryPane(), QStringLiteral("document.activeElement.select(); 1"));
+        SelectField(w->DataEntryPane(), QStringLiteral("1"));
         Type(w->DataEntryPane(), city);
         QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == city; }));
     }
@@ -693,8 +691,7 @@ private slots:
         QCOMPARE(RunJs(pane, QStringLiteral("document.getElementById('1').tagName")).toString(), QStringLiteral("TEXTAREA"));
 
         QApplication::clipboard()->setText(QStringLiteral("Великий Новгород"));
-        FocusField(pane, QStringLiteral("1"));
-        RunJs(pane, QStringLiteral("document.activeElement.select(); 1"));
+        SelectField(pane, QStringLiteral("1"));
         UseContextMenu(pane, CentreOf(pane, field), QWebEnginePage::Paste);
         QVERIFY2(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == QStringLiteral("Великий Новгород"); }),
                  qPrintable(FieldValue(pane, QStringLiteral("1")) + QStringLiteral(" | ") + Q(AnswerOf(w, L"Город"))));

@@ -46,8 +46,7 @@ bool WriteLargeContract(const QString& path, qint64 bytes) {
 // Selects the city's field and types the text into it key by key, at a
 // clerk's pace.
 void TypeCityAtAClerksPace(DocumentWindow* w, const QString& city) {
-    FocusField(w->DataEntryPane(), QStringLiteral("1"));
-    RunJs(w->DataEntryPane(), QStringLiteral("document.activeElement.select(); 1"));
+    SelectField(w->DataEntryPane(), QStringLiteral("1"));
     for (const QChar ch : city) {
         Type(w->DataEntryPane(), QString(ch));
         QTest::qWait(80);
@@ -114,8 +113,7 @@ private slots:
             RunJs(w->DocumentPane(), QStringLiteral("document.documentElement.scrollWidth")).toInt();
         const QString word = UnbrokenWord(1000000);
         QGuiApplication::clipboard()->setText(word);
-        FocusField(w->DataEntryPane(), QStringLiteral("1"));
-        RunJs(w->DataEntryPane(), QStringLiteral("document.activeElement.select(); 1"));
+        SelectField(w->DataEntryPane(), QStringLiteral("1"));
         QTest::keyClick(w->DataEntryPane()->focusProxy(), Qt::Key_V, Qt::ControlModifier);
         Type(w->DataEntryPane(), QStringLiteral("конец"));
         const QString typed = word + QStringLiteral("конец");
@@ -182,8 +180,7 @@ private slots:
         WebPane* pane = w->DataEntryPane();
         const QString word = UnbrokenWord(1000000);
         QGuiApplication::clipboard()->setText(word);
-        FocusField(pane, QStringLiteral("0"));
-        RunJs(pane, QStringLiteral("document.activeElement.select(); 1"));
+        SelectField(pane, QStringLiteral("0"));
         QElapsedTimer time;
         time.start();
         QTest::keyClick(pane->focusProxy(), Qt::Key_V, Qt::ControlModifier);
@@ -246,8 +243,7 @@ private slots:
             "вторая — не позднее 1 декабря; ёмкость цистерны 2 500 л, место приёмки — склад Покупателя "
             "в Великом Новгороде, ул. Большая Санкт-Петербургская, д. 39");
         QGuiApplication::clipboard()->setText(ordinary);
-        FocusField(pane, QStringLiteral("1"));
-        RunJs(pane, QStringLiteral("document.activeElement.select(); 1"));
+        SelectField(pane, QStringLiteral("1"));
         QTest::keyClick(pane->focusProxy(), Qt::Key_V, Qt::ControlModifier);
         QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == ordinary; }));
         QCOMPARE(wrap(), wordWrap);

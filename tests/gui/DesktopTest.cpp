@@ -818,8 +818,7 @@ private slots:
         QVERIFY(Start({path}));
         DocumentWindow* w = Main()->ActiveDocument();
         QVERIFY(WindowReady(w));
-        FocusField(w->DataEntryPane(), QStringLiteral("1"));
-        RunJs(w->DataEntryPane(), QStringLiteral("document.activeElement.select(); 1"));
+        SelectField(w->DataEntryPane(), QStringLiteral("1"));
         Type(w->DataEntryPane(), QStringLiteral("Тверь"));
         QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == QStringLiteral("Тверь"); }));
         Main()->CloseDocument(w);
@@ -979,8 +978,7 @@ private slots:
         DocumentWindow* w = Main()->ActiveDocument();
         QVERIFY(WindowReady(w));
         const QString hostile = QStringLiteral("ООО \"Рога' & <b>Копыта</b></script><img src=x onerror=window.owned=1>");
-        FocusField(w->DataEntryPane(), QStringLiteral("3"));
-        RunJs(w->DataEntryPane(), QStringLiteral("document.activeElement.select(); 1"));
+        SelectField(w->DataEntryPane(), QStringLiteral("3"));
         Type(w->DataEntryPane(), hostile);
         QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Поставщик")) == hostile; }));
         // The page built again from the stored answers shows the same text.
@@ -1406,8 +1404,7 @@ int TypeAndWait(const QString& path) {
     if (!app.StartUp({path})) return 2;
     DocumentWindow* w = app.Main()->ActiveDocument();
     if (!WindowReady(w)) return 3;
-    FocusField(w->DataEntryPane(), QStringLiteral("1"));
-    RunJs(w->DataEntryPane(), QStringLiteral("document.activeElement.select(); 1"));
+    SelectField(w->DataEntryPane(), QStringLiteral("1"));
     Type(w->DataEntryPane(), QStringLiteral("Псков"));
     if (!WaitFor([&] { return Q(AnswerOf(w, L"Город")) == QStringLiteral("Псков"); })) return 4;
     const CString copy = g_appFolders.m_strTempFolder + TempCopyName(ToCString(QFileInfo(path).canonicalFilePath()));

@@ -243,6 +243,13 @@ inline void FocusField(WebPane* pane, const QString& id) {
     WaitFor([&] { return RunJs(pane, QStringLiteral("document.activeElement.id")).toString() == id; });
 }
 
+// Focuses a field with a real click and selects its text, so that what is
+// typed next replaces it.
+inline void SelectField(WebPane* pane, const QString& id) {
+    FocusField(pane, id);
+    RunJs(pane, QStringLiteral("document.activeElement.select(); 1"));
+}
+
 // Types the text key by key (any letters: QTest::keyClicks takes Latin-1).
 inline void Type(WebPane* pane, const QString& text) {
     for (const QChar ch : text) {
