@@ -141,10 +141,7 @@ TEST(PaneLayoutDialogTest, AnEmptiedFieldPreviewsNothingAndOkGivesZero) {
     }
     QTest::keyClick(&dialog, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.Result().zoomDocument, 120);
-    EXPECT_EQ(dialog.Result().zoomMenu, 0);
-    EXPECT_EQ(dialog.Result().widthMenu, 0);
-    EXPECT_EQ(dialog.Result().widthRight, 550);
+    ExpectLayout(dialog.Result(), MakeLayout(120, 110, 0, 0, 550));
 }
 
 // The size typed key by key, as a user types it, into a template of the
@@ -272,11 +269,7 @@ TEST(PaneLayoutDialogTest, TypedZoomsPreviewAndOkKeepsWhatWasTyped) {
     Retype(dialog.Field(LayoutField::WidthMenu), "0");
     QTest::keyClick(&dialog, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.Result().zoomDocument, 150);
-    EXPECT_EQ(dialog.Result().zoomInterview, 500);
-    EXPECT_EQ(dialog.Result().zoomMenu, 400);
-    EXPECT_EQ(dialog.Result().widthMenu, 0);
-    EXPECT_EQ(dialog.Result().widthRight, 550);
+    ExpectLayout(dialog.Result(), MakeLayout(150, 500, 400, 0, 550));
 }
 
 TEST(PaneLayoutDialogTest, AZoomChosenInTheDialogIsThereAfterARestart) {

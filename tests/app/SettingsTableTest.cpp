@@ -37,11 +37,7 @@ TEST_F(SettingsTableTest, RangesAndFallBacks) {
 
 TEST_F(SettingsTableTest, AFirstStartStoresOnesAndUsesTheFallBacks) {
     const LayoutSettings layout = LayoutSettings::Load();
-    EXPECT_EQ(layout.zoomDocument, 100);
-    EXPECT_EQ(layout.zoomInterview, 100);
-    EXPECT_EQ(layout.zoomMenu, 100);
-    EXPECT_EQ(layout.widthMenu, 280);
-    EXPECT_EQ(layout.widthRight, 550);
+    ExpectLayout(layout, MakeLayout(100, 100, 100, 280, 550));
     EXPECT_TRUE(layout.showDocPanel);  // a missing switch reads 1
     EXPECT_TRUE(layout.showToolbar);
     for (const char* key : {"ZoomDocument", "ZoomInterview", "ZoomMenu", "WidthMenu", "WidthRight", "ShowDocPanel",

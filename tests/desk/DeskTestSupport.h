@@ -4,6 +4,8 @@
 
 #include "desk/SettingsTable.h"
 
+#include <gtest/gtest.h>
+
 // A pane layout: the three zooms, then the menu and data-entry widths.
 inline LayoutSettings MakeLayout(int zoomDocument, int zoomInterview, int zoomMenu, int widthMenu, int widthRight) {
     return {.zoomDocument = zoomDocument,
@@ -11,6 +13,15 @@ inline LayoutSettings MakeLayout(int zoomDocument, int zoomInterview, int zoomMe
             .zoomMenu = zoomMenu,
             .widthMenu = widthMenu,
             .widthRight = widthRight};
+}
+
+// The five numbers of a pane layout, each named when it differs.
+inline void ExpectLayout(const LayoutSettings& got, const LayoutSettings& want) {
+    EXPECT_EQ(got.zoomDocument, want.zoomDocument) << "zoomDocument";
+    EXPECT_EQ(got.zoomInterview, want.zoomInterview) << "zoomInterview";
+    EXPECT_EQ(got.zoomMenu, want.zoomMenu) << "zoomMenu";
+    EXPECT_EQ(got.widthMenu, want.widthMenu) << "widthMenu";
+    EXPECT_EQ(got.widthRight, want.widthRight) << "widthRight";
 }
 
 // Qt's codes of the keys and mouse buttons that the tests of the questions'

@@ -241,11 +241,7 @@ TEST(PaneLayoutDialogModelTest, OkStoresWhatWasTypedWithoutARangeTest) {
     LayoutSettings stored;
     stored.showDocPanel = true;
     const LayoutSettings read = PaneLayoutDialogModel(stored, true).Read({L"500", L"130", L"", L"0", L"450"});
-    EXPECT_EQ(read.zoomDocument, 500);
-    EXPECT_EQ(read.zoomInterview, 130);
-    EXPECT_EQ(read.zoomMenu, 0);
-    EXPECT_EQ(read.widthMenu, 0);
-    EXPECT_EQ(read.widthRight, 450);
+    ExpectLayout(read, MakeLayout(500, 130, 0, 0, 450));
     EXPECT_TRUE(read.showDocPanel);
 }
 
