@@ -12,6 +12,16 @@ protected:
         m_paragraph = AddParagraph(AddSection(), L"Абзац");
         m_clause = AddClause(m_paragraph, L"Пункт");
     }
+    // Every block after the first says its number ("Пункт 1", "Пункт 2"...)
+    // after the text given, and ends any table that text opens.
+    void NumberBlocks(const wchar_t* before = L"") {
+        for (int i = 1; i < m_paragraph->GetPunCount(); ++i) {
+            CString text;
+            text.Format(L"%sПункт %d{КОНЕЦТАБЛИЦЫ}", before, i);
+            m_paragraph->GetPun(static_cast<WORD>(i))->m_strValue = text;
+        }
+    }
+
     CRaz* m_section = nullptr;
     CPar* m_paragraph = nullptr;
     CPun* m_clause = nullptr;
@@ -163,11 +173,7 @@ TEST_F(BlockStylingTest, EveryBlockIsStyledByItsOwnSettings) {
         clause->m_nParam5 = look.topMargin;
         clause->m_dParam2 = look.indent;
     }
-    for (int i = 1; i < m_paragraph->GetPunCount(); ++i) {
-        CString text;
-        text.Format(L"Пункт %d{КОНЕЦТАБЛИЦЫ}", i);
-        m_paragraph->GetPun(static_cast<WORD>(i))->m_strValue = text;
-    }
+    NumberBlocks();
     const CString html = Screen();
     for (int i = 1; i < m_paragraph->GetPunCount(); ++i) {
         CString block;
@@ -195,11 +201,7 @@ TEST_F(BlockStylingTest, CellsOfEachBlockTakeItsFont) {
         clause->m_nParam2 = look.italic;
         clause->m_nParam6 = look.indent;
     }
-    for (int i = 1; i < m_paragraph->GetPunCount(); ++i) {
-        CString text;
-        text.Format(L"{ТАБЛИЦА:}{СТРОКА:}{ЯЧЕЙКА:}Пункт %d{КОНЕЦТАБЛИЦЫ}", i);
-        m_paragraph->GetPun(static_cast<WORD>(i))->m_strValue = text;
-    }
+    NumberBlocks(L"{ТАБЛИЦА:}{СТРОКА:}{ЯЧЕЙКА:}");
     const CString html = Screen();
     for (int i = 1; i < m_paragraph->GetPunCount(); ++i) {
         const auto& look = looks[i - 1];
