@@ -2,8 +2,12 @@
 // of words per routine, taken through DeclineWord as a template would, the
 // corrected forms, the words no rule takes, and the size of each rule table.
 #include "declension/DeclineWord.h"
+#include "declension/Routines.h"
 #include "declension/vowel/LongPluralRules.h"
+#include "platform/Convert.h"
 #include "LongWordChecks.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -3,9 +3,13 @@
 // probe a singular stem (case 0, and case 5 for в and д), the adjectives that
 // take the caller's animacy for their accusative, and the words no rule takes.
 #include "declension/DeclineWord.h"
+#include "declension/Routines.h"
 #include "declension/consonant/LongRulesBToN.h"
+#include "platform/Convert.h"
 #include "platform/Exceptions.h"
 #include "LongWordChecks.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
