@@ -370,13 +370,14 @@ TEST(NamePredicates, Table) {
 }
 
 TEST(NamePredicates, ConditionalText) {
-    EXPECT_TRUE(IsConditionalText(L"  IF A THEN B"));
-    EXPECT_TRUE(IsConditionalText(L"если а то б"));
-    EXPECT_TRUE(IsConditionalText(L"ЕСЛИ:А"));
-    EXPECT_FALSE(IsConditionalText(L"IFA"));
-    EXPECT_FALSE(IsConditionalText(L"IF"));
-    EXPECT_FALSE(IsConditionalText(L"ЕСЛИБЫ"));
-    EXPECT_FALSE(IsConditionalText(L"ELSE x"));
+    const struct {
+        const wchar_t* text;
+        bool conditional;
+    } rows[] = {
+        {L"  IF A THEN B", true}, {L"если а то б", true}, {L"ЕСЛИ:А", true},  {L"IFA", false},
+        {L"IF", false},           {L"ЕСЛИБЫ", false},     {L"ELSE x", false},
+    };
+    for (const auto& row : rows) EXPECT_EQ(IsConditionalText(row.text), row.conditional) << CString(row.text).GetString();
 }
 
 } // namespace
