@@ -22,6 +22,16 @@ protected:
         CParser parser(&m_doc);
         return parser.MakeInitials(text, mode, name);
     }
+    // A text, the kind of its initials (6 letters alone, 7 with full stops)
+    // and the initials it gives.
+    struct InitialsCase {
+        const wchar_t* text;
+        int mode;
+        const wchar_t* expected;
+    };
+    template <size_t N> void ExpectInitials(const InitialsCase (&cases)[N]) {
+        for (const InitialsCase& c : cases) EXPECT_EQ(Initials(c.text, c.mode), CString(c.expected)) << c.text;
+    }
 };
 
 TEST_F(LetterCase, CodesFromTheSpellingOfTheName) {
@@ -49,11 +59,7 @@ TEST_F(LetterCase, CodesFromTheSpellingOfTheName) {
 }
 
 TEST_F(LetterCase, Abbreviations) {
-    const struct {
-        const wchar_t* text;
-        int mode;
-        const wchar_t* expected;
-    } cases[] = {
+    const InitialsCase cases[] = {
         {L"общество с ограниченной ответственностью", 6, L"ООО"},
         {L"ООО Ромашка", 6, L"ОР"},
         {L"ООО Ромашка", 7, L"О.Р."},
@@ -66,7 +72,7 @@ TEST_F(LetterCase, Abbreviations) {
         {L"\"Рога и копыта\"", 6, L"РК"},
         {L"", 6, L""},
     };
-    for (const auto& c : cases) EXPECT_EQ(Initials(c.text, c.mode), CString(c.expected)) << c.text;
+    ExpectInitials(cases);
 }
 
 TEST_F(LetterCase, StateCodesForNamesHoldingState) {
@@ -95,16 +101,18 @@ TEST_F(LetterCase, StateCodesForNamesHoldingState) {
     EXPECT_EQ(parser.GetStateCode(L"CITY", L"New York"), CString());
     // No row: the abbreviation.
     EXPECT_EQ(Initials(L"Ontario", 7, L"STATE"), CString(L"O."));
-    EXPECT_EQ(Initials(L"New York", 6), CString(L"NY"));
-    // Signs and digits are passed over and start no word; other signs are letters.
-    EXPECT_EQ(Initials(L"\"общество\" (с) 'ограниченной', ответственностью: 1-2 +&%$#@!* мир.дом/сад;ёж", 6),
-              CString(L"ОООМ"));
-    EXPECT_EQ(Initials(L"\u00ABёлка\u00BB \u2014 [лес] _ы", 7), CString(L"\u00AB.[._."));
-    // A kept quote that starts a word gives no letter, its full stop stays
-    // but at the start.
-    EXPECT_EQ(Initials(L"\u2021ромашка\u2021 ёлки палки", 7), CString(L"Ё.П."));
-    EXPECT_EQ(Initials(L"ёлки \u2021ромашка\u2021 палки", 7), CString(L"Ё..П."));
-    EXPECT_EQ(Initials(L"ёлки \u2021ромашка\u2021 палки", 6), CString(L"ЁП"));
+    const InitialsCase others[] = {
+        {L"New York", 6, L"NY"}, // nor for a name that is no state's
+        // Signs and digits are passed over and start no word; other signs are letters.
+        {L"\"общество\" (с) 'ограниченной', ответственностью: 1-2 +&%$#@!* мир.дом/сад;ёж", 6, L"ОООМ"},
+        {L"\u00ABёлка\u00BB \u2014 [лес] _ы", 7, L"\u00AB.[._."},
+        // A kept quote that starts a word gives no letter, its full stop
+        // stays but at the start.
+        {L"\u2021ромашка\u2021 ёлки палки", 7, L"Ё.П."},
+        {L"ёлки \u2021ромашка\u2021 палки", 7, L"Ё..П."},
+        {L"ёлки \u2021ромашка\u2021 палки", 6, L"ЁП"},
+    };
+    ExpectInitials(others);
 
     Answer(L"State", L"new york");
     EXPECT_EQ(Expand(L"{ABBR:State}"), CString(L"NY"));
