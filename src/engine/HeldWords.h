@@ -1,6 +1,7 @@
-// Keywords looked for anywhere in a command's text (the BLOCK and table
-// commands and the command's own modifiers): whether the text holds them,
-// and the style piece of the first row of a table whose words it holds.
+// Keywords looked for anywhere in a command's text (its name and modifiers as
+// the command reader splits them, the BLOCK and table commands): whether the
+// text holds them, and the style piece of the first row of a table whose
+// words it holds.
 #pragma once
 
 #include "platform/CString.h"
