@@ -84,6 +84,14 @@ struct CValueKinds;
 
 // The bounds of an expansion.
 struct ExpansionBounds {
+    // The fuzz targets' engine stops at a sixteenth of the output and step
+    // bounds (each shifted right by this), so that their inputs reach them
+    // within the fuzzer's time for one input; every other build keeps them whole.
+#ifndef ORDOVELL_FUZZ_BOUNDS
+    static constexpr int kFuzzShift = 0;
+#else
+    static constexpr int kFuzzShift = 4;
+#endif
     // How deep expansions may nest (answers holding expressions, names
     // evaluated inside names, brace groups inside brace groups) before the
     // text is given up as self-referring or too deep. Every brace group nested
@@ -94,13 +102,7 @@ struct ExpansionBounds {
     // may grow: 64 MiB of text (16 Mi characters), a hundred times the
     // largest real document. Every text an expansion builds is checked before
     // it grows, so a text that would pass the bound is never allocated.
-#ifndef ORDOVELL_FUZZ_BOUNDS
-    static constexpr size_t kMaxOutput = size_t{16} << 20;
-#else
-    // The fuzz targets' engine stops at a sixteenth of both bounds, so that
-    // their inputs reach them within the fuzzer's time for one input.
-    static constexpr size_t kMaxOutput = size_t{1} << 20;
-#endif
+    static constexpr size_t kMaxOutput = (size_t{16} << 20) >> kFuzzShift;
     // How many steps one build may take: 262,144, some 87,000 names, far
     // beyond a real document page (the longest text of the tests takes
     // 15,000 steps). A build is a page (the document page with all its
@@ -109,11 +111,7 @@ struct ExpansionBounds {
     // a caption given to Parse alone). Answers whose expansions are short,
     // each naming others many times, would take millions before their text
     // reached kMaxOutput.
-#ifndef ORDOVELL_FUZZ_BOUNDS
-    static constexpr size_t kMaxSteps = size_t{1} << 18;
-#else
-    static constexpr size_t kMaxSteps = size_t{1} << 14;
-#endif
+    static constexpr size_t kMaxSteps = (size_t{1} << 18) >> kFuzzShift;
     // A step is an expansion or a command evaluation, and also every
     // kCharsPerStep characters of one text an expansion copies (appends to a
     // text it builds, reads from an answer or a variable, stores in a
@@ -131,11 +129,7 @@ struct ExpansionBounds {
     // whose answers name each other ends in a few milliseconds, and the
     // sample library's documents take less than a fiftieth of theirs.
     static constexpr size_t kStepsPerChar = 4;
-#ifndef ORDOVELL_FUZZ_BOUNDS
-    static constexpr size_t kLeastSteps = size_t{1} << 14;
-#else
-    static constexpr size_t kLeastSteps = size_t{1} << 10;
-#endif
+    static constexpr size_t kLeastSteps = (size_t{1} << 14) >> kFuzzShift;
 };
 
 // Throws CExpansionSizeException: the text an expansion builds would grow

@@ -2,6 +2,7 @@
 // of a given width, and pictures named in the template.
 #include "engine/Parser.h"
 
+#include "engine/HeldWords.h"
 #include "engine/HtmlEscape.h"
 #include "model/KveldDoc.h"
 #include "platform/AppFolders.h"
@@ -10,36 +11,24 @@
 
 namespace {
 
-bool Holds(const CString& text, const wchar_t* word) { return text.Find(word) >= 0; }
-
-// A style piece of the BLOCK text: the first row whose words the text holds
-// gives its style.
-struct BlockStyle {
-    const wchar_t* words[2];
-    const wchar_t* style;
-};
-const BlockStyle kBlockAlignments[] = {
+// The style pieces of the BLOCK text: the first row of each table whose
+// words the text holds gives its style.
+const WordStyle kBlockAlignments[] = {
     {{L"RIGHT", L"ПРАВ"}, L"text-align:right;"},
     {{L"LEFT", L"ЛЕВ"}, L"text-align:left;"},
     {{L"CENTER", L"ЦЕНТР"}, L"text-align:center;"},
 };
-const BlockStyle kBlockFontStyles[] = {
+const WordStyle kBlockFontStyles[] = {
     {{L"ITALIC", L"КУРСИВ"}, L"font-style:italic;"},
     {{L"NORMAL", L"НОРМА"}, L"font-style:normal;"},
 };
-const BlockStyle kBlockWeights[] = {
+const WordStyle kBlockWeights[] = {
     {{L"BOLD", L"ЖИР"}, L"font-weight:bold;"},
     {{L"НОРМА", L"NORMAL"}, L"font-weight:normal;"},
 };
-const BlockStyle kBlockUnderlines[] = {
+const WordStyle kBlockUnderlines[] = {
     {{L"UNDERLINE", L"ПОДЧЕРК"}, L"border-bottom-style:solid;border-bottom-color:black;border-bottom-width:1px;"},
 };
-
-template <size_t N> const wchar_t* FirstStyle(const CString& text, const BlockStyle (&table)[N]) {
-    for (const BlockStyle& row : table)
-        if (Holds(text, row.words[0]) || Holds(text, row.words[1])) return row.style;
-    return L"";
-}
 
 const wchar_t kNumberedKeyword[] = L"WITHNUMBEROFCLAUSE";
 const wchar_t kPlainOpening[] = L"</SPAN><SPAN STYLE='cursor:default;vertical-align:top;width:";

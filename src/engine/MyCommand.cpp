@@ -1,5 +1,6 @@
 #include "engine/MyCommand.h"
 
+#include "engine/HeldWords.h"
 #include "platform/Chars.h"
 #include "platform/TextMemo.h"
 #include "wording/TextHelpers.h"
@@ -248,14 +249,6 @@ const ShortLiteral kShortLiterals[] = {
 };
 
 // ---------------------------------------------------------------------------
-
-bool Holds(const CString& text, const wchar_t* what) { return text.Find(what) >= 0; }
-
-template <size_t N> bool HoldsAny(const CString& text, const wchar_t* const (&words)[N]) {
-    for (const wchar_t* word : words)
-        if (Holds(text, word)) return true;
-    return false;
-}
 
 CString Upper(CString text) {
     text.MakeUpper();

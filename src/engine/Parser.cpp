@@ -113,17 +113,15 @@ bool MayHoldMarkers(std::wstring_view text) {
 
 CString CParser::Parse(const CString& text) {
     m_strSource = text;
-    try {
-        return Traced(text, ExpandBraces(text));
-    } catch (const CBuildInterrupted&) {
-        throw;
-    } catch (const CException&) {
-        return ExpansionErrorForm(text);
-    }
+    return ExpandOrErrorForm(text);
 }
 
 CString CParser::ParseWithPage(const CString& text, int nPage) {
     m_nPage = nPage;
+    return ExpandOrErrorForm(text);
+}
+
+CString CParser::ExpandOrErrorForm(const CString& text) {
     try {
         return Traced(text, ExpandBraces(text));
     } catch (const CBuildInterrupted&) {

@@ -90,7 +90,8 @@ public:
     // --- Expander core -----------------------------------------------------
     // The expansion of `text`; when it fails, "<FONT COLOR=red>" + text + "</FONT>".
     CString Parse(const CString& text);
-    // As Parse, also setting the page number of the page-number command.
+    // As Parse, setting the page number of the page-number command instead
+    // of keeping the text in m_strSource.
     CString ParseWithPage(const CString& text, int nPage);
     // The top-level scanner: every brace group replaced by its cleaned value.
     CString ExpandBraces(const CString& text);
@@ -165,6 +166,10 @@ public:
 
 private:
     friend class ParserAccess;
+
+    // The expansion of `text`, or its error form when an expansion error is
+    // thrown; a build stopped from outside passes on.
+    CString ExpandOrErrorForm(const CString& text);
 
     // As EvalCommand, working on the caller's command (which it changes).
     CString EvalCommandInPlace(CMyCommand& cmd);

@@ -6,6 +6,7 @@
 #include "engine/Tables.h"
 
 #include "engine/ExpansionState.h"
+#include "engine/HeldWords.h"
 #include "engine/HtmlEscape.h"
 #include "engine/Parser.h"
 #include "model/KveldDoc.h"
@@ -121,8 +122,6 @@ const std::wstring_view kCellCloses[2][2] = {
     {L"</b></font></font>", L"</i></b></font></font>"},
 };
 
-bool Holds(const CString& text, const wchar_t* word) { return text.Find(word) >= 0; }
-
 CString PointSize(int size) {
     CString text;
     AppendInteger(text, size);
@@ -179,10 +178,6 @@ const SizeWord kFontSizeWords[] = {
 const wchar_t* const kBoldWords[] = {L"ЖИР", L"BOLD"};
 const wchar_t* const kItalicWords[] = {L"КУРСИВ", L"ITALIC"};
 
-struct WordStyle {
-    const wchar_t* words[2];
-    const wchar_t* style;
-};
 const WordStyle kHorizontalAlignments[] = {
     {{L"ПРАВ", L"RIGHT"}, L"text-align:right;"},
     {{L"ЦЕНТР", L"CENTER"}, L"text-align:center;"},
@@ -193,22 +188,10 @@ const WordStyle kVerticalAlignments[] = {
     {{L"НИЗ", L"BOTTOM"}, L"vertical-align:bottom;"},
 };
 
-template <size_t N> bool HoldsAny(const CString& text, const wchar_t* const (&words)[N]) {
-    for (const wchar_t* word : words)
-        if (Holds(text, word)) return true;
-    return false;
-}
-
 template <size_t N> int FirstSizeChange(const CString& text, const SizeWord (&table)[N]) {
     for (const SizeWord& row : table)
         if (Holds(text, row.word)) return row.change;
     return 0;
-}
-
-template <size_t N> const wchar_t* FirstStyle(const CString& text, const WordStyle (&table)[N]) {
-    for (const WordStyle& row : table)
-        if (HoldsAny(text, row.words)) return row.style;
-    return L"";
 }
 
 // "COLSPAN=2", or "ROWSPAN=2" for a span written with a minus ("-2").
@@ -271,6 +254,13 @@ void AppendCell(CString& out, const CCellLook& look, CTableState& state, const C
     state.m_strCellClose.str().assign(kCellCloses[bold][italic]);
 }
 
+// A table attribute: its name ("WIDTH=") and the command's value, or
+// `whenEmpty` when the command gives none.
+void AppendAttribute(std::wstring& o, const wchar_t* name, std::wstring_view value, std::wstring_view whenEmpty) {
+    o += name;
+    o += value.empty() ? whenEmpty : value;
+}
+
 } // namespace
 
 CString EscapeLinkPath(const CString& path) {
@@ -330,19 +320,9 @@ CString CParser::MakeTable(const CMyCommand& cmd) {
     std::wstring& o = out.str();
     o.reserve(160 + name.size() + font.face.str().size() + font.lineHeight.str().size());
     o += L"<TABLE ";
-    if (width.empty()) {
-        o += L"WIDTH=100% ";
-    } else {
-        o += L"WIDTH=";
-        o += width;
-    }
+    AppendAttribute(o, L"WIDTH=", width, L"100% ");
     o += L" CELLSPACING=0 ";
-    if (padding.empty()) {
-        o += L"CELLPADDING=4 ";
-    } else {
-        o += L"CELLPADDING=";
-        o += padding;
-    }
+    AppendAttribute(o, L"CELLPADDING=", padding, L"4 ");
     if (!colour.empty()) {
         o += L" BGCOLOR=";
         o += colour;

@@ -13,6 +13,19 @@ template <class T> std::vector<std::unique_ptr<T>> DeepCopy(const std::vector<st
     return to;
 }
 
+// Copy assignment through a whole copy, so that a copy that fails leaves the
+// target as it was.
+template <class T> T& AssignCopy(T& target, const T& from) {
+    if (&target != &from) target = T(from);
+    return target;
+}
+
+// A new empty child at the end of the list.
+template <class T> T* AddNew(std::vector<std::unique_ptr<T>>& children) {
+    children.push_back(std::make_unique<T>());
+    return children.back().get();
+}
+
 template <class T> T* At(const std::vector<std::unique_ptr<T>>& children, long long i) {
     if (i < 0 || i >= static_cast<long long>(children.size())) return nullptr;
     return children[static_cast<size_t>(i)].get();
@@ -24,8 +37,7 @@ template <class T> T* At(const std::vector<std::unique_ptr<T>>& children, long l
 template <class T> void LoadChildren(CArchive& ar, std::vector<std::unique_ptr<T>>& children, std::uint64_t count) {
     children.clear();
     for (std::uint64_t i = 0; i < count; ++i) {
-        children.push_back(std::make_unique<T>());
-        children.back()->Serialize(ar);
+        AddNew(children)->Serialize(ar);
     }
 }
 
@@ -74,10 +86,7 @@ CShell& CShell::operator=(const CShell& other) {
 
 CRaz* CShell::GetRaz(int i) const { return At(m_sections, i); }
 
-CRaz* CShell::AddRaz() {
-    m_sections.push_back(std::make_unique<CRaz>());
-    return m_sections.back().get();
-}
+CRaz* CShell::AddRaz() { return AddNew(m_sections); }
 
 void CShell::RemoveAll() { m_sections.clear(); }
 
@@ -111,17 +120,11 @@ BOOL CShell::LoadSave(const CString& path, int mode) {
 
 CPar::CPar(const CPar& other) : m_header(other.m_header), m_items(DeepCopy(other.m_items)), m_shell(other.m_shell) {}
 
-CPar& CPar::operator=(const CPar& other) {
-    if (this != &other) *this = CPar(other);
-    return *this;
-}
+CPar& CPar::operator=(const CPar& other) { return AssignCopy(*this, other); }
 
 CPun* CPar::GetPun(WORD i) const { return At(m_items, i); }
 
-CPun* CPar::AddPun() {
-    m_items.push_back(std::make_unique<CPun>());
-    return m_items.back().get();
-}
+CPun* CPar::AddPun() { return AddNew(m_items); }
 
 void CPar::RemoveAll() { m_items.clear(); }
 
@@ -151,17 +154,11 @@ void CPar::Serialize(CArchive& ar) {
 CRaz::CRaz(const CRaz& other)
     : m_header(other.m_header), m_entries(DeepCopy(other.m_entries)), m_shell(other.m_shell) {}
 
-CRaz& CRaz::operator=(const CRaz& other) {
-    if (this != &other) *this = CRaz(other);
-    return *this;
-}
+CRaz& CRaz::operator=(const CRaz& other) { return AssignCopy(*this, other); }
 
 CPar* CRaz::GetPar(int i) const { return At(m_entries, i); }
 
-CPar* CRaz::AddPar() {
-    m_entries.push_back(std::make_unique<CPar>());
-    return m_entries.back().get();
-}
+CPar* CRaz::AddPar() { return AddNew(m_entries); }
 
 void CRaz::RemoveAll() { m_entries.clear(); }
 

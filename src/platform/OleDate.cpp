@@ -95,34 +95,23 @@ bool COleDateTime::GetParts(Parts& p) const {
     return true;
 }
 
-int COleDateTime::GetYear() const {
-    Parts p;
-    return GetParts(p) ? p.year : -1;
+namespace {
+
+// One part of the date, or -1 for a date that is not valid.
+int PartOf(const COleDateTime& date, int COleDateTime::Parts::*part) {
+    COleDateTime::Parts p;
+    return date.GetParts(p) ? p.*part : -1;
 }
-int COleDateTime::GetMonth() const {
-    Parts p;
-    return GetParts(p) ? p.month : -1;
-}
-int COleDateTime::GetDay() const {
-    Parts p;
-    return GetParts(p) ? p.day : -1;
-}
-int COleDateTime::GetHour() const {
-    Parts p;
-    return GetParts(p) ? p.hour : -1;
-}
-int COleDateTime::GetMinute() const {
-    Parts p;
-    return GetParts(p) ? p.minute : -1;
-}
-int COleDateTime::GetSecond() const {
-    Parts p;
-    return GetParts(p) ? p.second : -1;
-}
-int COleDateTime::GetDayOfWeek() const {
-    Parts p;
-    return GetParts(p) ? p.dayOfWeek : -1;
-}
+
+} // namespace
+
+int COleDateTime::GetYear() const { return PartOf(*this, &Parts::year); }
+int COleDateTime::GetMonth() const { return PartOf(*this, &Parts::month); }
+int COleDateTime::GetDay() const { return PartOf(*this, &Parts::day); }
+int COleDateTime::GetHour() const { return PartOf(*this, &Parts::hour); }
+int COleDateTime::GetMinute() const { return PartOf(*this, &Parts::minute); }
+int COleDateTime::GetSecond() const { return PartOf(*this, &Parts::second); }
+int COleDateTime::GetDayOfWeek() const { return PartOf(*this, &Parts::dayOfWeek); }
 CString COleDateTime::Format(const wchar_t* format) const {
     Parts p;
     if (!format || !GetParts(p)) return CString();

@@ -219,40 +219,42 @@ CString CInterviewFormBuilder::BuildQuestionCaption(int i) {
     return html;
 }
 
-CString CInterviewFormBuilder::BuildEditRow(int i) {
+const CPun* CInterviewFormBuilder::OpenFieldRow(CString& html, int i, std::wstring_view cell, std::wstring_view frame,
+                                                std::wstring_view field) {
     const CPar* question = Question(i);
-    if (!question) return CString();
-    const CPun& header = question->m_header;
-    const int page = m_nSection + 1;
-    CString html;
-    AppendRowOpen(html, i, L"display:none;'>", L"'>", header.m_nState == 1);
-    AppendAll(html, kEditCell, BuildQuestionCaption(i), kEditFrame, L"<input id=");
+    if (!question) return nullptr;
+    AppendRowOpen(html, i, L"display:none;'>", L"'>", question->m_header.m_nState == 1);
+    AppendAll(html, cell, BuildQuestionCaption(i), frame, field);
     AppendInteger(html, i);
+    return &question->m_header;
+}
+
+CString CInterviewFormBuilder::BuildEditRow(int i) {
+    CString html;
+    const CPun* header = OpenFieldRow(html, i, kEditCell, kEditFrame, L"<input id=");
+    if (!header) return CString();
+    const int page = m_nSection + 1;
     AppendAround(html, page, L" onkeyup='{window.external.OnChangeEditControl(",
                  L");}' onpaste='window.external.OnChangeEditControl(", L")' oncut='window.external.OnChangeEditControl(",
                  L")' onpropertychange='window.external.OnChangeEditControl(", L")' ");
     AppendAround(html, i, kEditInputStyle, L"' value='");
-    AppendAll(html, EscapeHtmlText(header.m_strValue), L"'/></td>", kSideButton);
-    AppendPickerCall(html, L"onclick", PickerMethod(header.m_nType), header.m_strName, i, page);
+    AppendAll(html, EscapeHtmlText(header->m_strValue), L"'/></td>", kSideButton);
+    AppendPickerCall(html, L"onclick", PickerMethod(header->m_nType), header->m_strName, i, page);
     html += kSideButtonEnd;
     return html;
 }
 
 CString CInterviewFormBuilder::BuildMemoRow(int i) {
-    const CPar* question = Question(i);
-    if (!question) return CString();
-    const CPun& header = question->m_header;
-    const int page = m_nSection + 1;
     CString html;
-    AppendRowOpen(html, i, L"display:none;'>", L"'>", header.m_nState == 1);
-    AppendAll(html, kMemoCell, BuildQuestionCaption(i), kMemoFrame, L"<textarea id=");
-    AppendInteger(html, i);
+    const CPun* header = OpenFieldRow(html, i, kMemoCell, kMemoFrame, L"<textarea id=");
+    if (!header) return CString();
+    const int page = m_nSection + 1;
     AppendAround(html, page, kMemoStyle, L")' onpaste='window.external.OnChangeEditControl(",
                  L")' oncut='window.external.OnChangeEditControl(", L")' ");
-    AppendPickerCall(html, L"ondblclick", L"OnClickList", header.m_strName, i, page);
+    AppendPickerCall(html, L"ondblclick", L"OnClickList", header->m_strName, i, page);
     html += L"rows='5' name='id";
     AppendInteger(html, i);
-    AppendAll(html, L"'/>", EscapeTextAreaContent(header.m_strValue), L"</textarea></div></td></tr>");
+    AppendAll(html, L"'/>", EscapeTextAreaContent(header->m_strValue), L"</textarea></div></td></tr>");
     return html;
 }
 

@@ -23,6 +23,7 @@
 #include "render/PageBridge.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class CKveldDoc;
@@ -83,6 +84,12 @@ public:
     CString BuildRow(int i);
 
 private:
+    // The opening of the row of text question i up to its field's number: the
+    // row, the cell, the caption, the frame and the field's tag (`field`, as
+    // "<input id="). The question's header, or null (nothing written) when
+    // there is no question i.
+    const CPun* OpenFieldRow(CString& html, int i, std::wstring_view cell, std::wstring_view frame,
+                             std::wstring_view field);
     CString BuildChoiceRow(int i, bool radio);
     const CPar* Question(int i) const;
     bool WantsSearchLink(const CString& key) const;

@@ -183,6 +183,12 @@ CString CDocumentRenderer::GetTextSectionHtml(WORD nSection) {
     return html;
 }
 
+CString CDocumentRenderer::GetOtherSectionHtml(WORD nSection) {
+    CString html;
+    AppendOtherSection(html, nSection);
+    return html;
+}
+
 void CDocumentRenderer::AppendTextSection(CString& out, WORD nSection) {
     m_doc.m_build.m_bPageBreak = 0;
     CParser parser(&m_doc);
@@ -278,12 +284,6 @@ void CDocumentRenderer::AppendBlock(CString& out, BlockBuffers& buffers, const C
         out += buffers.pageBreak;
     }
     m_doc.m_build.m_bPageBreak = 0;
-}
-
-CString CDocumentRenderer::GetOtherSectionHtml(WORD nSection) {
-    CString html;
-    AppendOtherSection(html, nSection);
-    return html;
 }
 
 void CDocumentRenderer::AppendOtherSection(CString& out, WORD nSection) {

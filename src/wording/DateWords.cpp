@@ -116,12 +116,6 @@ constexpr std::wstring_view kCombiningUnits[20] = {
 
 constexpr std::wstring_view kYearWord = L" года";
 
-// Genitive month names, month 1 to 12.
-constexpr std::wstring_view kMonthsGenitive[13] = {
-    L"",     L"января",  L"февраля",  L"марта",   L"апреля", L"мая",     L"июня",
-    L"июля", L"августа", L"сентября", L"октября", L"ноября", L"декабря",
-};
-
 // Date marks removed before a date is read, in this order; each is replaced
 // by the text beside it.
 const TextReplacement kDateInWordsCleanUp[] = {
@@ -291,7 +285,7 @@ CString WordDate(CString value, int grammaticalCase) {
     if (VarDateFromStr(value, &dateValue) != S_OK || !COleDateTime(dateValue).GetParts(parts)) return value;
     const CString day = DayInCase(parts.day, grammaticalCase);
     const CString year = OrdinalOfNumber(parts.year, kOrdinalGenitiveYear);
-    const std::wstring_view month = kMonthsGenitive[parts.month];
+    const std::wstring_view month = kLocaleMonthNamesGenitive[parts.month - 1];
     CString date;
     std::wstring& text = date.str();
     text.reserve(day.str().size() + month.size() + year.str().size() + 2);

@@ -1,56 +1,13 @@
 #include "wording/Daty.h"
 
 #include "platform/Chars.h"
+#include "platform/DateLocale.h"
 #include "platform/TextMemo.h"
 #include "platform/TextReplacement.h"
+#include "wording/DateWords.h"
 #include "wording/TextHelpers.h"
 
 namespace {
-
-const wchar_t* const kDayWords[31] = {
-    L"первое",
-    L"второе",
-    L"третье",
-    L"четвертое",
-    L"пятое",
-    L"шестое",
-    L"седьмое",
-    L"восьмое",
-    L"девятое",
-    L"десятое",
-    L"одиннадцатое",
-    L"двенадцатое",
-    L"тринадцатое",
-    L"четырнадцатое",
-    L"пятнадцатое",
-    L"шестнадцатое",
-    L"семнадцатое",
-    L"восемнадцатое",
-    L"девятнадцатое",
-    L"двадцатое",
-    L"двадцать первое",
-    L"двадцать второе",
-    L"двадцать третье",
-    L"двадцать четвертое",
-    L"двадцать пятое",
-    L"двадцать шестое",
-    L"двадцать седьмое",
-    L"двадцать восьмое",
-    L"двадцать девятое",
-    L"тридцатое",
-    L"тридцать первое",
-};
-
-// Genitive, month 1 to 12.
-const wchar_t* const kMonthWords[12] = {
-    L"января", L"февраля", L"марта",    L"апреля",  L"мая",    L"июня",
-    L"июля",   L"августа", L"сентября", L"октября", L"ноября", L"декабря",
-};
-
-// Sunday first.
-const wchar_t* const kWeekdayWords[7] = {
-    L"воскресенье", L"понедельник", L"вторник", L"среда", L"четверг", L"пятница", L"суббота",
-};
 
 // English suffixes of the day numbers that do not take "th".
 struct DaySuffix {
@@ -115,16 +72,16 @@ CString CDaty::FormatDay(int mode) const {
             if (text == s.day) return text + s.suffix;
         return text + kDefaultDaySuffix;
     }
-    if (mode == 2) return WordAt(kDayWords, StrToIntW(text));
+    if (mode == 2) return OrdinalDateInWordsRu(text, kOrdinalNeuter);
     return text;
 }
 
 CString CDaty::FormatDayOfWeek() const {
-    return WordAt(kWeekdayWords, m_date.GetDayOfWeek());
+    return WordAt(kLocaleDayNames, m_date.GetDayOfWeek());
 }
 
 CString CDaty::FormatMonthInWords() const {
-    return WordAt(kMonthWords, m_date.GetMonth());
+    return WordAt(kLocaleMonthNamesGenitive, m_date.GetMonth());
 }
 
 CString CDaty::FormatYear() const {

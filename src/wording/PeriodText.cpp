@@ -1,5 +1,6 @@
 #include "wording/PeriodText.h"
 
+#include "platform/DateLocale.h"
 #include "platform/OleDate.h"
 
 namespace {
@@ -7,10 +8,6 @@ namespace {
 const wchar_t* const kMonthsRuNominative[13] = {
     L"",     L"январь", L"февраль",  L"март",    L"апрель", L"май",     L"июнь",
     L"июль", L"август", L"сентябрь", L"октябрь", L"ноябрь", L"декабрь",
-};
-const wchar_t* const kMonthsRuGenitive[13] = {
-    L"",     L"января",  L"февраля",  L"марта",   L"апреля", L"мая",     L"июня",
-    L"июля", L"августа", L"сентября", L"октября", L"ноября", L"декабря",
 };
 const wchar_t* const kMonthsEn[13] = {
     L"",     L"January", L"February",  L"March",   L"April",    L"May",      L"June",
@@ -46,9 +43,9 @@ struct Period {
 CString GetPeriodTextRu(double startDate, double endDate) {
     Period p;
     if (!p.Read(startDate, endDate)) return CString();
-    const CString byDates = L"с " + p.start.Format(L" %d ") + kMonthsRuGenitive[p.s.month] + L" " +
+    const CString byDates = L"с " + p.start.Format(L" %d ") + kLocaleMonthNamesGenitive[p.s.month - 1] + L" " +
                             p.start.Format(L"%Y") + L" г." + L" по " + p.end.Format(L" %d ") +
-                            kMonthsRuGenitive[p.e.month] + L" " + p.end.Format(L"%Y") + L" г.";
+                            kLocaleMonthNamesGenitive[p.e.month - 1] + L" " + p.end.Format(L"%Y") + L" г.";
     if (!p.StartsOnFirstOfMonthInEndYear()) return byDates;
     const CString year = p.start.Format(L"%Y");
     if (p.s.month == p.e.month) {
