@@ -1,6 +1,6 @@
 // Four-letter words ending in е: neuter nouns, the neuter possessives, the collective numerals
 // двое and трое, plural adjectives, and the indeclinable words in -еле and -афе.
-#include "declension/FourLetterWords.h"
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words

@@ -1,5 +1,5 @@
 // Four-letter words ending in н: masculine nouns and names, овен and the numeral один.
-#include "declension/FourLetterWords.h"
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words

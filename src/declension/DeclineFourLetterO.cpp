@@ -1,5 +1,5 @@
 // Four-letter words ending in о: neuter nouns, the indeclinable кино and the numeral одно.
-#include "declension/FourLetterWords.h"
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words

@@ -1,5 +1,5 @@
 // Four-letter words ending in с: masculine nouns and names, and the indeclinable мисс.
-#include "declension/FourLetterWords.h"
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words

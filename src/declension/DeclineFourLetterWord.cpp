@@ -1,6 +1,6 @@
 // Four-letter words ending in any other character. Only ж, ф, х, ц, ч, ш, щ and ё have
 // entries; every other four-letter word comes back unchanged.
-#include "declension/FourLetterWords.h"
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words

@@ -2,7 +2,7 @@
 // DeclineThreeLetterI (и), DeclineThreeLetterY (ы) and DeclineThreeLetterWord
 // (every other last character). Short pronouns, possessives and numerals,
 // short nouns and names, short plurals.
-#include "declension/ShortWords.h"
+#include "declension/RoutineTables.h"
 
 // ---- DeclineThreeLetterWord ----
 

@@ -1,6 +1,6 @@
 // Words of two letters: the personal pronouns он, мы, вы, ты, the
 // demonstratives то, та, те and a short list of nouns.
-#include "declension/ShortWords.h"
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 constexpr WordGroupRow kNouns[] = {

@@ -12,14 +12,12 @@
 //
 // Each routine is its dictionary (WordTable.h) or its rule tables
 // (LongWordRules.h) put to work: the file of the tables defines the accessor
-// that reads them (ShortWords.h, FourLetterWords.h, LongWordTables.h), and
-// the routine is made of the accessor here.
+// that reads them (RoutineTables.h), and the routine is made of the accessor
+// here.
 #pragma once
 
-#include "declension/FourLetterWords.h"
 #include "declension/LongWordRules.h"
-#include "declension/LongWordTables.h"
-#include "declension/ShortWords.h"
+#include "declension/RoutineTables.h"
 #include "platform/CString.h"
 #include "platform/Exceptions.h"
 
