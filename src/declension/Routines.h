@@ -74,7 +74,7 @@ inline constexpr ShortWordRoutine DeclineFourLetterT = DeclineByDictionary<FourL
 inline constexpr ShortWordRoutine DeclineFourLetterY = DeclineByDictionary<FourLetterDictionaryY>; // ы
 inline constexpr ShortWordRoutine DeclineFourLetterSoft = DeclineByDictionary<FourLetterDictionarySoft>; // ь
 inline constexpr ShortWordRoutine DeclineFourLetterYa = DeclineByDictionary<FourLetterDictionaryYa>; // я
-inline constexpr ShortWordRoutine DeclineFourLetterWord = DeclineByDictionary<FourLetterDictionaryWord>;
+inline constexpr ShortWordRoutine DeclineFourLetterWord = DeclineByDictionary<FourLetterDictionaryWord>; // any other
 
 // Five or more letters ending in a consonant.
 inline constexpr LongWordRoutine DeclineLongB = DeclineFourOrMoreLetters<LongRulesB>; // б
@@ -107,5 +107,4 @@ inline constexpr LongWordRoutine DeclineLongO = DeclineByRules<LongRulesO>; // �
 inline constexpr LongWordRoutine DeclineLongY = DeclineByRules<LongRulesY>; // ы
 inline constexpr LongWordRoutine DeclineLongSoft = DeclineByRules<LongRulesSoft>; // ь
 inline constexpr LongWordRoutine DeclineLongYa = DeclineByRules<LongRulesYa>; // я
-// Plurals in -ки, handed on by DeclineLongI.
-inline constexpr LongWordRoutine DeclineLongKi = DeclineByRules<LongRulesKi>;
+inline constexpr LongWordRoutine DeclineLongKi = DeclineByRules<LongRulesKi>; // -ки, handed on by DeclineLongI
