@@ -1,8 +1,5 @@
 // Four-letter words ending in а: nouns and names, plural nouns, the numeral одна, года and яйца.
-#include "declension/FourLetterWords.h"
-#include "declension/Routines.h"
-
-namespace {
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words
@@ -45,13 +42,4 @@ constexpr WordFormsRow kForms[] = {
     {L"яйца", 4, 0, {L"яйца", L"яиц", L"яйцам", L"яйца", L"яйцами", L"яйцах"}, nullptr, kOwnForms},
 };
 
-} // namespace
-
-const WordDictionary& FourLetterDictionaryA() {
-    static const WordDictionary dictionary({kNouns}, {kForms});
-    return dictionary;
-}
-
-CString DeclineFourLetterA(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return FourLetterDictionaryA().Decline(word, nCase, pGender, pAnimate);
-}
+const WordDictionary& FourLetterDictionaryA() { return WordDictionaryOf<kNouns, kForms>(); }

@@ -1,8 +1,5 @@
 // Four-letter words ending in б: masculine nouns.
-#include "declension/FourLetterWords.h"
-#include "declension/Routines.h"
-
-namespace {
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words
@@ -23,13 +20,4 @@ constexpr WordEndingRow kEndings[] = {
     {L"б", 1, 0, ParadigmZero_A_Inan},
 };
 
-} // namespace
-
-const WordDictionary& FourLetterDictionaryB() {
-    static const WordDictionary dictionary({kNouns}, {}, {}, kEndings);
-    return dictionary;
-}
-
-CString DeclineFourLetterB(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return FourLetterDictionaryB().Decline(word, nCase, pGender, pAnimate);
-}
+const WordDictionary& FourLetterDictionaryB() { return WordDictionaryOf<kNouns, kNoForms, kNoAliases, kEndings>(); }

@@ -1,9 +1,6 @@
 // Four-letter words ending in е: neuter nouns, the neuter possessives, the collective numerals
 // двое and трое, plural adjectives, and the indeclinable words in -еле and -афе.
-#include "declension/FourLetterWords.h"
-#include "declension/Routines.h"
-
-namespace {
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words
@@ -40,13 +37,4 @@ constexpr WordEndingRow kEndings[] = {
     {L"афе", 3, kNotWritten},
 };
 
-} // namespace
-
-const WordDictionary& FourLetterDictionaryE() {
-    static const WordDictionary dictionary({kNouns}, {kForms}, {}, kEndings);
-    return dictionary;
-}
-
-CString DeclineFourLetterE(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return FourLetterDictionaryE().Decline(word, nCase, pGender, pAnimate);
-}
+const WordDictionary& FourLetterDictionaryE() { return WordDictionaryOf<kNouns, kForms, kNoAliases, kEndings>(); }

@@ -1,8 +1,5 @@
 // Four-letter words ending in г: masculine nouns and names.
-#include "declension/FourLetterWords.h"
-#include "declension/Routines.h"
-
-namespace {
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words
@@ -28,13 +25,4 @@ constexpr WordEndingRow kEndings[] = {
     {L"г", 1, 0, ParadigmZero_A_Inan},
 };
 
-} // namespace
-
-const WordDictionary& FourLetterDictionaryG() {
-    static const WordDictionary dictionary({kNouns}, {}, {}, kEndings);
-    return dictionary;
-}
-
-CString DeclineFourLetterG(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return FourLetterDictionaryG().Decline(word, nCase, pGender, pAnimate);
-}
+const WordDictionary& FourLetterDictionaryG() { return WordDictionaryOf<kNouns, kNoForms, kNoAliases, kEndings>(); }

@@ -1,8 +1,5 @@
 // Four-letter words ending in и: plural nouns and the plural pronouns.
-#include "declension/FourLetterWords.h"
-#include "declension/Routines.h"
-
-namespace {
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words
@@ -52,13 +49,4 @@ constexpr WordFormsRow kForms[] = {
     {L"твои", 4, kNotWritten, {L"твои", L"твоих", L"твоим", L"твои", L"твоими", L"твоих"}, L"твоих", kOwnForms},
 };
 
-} // namespace
-
-const WordDictionary& FourLetterDictionaryI() {
-    static const WordDictionary dictionary({kNouns}, {kForms});
-    return dictionary;
-}
-
-CString DeclineFourLetterI(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return FourLetterDictionaryI().Decline(word, nCase, pGender, pAnimate);
-}
+const WordDictionary& FourLetterDictionaryI() { return WordDictionaryOf<kNouns, kForms>(); }

@@ -1,8 +1,5 @@
 // Four-letter words ending in й: masculine nouns, short adjectives and possessives.
-#include "declension/FourLetterWords.h"
-#include "declension/Routines.h"
-
-namespace {
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words
@@ -28,13 +25,4 @@ constexpr WordFormsRow kForms[] = {
     {L"экий", 1, kNotWritten, {L"экий", L"экого", L"экому", L"экий", L"эким", L"эком"}, L"экого", kOwnForms},
 };
 
-} // namespace
-
-const WordDictionary& FourLetterDictionaryJ() {
-    static const WordDictionary dictionary({kNouns}, {kForms});
-    return dictionary;
-}
-
-CString DeclineFourLetterJ(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return FourLetterDictionaryJ().Decline(word, nCase, pGender, pAnimate);
-}
+const WordDictionary& FourLetterDictionaryJ() { return WordDictionaryOf<kNouns, kForms>(); }

@@ -1,8 +1,5 @@
 // Four-letter words ending in к: masculine nouns and names.
-#include "declension/FourLetterWords.h"
-#include "declension/Routines.h"
-
-namespace {
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words
@@ -30,13 +27,4 @@ constexpr WordEndingRow kEndings[] = {
     {L"к", 1, 0, ParadigmZero_A_Inan},
 };
 
-} // namespace
-
-const WordDictionary& FourLetterDictionaryK() {
-    static const WordDictionary dictionary({kNouns}, {}, {}, kEndings);
-    return dictionary;
-}
-
-CString DeclineFourLetterK(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return FourLetterDictionaryK().Decline(word, nCase, pGender, pAnimate);
-}
+const WordDictionary& FourLetterDictionaryK() { return WordDictionaryOf<kNouns, kNoForms, kNoAliases, kEndings>(); }

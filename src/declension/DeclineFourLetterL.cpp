@@ -1,8 +1,5 @@
 // Four-letter words ending in л: masculine nouns and names.
-#include "declension/FourLetterWords.h"
-#include "declension/Routines.h"
-
-namespace {
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words
@@ -35,13 +32,4 @@ constexpr WordEndingRow kEndings[] = {
     {L"л", 1, 0, ParadigmZero_A_Inan},
 };
 
-} // namespace
-
-const WordDictionary& FourLetterDictionaryL() {
-    static const WordDictionary dictionary({kNouns}, {}, {}, kEndings);
-    return dictionary;
-}
-
-CString DeclineFourLetterL(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return FourLetterDictionaryL().Decline(word, nCase, pGender, pAnimate);
-}
+const WordDictionary& FourLetterDictionaryL() { return WordDictionaryOf<kNouns, kNoForms, kNoAliases, kEndings>(); }

@@ -1,8 +1,5 @@
 // Four-letter words ending in м: masculine nouns and names.
-#include "declension/FourLetterWords.h"
-#include "declension/Routines.h"
-
-namespace {
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words
@@ -14,13 +11,4 @@ constexpr WordGroupRow kNouns[] = {
     {ParadigmEm_Jma, 1, 0, L"заем заём займ наем наём найм"},
 };
 
-} // namespace
-
-const WordDictionary& FourLetterDictionaryM() {
-    static const WordDictionary dictionary({kNouns}, {});
-    return dictionary;
-}
-
-CString DeclineFourLetterM(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return FourLetterDictionaryM().Decline(word, nCase, pGender, pAnimate);
-}
+const WordDictionary& FourLetterDictionaryM() { return WordDictionaryOf<kNouns>(); }

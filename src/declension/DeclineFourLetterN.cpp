@@ -1,8 +1,5 @@
 // Four-letter words ending in н: masculine nouns and names, овен and the numeral один.
-#include "declension/FourLetterWords.h"
-#include "declension/Routines.h"
-
-namespace {
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words
@@ -39,13 +36,4 @@ constexpr WordEndingRow kEndings[] = {
     {L"н", 1, 0, ParadigmZero_A_Inan},
 };
 
-} // namespace
-
-const WordDictionary& FourLetterDictionaryN() {
-    static const WordDictionary dictionary({kNouns}, {kForms}, {}, kEndings);
-    return dictionary;
-}
-
-CString DeclineFourLetterN(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return FourLetterDictionaryN().Decline(word, nCase, pGender, pAnimate);
-}
+const WordDictionary& FourLetterDictionaryN() { return WordDictionaryOf<kNouns, kForms, kNoAliases, kEndings>(); }

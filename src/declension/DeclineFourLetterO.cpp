@@ -1,8 +1,5 @@
 // Four-letter words ending in о: neuter nouns, the indeclinable кино and the numeral одно.
-#include "declension/FourLetterWords.h"
-#include "declension/Routines.h"
-
-namespace {
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words
@@ -20,13 +17,4 @@ constexpr WordFormsRow kForms[] = {
     {L"одно", 3, 0, {L"одно", L"одного", L"одному", L"одно", L"одним", L"одном"}, nullptr, kOwnForms},
 };
 
-} // namespace
-
-const WordDictionary& FourLetterDictionaryO() {
-    static const WordDictionary dictionary({kNouns}, {kForms});
-    return dictionary;
-}
-
-CString DeclineFourLetterO(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return FourLetterDictionaryO().Decline(word, nCase, pGender, pAnimate);
-}
+const WordDictionary& FourLetterDictionaryO() { return WordDictionaryOf<kNouns, kForms>(); }

@@ -1,8 +1,5 @@
 // Four-letter words ending in п: masculine nouns and names.
-#include "declension/FourLetterWords.h"
-#include "declension/Routines.h"
-
-namespace {
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words
@@ -21,13 +18,4 @@ constexpr WordEndingRow kEndings[] = {
     {L"п", 1, 0, ParadigmZero_A_Inan},
 };
 
-} // namespace
-
-const WordDictionary& FourLetterDictionaryP() {
-    static const WordDictionary dictionary({kNouns}, {}, {}, kEndings);
-    return dictionary;
-}
-
-CString DeclineFourLetterP(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return FourLetterDictionaryP().Decline(word, nCase, pGender, pAnimate);
-}
+const WordDictionary& FourLetterDictionaryP() { return WordDictionaryOf<kNouns, kNoForms, kNoAliases, kEndings>(); }

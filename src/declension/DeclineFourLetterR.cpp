@@ -1,8 +1,5 @@
 // Four-letter words ending in р: masculine nouns and names.
-#include "declension/FourLetterWords.h"
-#include "declension/Routines.h"
-
-namespace {
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words
@@ -47,13 +44,4 @@ constexpr WordEndingRow kEndings[] = {
     {L"р", 1, 0, ParadigmZero_A_Inan},
 };
 
-} // namespace
-
-const WordDictionary& FourLetterDictionaryR() {
-    static const WordDictionary dictionary({kNouns}, {}, kAliases, kEndings);
-    return dictionary;
-}
-
-CString DeclineFourLetterR(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return FourLetterDictionaryR().Decline(word, nCase, pGender, pAnimate);
-}
+const WordDictionary& FourLetterDictionaryR() { return WordDictionaryOf<kNouns, kNoForms, kAliases, kEndings>(); }

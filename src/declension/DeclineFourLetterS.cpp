@@ -1,8 +1,5 @@
 // Four-letter words ending in с: masculine nouns and names, and the indeclinable мисс.
-#include "declension/FourLetterWords.h"
-#include "declension/Routines.h"
-
-namespace {
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words
@@ -44,13 +41,4 @@ constexpr WordEndingRow kEndings[] = {
     {L"с", 1, 0, ParadigmZero_A_Inan},
 };
 
-} // namespace
-
-const WordDictionary& FourLetterDictionaryS() {
-    static const WordDictionary dictionary({kNouns}, {kForms}, {}, kEndings);
-    return dictionary;
-}
-
-CString DeclineFourLetterS(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return FourLetterDictionaryS().Decline(word, nCase, pGender, pAnimate);
-}
+const WordDictionary& FourLetterDictionaryS() { return WordDictionaryOf<kNouns, kForms, kNoAliases, kEndings>(); }

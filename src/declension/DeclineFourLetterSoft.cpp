@@ -1,8 +1,5 @@
 // Four-letter words ending in ь: nouns, the numerals пять and семь, the pronoun весь.
-#include "declension/FourLetterWords.h"
-#include "declension/Routines.h"
-
-namespace {
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words
@@ -35,13 +32,4 @@ constexpr WordFormsRow kForms[] = {
     {L"темь", 2, 0, {L"темь", L"теми", L"теми", L"темь", L"темью", L"теми"}, nullptr, kOwnForms},
 };
 
-} // namespace
-
-const WordDictionary& FourLetterDictionarySoft() {
-    static const WordDictionary dictionary({kNouns}, {kForms});
-    return dictionary;
-}
-
-CString DeclineFourLetterSoft(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return FourLetterDictionarySoft().Decline(word, nCase, pGender, pAnimate);
-}
+const WordDictionary& FourLetterDictionarySoft() { return WordDictionaryOf<kNouns, kForms>(); }

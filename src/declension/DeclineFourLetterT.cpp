@@ -1,8 +1,5 @@
 // Four-letter words ending in т: masculine nouns and names, and the demonstrative этот.
-#include "declension/FourLetterWords.h"
-#include "declension/Routines.h"
-
-namespace {
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words
@@ -40,13 +37,4 @@ constexpr WordEndingRow kEndings[] = {
     {L"т", 1, 0, ParadigmZero_A_Inan},
 };
 
-} // namespace
-
-const WordDictionary& FourLetterDictionaryT() {
-    static const WordDictionary dictionary({kNouns}, {kForms}, {}, kEndings);
-    return dictionary;
-}
-
-CString DeclineFourLetterT(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return FourLetterDictionaryT().Decline(word, nCase, pGender, pAnimate);
-}
+const WordDictionary& FourLetterDictionaryT() { return WordDictionaryOf<kNouns, kForms, kNoAliases, kEndings>(); }

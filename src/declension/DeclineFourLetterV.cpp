@@ -1,8 +1,5 @@
 // Four-letter words ending in в: masculine nouns and names.
-#include "declension/FourLetterWords.h"
-#include "declension/Routines.h"
-
-namespace {
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words
@@ -25,13 +22,4 @@ constexpr WordEndingRow kEndings[] = {
     {L"в", 1, 0, ParadigmZero_A_Inan},
 };
 
-} // namespace
-
-const WordDictionary& FourLetterDictionaryV() {
-    static const WordDictionary dictionary({kNouns}, {}, {}, kEndings);
-    return dictionary;
-}
-
-CString DeclineFourLetterV(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return FourLetterDictionaryV().Decline(word, nCase, pGender, pAnimate);
-}
+const WordDictionary& FourLetterDictionaryV() { return WordDictionaryOf<kNouns, kNoForms, kNoAliases, kEndings>(); }

@@ -1,9 +1,6 @@
 // Four-letter words ending in any other character. Only ж, ф, х, ц, ч, ш, щ and ё have
 // entries; every other four-letter word comes back unchanged.
-#include "declension/FourLetterWords.h"
-#include "declension/Routines.h"
-
-namespace {
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words
@@ -63,13 +60,4 @@ constexpr WordEndingRow kEndings[] = {
     {L"щ", 1, 0, ParadigmZero_A_Inan},
 };
 
-} // namespace
-
-const WordDictionary& FourLetterDictionaryWord() {
-    static const WordDictionary dictionary({kNouns}, {kForms}, {}, kEndings);
-    return dictionary;
-}
-
-CString DeclineFourLetterWord(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return FourLetterDictionaryWord().Decline(word, nCase, pGender, pAnimate);
-}
+const WordDictionary& FourLetterDictionaryWord() { return WordDictionaryOf<kNouns, kForms, kNoAliases, kEndings>(); }

@@ -1,8 +1,5 @@
 // Four-letter words ending in ы: plural nouns, годы among them.
-#include "declension/FourLetterWords.h"
-#include "declension/Routines.h"
-
-namespace {
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words
@@ -36,13 +33,4 @@ constexpr WordFormsRow kForms[] = {
     {L"овцы", 4, 1, {L"овцы", L"овец", L"овцам", L"овец", L"овцами", L"овцах"}, nullptr, kOwnForms},
 };
 
-} // namespace
-
-const WordDictionary& FourLetterDictionaryY() {
-    static const WordDictionary dictionary({kNouns}, {kForms});
-    return dictionary;
-}
-
-CString DeclineFourLetterY(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return FourLetterDictionaryY().Decline(word, nCase, pGender, pAnimate);
-}
+const WordDictionary& FourLetterDictionaryY() { return WordDictionaryOf<kNouns, kForms>(); }

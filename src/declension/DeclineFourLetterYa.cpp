@@ -1,8 +1,5 @@
 // Four-letter words ending in я: nouns and names, the possessives своя and твоя, the reflexive себя.
-#include "declension/FourLetterWords.h"
-#include "declension/Routines.h"
-
-namespace {
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words
@@ -33,13 +30,4 @@ constexpr WordFormsRow kForms[] = {
     {L"дитя", 3, 1, {L"дитя", L"дитяти", L"дитяти", L"дитя", L"дитятей", L"дитяти"}, nullptr, kOwnForms},
 };
 
-} // namespace
-
-const WordDictionary& FourLetterDictionaryYa() {
-    static const WordDictionary dictionary({kNouns}, {kForms});
-    return dictionary;
-}
-
-CString DeclineFourLetterYa(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return FourLetterDictionaryYa().Decline(word, nCase, pGender, pAnimate);
-}
+const WordDictionary& FourLetterDictionaryYa() { return WordDictionaryOf<kNouns, kForms>(); }

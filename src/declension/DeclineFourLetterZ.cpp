@@ -1,8 +1,5 @@
 // Four-letter words ending in з: masculine nouns.
-#include "declension/FourLetterWords.h"
-#include "declension/Routines.h"
-
-namespace {
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 // paradigm, gender, animacy written, words
@@ -27,13 +24,4 @@ constexpr WordEndingRow kEndings[] = {
     {L"з", 1, 0, ParadigmZero_A_Inan},
 };
 
-} // namespace
-
-const WordDictionary& FourLetterDictionaryZ() {
-    static const WordDictionary dictionary({kNouns}, {}, {}, kEndings);
-    return dictionary;
-}
-
-CString DeclineFourLetterZ(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return FourLetterDictionaryZ().Decline(word, nCase, pGender, pAnimate);
-}
+const WordDictionary& FourLetterDictionaryZ() { return WordDictionaryOf<kNouns, kNoForms, kNoAliases, kEndings>(); }

@@ -2,10 +2,7 @@
 // DeclineThreeLetterI (и), DeclineThreeLetterY (ы) and DeclineThreeLetterWord
 // (every other last character). Short pronouns, possessives and numerals,
 // short nouns and names, short plurals.
-#include "declension/Routines.h"
-#include "declension/ShortWords.h"
-
-namespace {
+#include "declension/RoutineTables.h"
 
 // ---- DeclineThreeLetterWord ----
 
@@ -127,33 +124,11 @@ constexpr WordGroupRow kYNouns[] = {
     {ParadigmY_Zero_Anim, 4, 1, L"осы"},
 };
 
-} // namespace
-
 const WordDictionary& ThreeLetterDictionary(wchar_t last) {
-    static const WordDictionary a({kANouns}, {kAForms});
-    static const WordDictionary i({kINouns}, {kIForms});
-    static const WordDictionary y({kYNouns}, {});
-    static const WordDictionary other({kWordNouns}, {kWordForms}, kWordAliases);
     switch (last) {
-    case L'а': return a;
-    case L'и': return i;
-    case L'ы': return y;
-    default: return other;
+    case L'а': return WordDictionaryOf<kANouns, kAForms>();
+    case L'и': return WordDictionaryOf<kINouns, kIForms>();
+    case L'ы': return WordDictionaryOf<kYNouns>();
+    default: return WordDictionaryOf<kWordNouns, kWordForms, kWordAliases>();
     }
-}
-
-CString DeclineThreeLetterA(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return ThreeLetterDictionary(L'а').Decline(word, nCase, pGender, pAnimate);
-}
-
-CString DeclineThreeLetterI(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return ThreeLetterDictionary(L'и').Decline(word, nCase, pGender, pAnimate);
-}
-
-CString DeclineThreeLetterY(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return ThreeLetterDictionary(L'ы').Decline(word, nCase, pGender, pAnimate);
-}
-
-CString DeclineThreeLetterWord(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return ThreeLetterDictionary(0).Decline(word, nCase, pGender, pAnimate);
 }

@@ -1,9 +1,6 @@
 // Words of two letters: the personal pronouns он, мы, вы, ты, the
 // demonstratives то, та, те and a short list of nouns.
-#include "declension/Routines.h"
-#include "declension/ShortWords.h"
-
-namespace {
+#include "declension/RoutineTables.h"
 
 // Nouns, by the paradigm that builds their forms from the word itself.
 constexpr WordGroupRow kNouns[] = {
@@ -31,13 +28,4 @@ constexpr WordFormsRow kPronouns[] = {
     {L"те", 4, 0, {L"те", L"тех", L"тем", L"те", L"теми", L"тех"}, nullptr, kOwnForms},
 };
 
-} // namespace
-
-const WordDictionary& TwoLetterDictionary() {
-    static const WordDictionary dictionary({kNouns}, {kPronouns}, kAliases);
-    return dictionary;
-}
-
-CString DeclineTwoLetterWord(CString word, int nCase, unsigned* pGender, int* pAnimate) {
-    return TwoLetterDictionary().Decline(word, nCase, pGender, pAnimate);
-}
+const WordDictionary& TwoLetterDictionary() { return WordDictionaryOf<kNouns, kPronouns, kAliases>(); }

@@ -337,24 +337,26 @@ bool LongWordRules::Impl::ParseCondition(std::wstring_view phrase, Condition& c,
     if (StartsWith(phrase, L"length ")) {
         std::wstring_view rest = Trimmed(phrase.substr(7));
         int n = 0;
-        if (StartsWith(rest, L"≥") || StartsWith(rest, L">=")) {
-            if (!ParseNumber(rest.substr(rest[0] == L'>' ? 2 : 1), n)) return false;
-            c.minLength = std::max(c.minLength, n);
-            return true;
-        }
-        if (StartsWith(rest, L"≤") || StartsWith(rest, L"<=")) {
-            if (!ParseNumber(rest.substr(rest[0] == L'<' ? 2 : 1), n)) return false;
-            c.maxLength = std::min(c.maxLength, n);
-            return true;
-        }
-        if (rest.size() > 8 && rest.substr(rest.size() - 8) == L" or less") {
-            if (!ParseNumber(rest.substr(0, rest.size() - 8), n)) return false;
-            c.maxLength = std::min(c.maxLength, n);
-            return true;
-        }
-        if (rest.size() > 8 && rest.substr(rest.size() - 8) == L" or more") {
-            if (!ParseNumber(rest.substr(0, rest.size() - 8), n)) return false;
-            c.minLength = std::max(c.minLength, n);
+        // A bound: [length ≥ 9], [length <= 8], [length 7 or more]; else a set
+        // of lengths: [length 6], [length 5 or 6].
+        const struct {
+            std::wstring_view before, after;
+            bool least;
+        } kBounds[] = {
+            {L"≥", L"", true},  {L">=", L"", true},  {L"", L" or more", true},
+            {L"≤", L"", false}, {L"<=", L"", false}, {L"", L" or less", false},
+        };
+        for (const auto& bound : kBounds) {
+            if (!StartsWith(rest, bound.before) || !EndsWith(rest, bound.after) ||
+                (!bound.after.empty() && rest.size() <= bound.after.size()))
+                continue;
+            const std::wstring_view number =
+                rest.substr(bound.before.size(), rest.size() - bound.before.size() - bound.after.size());
+            if (!ParseNumber(number, n)) return false;
+            if (bound.least)
+                c.minLength = std::max(c.minLength, n);
+            else
+                c.maxLength = std::min(c.maxLength, n);
             return true;
         }
         std::uint64_t set = 0;
@@ -386,40 +388,42 @@ bool LongWordRules::Impl::ParseCondition(std::wstring_view phrase, Condition& c,
         c.testsFirst = true;
         return true;
     }
-    if (StartsWith(phrase, L"word contains ")) {
-        if (!ParseQuoted(phrase.substr(14), value)) return false;
-        c.contains.push_back(value);
-        return true;
-    }
-    if (StartsWith(phrase, L"word lacks ")) {
-        if (!ParseQuoted(phrase.substr(11), value)) return false;
-        c.lacks.push_back(value);
-        return true;
-    }
-    if (StartsWith(phrase, L"word does not contain ")) {
-        if (!ParseQuoted(phrase.substr(22), value)) return false;
-        c.lacks.push_back(value);
-        return true;
-    }
-    if (StartsWith(phrase, L"word is ")) {
-        if (!ParseQuoted(phrase.substr(8), value)) return false;
-        c.testsWord = true;
-        c.word = value;
-        return true;
-    }
-    if (StartsWith(phrase, L"animacy in ")) {
-        for (const std::wstring& item : SplitAlternatives(phrase.substr(11))) {
-            int n = 0;
-            if (!ParseNumber(item, n) || n > 1) return false;
-            c.animacy |= 1u << n;
+    // A quoted literal that the word holds, lacks or is.
+    const struct {
+        std::wstring_view head;
+        std::vector<std::wstring> Condition::*list; // nullptr: the whole word
+    } kLiterals[] = {
+        {L"word contains ", &Condition::contains},
+        {L"word lacks ", &Condition::lacks},
+        {L"word does not contain ", &Condition::lacks},
+        {L"word is ", nullptr},
+    };
+    for (const auto& literal : kLiterals) {
+        if (!StartsWith(phrase, literal.head)) continue;
+        if (!ParseQuoted(phrase.substr(literal.head.size()), value)) return false;
+        if (literal.list) {
+            (c.*literal.list).push_back(value);
+        } else {
+            c.testsWord = true;
+            c.word = value;
         }
         return true;
     }
-    if (StartsWith(phrase, L"case ")) {
-        for (const std::wstring& item : SplitAlternatives(phrase.substr(5))) {
+    // Codes the call brings: [animacy in 1], [case 2 or 3].
+    const struct {
+        std::wstring_view head;
+        int largest;
+        unsigned Condition::*codes;
+    } kCodes[] = {
+        {L"animacy in ", 1, &Condition::animacy},
+        {L"case ", 15, &Condition::cases},
+    };
+    for (const auto& code : kCodes) {
+        if (!StartsWith(phrase, code.head)) continue;
+        for (const std::wstring& item : SplitAlternatives(phrase.substr(code.head.size()))) {
             int n = 0;
-            if (!ParseNumber(item, n) || n > 15) return false;
-            c.cases |= 1u << n;
+            if (!ParseNumber(item, n) || n > code.largest) return false;
+            c.*code.codes |= 1u << n;
         }
         return true;
     }

@@ -3,18 +3,17 @@
 // Every long-word routine is a table of suffix rules kept as data. The table is
 // written once, in the notation below, as an array of LongRuleGroup: one outcome
 // and the list of suffixes that lead to it. A LongWordRules object reads such a
-// table once (each routine keeps one in a function-local static) and then
+// table once (LongRulesOf keeps one for each routine's tables) and then
 // declines words with it:
 //
-//     static const LongRuleGroup kRules[] = {
-//         {LongOutcome::Paradigm(DeclensionParadigm::ParadigmZero_A_Inan).Gender(1).Animacy(0),
+//     const LongRuleGroup kRules[] = {
+//         {LongOutcome::Paradigm(ParadigmZero_A_Inan).Gender(1).Animacy(0),
 //          L"-икап, -вдеп, -[адеиты]куп, -альп"},
 //         {LongOutcome::Unchanged().Gender(1), L"-иисус"},
 //     };
-//     CString DeclineLongX(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch) {
-//         static const LongWordRules rules(kRules);
-//         return rules.Decline(word, nCase, pGender, pAnimate, pScratch);
-//     }
+//     const LongWordRules& LongRulesX() { return LongRulesOf<kRules>(); }
+//
+// and Routines.h makes the routine DeclineLongX of LongRulesX.
 //
 // SUFFIX LISTS
 //   Entries are separated by commas; blank space and empty entries are ignored,
@@ -104,7 +103,6 @@
 #pragma once
 
 #include "declension/Paradigms.h"
-#include "declension/Routines.h"
 #include "platform/CString.h"
 
 #include <cstddef>
@@ -112,6 +110,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// A long-word routine (Routines.h), as the outcomes that probe one or hand a
+// word on to one name it.
+using LongWordRoutine = CString (*)(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch);
 
 // A custom form builder: the word, the case code and the caller's animacy input.
 using LongFormBuilder = CString (*)(const CString& word, int nCase, int animacyInput);
@@ -146,92 +148,41 @@ struct LongOutcome {
     int gender = kNotWritten;
     int animacy = kNotWritten;
 
-    static constexpr LongOutcome Paradigm(DeclensionParadigm p) {
-        LongOutcome o;
-        o.kind = Kind::Paradigm;
-        o.paradigm = p;
-        return o;
-    }
+    static constexpr LongOutcome Paradigm(DeclensionParadigm p) { return {.kind = Kind::Paradigm, .paradigm = p}; }
     static constexpr LongOutcome Inline(int dropped, const wchar_t* endings) {
-        LongOutcome o;
-        o.kind = Kind::Inline;
-        o.drop = dropped;
-        o.text = endings;
-        return o;
+        return {.kind = Kind::Inline, .drop = dropped, .text = endings};
     }
-    static constexpr LongOutcome Words(const wchar_t* forms) {
-        LongOutcome o;
-        o.kind = Kind::Words;
-        o.text = forms;
-        return o;
-    }
+    static constexpr LongOutcome Words(const wchar_t* forms) { return {.kind = Kind::Words, .text = forms}; }
     static constexpr LongOutcome Unchanged() { return LongOutcome{}; }
-    static constexpr LongOutcome Custom(LongFormBuilder fn) {
-        LongOutcome o;
-        o.kind = Kind::Custom;
-        o.builder = fn;
-        return o;
-    }
-    static constexpr LongOutcome Delegate(LongWordRoutine r) {
-        LongOutcome o;
-        o.kind = Kind::Delegate;
-        o.routine = r;
-        return o;
-    }
+    static constexpr LongOutcome Custom(LongFormBuilder fn) { return {.kind = Kind::Custom, .builder = fn}; }
+    static constexpr LongOutcome Delegate(LongWordRoutine r) { return {.kind = Kind::Delegate, .routine = r}; }
     static constexpr LongOutcome Probe(LongWordRoutine r, int dropped, const wchar_t* tail, int nCase,
                                        const LongOutcome* then) {
-        LongOutcome o;
-        o.kind = Kind::Probe;
-        o.routine = r;
-        o.drop = dropped;
-        o.text = tail;
-        o.probeCase = nCase;
-        o.first = then;
-        return o;
+        return {.kind = Kind::Probe, .drop = dropped, .text = tail, .routine = r, .probeCase = nCase, .first = then};
     }
     static constexpr LongOutcome IfProbeAnimate(const LongOutcome* animate, const LongOutcome* otherwise) {
-        LongOutcome o;
-        o.kind = Kind::IfAnimate;
-        o.first = animate;
-        o.second = otherwise;
-        return o;
+        return {.kind = Kind::IfAnimate, .first = animate, .second = otherwise};
     }
     static constexpr LongOutcome IfProbeTextEndsWith(const wchar_t* literal, const LongOutcome* yes,
                                                      const LongOutcome* otherwise) {
-        LongOutcome o;
-        o.kind = Kind::IfText;
-        o.text = literal;
-        o.first = yes;
-        o.second = otherwise;
-        return o;
+        return {.kind = Kind::IfText, .text = literal, .first = yes, .second = otherwise};
     }
 
-    constexpr LongOutcome Gender(int g) const {
+    // The outputs and options chained on an outcome: each gives a copy with one
+    // field set.
+    template <class Field> constexpr LongOutcome With(Field LongOutcome::*field, Field value) const {
         LongOutcome o = *this;
-        o.gender = g;
+        o.*field = value;
         return o;
     }
-    constexpr LongOutcome Animacy(int a) const {
-        LongOutcome o = *this;
-        o.animacy = a;
-        return o;
-    }
+    constexpr LongOutcome Gender(int g) const { return With(&LongOutcome::gender, g); }
+    constexpr LongOutcome Animacy(int a) const { return With(&LongOutcome::animacy, a); }
     constexpr LongOutcome AnimacyFromProbe() const { return Animacy(kFromProbe); }
     constexpr LongOutcome AnimateAccusative(const wchar_t* ending) const {
-        LongOutcome o = *this;
-        o.animateAccusative = ending;
-        return o;
+        return With(&LongOutcome::animateAccusative, ending);
     }
-    constexpr LongOutcome FlagFromInput() const {
-        LongOutcome o = *this;
-        o.flag = Flag::Input;
-        return o;
-    }
-    constexpr LongOutcome FlagFromProbe() const {
-        LongOutcome o = *this;
-        o.flag = Flag::Probe;
-        return o;
-    }
+    constexpr LongOutcome FlagFromInput() const { return With(&LongOutcome::flag, Flag::Input); }
+    constexpr LongOutcome FlagFromProbe() const { return With(&LongOutcome::flag, Flag::Probe); }
 };
 
 // One outcome line of a table and every suffix that leads to it.
@@ -285,3 +236,10 @@ inline constexpr LongOutcome kRegularNounEm =
     LongOutcome::Paradigm(DeclensionParadigm::ParadigmZero_A_Inan_InsEm).Gender(1).Animacy(0);
 // A word form that is no noun: no rule fits it.
 inline constexpr LongOutcome kNoNoun = LongOutcome::Unchanged();
+
+// The rules of a routine's tables (its main table, then its corrections, if
+// any), read on the first call and kept.
+template <const auto& kTable, const auto&... kCorrections> const LongWordRules& LongRulesOf() {
+    static const LongWordRules rules(kTable, kCorrections...);
+    return rules;
+}

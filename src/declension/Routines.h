@@ -9,74 +9,102 @@
 // that they never read or write. They accept case 0 as well: the plural
 // routines probe singular ones with it and get the stem back, with gender and
 // animacy written as for any other case.
+//
+// Each routine is its dictionary (WordTable.h) or its rule tables
+// (LongWordRules.h) put to work: the file of the tables defines the accessor
+// that reads them (RoutineTables.h), and the routine is made of the accessor
+// here.
 #pragma once
 
+#include "declension/LongWordRules.h"
+#include "declension/RoutineTables.h"
 #include "platform/CString.h"
+#include "platform/Exceptions.h"
 
 using ShortWordRoutine = CString (*)(CString word, int nCase, unsigned* pGender, int* pAnimate);
-using LongWordRoutine = CString (*)(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch);
+
+// A short-word routine: the word looked up in the dictionary that
+// dictionary(key...) gives.
+template <auto dictionary, auto... key>
+CString DeclineByDictionary(CString word, int nCase, unsigned* pGender, int* pAnimate) {
+    return dictionary(key...).Decline(word, nCase, pGender, pAnimate);
+}
+
+// A long-word routine: the word declined by the rules that rules() gives.
+template <const LongWordRules& (*rules)()>
+CString DeclineByRules(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch) {
+    return rules().Decline(word, nCase, pGender, pAnimate, pScratch);
+}
+
+// The routines of б to н are also probed by the plural routines with stems of
+// four letters; a word shorter than that is refused with CInvalidArgException
+// before anything is read or written (no caller sends one).
+template <const LongWordRules& (*rules)()>
+CString DeclineFourOrMoreLetters(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch) {
+    if (word.GetLength() < 4) throw CInvalidArgException(CString(L"Слово короче четырёх букв: ") + word);
+    return rules().Decline(word, nCase, pGender, pAnimate, pScratch);
+}
 
 // Two and three letters.
-CString DeclineTwoLetterWord(CString word, int nCase, unsigned* pGender, int* pAnimate);
-CString DeclineThreeLetterA(CString word, int nCase, unsigned* pGender, int* pAnimate);
-CString DeclineThreeLetterI(CString word, int nCase, unsigned* pGender, int* pAnimate);
-CString DeclineThreeLetterY(CString word, int nCase, unsigned* pGender, int* pAnimate);
-CString DeclineThreeLetterWord(CString word, int nCase, unsigned* pGender, int* pAnimate);
+inline constexpr ShortWordRoutine DeclineTwoLetterWord = DeclineByDictionary<TwoLetterDictionary>;
+inline constexpr ShortWordRoutine DeclineThreeLetterA = DeclineByDictionary<ThreeLetterDictionary, L'а'>;
+inline constexpr ShortWordRoutine DeclineThreeLetterI = DeclineByDictionary<ThreeLetterDictionary, L'и'>;
+inline constexpr ShortWordRoutine DeclineThreeLetterY = DeclineByDictionary<ThreeLetterDictionary, L'ы'>;
+inline constexpr ShortWordRoutine DeclineThreeLetterWord = DeclineByDictionary<ThreeLetterDictionary, L'\0'>;
 
 // Four letters, by the last letter; DeclineFourLetterWord takes every other last character.
-CString DeclineFourLetterA(CString word, int nCase, unsigned* pGender, int* pAnimate); // а
-CString DeclineFourLetterB(CString word, int nCase, unsigned* pGender, int* pAnimate); // б
-CString DeclineFourLetterV(CString word, int nCase, unsigned* pGender, int* pAnimate); // в
-CString DeclineFourLetterG(CString word, int nCase, unsigned* pGender, int* pAnimate); // г
-CString DeclineFourLetterD(CString word, int nCase, unsigned* pGender, int* pAnimate); // д
-CString DeclineFourLetterE(CString word, int nCase, unsigned* pGender, int* pAnimate); // е
-CString DeclineFourLetterZ(CString word, int nCase, unsigned* pGender, int* pAnimate); // з
-CString DeclineFourLetterI(CString word, int nCase, unsigned* pGender, int* pAnimate); // и
-CString DeclineFourLetterJ(CString word, int nCase, unsigned* pGender, int* pAnimate); // й
-CString DeclineFourLetterK(CString word, int nCase, unsigned* pGender, int* pAnimate); // к
-CString DeclineFourLetterL(CString word, int nCase, unsigned* pGender, int* pAnimate); // л
-CString DeclineFourLetterM(CString word, int nCase, unsigned* pGender, int* pAnimate); // м
-CString DeclineFourLetterN(CString word, int nCase, unsigned* pGender, int* pAnimate); // н
-CString DeclineFourLetterO(CString word, int nCase, unsigned* pGender, int* pAnimate); // о
-CString DeclineFourLetterP(CString word, int nCase, unsigned* pGender, int* pAnimate); // п
-CString DeclineFourLetterR(CString word, int nCase, unsigned* pGender, int* pAnimate); // р
-CString DeclineFourLetterS(CString word, int nCase, unsigned* pGender, int* pAnimate); // с
-CString DeclineFourLetterT(CString word, int nCase, unsigned* pGender, int* pAnimate); // т
-CString DeclineFourLetterY(CString word, int nCase, unsigned* pGender, int* pAnimate); // ы
-CString DeclineFourLetterSoft(CString word, int nCase, unsigned* pGender, int* pAnimate); // ь
-CString DeclineFourLetterYa(CString word, int nCase, unsigned* pGender, int* pAnimate); // я
-CString DeclineFourLetterWord(CString word, int nCase, unsigned* pGender, int* pAnimate);
+inline constexpr ShortWordRoutine DeclineFourLetterA = DeclineByDictionary<FourLetterDictionaryA>; // а
+inline constexpr ShortWordRoutine DeclineFourLetterB = DeclineByDictionary<FourLetterDictionaryB>; // б
+inline constexpr ShortWordRoutine DeclineFourLetterV = DeclineByDictionary<FourLetterDictionaryV>; // в
+inline constexpr ShortWordRoutine DeclineFourLetterG = DeclineByDictionary<FourLetterDictionaryG>; // г
+inline constexpr ShortWordRoutine DeclineFourLetterD = DeclineByDictionary<FourLetterDictionaryD>; // д
+inline constexpr ShortWordRoutine DeclineFourLetterE = DeclineByDictionary<FourLetterDictionaryE>; // е
+inline constexpr ShortWordRoutine DeclineFourLetterZ = DeclineByDictionary<FourLetterDictionaryZ>; // з
+inline constexpr ShortWordRoutine DeclineFourLetterI = DeclineByDictionary<FourLetterDictionaryI>; // и
+inline constexpr ShortWordRoutine DeclineFourLetterJ = DeclineByDictionary<FourLetterDictionaryJ>; // й
+inline constexpr ShortWordRoutine DeclineFourLetterK = DeclineByDictionary<FourLetterDictionaryK>; // к
+inline constexpr ShortWordRoutine DeclineFourLetterL = DeclineByDictionary<FourLetterDictionaryL>; // л
+inline constexpr ShortWordRoutine DeclineFourLetterM = DeclineByDictionary<FourLetterDictionaryM>; // м
+inline constexpr ShortWordRoutine DeclineFourLetterN = DeclineByDictionary<FourLetterDictionaryN>; // н
+inline constexpr ShortWordRoutine DeclineFourLetterO = DeclineByDictionary<FourLetterDictionaryO>; // о
+inline constexpr ShortWordRoutine DeclineFourLetterP = DeclineByDictionary<FourLetterDictionaryP>; // п
+inline constexpr ShortWordRoutine DeclineFourLetterR = DeclineByDictionary<FourLetterDictionaryR>; // р
+inline constexpr ShortWordRoutine DeclineFourLetterS = DeclineByDictionary<FourLetterDictionaryS>; // с
+inline constexpr ShortWordRoutine DeclineFourLetterT = DeclineByDictionary<FourLetterDictionaryT>; // т
+inline constexpr ShortWordRoutine DeclineFourLetterY = DeclineByDictionary<FourLetterDictionaryY>; // ы
+inline constexpr ShortWordRoutine DeclineFourLetterSoft = DeclineByDictionary<FourLetterDictionarySoft>; // ь
+inline constexpr ShortWordRoutine DeclineFourLetterYa = DeclineByDictionary<FourLetterDictionaryYa>; // я
+inline constexpr ShortWordRoutine DeclineFourLetterWord = DeclineByDictionary<FourLetterDictionaryWord>; // any other
 
 // Five or more letters ending in a consonant.
-CString DeclineLongB(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // б
-CString DeclineLongV(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // в
-CString DeclineLongG(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // г
-CString DeclineLongD(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // д
-CString DeclineLongZh(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // ж
-CString DeclineLongZ(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // з
-CString DeclineLongJ(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // й
-CString DeclineLongK(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // к
-CString DeclineLongL(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // л
-CString DeclineLongM(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // м
-CString DeclineLongN(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // н
-CString DeclineLongP(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // п
-CString DeclineLongR(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // р
-CString DeclineLongS(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // с
-CString DeclineLongT(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // т
-CString DeclineLongF(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // ф
-CString DeclineLongKh(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // х
-CString DeclineLongTs(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // ц
-CString DeclineLongCh(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // ч
-CString DeclineLongSh(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // ш
-CString DeclineLongShch(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // щ
+inline constexpr LongWordRoutine DeclineLongB = DeclineFourOrMoreLetters<LongRulesB>; // б
+inline constexpr LongWordRoutine DeclineLongV = DeclineFourOrMoreLetters<LongRulesV>; // в
+inline constexpr LongWordRoutine DeclineLongG = DeclineFourOrMoreLetters<LongRulesG>; // г
+inline constexpr LongWordRoutine DeclineLongD = DeclineFourOrMoreLetters<LongRulesD>; // д
+inline constexpr LongWordRoutine DeclineLongZh = DeclineFourOrMoreLetters<LongRulesZh>; // ж
+inline constexpr LongWordRoutine DeclineLongZ = DeclineFourOrMoreLetters<LongRulesZ>; // з
+inline constexpr LongWordRoutine DeclineLongJ = DeclineFourOrMoreLetters<LongRulesJ>; // й
+inline constexpr LongWordRoutine DeclineLongK = DeclineFourOrMoreLetters<LongRulesK>; // к
+inline constexpr LongWordRoutine DeclineLongL = DeclineFourOrMoreLetters<LongRulesL>; // л
+inline constexpr LongWordRoutine DeclineLongM = DeclineFourOrMoreLetters<LongRulesM>; // м
+inline constexpr LongWordRoutine DeclineLongN = DeclineFourOrMoreLetters<LongRulesN>; // н
+inline constexpr LongWordRoutine DeclineLongP = DeclineByRules<LongRulesP>; // п
+inline constexpr LongWordRoutine DeclineLongR = DeclineByRules<LongRulesR>; // р
+inline constexpr LongWordRoutine DeclineLongS = DeclineByRules<LongRulesS>; // с
+inline constexpr LongWordRoutine DeclineLongT = DeclineByRules<LongRulesT>; // т
+inline constexpr LongWordRoutine DeclineLongF = DeclineByRules<LongRulesF>; // ф
+inline constexpr LongWordRoutine DeclineLongKh = DeclineByRules<LongRulesKh>; // х
+inline constexpr LongWordRoutine DeclineLongTs = DeclineByRules<LongRulesTs>; // ц
+inline constexpr LongWordRoutine DeclineLongCh = DeclineByRules<LongRulesCh>; // ч
+inline constexpr LongWordRoutine DeclineLongSh = DeclineByRules<LongRulesSh>; // ш
+inline constexpr LongWordRoutine DeclineLongShch = DeclineByRules<LongRulesShch>; // щ
 
 // Five or more letters ending in a vowel or ь.
-CString DeclineLongA(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // а
-CString DeclineLongE(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // е
-CString DeclineLongI(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // и
-CString DeclineLongO(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // о
-CString DeclineLongY(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // ы
-CString DeclineLongSoft(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // ь
-CString DeclineLongYa(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch); // я
-// Plurals in -ки, handed on by DeclineLongI.
-CString DeclineLongKi(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch);
+inline constexpr LongWordRoutine DeclineLongA = DeclineByRules<LongRulesA>; // а
+inline constexpr LongWordRoutine DeclineLongE = DeclineByRules<LongRulesE>; // е
+inline constexpr LongWordRoutine DeclineLongI = DeclineByRules<LongRulesI>; // и
+inline constexpr LongWordRoutine DeclineLongO = DeclineByRules<LongRulesO>; // о
+inline constexpr LongWordRoutine DeclineLongY = DeclineByRules<LongRulesY>; // ы
+inline constexpr LongWordRoutine DeclineLongSoft = DeclineByRules<LongRulesSoft>; // ь
+inline constexpr LongWordRoutine DeclineLongYa = DeclineByRules<LongRulesYa>; // я
+inline constexpr LongWordRoutine DeclineLongKi = DeclineByRules<LongRulesKi>; // -ки, handed on by DeclineLongI

@@ -98,3 +98,16 @@ private:
     int m_nWords = 0;
     bool m_bDuplicates = false;
 };
+
+// Empty tables, for a dictionary without forms rows, aliases or endings.
+inline constexpr std::span<const WordFormsRow> kNoForms;
+inline constexpr std::span<const WordAliasRow> kNoAliases;
+inline constexpr std::span<const WordEndingRow> kNoEndings;
+
+// The dictionary of a routine's tables, built on the first call and kept.
+template <const auto& kGroups, const auto& kForms = kNoForms, const auto& kAliases = kNoAliases,
+          const auto& kEndings = kNoEndings>
+const WordDictionary& WordDictionaryOf() {
+    static const WordDictionary dictionary({kGroups}, {kForms}, kAliases, kEndings);
+    return dictionary;
+}

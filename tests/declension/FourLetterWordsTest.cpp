@@ -6,7 +6,7 @@
 #include <string>
 
 #include "declension/DeclineWord.h"
-#include "declension/FourLetterWords.h"
+#include "declension/RoutineTables.h"
 #include "platform/Convert.h"
 #include "WordTableChecks.h"
 

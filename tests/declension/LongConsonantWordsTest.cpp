@@ -1,7 +1,7 @@
 // The long-word routines for п р с т ф х ц ч ш щ: one table per routine, from
 // the forms each must give, the answers the plural routines read when they
 // probe a singular (case 0 and case 5), and the words no rule takes.
-#include "declension/consonant/LongConsonantRules.h"
+#include "declension/RoutineTables.h"
 #include "LongWordChecks.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // corrected forms, the words no rule takes, and the size of each rule table.
 #include "declension/DeclineWord.h"
 #include "declension/Routines.h"
-#include "declension/vowel/LongPluralRules.h"
+#include "declension/RoutineTables.h"
 #include "platform/Convert.h"
 #include "LongWordChecks.h"
 

@@ -2,7 +2,7 @@
 // each must give, the outputs it writes or leaves alone, the words no rule
 // takes, and the corrected words.
 #include "declension/DeclineWord.h"
-#include "declension/vowel/LongVowelRules.h"
+#include "declension/RoutineTables.h"
 #include "LongWordChecks.h"
 
 namespace {

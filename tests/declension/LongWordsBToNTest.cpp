@@ -4,7 +4,7 @@
 // take the caller's animacy for their accusative, and the words no rule takes.
 #include "declension/DeclineWord.h"
 #include "declension/Routines.h"
-#include "declension/consonant/LongRulesBToN.h"
+#include "declension/RoutineTables.h"
 #include "platform/Convert.h"
 #include "platform/Exceptions.h"
 #include "LongWordChecks.h"

@@ -1,6 +1,6 @@
 // The dictionaries of the two- and three-letter words, through DeclineWord.
 #include "declension/DeclineWord.h"
-#include "declension/ShortWords.h"
+#include "declension/RoutineTables.h"
 
 #include "WordTableChecks.h"
 

@@ -1,24 +1,18 @@
 // Long words ending in б: masculine nouns that name a thing (сугроб, гардероб)
 // or a person or an animal (душегуб, ксенофоб, раб).
-#include "declension/Routines.h"
-#include "declension/consonant/LongRulesBToN.h"
-
-namespace {
-
-using P = DeclensionParadigm;
-using O = LongOutcome;
+#include "declension/LongRuleNotation.h"
 
 // 34 entries.
 const LongRuleGroup kRules[] = {
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0), // 20
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1).Animacy(0), // 20
      L"-баб, -таб, -леб, -реб, -гиб, -шиб, -олб, -амб, -омб, -коб, -лоб, -ноб, -роб, -соб, -фоб, "
      L"-арб, -ерб, -луб, -руб, короб"},
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1), // 11
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(1), // 11
      L"-раб, -дулеб, -охлеб, -стреб, -сагиб, -бороб, -короб, -офоб, -губ, -зуб, -соруб"},
     // The caller's animacy stays.
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1), L"-лёб, -рёб"},
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1), L"-лёб, -рёб"},
     // жизнелюб: the accusative of a person, yet reported inanimate.
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(0), L"-люб"},
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(0), L"-люб"},
 };
 
 // Corrections of the rules above.
@@ -28,13 +22,4 @@ const LongRuleGroup kCorrections[] = {
     {kNoNoun, L"-деб"},
 };
 
-} // namespace
-
-const LongWordRules& LongRulesB() {
-    static const LongWordRules rules(kRules, kCorrections);
-    return rules;
-}
-
-CString DeclineLongB(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch) {
-    return DeclineFourOrMoreLetters(LongRulesB(), word, nCase, pGender, pAnimate, pScratch);
-}
+const LongWordRules& LongRulesB() { return LongRulesOf<kRules, kCorrections>(); }

@@ -1,19 +1,14 @@
 // Long words ending in ч: masculine nouns that keep the word whole, persons
 // and animals (палач, москвич) apart from things (кирпич, тягач).
-#include "declension/consonant/LongConsonantRules.h"
-
-namespace {
-
-using P = DeclensionParadigm;
-using O = LongOutcome;
+#include "declension/LongRuleNotation.h"
 
 const LongRuleGroup kRules[] = {
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1),
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(1),
      L"-рбач, -убач, -овач, -игач, -огач, -одач, -узач, -вкач, -лкач, -ркач, -юкач, -палач, -илач, "
      L"-рлач, -хлач, -ылач, -[лрсфх]мач, -хнач, -епач, -ипач, -опач, -врач, -осач, -ехач, -ихач, "
      L"-охач, -ухач, -юхач, -вич, -одич, -еич, -яжич, -имич, -омич, -арич, -тич, -ьич, -авуч, "
      L"-ивуч, -алыч, -ыныч, -ирюч"},
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0),
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1).Animacy(0),
      L"-рвач, -тригач, -трогач, -ргач, -угач, -ягач, -екач, -алач, -умач, -рнач, -драч, -урач, "
      L"-двич, -алич, -улич, -рпич, -ренч, -линч, -еточ, -мерч, -кетч, -обуч, -ргуч, -олуч, -бруч, "
      L"-арыч"},
@@ -22,19 +17,10 @@ const LongRuleGroup kRules[] = {
 // Words stressed on the stem take -ем in the instrumental: царевичем,
 // королевичем, and the patronymic forms ивановичем, михалычем, горынычем.
 const LongRuleGroup kCorrections[] = {
-    {O::Paradigm(P::ParadigmZero_A_Anim_InsEm).Gender(1).Animacy(1), L"-ович, -евич, -алыч, -ыныч"},
+    {O::Paradigm(ParadigmZero_A_Anim_InsEm).Gender(1).Animacy(1), L"-ович, -евич, -алыч, -ыныч"},
     // A noun that no rule above names, and the word forms that are no noun.
     {kRegularNounEm, L"-ч"},
     {kNoNoun, L"горяч"},
 };
 
-} // namespace
-
-const LongWordRules& LongRulesCh() {
-    static const LongWordRules rules(kRules, kCorrections);
-    return rules;
-}
-
-CString DeclineLongCh(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch) {
-    return LongRulesCh().Decline(word, nCase, pGender, pAnimate, pScratch);
-}
+const LongWordRules& LongRulesCh() { return LongRulesOf<kRules, kCorrections>(); }

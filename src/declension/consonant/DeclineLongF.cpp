@@ -1,19 +1,14 @@
 // Long words ending in ф: masculine nouns that keep the word whole, persons
 // and animals (жираф, фотограф) apart from things (шкаф, эпиграф).
-#include "declension/consonant/LongConsonantRules.h"
-
-namespace {
-
-using P = DeclensionParadigm;
-using O = LongOutcome;
+#include "declension/LongRuleNotation.h"
 
 const LongRuleGroup kRules[] = {
     // -[-]уфф: a word ending in уфф right after a hyphen.
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0),
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1).Animacy(0),
      L"-скаф, -шкаф, -енаф, -граф, -ораф, -траф, -льеф, -тбиф, -глиф, -ариф, -гриф, -ериф, -криф, "
      L"-атиф, -лейф, -рейф, -иумф, -троф, -штоф, -морф, -торф, -пруф, "
      L"-[-]уфф, -ельф, -ильф, -ольф"},
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1),
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(1),
      L"-лиаф, -играф [first letter к], -географ [whole word], -биограф [whole word], -этнограф, "
      L"-типограф, -литограф, -фотограф, -ираф, -ншеф, -мзиф, -алиф, -шериф, -осиф, -ософ, -дольф"},
 };
@@ -25,13 +20,4 @@ const LongRuleGroup kCorrections[] = {
     {kNoNoun, L"-буфф"},
 };
 
-} // namespace
-
-const LongWordRules& LongRulesF() {
-    static const LongWordRules rules(kRules, kCorrections);
-    return rules;
-}
-
-CString DeclineLongF(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch) {
-    return LongRulesF().Decline(word, nCase, pGender, pAnimate, pScratch);
-}
+const LongWordRules& LongRulesF() { return LongRulesOf<kRules, kCorrections>(); }

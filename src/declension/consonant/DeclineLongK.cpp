@@ -2,44 +2,38 @@
 // (работник, техник, щенок, дурак) or a thing (учебник, подарок, табак), among
 // them the fleeting о and е of -ок, -ёк and -ек (щенок, щенка; зятёк, зятька),
 // and the numeral сорок.
-#include "declension/Routines.h"
-#include "declension/consonant/LongRulesBToN.h"
-
-namespace {
-
-using P = DeclensionParadigm;
-using O = LongOutcome;
+#include "declension/LongRuleNotation.h"
 
 // 469 entries: 123 in -ок, -ёк and -ек, 230 in -ик, 116 after other letters.
 const LongRuleGroup kRules[] = {
     // -ок, -ёк, -ек (123).
-    {O::Paradigm(P::ParadigmOk_Ka_Anim).Gender(1).Animacy(1), // 27
+    {O::Paradigm(ParadigmOk_Ka_Anim).Gender(1).Animacy(1), // 27
      L"-лубок, -редок, -томок, -оумок, -ранок, -бенок, -венок, -ленок, -ренок, -сенок, -тенок, "
      L"-щенок, -жонок, -чонок, -шонок, -сынок, -бёнок, -вёнок, -лёнок, -рёнок, -сёнок, -тёнок, "
      L"-дурок, -сурок, -турок, -воток, -зачок"},
-    {O::Paradigm(P::ParadigmOk_Ka_Inan).Gender(1).Animacy(0), // 15
+    {O::Paradigm(ParadigmOk_Ka_Inan).Gender(1).Animacy(0), // 15
      L"-бок, -вок, -док, -жок, -зок, -лок, -мок, -нок, -пок, -рок, -сок, -ток, -фок, -чок, -шок"},
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1), // 22
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(1), // 22
      L"-бек, -век, -абрек, -восек, -питек, -ацтек, -ездок, -людок, -игрок, -ророк, -отрок, -наток, "
      L"-рачок, -вичок, -жичок, -ричок, -нучок, -бычок, -рячок, -ьячок, -тушок, -лышок"},
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0), // 21
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1).Animacy(0), // 21
      L"-дек, -мек, -пек, -сек, -тек, -кок, -блок, -ойлок, -ерлок, -елнок, -еснок, -оброк, -корок, "
      L"-морок, -порок, -поток, -осток, -отток, -гшток, -мёк, -пёк"},
-    {O::Paradigm(P::ParadigmEk_SoftKa_Anim).Gender(1).Animacy(1), // 20
+    {O::Paradigm(ParadigmEk_SoftKa_Anim).Gender(1).Animacy(1), // 20
      L"-зек, -малек, -тылек, -манек, -жинек, -ринек, -царек, -верек, -хорек, -зятек"},
     // Written with ё, the nominative keeps it (зятёк, кошелёк).
     {O::Inline(2, L"ёк / ька / ьку / ька / ьком / ьке").Gender(1).Animacy(1),
      L"-зёк, -малёк, -тылёк, -манёк, -жинёк, -ринёк, -царёк, -верёк, -хорёк, -зятёк"},
-    {O::Paradigm(P::ParadigmEk_Ka_Anim).Gender(1).Animacy(1), L"-вечек, -ничек, -ночек, -нучек, -рашек, -бушек"},
-    {O::Paradigm(P::ParadigmEk_SoftKa_Inan).Gender(1).Animacy(0), L"-лек, -нек, -рек"},
+    {O::Paradigm(ParadigmEk_Ka_Anim).Gender(1).Animacy(1), L"-вечек, -ничек, -ночек, -нучек, -рашек, -бушек"},
+    {O::Paradigm(ParadigmEk_SoftKa_Inan).Gender(1).Animacy(0), L"-лек, -нек, -рек"},
     {O::Inline(2, L"ёк / ька / ьку / ёк / ьком / ьке").Gender(1).Animacy(0), L"-лёк, -нёк, -рёк"},
-    {O::Paradigm(P::ParadigmEk_Ka_Inan).Gender(1).Animacy(0), L"-жек, -чек, -шек"},
-    {O::Paradigm(P::ParadigmEk_Jka).Gender(1).Animacy(0), L"-еек, -ёёк"},
+    {O::Paradigm(ParadigmEk_Ka_Inan).Gender(1).Animacy(0), L"-жек, -чек, -шек"},
+    {O::Paradigm(ParadigmEk_Jka).Gender(1).Animacy(0), L"-еек, -ёёк"},
     // The numeral: сорок, сорока; gender 4 (plural).
-    {O::Paradigm(P::ParadigmZero_A_Numeral).Gender(4).Animacy(0), L"сорок"},
+    {O::Paradigm(ParadigmZero_A_Numeral).Gender(4).Animacy(0), L"сорок"},
 
     // -ик (230).
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1), // 180
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(1), // 180
      L"-аик, -жевик, -оевик, -шевик, -довик, -товик, -гик, -медик, -чудик, -аджик, -мужик, -ччжик, "
      L"-рыжик, -лазик, -физик, -пузик, -цузик, -яблик, -авлик, -озлик, -голик, -ролик, -толик, "
      L"-холик, -арлик, -слик, -жулик, -хлик, -демик, -химик, -комик, -номик, -ваник, -таник, "
@@ -58,68 +52,59 @@ const LongRuleGroup kRules[] = {
      L"-братик, -бетик, -гетик, -нетик, -литик, -актик, -истик, -рофик, -савчик, -ливчик, -дчик, "
      L"-ечик, -жчик, -зчик, -гайчик, -зайчик, -бимчик, -ванчик, -тенчик, -лопчик, -счик, -тчик, "
      L"-поучик, -альчик, -ршик, -щик"},
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0), // 37
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1).Animacy(0), // 37
      L"-бик, -вик, -дик, -жик, -зик, -лик, -мик, -ник, парник, -тарник, -борник, -ворник, -торник, "
      L"-ротник, -дачник [first letter з], -вечник, -нечник, -речник, -чечник, -шечник, -тичник, "
      L"-чичник, -вочник, ночник, -ручник, -сячник, -пик, -рик, -сик, -тик, -фик, -чик, -ладчик, "
      L"-шик, -лащик, -лещик, -рящик"},
     // The accusative of a thing, yet reported animate.
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(1), // 13
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1).Animacy(1), // 13
      L"-радник, -садник, -ведник, -ледник, -аздник, -годник, -родник, -ордник, -рудник, -оник, "
      L"-пник, -варник, -нарник"},
 
     // -ак, -як, -ук, -юк, -ык, -ск and -к after в, к, л, н, р (116).
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1), // 51
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(1), // 51
      L"-айбак, -рыбак, -ловак, -айгак, -мудак, -чудак, -вожак, -чужак, -казак, -козак, -вокак, "
      L"-далак, -урлак, -дамак, -римак, -дьмак, -арнак, -кунак, -атрак, -дурак, -урсак, -гусак, "
      L"-русак, -рысак, -астак, -остак, -чак, -шак, -клерк, -авнук, -рук, -сук, -чук, -бык, -мык, "
      L"-дюк, -тюк, -вяк, -ияк, -емляк, -поляк, -опляк, -туляк, -ошляк, -мяк, -одняк, -орняк, -ряк, "
      L"-лстяк, -остяк, -аньяк"},
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0), // 49
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1).Animacy(0), // 49
      L"-бак, -енчак, -ончак, -шишак, -кушак, -щак, -авк, -окк, -алк, -елк, -олк, -анк, -арк, -ерк, "
      L"-орк, -дск, -еск, -иск, -йск, -мск, -нск, -оск, -рск, -сск, -тск, -уск, -ыск, -ьск, -бук, "
      L"-вук, -дук, -лук, -нук, -тук, -вык, -дык, -зык, -лык, -люк, -рюк, -аяк, -дяк, -зяк, -ляк, "
      L"-няк, -сяк, -тяк, -фяк, -ьяк"},
     // The caller's animacy stays.
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1), // 15
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1), // 15
      L"-вак, -гак, -дак, -жак, -зак, -иак, -лак, -мак, -нак, -пак, -рак, -сак, -так, -уак, -фак"},
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(1), L"-юск"},
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1).Animacy(1), L"-юск"},
 };
 
 // The -ник words that the table declines as things but reports animate: the
 // persons among them are animate (наследник, наследника), the things are
 // inanimate and report it (праздник); должник is a person too.
 const LongRuleGroup kCorrections[] = {
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1),
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(1),
      L"-следник, -трудник, -всадник, -посадник, -роповедник, -споведник, -угодник, -негодник, "
      L"-народник, -огородник, -лжник"},
     // Persons that the plain -ник rule takes for things: сапожник, бюджетник, безумник.
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1), L"-пожник, -джетник, -зумник"},
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(1), L"-пожник, -джетник, -зумник"},
     // критик is a person.
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1), L"-ритик"},
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0),
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(1), L"-ритик"},
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1).Animacy(0),
      L"-радник, -садник, -ведник, -ледник, -аздник, -годник, -родник, -рудник"},
     // Persons and animals in -чик and -щик that the rules take for things.
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1),
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(1),
      L"-кладчик, везунчик, наладчик, поручик, купчик, кравчик, блондинчик, господинчик, дворянчик, "
      L"хозяйчик, младенчик, пацанчик, голубчик, живчик, субчик, типчик, пузанчик, плавунчик, "
      L"тушканчик, рябчик, кобчик, жеребчик, воробейчик, кабанчик, баранчик, удавчик, крокодильчик, "
      L"дракончик, купидончик, херувимчик, амурчик, ангельчик, лещик, подлещик, клещик"},
     // ...but a machine that lays (штабелеукладчик, асфальтоукладчик) is a thing.
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0),
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1).Animacy(0),
      L"-оукладчик, -еукладчик"},
     // A noun that no rule above names, and the word forms that are no noun.
     {kRegularNoun, L"-к"},
     {kNoNoun, L"-ок, -ек, -ёк, никак, впритык"},
 };
 
-} // namespace
-
-const LongWordRules& LongRulesK() {
-    static const LongWordRules rules(kRules, kCorrections);
-    return rules;
-}
-
-CString DeclineLongK(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch) {
-    return DeclineFourOrMoreLetters(LongRulesK(), word, nCase, pGender, pAnimate, pScratch);
-}
+const LongWordRules& LongRulesK() { return LongRulesOf<kRules, kCorrections>(); }

@@ -1,18 +1,13 @@
 // Long words ending in х: masculine nouns that keep the word whole, persons
 // and animals (пастух, монах) apart from things (горох, успех).
-#include "declension/consonant/LongConsonantRules.h"
-
-namespace {
-
-using P = DeclensionParadigm;
-using O = LongOutcome;
+#include "declension/LongRuleNotation.h"
 
 const LongRuleGroup kRules[] = {
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0),
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1).Animacy(0),
      L"-рлах, -амах, -змах, -омах, -умах, -апах, -прах, -трах, -емех, -спех, -грех, -оцех, -ьцех, "
      L"-ывих, -трих, -птих, -стих, -ронх, -двох, -здох, -олох, -орох, -осох, -сбух, -[ежзот]дух, "
      L"-лнух, -здых, -тдых, -онюх"},
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1),
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(1),
      L"-азах, -алах, -ллах, -онах, -ишах, -ерех, -орех, -ених, -нрих, -морох, -[гзимнрт]арх, "
      L"-вбух, -мбух, -лдух, -внух, -етух, -стух, -конюх, -брюх, -нтюх"},
 };
@@ -26,13 +21,4 @@ const LongRuleGroup kCorrections[] = {
      L"сдох, подох, передох, врасплох"},
 };
 
-} // namespace
-
-const LongWordRules& LongRulesKh() {
-    static const LongWordRules rules(kRules, kCorrections);
-    return rules;
-}
-
-CString DeclineLongKh(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch) {
-    return LongRulesKh().Decline(word, nCase, pGender, pAnimate, pScratch);
-}
+const LongWordRules& LongRulesKh() { return LongRulesOf<kRules, kCorrections>(); }

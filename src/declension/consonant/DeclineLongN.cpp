@@ -3,13 +3,7 @@
 // possessives in -кин, -щин, -мамин, -папин, -рухин with adjective endings
 // (бабушкин, бабушкиного), and the names in -линин with the instrumental in
 // -ым (калининым).
-#include "declension/Routines.h"
-#include "declension/consonant/LongRulesBToN.h"
-
-namespace {
-
-using P = DeclensionParadigm;
-using O = LongOutcome;
+#include "declension/LongRuleNotation.h"
 
 // Adjective forms and -линин forms: the whole word plus И Р Д В Т П endings;
 // case 0 gives the word.
@@ -18,7 +12,7 @@ constexpr const wchar_t* kLininForms = L"∅ / а / у / ∅ / ым / е";
 
 // 235 entries.
 const LongRuleGroup kRules[] = {
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1), // 137
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(1), // 137
      L"-кабан, -чабан, -олван, -жиган, -лиган, -риган, -чуган, -цыган, -тизан, -авиан, -дриан, "
      L"-ракан, -ликан, -рикан, -тикан, -ужлан, -аклан, -еллан, -услан, -раман, -таман, -шаман, "
      L"-коман, -ломан, -роман, -томан, -ерман, -урман, -ахман, -оцман, -ичман, -тепан, -лопан, "
@@ -31,7 +25,7 @@ const LongRuleGroup kRules[] = {
      L"-арион, -иакон, -ракон, -ьякон, -иамон, -ормон, -барон, -мирон, -ворон, -масон, -восон, "
      L"антон, -дафон, -уффон, -рибун, -орбун, -ревун, -рагун, -бегун, -рыгун, -дун, -зун, -кун, "
      L"-шалун, -оун, -ворун, -сун, -тун, -рехун, -чун, -шун, -щун, -мын, -иян, -емьян, -утьян"},
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0), // 91
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1).Animacy(0), // 91
      L"-бан, -ван, -ган, -дан, -еан, -жан, -зан, -иан, -кан, -лан, -ман, -пан, -ран, -сан, -тан, "
      L"-фан, -хан, -цан, -чан, -бен, -ген, -ден, -кен, -лен, -мен, -рен, -сен, -тен, -цен, -азн, "
      L"-аин, -бин, -гин, -дин, -еин, -зин, -лин, -мин, -ланин, -ренин, -хинин, -зонин, -оин, -пин, "
@@ -42,7 +36,7 @@ const LongRuleGroup kRules[] = {
     {O::Inline(0, kAdjectiveForms).Gender(1).Animacy(1), L"-кин, -мамин, -папин, -рухин, -щин"},
     {O::Inline(0, kLininForms).Gender(1).Animacy(0), L"-линин"},
     // богдан: the accusative of a person, yet reported inanimate.
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(0), L"-огдан"},
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(0), L"-огдан"},
 };
 
 // The possessives take the caller's animacy for their accusative, as every
@@ -51,22 +45,13 @@ const LongRuleGroup kCorrections[] = {
     {O::Inline(0, L"∅ / ого / ому / ∅ / ым / ом").AnimateAccusative(L"ого").Gender(1).Animacy(1),
      L"-кин, -мамин, -папин, -рухин, -щин"},
     // почтальон is a person: почтальона in the accusative.
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1), L"-чтальон"},
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(1), L"-чтальон"},
     // компаньон and молодожён are persons.
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1),
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(1),
      L"компаньон, молодожён"},
     // A noun that no rule above names, and the word forms that are no noun.
     {kRegularNoun, L"-н"},
     {kNoNoun, L"-ан, -ен, -ён, -ин, -ын, -ян"},
 };
 
-} // namespace
-
-const LongWordRules& LongRulesN() {
-    static const LongWordRules rules(kRules, kCorrections);
-    return rules;
-}
-
-CString DeclineLongN(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch) {
-    return DeclineFourOrMoreLetters(LongRulesN(), word, nCase, pGender, pAnimate, pScratch);
-}
+const LongWordRules& LongRulesN() { return LongRulesOf<kRules, kCorrections>(); }

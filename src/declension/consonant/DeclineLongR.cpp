@@ -1,16 +1,11 @@
 // Long words ending in р: masculine nouns that name a person or an animal
 // (директор, комиссар) or a thing (коридор, кондиционер), some with the е or о
 // before р that drops out (ветер, ветра; багор, багра; бобер, бобра).
-#include "declension/consonant/LongConsonantRules.h"
-
-namespace {
-
-using P = DeclensionParadigm;
-using O = LongOutcome;
+#include "declension/LongRuleNotation.h"
 
 const LongRuleGroup kRules[] = {
     // 295 suffixes, by the letter before the final р.
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1),
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(1),
      // а (29)
      L"-евар, -ивар, -овар, -рвар, -чегар, -ьдар, -назар, -хазар, -акар, -лкар, -емар, -омар, "
      L"-ьмар, -линар, -нинар, -рнар, -унар, -рсар, -ссар, -усар, -итар, -гуар, -захар, -рхар, "
@@ -61,7 +56,7 @@ const LongRuleGroup kRules[] = {
      L"-ссёр, -[но]тёр, -[фх]тёр, -кетёр, -летёр, -бретёр, -итёр, -ктёр, -птёр, -ортёр, -офёр, "
      L"-ишёр, -ушёр"},
     // 236 suffixes, by the letter before the final р.
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0),
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1).Animacy(0),
      // а (33)
      L"-ибар, -мбар, -авар, -ревар, -звар, -мовар, -товар, -твар, -ьвар, -агар, -егар, -адар, "
      L"-идар, -одар, -удар, -ожар, -азар, -екар, -окар, -ллар, -шмар, -инар, -онар, -упар, -орар, "
@@ -104,44 +99,44 @@ const LongRuleGroup kRules[] = {
      L"-аляр, -лляр, -пляр, -тляр, -уляр, -тояр, "
      // ё (7)
      L"-овёр, -икёр, -блёр, -илёр, -клёр, -улёр, -апёр"},
-    {O::Paradigm(P::ParadigmEr_Ra_Anim).Gender(1).Animacy(1), L"-обер, -обёр"},
-    {O::Paradigm(P::ParadigmEr_Ra_Inan).Gender(1).Animacy(0), L"-ветер, -ковер, -шатер, -шатёр"},
-    {O::Paradigm(P::ParadigmOr_Ra_Anim).Gender(1).Animacy(1), L"-векор, -вёкор"},
-    {O::Paradigm(P::ParadigmOr_Ra_Inan).Gender(1).Animacy(0), L"-багор, -бугор, -вихор"},
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(0), L"-зюбр"},
-    {O::Paradigm(P::ParadigmZero_A_Anim).Animacy(1), L"-озёр"},
+    {O::Paradigm(ParadigmEr_Ra_Anim).Gender(1).Animacy(1), L"-обер, -обёр"},
+    {O::Paradigm(ParadigmEr_Ra_Inan).Gender(1).Animacy(0), L"-ветер, -ковер, -шатер, -шатёр"},
+    {O::Paradigm(ParadigmOr_Ra_Anim).Gender(1).Animacy(1), L"-векор, -вёкор"},
+    {O::Paradigm(ParadigmOr_Ra_Inan).Gender(1).Animacy(0), L"-багор, -бугор, -вихор"},
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(0), L"-зюбр"},
+    {O::Paradigm(ParadigmZero_A_Anim).Animacy(1), L"-озёр"},
     {O::Unchanged().Gender(1).Animacy(0), L"-матер"},
     {O::Unchanged().Gender(1), L"-етёр"},
 
     // Rules with extra conditions, in the order in which they are tried.
     // 1 to 12: persons.
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1),
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(1),
      L"-ссер [word contains \"режисс\"], -тектор [word contains \"архи\"], -ретер [first letter б], "
      L"-ернер [first letter г], -ример [first letter г], -айзер [first letter к], -астер [length 6], "
      L"-истер [length 6], -йстер [length ≥ 9], -аптер [length 6], -лектор [whole word], "
      L"-оратор [whole word]"},
     // 13 to 23: things.
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0),
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1).Animacy(0),
      L"-ортер [word contains \"трансп\"], -ортёр [word contains \"трансп\"], "
      L"-лотер [word contains \"электро\"], -ерьер [word contains \"интер\"], "
      L"-ионер [word contains \"кондиц\"], -визор [word contains \"телев\"], -оньер [first letter ш], "
      L"-айнер [first letter л], -овер [first letter п], -ольер [length 6], -витер [length 6]"},
     // 24, 25: костер and костёр.
-    {O::Paradigm(P::ParadigmEr_Ra_Inan).Gender(1).Animacy(0), L"-костер [whole word], -костёр [whole word]"},
+    {O::Paradigm(ParadigmEr_Ra_Inan).Gender(1).Animacy(0), L"-костер [whole word], -костёр [whole word]"},
     // 26.
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(1), L"-л[но]тёр [word contains \"электро\"]"},
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1).Animacy(1), L"-л[но]тёр [word contains \"электро\"]"},
 };
 
 // Corrections of words whose animacy the rules above get wrong.
 const LongRuleGroup kCorrections[] = {
     // характер is a thing, not a person (-актер).
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0), L"-рактер"},
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1).Animacy(0), L"-рактер"},
     // принтер is a thing (спринтер stays a person).
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0), L"принтер"},
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1).Animacy(0), L"принтер"},
     // Persons and animals that the rules take for things, or that no rule named:
     // the parties of licences, agency and trade (лицензиар, бенефициар, дилер,
     // дистрибьютор, спонсор, медиатор), trades and callings, and breeds.
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1),
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(1),
      L"-лицензиар, -бенефициар, -дилер, -трейдер, дистрибьютор, дистрибьютер, спонсор, медиатор, "
      L"консигнатор, промоутер, рекрутер, фрилансер, аутсорсер, мерчендайзер, супервайзер, "
      L"франчайзер, блогер, геймер, серфер, киллер, маклер, диггер, бутлегер, гастарбайтер, "
@@ -154,7 +149,7 @@ const LongRuleGroup kCorrections[] = {
      L"вивисектор, версификатор, цивилизатор, вульгаризатор, бутафор, коррехидор, кантор, "
      L"реализатор, тамбурмажор, бройлер, ротвейлер, -шнауцер, кокер, кенар, казуар, улар"},
     // Things that the rules take for persons.
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0),
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1).Animacy(0),
      L"тренажер, тренажёр, велотренажер, велотренажёр"},
     // A noun that no rule above names, and the word forms that are no noun.
     {kRegularNoun, L"-р"},
@@ -166,13 +161,4 @@ const LongRuleGroup kCorrections[] = {
      L"чересчур, пёстр"},
 };
 
-} // namespace
-
-const LongWordRules& LongRulesR() {
-    static const LongWordRules rules(kRules, kCorrections);
-    return rules;
-}
-
-CString DeclineLongR(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch) {
-    return LongRulesR().Decline(word, nCase, pGender, pAnimate, pScratch);
-}
+const LongWordRules& LongRulesR() { return LongRulesOf<kRules, kCorrections>(); }

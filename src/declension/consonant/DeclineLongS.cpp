@@ -1,15 +1,10 @@
 // Long words ending in с: masculine nouns with the endings of зуб (автобус,
 // вопрос) or of раб (матрос, индус); a few names and words in -ис reported
 // feminine and kept as they are; христос and иисус.
-#include "declension/consonant/LongConsonantRules.h"
-
-namespace {
-
-using P = DeclensionParadigm;
-using O = LongOutcome;
+#include "declension/LongRuleNotation.h"
 
 const LongRuleGroup kRules[] = {
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0),
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1).Animacy(0),
      L"-[амр]бас, -[ну]гас, -адас, -реас, -нзас, -[рш]иас, -[вр]кас, -[агт]лас, -[иосх]мас, "
      L"-[аи]нас, -[аиймры]пас, -[вгкмтф]рас, -[асу]тас, -[ин]фас, -[оту]час, -лебс, -ингс, "
      L"-[ао]бес, -[абвезиоты]вес, -ргес, -одес, -риес, -[аеу]лес, -[адорь]мес, -знес, -[де]рес, "
@@ -23,7 +18,7 @@ const LongRuleGroup kRules[] = {
      L"-[аино]дус, -[лр]еус, -[аео]зус, -[днп]иус, -[вдеиостуы]кус, -[илоу]лус, -[икорсу]мус, "
      L"-[аиноу]нус, -[но]оус, -[инрю]пус, -[абеитуя]рус, -сорус, -[икп]сус, -[аикн]тус, -умыс, "
      L"-[аеу]льс, -[ош]люс, -пляс, -тряс, -[ео]тёс, -[аес]чёс"},
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1),
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(1),
      L"-егас, -[ае]кас, -евкас, -еркас, -елас, -опас, -[ао]рас, -пуас, -лбес, -кобес, -невес, "
      L"-[кл]овес, -ркес, -кулес, -нетес, -нотес, -[ич]ибис, -[ич]рбис, -денис, -борис, -етис, "
      L"-сакс, -еликс, -инкс, -одокс, -фонс, -кунс, -рбос, -ликос, -имос, -ченос, -бинос, -онос, "
@@ -33,16 +28,16 @@ const LongRuleGroup kRules[] = {
 
     // Rules with extra conditions.
     // A compound written with a hyphen before час or вес.
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0), L"-[-]час, -[-]вес"},
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1).Animacy(0), L"-[-]час, -[-]вес"},
     // донос, понос; longer words in -онос follow -онос.
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0),
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1).Animacy(0),
      L"-донос [length 5 or 6], -понос [length 5 or 6], -ронос [length 5 or 6]"},
     // Whatever stands before -истос, the word becomes христос.
     {O::Words(L"христос / христа / христу / христа / христом / христе").Gender(1).Animacy(1), L"-истос"},
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1), L"-иисус [whole word]"},
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(1), L"-иисус [whole word]"},
     {O::Unchanged().Gender(1), L"-иисус"},
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1), L"-интус [first letter с]"},
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1), L"-отряс [first letter л]"},
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(1), L"-интус [first letter с]"},
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(1), L"-отряс [first letter л]"},
 };
 
 // Corrections of the rules above.
@@ -54,13 +49,4 @@ const LongRuleGroup kCorrections[] = {
      L"исчез, погас"},
 };
 
-} // namespace
-
-const LongWordRules& LongRulesS() {
-    static const LongWordRules rules(kRules, kCorrections);
-    return rules;
-}
-
-CString DeclineLongS(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch) {
-    return LongRulesS().Decline(word, nCase, pGender, pAnimate, pScratch);
-}
+const LongWordRules& LongRulesS() { return LongRulesOf<kRules, kCorrections>(); }

@@ -2,13 +2,7 @@
 // surnames and possessives in -ов, -ев, -ёв, whose instrumental ends in -ым
 // (ивановым) where the nouns have -ом (составом); the plural routines read that
 // difference from the instrumental.
-#include "declension/Routines.h"
-#include "declension/consonant/LongRulesBToN.h"
-
-namespace {
-
-using P = DeclensionParadigm;
-using O = LongOutcome;
+#include "declension/LongRuleNotation.h"
 
 // The -ов forms: the whole word plus И Р Д В Т П endings; case 0 gives the word.
 constexpr const wchar_t* kOvForms = L"∅ / а / у / ∅ / ым / е";
@@ -16,21 +10,21 @@ constexpr const wchar_t* kOvFormsAnimate = L"∅ / а / у / а / ым / е";
 
 // 72 entries.
 const LongRuleGroup kRules[] = {
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0), // 27
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1).Animacy(0), // 27
      L"-лав, -рав, -тав, -пев, -рев, -сев, -бив, -вив, -див, -зив, -кив, -лив, -сив, -тив, -хив, "
      L"-шив, -айв, -зов, -лов, -ров, -сов, -ерв, -дув, -зыв, -лыв, -мыв, -рыв"},
     // -ов forms, accusative as the nominative.
     {O::Inline(0, kOvForms).Gender(1).Animacy(0), // 27
      L"-аев, -еев, -иев, -лев, -нев, -тев, -ьев, -дов, -ков, -мов, -нов, -киров, -тов, -фов, -хов, "
      L"-цов, -шов, -аёв, -еёв, -иёв, -лёв, -нёв, -пёв, -рёв, -сёв, -тёв, -ьёв"},
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1), // 14
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(1), // 14
      L"-дав, -оглав, -еслав, -ислав, -ослав, -нав, -оправ, -истав, -терев, -омдив, -ачдив, -елов, "
      L"-олов, -ослов"},
     // рукав: the accusative of a thing, yet reported animate.
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(1), L"-кав, -енов"},
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1).Animacy(1), L"-кав, -енов"},
     // -ов forms, accusative as the genitive.
     {O::Inline(0, kOvFormsAnimate).Gender(1).Animacy(1), L"-пов"},
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(0), L"-лхв"},
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(0), L"-лхв"},
 };
 
 // Corrections of the rules above.
@@ -40,13 +34,4 @@ const LongRuleGroup kCorrections[] = {
     {kNoNoun, L"-ов, -ев, -ёв, против, напротив, мертв, мёртв, полумертв, полумёртв, черств, чёрств, -ств"},
 };
 
-} // namespace
-
-const LongWordRules& LongRulesV() {
-    static const LongWordRules rules(kRules, kCorrections);
-    return rules;
-}
-
-CString DeclineLongV(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch) {
-    return DeclineFourOrMoreLetters(LongRulesV(), word, nCase, pGender, pAnimate, pScratch);
-}
+const LongWordRules& LongRulesV() { return LongRulesOf<kRules, kCorrections>(); }

@@ -1,20 +1,14 @@
 // Long words ending in ж: masculine nouns that name a thing (гараж, монтаж,
 // рубеж, чертёж) or a person or a bird (страж, стриж).
-#include "declension/Routines.h"
-#include "declension/consonant/LongRulesBToN.h"
-
-namespace {
-
-using P = DeclensionParadigm;
-using O = LongOutcome;
+#include "declension/LongRuleNotation.h"
 
 // 35 entries.
 const LongRuleGroup kRules[] = {
-    {O::Paradigm(P::ParadigmZero_A_Inan).Gender(1).Animacy(0), // 32
+    {O::Paradigm(ParadigmZero_A_Inan).Gender(1).Animacy(0), // 32
      L"-гаж, -даж, -заж, -лаж, -наж, -паж, -раж, -саж, -таж, -едж, -идж, -беж, -деж, -леж, -неж, "
      L"-пеж, -реж, -теж, -риж, -тиж, -анж, -онж, -ляж, -ояж, -ьяж, -бёж, -дёж, -лёж, -нёж, -пёж, "
      L"-рёж, -тёж"},
-    {O::Paradigm(P::ParadigmZero_A_Anim).Gender(1).Animacy(1), L"-страж, -стриж, -рож"},
+    {O::Paradigm(ParadigmZero_A_Anim).Gender(1).Animacy(1), L"-страж, -стриж, -рож"},
 };
 
 // The stress of платёж, грабёж, падёж moves to the ending, and the ё becomes е:
@@ -32,13 +26,4 @@ const LongRuleGroup kCorrections[] = {
      L"-лотаж, -едж, -идж, -естиж"},
 };
 
-} // namespace
-
-const LongWordRules& LongRulesZh() {
-    static const LongWordRules rules(kRules, kCorrections);
-    return rules;
-}
-
-CString DeclineLongZh(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch) {
-    return DeclineFourOrMoreLetters(LongRulesZh(), word, nCase, pGender, pAnimate, pScratch);
-}
+const LongWordRules& LongRulesZh() { return LongRulesOf<kRules, kCorrections>(); }

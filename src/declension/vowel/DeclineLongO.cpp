@@ -3,15 +3,10 @@
 // -еро (пятеро, четверо), никто and ничто, девяносто, тристо and четыресто
 // (declined as триста and четыреста), and indeclinable nouns whose gender is
 // reported (пальто, кимоно, казино).
-#include "declension/vowel/LongVowelRules.h"
-
-namespace {
-
-using P = DeclensionParadigm;
-using O = LongOutcome;
+#include "declension/LongRuleNotation.h"
 
 const LongRuleGroup kRules[] = {
-    {O::Paradigm(P::ParadigmO_A_InsOm).Gender(3),
+    {O::Paradigm(ParadigmO_A_InsOm).Gender(3),
      L"-[жр]ево, -[злнст]иво, -[гл]ово, -ство, -лаго, -тадо, -ездо, -льдо, -людо, -лезо, -лако, -евко, "
      L"-леко, -[сч]ико, -локо, -[её]рко, -[йя]ско, -[оя]тко, -[аеио]чко, -[иоыю]шко, -[бр]ло, "
      L"-[вгкпрхцч]ало, -ягло, -[аеиы]дло, -[дмч]ело, -[бвдзмнпртчш]ило, -ойло, -екло, -[еоу]пло, "
@@ -19,11 +14,11 @@ const LongRuleGroup kRules[] = {
      L"-узно, -[оу]кно, -[ау]мно, -упно, -ерно, -[оя]тно, -[ео]бро, -[ае]вро, -[ея]дро, -зеро, -утро, "
      L"-лесо, -росо, -лато, -шето, -лото, -есто, -пыто, -[ию]эхо, -[еио]вцо, -[мть]ецо, -ерцо, -ясцо, "
      L"-льцо, -лечо"},
-    {O::Paradigm(P::ParadigmO_A_InsYm).Gender(3), L"-аново, -ерово"},
-    {O::Paradigm(P::ParadigmO_Ykh).Gender(3), L"-тверо, -[еь]меро, -[ся]теро"},
-    {O::Paradigm(P::ParadigmO_A_Numeral).Gender(4), L"-девяносто [word is \"девяносто\"]"},
-    {O::Paradigm(P::ParadigmThreeHundred).Gender(4), L"-тристо [word is \"тристо\"]"},
-    {O::Paradigm(P::ParadigmFourHundred).Gender(4), L"-четыресто [word is \"четыресто\"]"},
+    {O::Paradigm(ParadigmO_A_InsYm).Gender(3), L"-аново, -ерово"},
+    {O::Paradigm(ParadigmO_Ykh).Gender(3), L"-тверо, -[еь]меро, -[ся]теро"},
+    {O::Paradigm(ParadigmO_A_Numeral).Gender(4), L"-девяносто [word is \"девяносто\"]"},
+    {O::Paradigm(ParadigmThreeHundred).Gender(4), L"-тристо [word is \"тристо\"]"},
+    {O::Paradigm(ParadigmFourHundred).Gender(4), L"-четыресто [word is \"четыресто\"]"},
     {O::Inline(1, L"о / а / у / о / ом / е").Gender(3), L"-[еи]нцо"},
     {O::Words(L"никто / никого / никому / никого / никем / ни&nbsp;о&nbsp;ком").Gender(3), L"-никто [whole word]"},
     {O::Words(L"ничто / ничего / ничему / ничего / ничем / ни&nbsp;о&nbsp;чем").Gender(3), L"-ничто [whole word]"},
@@ -37,17 +32,8 @@ const LongRuleGroup kRules[] = {
 
 // Corrections: право declines; сальдо does not.
 const LongRuleGroup kCorrections[] = {
-    {O::Paradigm(P::ParadigmO_A_InsOm).Gender(3), L"-право"},
+    {O::Paradigm(ParadigmO_A_InsOm).Gender(3), L"-право"},
     {O::Unchanged().Gender(3), L"-сальдо"},
 };
 
-} // namespace
-
-const LongWordRules& LongRulesO() {
-    static const LongWordRules rules(kRules, kCorrections);
-    return rules;
-}
-
-CString DeclineLongO(CString word, int nCase, unsigned* pGender, int* pAnimate, int* pScratch) {
-    return LongRulesO().Decline(word, nCase, pGender, pAnimate, pScratch);
-}
+const LongWordRules& LongRulesO() { return LongRulesOf<kRules, kCorrections>(); }
