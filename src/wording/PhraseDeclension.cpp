@@ -309,6 +309,26 @@ constexpr CountingNumeralRow kCountingNumerals[] = {
 // Every other counting numeral (пять, двадцать, сто).
 constexpr CountingNumeralRow kOtherCountingNumeral = {{}, CountedNoun::GenitivePlural, false, {}};
 
+// Adjectives between a numeral and its noun, by their endings: the genitive
+// plural (пять рабочих дней) or, after две, три, четыре, the nominative
+// plural (две новые копии); each declines from its nominative plural.
+struct CountedAdjectiveRow {
+    std::wstring_view ending;
+    std::wstring_view plural; // the ending of the nominative plural
+};
+constexpr CountedAdjectiveRow kCountedAdjectives[] = {
+    {L"ых", L"ые"},
+    {L"их", L"ие"},
+    {L"ые", L"ые"},
+    {L"ие", L"ие"},
+};
+
+const CountedAdjectiveRow* FindCountedAdjective(std::wstring_view word) {
+    for (const CountedAdjectiveRow& row : kCountedAdjectives)
+        if (word.ends_with(row.ending)) return &row;
+    return nullptr;
+}
+
 // Numerals that are nouns and govern the genitive of what follows them.
 constexpr std::wstring_view kNumeralNouns[] = {L"тысяч", L"миллион", L"миллиард"};
 
@@ -365,18 +385,16 @@ bool DeclineCounted(const CString& text, int nCase, CString* result) {
         return true;
     }
     const bool singular = lastNumeral.noun == CountedNoun::GenitiveSingular;
-    // Adjectives in the genitive plural (рабочих) or, after две, три, четыре,
-    // in the nominative plural (две новые копии), then the noun.
+    // Adjectives (kCountedAdjectives), then the noun.
     size_t noun = numerals;
     std::vector<CString> adjectives;
     for (; noun < words.size(); ++noun) {
         const std::wstring_view w = words[noun];
         if (!IsLowerCaseWord(w) || IsCountingNumeral(w)) return false;
-        if (w.ends_with(L"ых") || w.ends_with(L"их"))
-            adjectives.emplace_back(std::wstring(w.substr(0, w.size() - 2)) +
-                                    (w.ends_with(L"ых") ? L"ые" : L"ие"));
-        else if (w.ends_with(L"ые") || w.ends_with(L"ие")) adjectives.emplace_back(w);
-        else break;
+        const CountedAdjectiveRow* row = FindCountedAdjective(w);
+        if (!row) break;
+        std::wstring plural(w.substr(0, w.size() - row->ending.size()));
+        adjectives.emplace_back(plural.append(row->plural));
     }
     if (noun == words.size()) return false;
     CString plural = CountedNominativePlural(words[noun], singular);
@@ -854,18 +872,32 @@ constexpr std::wstring_view kThingsNamedByAdjectives[] = {
     L"комиссионные", L"премиальные", L"отступные", L"наградные",
 };
 
-// A participle in -ся counts by the ending before it (нижеподписавшийся:
-// нижеподписавшегося). The endings are read in lower case in place; only a
-// word that has them is lowered and declined.
+// Adjectives that may stand alone for a person, by their endings in the
+// nominative, with the endings their genitive must have (поверенный:
+// поверенного; уполномоченные: уполномоченных). A participle in -ся counts
+// by the ending before it (нижеподписавшийся: нижеподписавшегося).
+struct AdjectiveAloneRow {
+    std::span<const std::wstring_view> endings;
+    std::span<const std::wstring_view> genitives;
+};
+constexpr std::wstring_view kMasculineAdjectiveEndings[] = {L"ый", L"ий", L"ой"};
+constexpr std::wstring_view kMasculineAdjectiveGenitives[] = {L"ого", L"его"};
+constexpr std::wstring_view kPluralAdjectiveEndings[] = {L"ые", L"ие"};
+constexpr std::wstring_view kPluralAdjectiveGenitives[] = {L"ых", L"их"};
+constexpr AdjectiveAloneRow kAdjectivesAlone[] = {
+    {kMasculineAdjectiveEndings, kMasculineAdjectiveGenitives},
+    {kPluralAdjectiveEndings, kPluralAdjectiveGenitives},
+};
+
+// The endings are read in lower case in place; only a word that has them is
+// lowered and declined.
 bool IsMasculineOrPluralAdjective(std::wstring_view word) {
     const bool reflexive = EndsInLowerCase(word, L"ся");
     const std::wstring_view stem = reflexive ? word.substr(0, word.size() - 2) : word;
-    const bool masculine =
-        EndsInLowerCase(stem, L"ый") || EndsInLowerCase(stem, L"ий") || EndsInLowerCase(stem, L"ой");
-    const bool plural = EndsInLowerCase(stem, L"ые") || EndsInLowerCase(stem, L"ие");
-    if (!masculine && !plural) return false;
-    for (const std::wstring_view thing : kThingsNamedByAdjectives)
-        if (IsInLowerCase(word, thing)) return false;
+    const AdjectiveAloneRow* row = std::find_if(std::begin(kAdjectivesAlone), std::end(kAdjectivesAlone),
+                                                [&](const AdjectiveAloneRow& r) { return EndsWithOneOf(stem, r.endings); });
+    if (row == std::end(kAdjectivesAlone)) return false;
+    if (IsListedInLowerCase(word, kThingsNamedByAdjectives)) return false;
     unsigned gender = 0;
     int animate = 0;
     const CString declined = DeclineWord(CharLowerW(CString(word)), 2, &gender, &animate, &g_nDeclineSink);
@@ -874,8 +906,7 @@ bool IsMasculineOrPluralAdjective(std::wstring_view word) {
         if (!genitive.ends_with(L"ся")) return false;
         genitive.remove_suffix(2);
     }
-    return masculine ? genitive.ends_with(L"ого") || genitive.ends_with(L"его")
-                     : genitive.ends_with(L"ых") || genitive.ends_with(L"их");
+    return EndsWithOneOf(genitive, row->genitives);
 }
 
 // Whether the phrase ends in such an adjective, with no noun behind it

@@ -189,6 +189,34 @@ constexpr std::wstring_view kObliqueNounEndings[] = {L"у",  L"ю",  L"ом", L"
 // платежей), which a noun in the nominative may have too (участок, музей).
 constexpr std::wstring_view kGenitivePluralEndings[] = {L"ов", L"ев", L"ёв", L"ок", L"ек", L"ей"};
 
+// The nominative plural of a noun counted, guessed from the genitive plural
+// a numeral gives it: each row whose ending the form has gives guesses, its
+// ending replaced by each of the row's endings in turn; the row with no
+// ending adds them to the whole form. A guess holds when the engine knows it
+// as a plural noun whose genitive is the form.
+struct PluralGuessRow {
+    std::wstring_view ending;
+    std::span<const std::wstring_view> plurals;
+};
+constexpr std::wstring_view kPluralsInKi[] = {L"йки", L"ки"}; // копеек: копейки; сделок: сделки
+// экземпляров: экземпляры; свидетелей: свидетели; полномочий: полномочия
+constexpr std::wstring_view kPluralsOfOvEvEjIj[] = {L"ы", L"и", L"ия", L"ии", L"ья"};
+constexpr std::wstring_view kPluralsOfAnyForm[] = {L"ы", L"и", L"а", L"я"}; // сторон: стороны
+constexpr PluralGuessRow kCountedPluralGuesses[] = {
+    {L"ек", kPluralsInKi},       {L"ок", kPluralsInKi},       {L"ов", kPluralsOfOvEvEjIj},
+    {L"ев", kPluralsOfOvEvEjIj}, {L"ей", kPluralsOfOvEvEjIj}, {L"ий", kPluralsOfOvEvEjIj},
+    {L"", kPluralsOfAnyForm},
+};
+// Genitive plurals after a numeral that are another word's: лет, of годы.
+struct IrregularPluralRow {
+    std::wstring_view genitive;
+    std::wstring_view plural;
+};
+constexpr IrregularPluralRow kIrregularCountedPlurals[] = {{L"лет", L"годы"}};
+// Endings of the singular guessed from a genitive singular (экземпляра:
+// экземпляр; свидетеля: свидетель; копии: копия), put for its last letter.
+constexpr std::wstring_view kCountedSingularEndings[] = {L"", L"ь", L"й", L"о", L"е", L"а", L"я"};
+
 // Consonants after which a plural ends in -и, not -ы.
 constexpr std::wstring_view kConsonantsBeforeI = L"гкхжшчщ";
 
@@ -369,23 +397,14 @@ CString CountedNominativePlural(std::wstring_view form, bool few) {
     unsigned gender = 0;
     int animate = 0;
     if (!few) {
-        // экземпляров: экземпляры; свидетелей: свидетели; полномочий: полномочия; сторон: стороны
-        // лет, the genitive plural of годы after a numeral, is another word
         std::vector<std::wstring> guesses;
-        if (form == L"лет") guesses.emplace_back(L"годы");
-        // копеек: копейки; сделок: сделки
-        if (form.ends_with(L"ек") || form.ends_with(L"ок")) {
-            const std::wstring base(form.substr(0, form.size() - 2));
-            guesses.push_back(base + L"йки");
-            guesses.push_back(base + L"ки");
+        for (const IrregularPluralRow& row : kIrregularCountedPlurals)
+            if (form == row.genitive) guesses.emplace_back(row.plural);
+        for (const PluralGuessRow& row : kCountedPluralGuesses) {
+            if (!form.ends_with(row.ending)) continue;
+            const std::wstring base(form.substr(0, form.size() - row.ending.size()));
+            for (const std::wstring_view end : row.plurals) guesses.emplace_back(base).append(end);
         }
-        for (const std::wstring_view ending : {std::wstring_view(L"ов"), std::wstring_view(L"ев"),
-                                               std::wstring_view(L"ей"), std::wstring_view(L"ий")})
-            if (form.ends_with(ending)) {
-                const std::wstring base(form.substr(0, form.size() - 2));
-                for (const wchar_t* end : {L"ы", L"и", L"ия", L"ии", L"ья"}) guesses.push_back(base + end);
-            }
-        for (const wchar_t* end : {L"ы", L"и", L"а", L"я"}) guesses.push_back(std::wstring(form) + end);
         for (const std::wstring& guess : guesses) {
             const CString plural(guess);
             if (IsPluralNoun(plural) && DeclineWord(plural, 2, &gender, &animate, &g_nDeclineSink) == word)
@@ -396,8 +415,8 @@ CString CountedNominativePlural(std::wstring_view form, bool few) {
     if (form.size() < 3) return CString();
     // The singular whose genitive this is tells the plural: экземпляра:
     // экземпляр, экземпляры; свидетеля: свидетель, свидетели; копии: копия, копии.
-    for (const wchar_t* end : {L"", L"ь", L"й", L"о", L"е", L"а", L"я"}) {
-        const CString singular(std::wstring(stem) + end);
+    for (const std::wstring_view end : kCountedSingularEndings) {
+        const CString singular(std::wstring(stem) + std::wstring(end));
         unsigned singularGender = 0;
         if (singular == word ||
             DeclineWord(singular, 2, &singularGender, &animate, &g_nDeclineSink) != word ||
