@@ -103,8 +103,8 @@ enum class BehindDeclines {
     AgreeingWord, // the first word takes the case, the words that depend on it stay
 };
 
-// Where the words that decline behind the head start; npos when the kind
-// does not fit.
+// What a kind's test gives when the kind does not fit; when it fits, the
+// test gives where the words behind the head that decline start.
 constexpr size_t kNoFit = std::wstring_view::npos;
 
 // A noun joined to the head by и or или, perhaps behind a possessive
