@@ -528,11 +528,14 @@ bool DeclineSurnameWithParticle(const CString& text, PhraseCall& call, CString* 
     return true;
 }
 
-// A surname with initials (Иванова И.И.), declined by the surname rules in
-// any mode, its gender read from the ending of the surname.
+// Texts of three characters or more that end in a full stop, by what stands
+// before the stop:
+
+// ...a surname with initials (Иванова И.И.), declined by the surname rules
+// in any mode, its gender read from the ending of the surname;
 bool DeclineSurnameWithInitials(const CString& text, PhraseCall& call, CString* result) {
     const int n = text.GetLength();
-    if (n < 3 || text[n - 1] != L'.' || text[n - 3] != L'.') return false;
+    if (text[n - 3] != L'.') return false;
     const int initialsBlank = text.Find(L' ');
     CString surname = initialsBlank < 0 ? CString() : text.Left(initialsBlank);
     surname.TrimRight();
@@ -545,7 +548,8 @@ bool DeclineSurnameWithInitials(const CString& text, PhraseCall& call, CString* 
     return true;
 }
 
-// A name of a city with the city suffix behind it (Москва г.): its head declines.
+// ...a name of a city with the city suffix behind it (Москва г.), whose head
+// declines;
 bool DeclineBeforeCitySuffix(const CString& text, PhraseCall& call, CString* result) {
     if (!EndsWith(text, kCitySuffix)) return false;
     const int end = call.HeadEnd(text);
@@ -554,13 +558,22 @@ bool DeclineBeforeCitySuffix(const CString& text, PhraseCall& call, CString* res
     return true;
 }
 
-// An abbreviation, or a name with one initial: a text of three characters or
-// more ending in a full stop stays as written.
+// ...else an abbreviation, or a name with one initial, which stays as written.
 bool KeepAbbreviation(const CString& text, PhraseCall&, CString* result) {
-    const int n = text.GetLength();
-    if (n < 3 || text[n - 1] != L'.') return false;
     *result = text;
     return true;
+}
+
+using PhraseKind = bool (*)(const CString& text, PhraseCall& call, CString* result);
+
+constexpr PhraseKind kTextsEndingInAStop[] = {DeclineSurnameWithInitials, DeclineBeforeCitySuffix, KeepAbbreviation};
+
+bool DeclineTextEndingInAStop(const CString& text, PhraseCall& call, CString* result) {
+    const std::wstring_view chars(text.str());
+    if (chars.size() < 3 || chars.back() != L'.') return false;
+    for (const PhraseKind decline : kTextsEndingInAStop)
+        if (decline(text, call, result)) return true;
+    return false;
 }
 
 // The value вкл stays.
@@ -622,16 +635,14 @@ enum class TriedIn {
 };
 struct PhraseKindRow {
     TriedIn modes;
-    bool (*decline)(const CString& text, PhraseCall& call, CString* result);
+    PhraseKind decline;
 };
 // The kinds of phrases in the order DeclineRest tries them; the first that
 // takes the text gives the result. A text that none takes has its head
 // declined and its tail kept.
 constexpr PhraseKindRow kPhraseKinds[] = {
     {TriedIn::AllButNumerals, DeclineSurnameWithParticle},
-    {TriedIn::EveryMode, DeclineSurnameWithInitials},
-    {TriedIn::EveryMode, DeclineBeforeCitySuffix},
-    {TriedIn::EveryMode, KeepAbbreviation},
+    {TriedIn::EveryMode, DeclineTextEndingInAStop},
     {TriedIn::EveryMode, KeepSwitchedOn},
     {TriedIn::Phrases, DeclineRoleWithNameKind},
     {TriedIn::Phrases, KeepLeadingWord},
