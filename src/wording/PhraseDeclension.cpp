@@ -1,4 +1,7 @@
-// The phrase declension front end.
+// The phrase declension front end. Each kind of phrase is a table of the
+// words it knows and of what declines and what stays; the code below walks
+// the tables. The word tests the kinds use are in PhraseWords, the counting
+// numerals with their nouns in PhraseCounted.
 #include "wording/PhraseDeclension.h"
 
 #include "declension/Compounds.h"
@@ -7,6 +10,8 @@
 #include "platform/TextMemo.h"
 #include "wording/GivenNames.h"
 #include "wording/NumeralWords.h"
+#include "wording/PhraseCounted.h"
+#include "wording/PhraseWords.h"
 #include "wording/Surnames.h"
 #include "wording/TextHelpers.h"
 
@@ -17,6 +22,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+using namespace phrase_words;
 
 namespace {
 
@@ -44,26 +51,6 @@ CString WithTail(CString declined, const CString& tail) {
     return declined;
 }
 
-// What the word just before a blank says of the head of the phrase. The
-// letters are counted back from the blank: last, the one before it, ...
-// (0 where the text has no letter).
-bool HeadGoesOnAfter(wchar_t last, wchar_t second, wchar_t third, wchar_t fourth) {
-    switch (last) {
-    case L'е': // -ение and -ание end it
-        return !(second == L'и' && third == L'н' && (fourth == L'е' || fourth == L'а'));
-    case L'и': // the conjunctions и and или after a blank let it go on, and so
-               // do the adjectives третьи and -чьи, -жьи, -шьи (птичьи)
-        return second == L' ' || (second == L'л' && third == L'и' && fourth == L' ') ||
-               (second == L'ь' && (third == L'ч' || third == L'ж' || third == L'ш' ||
-                                   (third == L'т' && fourth == L'е')));
-    case L'й':
-    case L'я': // -ций, -ция and -лй, -ля end it
-        return !((second == L'и' && third == L'ц') || second == L'л');
-    default:
-        return false;
-    }
-}
-
 // The gender code of DeclineWord as a PhraseGender.
 int ToPhraseGender(unsigned gender) {
     switch (gender) {
@@ -72,13 +59,6 @@ int ToPhraseGender(unsigned gender) {
     case 4: return PhrasePlural;
     default: return PhraseMasculine;
     }
-}
-
-// Whether the word in lower case is one of the list's (given in lower case).
-bool IsListedInLowerCase(std::wstring_view word, std::span<const std::wstring_view> list) {
-    for (const std::wstring_view item : list)
-        if (IsInLowerCase(word, item)) return true;
-    return false;
 }
 
 // Particles in front of a surname, which stay as they are (фон Мекк: фон
@@ -101,260 +81,110 @@ int SurnameParticleLength(const CString& text) {
     }
 }
 
-// What the declension engine tells of a word written in the nominative.
-struct WordReading {
-    unsigned gender = 0;     // the GenderCode of the rule that knows the word; 0 when none does
-    int animate = -1;        // what a noun rule writes; -1 when none does
-    bool declines = false;   // its genitive differs from it
-    bool adjectival = false; // it declines as an adjective, a participle or a pronoun does
+CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimate);
+
+// ---------------------------------------------------------------------------
+// Words behind the head
+
+// The words around the blank at which the head ends, behind a noun.
+struct BehindHead {
+    std::wstring_view chars; // the whole text
+    size_t blank;            // the blank at which the head ends
+    const WordReading& noun; // the last word of the head
 };
 
-bool IsLowerCaseWord(std::wstring_view word) {
-    for (const wchar_t ch : word)
-        if (!IsCharLowerW(ch) && ch != L'-') return false;
-    return !word.empty();
-}
-
-// The word's forms show its part of speech: an adjective's genitive ends in
-// -ого, -его or (plural) -х, and a feminine adjective has one form for the
-// genitive and the instrumental (управляющей), which a noun has not
-// (организации, организацией).
-WordReading ReadWord(std::wstring_view word) {
-    WordReading reading;
-    const CString lower = CharLowerW(CString(word));
-    DeclineWord(lower, 0, &reading.gender, &reading.animate, &g_nDeclineSink);
-    unsigned gender = 0;
-    int animate = 0;
-    const CString genitive = DeclineWord(lower, 2, &gender, &animate, &g_nDeclineSink);
-    reading.declines = genitive != lower;
-    if (!reading.declines) return reading;
-    std::wstring_view form(genitive.str());
-    const bool reflexive = lower.str().ends_with(L"ся") && form.ends_with(L"ся");
-    if (reflexive) form.remove_suffix(2);
-    if (form.ends_with(L"ого") || form.ends_with(L"его") ||
-        (reading.gender == GenderPlural &&
-         (form.ends_with(L"ых") || form.ends_with(L"их") || form.ends_with(L"ех")))) {
-        reading.adjectival = true;
-    } else if (reading.gender == GenderFeminine && (form.ends_with(L"ой") || form.ends_with(L"ей"))) {
-        const CString instrumental = DeclineWord(lower, 6, &gender, &animate, &g_nDeclineSink);
-        reading.adjectival = instrumental == genitive;
-    }
-    return reading;
-}
-
-// A word that the engine declines but not as an adjective: a noun.
-bool IsNoun(const WordReading& reading) { return reading.declines && !reading.adjectival; }
-
-// Endings that an adjective or a participle has in the nominative only.
-constexpr std::wstring_view kNominativeAdjectiveEndings[] = {L"ый", L"ий", L"ая", L"яя",
-                                                             L"ое", L"ее", L"ые", L"ие"};
-
-bool IsNominativeAdjective(std::wstring_view word) {
-    std::wstring_view stem = word;
-    if (EndsInLowerCase(stem, L"ся")) stem.remove_suffix(2);
-    bool ending = false;
-    for (const std::wstring_view e : kNominativeAdjectiveEndings) ending = ending || EndsInLowerCase(stem, e);
-    return ending && IsLowerCaseWord(word) && ReadWord(word).adjectival;
-}
-
-// Adverbs whose letters the engine takes for a form of an adjective or a
-// noun (впервые, ранее, вручную), and the ending of those that count times
-// (дважды, единожды).
-constexpr std::wstring_view kAdverbs[] = {
-    L"впервые", L"вновь",    L"ранее",   L"заранее",  L"позднее", L"более",  L"менее",  L"далее",
-    L"наиболее", L"наименее", L"вдвое",  L"втрое",    L"вчетверо", L"вручную", L"вплотную", L"напрямую",
-    L"впустую", L"вслепую",  L"вкратце", L"вместе",   L"вовремя", L"впредь", L"вплоть", L"очень",
-    L"чуть",    L"лишь",     L"опять",   L"уже",      L"ещё",     L"еще",    L"также", L"тоже",
-    L"почти",   L"вполне",   L"сразу",   L"всегда",   L"только",  L"свыше",  L"полностью",
+// How the words up to the head's noun decline.
+enum class HeadDeclines {
+    EachWord, // every word as it stands (покупатель и продавец)
+    AsPhrase, // as a phrase of its own (заказчика, подрядчика и субподрядчика)
 };
-// Endings of adverbs: of those that count times (дважды, единожды) and of
-// those made from adjectives in -ческий (экономически, технически,
-// фактически), which no noun or adjective has.
-constexpr std::wstring_view kAdverbEndings[] = {L"жды", L"чески"};
+// What the words behind the head do.
+enum class BehindDeclines {
+    AsPhrase,     // they decline as a phrase of their own
+    Stays,        // they stay as written
+    AgreeingWord, // the first word takes the case, the words that depend on it stay
+};
 
-// Such an adverb takes no ending anywhere in a phrase (не менее двух).
-bool IsAdverbTakenForAWord(std::wstring_view word) {
-    if (IsListedInLowerCase(word, kAdverbs)) return true;
-    for (const std::wstring_view ending : kAdverbEndings)
-        if (word.size() > ending.size() && EndsInLowerCase(word, ending)) return true;
-    return false;
+// What a kind's test gives when the kind does not fit; when it fits, the
+// test gives where the words behind the head that decline start.
+constexpr size_t kNoFit = std::wstring_view::npos;
+
+// A noun joined to the head by и or или, perhaps behind a possessive
+// pronoun that never changes (продавец или его представитель): from the
+// word behind the conjunction.
+size_t FindJoinedNoun(const BehindHead& at) {
+    const std::wstring_view chars = at.chars;
+    if (!IsConjunction(WordAt(chars, at.blank))) return kNoFit;
+    const size_t restStart = WordStart(chars, WordEnd(chars, at.blank));
+    size_t afterStart = restStart;
+    if (IsUnchangingPossessive(WordAt(chars, afterStart))) afterStart = WordStart(chars, WordEnd(chars, afterStart));
+    const std::wstring_view after = chars.substr(afterStart, WordEnd(chars, afterStart) - afterStart);
+    if (after.empty() || after.back() == L'.' || !ReadWord(after).declines) return kNoFit;
+    return restStart;
 }
 
-// The ending of the other adverbs made from adjectives in -ский (дружески,
-// мастерски), which a plural noun may also have (расписки): an adverb only
-// before a word that does not agree with it as a plural.
-constexpr std::wstring_view kAdjectivalAdverbEnding = L"ски";
-
-// Nouns in the instrumental that make an adverb of the adjective before them
-// (надлежащим образом, должным образом, иным образом).
-constexpr std::wstring_view kAdverbialNouns[] = {L"образом"};
-// ...the adjective then ends as an instrumental does.
-constexpr std::wstring_view kAdverbialAdjectiveEndings[] = {L"ым", L"им", L"ом"};
-
-// Whether the two words are such an adverbial group.
-bool IsAdverbialGroup(std::wstring_view word, std::wstring_view noun) {
-    if (!IsListedInLowerCase(noun, kAdverbialNouns) || !IsLowerCaseWord(word)) return false;
-    for (const std::wstring_view ending : kAdverbialAdjectiveEndings)
-        if (EndsInLowerCase(word, ending)) return true;
-    return false;
+// Nouns listed after the head with commas, the last joined by и or или.
+size_t FindNounList(const BehindHead& at) {
+    return IsNounList(at.chars, at.blank) ? WordStart(at.chars, at.blank) : kNoFit;
 }
 
-// An adverb in front of an adjective or a participle in the nominative
-// describes it and stays in every case: one of the adverbs above, a word in
-// -о that the engine leaves as it is (временно отсутствующий, собственноручно
-// подписанное), a comparative in -ее, which looks like an adjective but does
-// not agree with the word behind it, or any word that the engine reads as
-// an adjective that does not agree with it (впервые принятый): a word that
-// cannot describe what follows takes no ending of its own.
-bool IsAdverbBefore(std::wstring_view word, std::wstring_view next) {
-    if (!IsLowerCaseWord(word) || !IsNominativeAdjective(next)) return false;
-    if (IsAdverbTakenForAWord(word)) return true;
-    if (EndsInLowerCase(word, kAdjectivalAdverbEnding)) {
-        const WordReading reading = ReadWord(word);
-        return !(IsNoun(reading) && reading.gender == GenderPlural && ReadWord(next).gender == GenderPlural);
+// A relative clause, which stays whole.
+size_t FindRelativeClause(const BehindHead& at) {
+    return IsRelativeClause(at.chars, at.blank) ? at.blank : kNoFit;
+}
+
+// Words that may stand between the comma and the agreeing word, passed over
+// in this order when the word and the one behind it pass the test.
+struct PassedOverRow {
+    size_t words;
+    bool (*test)(std::wstring_view word, std::wstring_view next);
+};
+constexpr PassedOverRow kPassedOverBeforeAgreeing[] = {
+    {1, [](std::wstring_view word, std::wstring_view) { return IsInLowerCase(word, L"не"); }},
+    {1, IsAdverbBefore},   // временно исполняющее
+    {2, IsAdverbialGroup}, // надлежащим образом оформленный
+};
+
+// An adjective or a participle in the nominative that agrees with the head's
+// noun, behind «не», an adverb or an adverbial group (работник, не
+// прошедший испытание; лицо, временно исполняющее обязанности).
+size_t FindAgreeingWord(const BehindHead& at) {
+    const std::wstring_view chars = at.chars;
+    size_t start = WordStart(chars, at.blank);
+    std::wstring_view word = WordAt(chars, at.blank);
+    for (const PassedOverRow& row : kPassedOverBeforeAgreeing) {
+        if (!row.test(word, WordAt(chars, WordEnd(chars, start)))) continue;
+        for (size_t k = 0; k < row.words; ++k) {
+            start = WordStart(chars, WordEnd(chars, start));
+            word = WordAt(chars, start);
+        }
     }
-    if (EndsInLowerCase(word, L"ее")) return ReadWord(word).gender != ReadWord(next).gender;
-    if (!EndsInLowerCase(word, L"о")) {
-        const WordReading reading = ReadWord(word);
-        return reading.adjectival && reading.gender != 0 && reading.gender != ReadWord(next).gender &&
-               word.find(L'-') == std::wstring_view::npos;
-    }
-    const CString lower(word);
-    for (const int nCase : {2, 3, 6}) {
-        unsigned gender = 0;
-        int animate = 0;
-        if (DeclineWord(lower, nCase, &gender, &animate, &g_nDeclineSink) != lower) return false;
-    }
-    return true;
-}
-
-bool IsConjunction(std::wstring_view word) {
-    return IsInLowerCase(word, L"и") || IsInLowerCase(word, L"или");
-}
-
-// Where the word at index start begins, after any blanks.
-size_t WordStart(std::wstring_view text, size_t start) {
-    while (start < text.size() && text[start] == L' ') ++start;
+    if (!IsNominativeAdjective(word) || ReadWord(word).gender != at.noun.gender) return kNoFit;
     return start;
 }
 
-// The index just past the word that starts at index start (after any blanks).
-size_t WordEnd(std::wstring_view text, size_t start) {
-    const size_t blank = text.find(L' ', WordStart(text, start));
-    return blank == std::wstring_view::npos ? text.size() : blank;
-}
-
-// The word that starts at index start (after any blanks), up to the next
-// blank or the end; a comma or a full stop behind it is not part of it.
-std::wstring_view WordAt(std::wstring_view text, size_t start) {
-    start = WordStart(text, start);
-    std::wstring_view word = text.substr(start, WordEnd(text, start) - start);
-    while (!word.empty() && (word.back() == L',' || word.back() == L'.')) word.remove_suffix(1);
-    return word;
-}
-
-// Participles that stand for a person and govern a noun in the
-// instrumental (заведующий складом, управляющая делами), by their stems.
-constexpr std::wstring_view kInstrumentalGoverningStems[] = {L"заведующ", L"управляющ", L"командующ",
-                                                            L"являющ"};
-// Endings of a noun in the instrumental.
-constexpr std::wstring_view kInstrumentalEndings[] = {L"ом", L"ем", L"ём", L"ой", L"ей", L"ою", L"ею", L"ами", L"ями"};
-
-// Whether the word is such a participle and the next word a noun in the
-// instrumental, which it governs and which stays as written.
-bool GovernsAnInstrumental(std::wstring_view word, std::wstring_view next) {
-    bool governing = false;
-    for (const std::wstring_view stem : kInstrumentalGoverningStems)
-        governing = governing || (word.size() > stem.size() && IsInLowerCase(word.substr(0, stem.size()), stem));
-    if (!governing || !IsLowerCaseWord(next)) return false;
-    for (const std::wstring_view ending : kInstrumentalEndings)
-        if (EndsInLowerCase(next, ending)) return true;
-    return false;
-}
-
-// Whether the word before a blank, which its ending lets go on, really goes
-// on: a noun ends the head (комиссия экспертов, полномочия директора), and so
-// does an adjective that the next word does not agree with, which then
-// stands for a person or a thing of its own and governs that word
-// (исполняющий обязанности директора, замещающий должность).
-bool HeadGoesOnThrough(std::wstring_view word, std::wstring_view next) {
-    if (IsConjunction(word)) return true;
-    if (GovernsAnInstrumental(word, next)) return false;
-    const WordReading reading = ReadWord(word);
-    if (IsNoun(reading)) return false;
-    if (!reading.adjectival || next.empty() || IsConjunction(next)) return true;
-    const WordReading following = ReadWord(next);
-    if (following.gender == 0 || reading.gender == 0 || following.gender == reading.gender) return true;
-    // A compound of two nouns of different genders agrees with either
-    // (выставленный счёт-фактура, специальная школа-интернат).
-    const size_t hyphen = next.find(L'-');
-    return hyphen != std::wstring_view::npos && hyphen > 0 &&
-           ReadWord(next.substr(0, hyphen)).gender == reading.gender;
-}
-
-CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimate);
-
-// Prepositions, which may open a relative clause (на которое) or a
-// participle's own words (вступившее в силу).
-constexpr std::wstring_view kPrepositions[] = {
-    L"в",   L"во",  L"на",  L"по",   L"с",    L"со",    L"к",     L"ко",    L"от",    L"до",    L"из",
-    L"за",  L"под", L"над", L"при",  L"у",    L"о",     L"об",    L"обо",   L"для",   L"без",   L"через",
-    L"между", L"перед", L"про", L"после", L"против", L"согласно", L"вследствие",
+// Kinds of words behind the head that decline with it or stay, tried in this
+// order. The head ends at a blank behind a noun, with a comma or without.
+struct BehindHeadRow {
+    bool comma; // the head's noun ends with a comma
+    size_t (*find)(const BehindHead& at);
+    HeadDeclines head;
+    BehindDeclines behind;
 };
-// Words that open a relative clause: the forms of который and чей by their
-// stems, and где, куда, откуда.
-constexpr std::wstring_view kRelativeStems[] = {L"котор", L"чей", L"чь"};
-constexpr std::wstring_view kRelativeWords[] = {L"где", L"куда", L"откуда"};
+constexpr BehindHeadRow kBehindHead[] = {
+    // покупатель и продавец, права и обязанности сторон: both take the case
+    {false, FindJoinedNoun, HeadDeclines::EachWord, BehindDeclines::AsPhrase},
+    // заказчика, подрядчика и субподрядчика: every noun takes the case
+    {true, FindNounList, HeadDeclines::AsPhrase, BehindDeclines::AsPhrase},
+    // имущество, на которое обращено взыскание: the clause stays
+    {true, FindRelativeClause, HeadDeclines::AsPhrase, BehindDeclines::Stays},
+    // лицо, участвующее в деле: лица, участвующего в деле
+    {true, FindAgreeingWord, HeadDeclines::AsPhrase, BehindDeclines::AgreeingWord},
+};
 
-bool IsPreposition(std::wstring_view word) { return IsListedInLowerCase(word, kPrepositions); }
-
-// Possessive pronouns that never change (его представитель, их работники).
-constexpr std::wstring_view kUnchangingPossessives[] = {L"его", L"её", L"ее", L"их"};
-
-bool IsUnchangingPossessive(std::wstring_view word) { return IsListedInLowerCase(word, kUnchangingPossessives); }
-
-// Whether the words from index start open a relative clause, after a
-// preposition or without one.
-bool IsRelativeClause(std::wstring_view text, size_t start) {
-    std::wstring_view word = WordAt(text, start);
-    if (IsPreposition(word)) word = WordAt(text, WordEnd(text, start));
-    if (IsListedInLowerCase(word, kRelativeWords)) return true;
-    for (const std::wstring_view stem : kRelativeStems)
-        if (word.size() >= stem.size() && IsInLowerCase(word.substr(0, stem.size()), stem) && IsLowerCaseWord(word))
-            return true;
-    return false;
-}
-
-// Whether the words from index start are nouns parted by commas, the last
-// two joined by и or или (подрядчик и субподрядчик; акт, счет или накладная).
-bool IsNounList(std::wstring_view text, size_t start) {
-    for (;;) {
-        const size_t wordStart = WordStart(text, start);
-        const size_t end = WordEnd(text, start);
-        const std::wstring_view word = text.substr(wordStart, end - wordStart);
-        const bool comma = word.ends_with(L',');
-        if (!IsNoun(ReadWord(comma ? word.substr(0, word.size() - 1) : word))) return false;
-        if (comma) {
-            start = end;
-            continue;
-        }
-        if (!IsConjunction(WordAt(text, end))) return false;
-        const size_t last = WordEnd(text, end);
-        const size_t joinedStart = WordStart(text, last);
-        const std::wstring_view joined = text.substr(joinedStart, WordEnd(text, last) - joinedStart);
-        return !joined.empty() && joined.back() != L'.' && ReadWord(joined).declines;
-    }
-}
-
-// Words behind the head that decline with it. The head ends at the blank.
-// - Nouns joined to it by и or или take the case as it does: покупатель и
-//   продавец, права и обязанности сторон.
-// - So do nouns listed after it with commas, the last joined by и or или
-//   (заказчика, подрядчика и субподрядчика).
-// - A head noun followed by a comma and an adjective or a participle that
-//   agrees with it: the adjective takes the case and the words that depend
-//   on it stay (лицо, участвующее в деле; лица, участвующего в деле).
-// False when the words behind the head stay as they are.
+// The text declined by the first kind of words behind the head that fits it.
+// The head ends at the blank. False when the words behind the head stay as
+// they are.
 bool DeclineBeyondHead(const CString& text, int blank, int nGender, int nCase, int nAnimate,
                        CString* result) {
     if (blank < 1) return false;
@@ -364,144 +194,44 @@ bool DeclineBeyondHead(const CString& text, int blank, int nGender, int nCase, i
     const bool comma = last.ends_with(L',');
     if (comma) last.remove_suffix(1);
     if (last.empty()) return false;
-    const WordReading head = ReadWord(last);
-    if (!IsNoun(head)) return false;
+    const WordReading noun = ReadWord(last);
+    if (!IsNoun(noun)) return false;
 
-    const size_t nextEnd = WordEnd(chars, static_cast<size_t>(blank));
-    const std::wstring_view next = WordAt(chars, static_cast<size_t>(blank));
-    if (!comma) {
-        if (!IsConjunction(next)) return false;
-        const size_t restStart = WordStart(chars, nextEnd);
-        size_t afterStart = restStart;
-        // A possessive pronoun that never changes stands before the noun (продавец или его представитель).
-        if (IsUnchangingPossessive(WordAt(chars, afterStart))) afterStart = WordStart(chars, WordEnd(chars, afterStart));
-        const size_t afterEnd = WordEnd(chars, afterStart);
-        const std::wstring_view after = chars.substr(afterStart, afterEnd - afterStart);
-        if (after.empty() || after.back() == L'.' || !ReadWord(after).declines) return false;
-        *result =
-            DeclineEachWord(text.Left(blank), nCase, PhraseModePhrase, nAnimate) +
-            text.Mid(blank, static_cast<int>(restStart) - blank) +
-            DeclineRest(text.Mid(static_cast<int>(restStart)), PhraseModePhrase, nGender, nCase, nAnimate);
+    const BehindHead at{chars, static_cast<size_t>(blank), noun};
+    const int headEnd = comma ? blank - 1 : blank;
+    for (const BehindHeadRow& row : kBehindHead) {
+        if (row.comma != comma) continue;
+        const size_t from = row.find(at);
+        if (from == kNoFit) continue;
+        CString declined = row.head == HeadDeclines::EachWord
+                               ? DeclineEachWord(text.Left(headEnd), nCase, PhraseModePhrase, nAnimate)
+                               : DeclineRest(text.Left(headEnd), PhraseModePhrase, nGender, nCase, nAnimate);
+        if (row.behind == BehindDeclines::Stays) {
+            declined += text.Mid(headEnd);
+        } else {
+            const int start = static_cast<int>(from);
+            declined += text.Mid(headEnd, start - headEnd);
+            if (row.behind == BehindDeclines::AsPhrase) {
+                declined += DeclineRest(text.Mid(start), PhraseModePhrase, nGender, nCase, nAnimate);
+            } else {
+                const std::wstring_view word = WordAt(chars, from);
+                declined += DeclineWordKeepCase(CString(word), nCase, noun.animate == 1 ? 1 : nAnimate);
+                declined += text.Mid(start + static_cast<int>(word.size()));
+            }
+        }
+        *result = std::move(declined);
         return true;
     }
-    const int commaAt = blank - 1;
-    if (IsNounList(chars, static_cast<size_t>(blank))) {
-        const int restStart = static_cast<int>(WordStart(chars, static_cast<size_t>(blank)));
-        *result = DeclineRest(text.Left(commaAt), PhraseModePhrase, nGender, nCase, nAnimate) +
-                  text.Mid(commaAt, restStart - commaAt) +
-                  DeclineRest(text.Mid(restStart), PhraseModePhrase, nGender, nCase, nAnimate);
-        return true;
-    }
-    // A relative clause stays as it is (имущество, на которое обращено взыскание).
-    if (IsRelativeClause(chars, static_cast<size_t>(blank))) {
-        *result = DeclineRest(text.Left(commaAt), PhraseModePhrase, nGender, nCase, nAnimate) + text.Mid(commaAt);
-        return true;
-    }
-    // «не» and an adverb may stand in front of the agreeing word (работник,
-    // не прошедший испытание; лицо, временно исполняющее обязанности).
-    size_t agreeingStart = WordStart(chars, static_cast<size_t>(blank));
-    std::wstring_view agreeing = next;
-    const auto passOver = [&] {
-        agreeingStart = WordStart(chars, WordEnd(chars, agreeingStart));
-        agreeing = WordAt(chars, agreeingStart);
-    };
-    if (IsInLowerCase(agreeing, L"не")) passOver();
-    if (IsAdverbBefore(agreeing, WordAt(chars, WordEnd(chars, agreeingStart)))) passOver();
-    if (IsAdverbialGroup(agreeing, WordAt(chars, WordEnd(chars, agreeingStart)))) {
-        passOver();
-        passOver();
-    }
-    if (!IsNominativeAdjective(agreeing) || ReadWord(agreeing).gender != head.gender) return false;
-    *result = DeclineRest(text.Left(commaAt), PhraseModePhrase, nGender, nCase, nAnimate) +
-              text.Mid(commaAt, static_cast<int>(agreeingStart) - commaAt) +
-              DeclineWordKeepCase(CString(agreeing), nCase, head.animate == 1 ? 1 : nAnimate) +
-              text.Mid(static_cast<int>(agreeingStart + agreeing.size()));
-    return true;
+    return false;
 }
+
+// ---------------------------------------------------------------------------
+// A participle in front of its noun with words of its own
 
 // The most words a participle's own words hold between it and its noun.
 constexpr int kMostWordsOfAParticiple = 4;
 
-// Endings of a participle in the nominative (назначенный, причитающаяся,
-// вступившее, являющийся, выдаваемые).
-constexpr std::wstring_view kParticipleEndings[] = {
-    L"нный", L"нная", L"нное", L"нные", L"тый",  L"тая",  L"тое",  L"тые",  L"щий",  L"щая",  L"щее",
-    L"щие",  L"вший", L"вшая", L"вшее", L"вшие", L"мый",  L"мая",  L"мое",  L"мые",
-};
-
-// A participle's own words before its noun, by what they open with: which
-// words, and what they govern. The words between the participle and the
-// noun stay in every case; the participle and its noun decline.
-enum class OwnWords {
-    Preposition,  // a preposition with its word (вступившее в силу определение)
-    Instrumental, // a noun in the instrumental (назначенный судом эксперт)
-    Dative,       // a noun in the dative (причитающаяся работнику плата)
-};
-struct OwnWordsRow {
-    OwnWords kind;
-    std::span<const std::wstring_view> endings; // the opening word's endings; none for a preposition
-};
-constexpr std::wstring_view kDativeEndings[] = {L"у", L"ю", L"ам", L"ям"};
-constexpr OwnWordsRow kOwnWordsRows[] = {
-    {OwnWords::Preposition, {}},
-    {OwnWords::Instrumental, kInstrumentalEndings},
-    {OwnWords::Dative, kDativeEndings},
-};
-// The noun of the participle is in the nominative: it has none of these
-// endings of the oblique cases (назначенный судом эксперт, not ...судом
-// эксперту).
-constexpr std::wstring_view kObliqueNounEndings[] = {L"у",  L"ю",  L"ом", L"ём", L"ам",
-                                                     L"ям", L"ами", L"ями", L"ах", L"ях"};
-
-bool IsParticiple(std::wstring_view word) {
-    std::wstring_view stem = word;
-    if (EndsInLowerCase(stem, L"ся")) stem.remove_suffix(2);
-    for (const std::wstring_view ending : kParticipleEndings)
-        if (EndsInLowerCase(stem, ending)) return true;
-    return false;
-}
-
-bool EndsWithOneOf(std::wstring_view word, std::span<const std::wstring_view> endings) {
-    for (const std::wstring_view ending : endings)
-        if (EndsInLowerCase(word, ending)) return true;
-    return false;
-}
-
-// Whether the participle's own words open with this word (after the
-// participle itself).
-bool OpensOwnWords(std::wstring_view participle, std::wstring_view own) {
-    for (const OwnWordsRow& row : kOwnWordsRows) {
-        switch (row.kind) {
-        case OwnWords::Preposition:
-            if (IsPreposition(own)) return true;
-            break;
-        case OwnWords::Instrumental:
-        case OwnWords::Dative:
-            // ...a noun: an adjective in -ой is the noun's own (заключенный
-            // основной договор).
-            if (IsLowerCaseWord(own) && (IsParticiple(participle) || GovernsAnInstrumental(participle, own)) &&
-                EndsWithOneOf(own, row.endings) && !ReadWord(own).adjectival)
-                return true;
-            break;
-        }
-    }
-    return false;
-}
-
-CString CountedNominativePlural(std::wstring_view form, bool few);
-
-// Endings of a genitive plural (кадров, отчетов, перевозок, сделок,
-// платежей), which a noun in the nominative may have too (участок, музей).
-constexpr std::wstring_view kGenitivePluralEndings[] = {L"ов", L"ев", L"ёв", L"ок", L"ек", L"ей"};
-
-// A word the engine reads as a noun that is the genitive plural of a noun
-// the engine knows: it depends on the noun before it and is no noun of the
-// participle.
-bool IsGenitivePlural(std::wstring_view word) {
-    return EndsWithOneOf(word, kGenitivePluralEndings) && !CountedNominativePlural(word, false).IsEmpty();
-}
-
-// A participle in front of its noun with words of its own (kOwnWordsRows):
+// A participle in front of its noun with words of its own (OpensOwnWords):
 // the participle and the noun decline, the words between them stay. The
 // noun (or an adjective in front of it) is the first word past the
 // participle's own word that agrees with it and stands in the nominative.
@@ -526,9 +256,7 @@ bool DeclineParticipleBeforeHead(const CString& text, int nGender, int nCase, in
         if (!IsLowerCaseWord(word)) return false; // a comma, a stop, a name or a figure
         const WordReading reading = ReadWord(word);
         if (reading.gender != gender) continue;
-        if (!(IsNoun(reading) && !EndsWithOneOf(word, kObliqueNounEndings) && !IsGenitivePlural(word)) &&
-            !IsNominativeAdjective(word))
-            continue;
+        if (!IsNounInTheNominative(word, reading) && !IsNominativeAdjective(word)) continue;
         const CString rest = text.Mid(static_cast<int>(at));
         int animate = nAnimate;
         GetPhraseGender(rest, &animate);
@@ -540,217 +268,9 @@ bool DeclineParticipleBeforeHead(const CString& text, int nGender, int nCase, in
     return false;
 }
 
-// Numerals after which the noun counted is in the genitive singular (два
-// экземпляра); after the others it is in the genitive plural (пять экземпляров).
-constexpr std::wstring_view kFewNumerals[] = {L"два", L"две", L"три", L"четыре"};
-// ...and so is it after оба, обе (обе стороны) and полтора, полторы
-// (полтора процента); полтора and полторы take no genitive for a person's
-// accusative.
-constexpr std::wstring_view kBothNumerals[] = {L"оба", L"обе"};
-constexpr std::wstring_view kHalfNumerals[] = {L"полтора", L"полторы"};
-// Collective numerals, followed by the genitive plural (двое детей). They
-// decline as themselves before persons (двоих детей) and as the cardinal
-// before a noun that has no singular (двое суток: двух суток, двумя сутками).
-struct CollectiveNumeral {
-    std::wstring_view collective;
-    std::wstring_view cardinal;
-};
-constexpr CollectiveNumeral kCollectiveNumerals[] = {
-    {L"двое", L"два"},     {L"трое", L"три"},        {L"четверо", L"четыре"},  {L"пятеро", L"пять"},
-    {L"шестеро", L"шесть"}, {L"семеро", L"семь"},     {L"восьмеро", L"восемь"}, {L"девятеро", L"девять"},
-    {L"десятеро", L"десять"},
-};
-// The numeral that agrees with its noun.
-constexpr std::wstring_view kOneNumerals[] = {L"один", L"одна", L"одно"};
-// Numerals that are nouns and govern the genitive of what follows them.
-constexpr std::wstring_view kNumeralNouns[] = {L"тысяч", L"миллион", L"миллиард"};
-// Consonants after which a plural ends in -и, not -ы.
-constexpr std::wstring_view kConsonantsBeforeI = L"гкхжшчщ";
 
-bool IsOneOf(std::wstring_view word, std::span<const std::wstring_view> list) {
-    for (const std::wstring_view item : list)
-        if (word == item) return true;
-    return false;
-}
-
-// The collective numeral's row, or none.
-const CollectiveNumeral* FindCollective(std::wstring_view word) {
-    for (const CollectiveNumeral& row : kCollectiveNumerals)
-        if (word == row.collective) return &row;
-    return nullptr;
-}
-
-bool IsCountingNumeral(std::wstring_view word) {
-    if (!IsLowerCaseWord(word) || IsFractionWord(word)) return false;
-    for (const std::wstring_view noun : kNumeralNouns)
-        if (word.starts_with(noun)) return false;
-    return IsOneOf(word, kOneNumerals) || DeclineNumeralWord(CString(word), 2) != CString(word);
-}
-
-// A word the engine knows as a plural noun.
-bool IsPluralNoun(const CString& word) {
-    const WordReading reading = ReadWord(word.str());
-    return reading.gender == GenderPlural && IsNoun(reading);
-}
-
-// The nominative plural of a noun counted, from the form a numeral gives it:
-// the genitive singular after два, три, четыре, the genitive plural after
-// the others. Each guess is checked by the engine's own forms; empty when
-// none fits.
-CString CountedNominativePlural(std::wstring_view form, bool few) {
-    const CString word(form);
-    const std::wstring_view stem = form.substr(0, form.size() - 1);
-    unsigned gender = 0;
-    int animate = 0;
-    if (!few) {
-        // экземпляров: экземпляры; свидетелей: свидетели; полномочий: полномочия; сторон: стороны
-        // лет, the genitive plural of годы after a numeral, is another word
-        std::vector<std::wstring> guesses;
-        if (form == L"лет") guesses.emplace_back(L"годы");
-        // копеек: копейки; сделок: сделки
-        if (form.ends_with(L"ек") || form.ends_with(L"ок")) {
-            const std::wstring base(form.substr(0, form.size() - 2));
-            guesses.push_back(base + L"йки");
-            guesses.push_back(base + L"ки");
-        }
-        for (const std::wstring_view ending : {std::wstring_view(L"ов"), std::wstring_view(L"ев"),
-                                               std::wstring_view(L"ей"), std::wstring_view(L"ий")})
-            if (form.ends_with(ending)) {
-                const std::wstring base(form.substr(0, form.size() - 2));
-                for (const wchar_t* end : {L"ы", L"и", L"ия", L"ии", L"ья"}) guesses.push_back(base + end);
-            }
-        for (const wchar_t* end : {L"ы", L"и", L"а", L"я"}) guesses.push_back(std::wstring(form) + end);
-        for (const std::wstring& guess : guesses) {
-            const CString plural(guess);
-            if (IsPluralNoun(plural) && DeclineWord(plural, 2, &gender, &animate, &g_nDeclineSink) == word)
-                return plural;
-        }
-        return CString();
-    }
-    if (form.size() < 3) return CString();
-    // The singular whose genitive this is tells the plural: экземпляра:
-    // экземпляр, экземпляры; свидетеля: свидетель, свидетели; копии: копия, копии.
-    for (const wchar_t* end : {L"", L"ь", L"й", L"о", L"е", L"а", L"я"}) {
-        const CString singular(std::wstring(stem) + end);
-        unsigned singularGender = 0;
-        if (singular == word ||
-            DeclineWord(singular, 2, &singularGender, &animate, &g_nDeclineSink) != word ||
-            singularGender == 0)
-            continue;
-        if (singularGender != GenderMasculine) return IsPluralNoun(word) ? word : CString();
-        const std::wstring_view s(singular.str());
-        CString plural;
-        if (s.ends_with(L'ь') || s.ends_with(L'й'))
-            plural = CString(std::wstring(s.substr(0, s.size() - 1)) + L"и");
-        else
-            plural = CString(std::wstring(s) +
-                             (kConsonantsBeforeI.find(s.back()) != std::wstring_view::npos ? L"и" : L"ы"));
-        return IsPluralNoun(plural) ? plural : CString();
-    }
-    // A stem that changes (дня: день, дни)
-    if (!form.ends_with(L'а') && !form.ends_with(L'я')) return CString();
-    for (const wchar_t* end : {L"и", L"ы"}) {
-        const CString plural(std::wstring(stem) + end);
-        if (IsPluralNoun(plural)) return plural;
-    }
-    return CString();
-}
-
-// A cardinal numeral with the noun it counts, and the adjectives between
-// them, in the case by the numeral's rules: in the oblique cases the numeral
-// declines and the noun takes the plural of the case (двух экземпляров,
-// пяти рабочим дням); the accusative is the nominative, except that два,
-// три, четыре, оба, обе, двое, трое and четверо standing alone before a
-// person take the genitive (двух свидетелей, обоих, двоих детей). False when
-// the text starts with no such numeral.
-bool DeclineCounted(const CString& text, int nCase, CString* result) {
-    std::vector<std::wstring_view> words;
-    const std::wstring_view chars(text.str());
-    for (size_t start = WordStart(chars, 0); start < chars.size();
-         start = WordStart(chars, WordEnd(chars, start)))
-        words.push_back(chars.substr(start, WordEnd(chars, start) - start));
-    size_t numerals = 0;
-    while (numerals < words.size() && IsCountingNumeral(words[numerals])) ++numerals;
-    if (numerals == 0 || numerals == words.size()) return false;
-    const std::wstring_view lastNumeral = words[numerals - 1];
-    const bool accusative = nCase == 4 || nCase == 5;
-    if (IsOneOf(lastNumeral, kOneNumerals)) {
-        // один agrees with its noun as an adjective does, in the singular
-        // (одного экземпляра, одну копию, одного свидетеля).
-        const int restStart = static_cast<int>(words[numerals].data() - chars.data());
-        const CString rest = text.Mid(restStart);
-        int animate = 0;
-        GetPhraseGender(rest, &animate);
-        CString declined;
-        for (size_t i = 0; i < numerals; ++i) {
-            const CString word(words[i]);
-            declined += i + 1 < numerals && accusative
-                            ? word
-                            : DeclineWordKeepCase(word, nCase, animate == 1 ? 1 : 0);
-            declined += L' ';
-        }
-        *result = declined + DeclineRest(rest, PhraseModePhrase, PhraseMasculine, nCase, 0);
-        return true;
-    }
-    const bool both = IsOneOf(lastNumeral, kBothNumerals);
-    // Numerals whose accusative before a person is the genitive (двух свидетелей, обоих, двоих детей).
-    const bool few = IsOneOf(lastNumeral, kFewNumerals) || both || FindCollective(lastNumeral) != nullptr;
-    const bool singular = IsOneOf(lastNumeral, kFewNumerals) || both || IsOneOf(lastNumeral, kHalfNumerals);
-    // Adjectives in the genitive plural (рабочих) or, after две, три, четыре,
-    // in the nominative plural (две новые копии), then the noun.
-    size_t noun = numerals;
-    std::vector<CString> adjectives;
-    for (; noun < words.size(); ++noun) {
-        const std::wstring_view w = words[noun];
-        if (!IsLowerCaseWord(w) || IsCountingNumeral(w)) return false;
-        if (w.ends_with(L"ых") || w.ends_with(L"их"))
-            adjectives.emplace_back(std::wstring(w.substr(0, w.size() - 2)) +
-                                    (w.ends_with(L"ых") ? L"ые" : L"ие"));
-        else if (w.ends_with(L"ые") || w.ends_with(L"ие")) adjectives.emplace_back(w);
-        else break;
-    }
-    if (noun == words.size()) return false;
-    CString plural = CountedNominativePlural(words[noun], singular);
-    // A noun that does not decline stays; the numerals decline before it
-    // (сорока пяти евро).
-    if (plural.IsEmpty() && adjectives.empty() && !ReadWord(words[noun]).declines) plural = CString(words[noun]);
-    if (plural.IsEmpty()) return false;
-    const size_t tailAt = static_cast<size_t>(words[noun].data() - chars.data()) + words[noun].size();
-    unsigned gender = 0;
-    int animate = 0;
-    DeclineWord(plural, 0, &gender, &animate, &g_nDeclineSink);
-    const bool person = animate == 1;
-    if (nCase <= 1 || (accusative && !(few && numerals == 1 && person))) {
-        *result = text;
-        return true;
-    }
-    const int formCase = accusative ? 2 : nCase;
-    CString declined;
-    for (size_t i = 0; i < numerals; ++i) {
-        // The numeral table first: the engine has no rule for every numeral
-        // (полтора: полутора).
-        const CollectiveNumeral* collective = FindCollective(words[i]);
-        const CString numeral(collective && !person ? collective->cardinal : words[i]);
-        CString form = DeclineNumeralWord(numeral, formCase);
-        declined += form == numeral ? DeclineWordKeepCase(numeral, formCase, 0) : std::move(form);
-        declined += L' ';
-    }
-    for (const CString& adjective : adjectives) {
-        declined += DeclineWordKeepCase(adjective, formCase, person ? 1 : 0);
-        declined += L' ';
-    }
-    declined += DeclineWordKeepCase(plural, formCase, person ? 1 : 0);
-    // A sum goes on with its next number (двух рублей двух копеек).
-    const size_t nextAt = WordStart(chars, tailAt);
-    CString tail = text.Mid(static_cast<int>(tailAt));
-    CString counted;
-    if (nextAt < chars.size() && DeclineCounted(text.Mid(static_cast<int>(nextAt)), nCase, &counted))
-        tail = text.Mid(static_cast<int>(tailAt), static_cast<int>(nextAt - tailAt)) + counted;
-    *result = WithTail(std::move(declined), tail);
-    return true;
-}
-
-CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimate);
+// ---------------------------------------------------------------------------
+// A role with a person's name
 
 // The most words of a person's full name in apposition: surname, first name
 // and patronymic.
@@ -792,79 +312,206 @@ bool DeclineRoleWithName(const CString& text, int nGender, int nCase, CString* r
     return true;
 }
 
-CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimate) {
-    // A surname behind a particle: the particle stays, the rest is the surname.
-    if (nMode != PhraseModeNumeral) {
-        const int particle = SurnameParticleLength(text);
-        if (particle > 0)
-            return text.Left(particle) + DeclineRest(text.Mid(particle), PhraseModeSurname, nGender, nCase, nAnimate);
-    }
-    // A surname with initials (Иванова И.И.) is declined by the surname rules,
-    // with its gender read from the ending of the surname.
-    int initialsBlank = -1;
-    const int n = text.GetLength();
-    if (n >= 3 && text[n - 1] == L'.') {
-        if (text[n - 3] == L'.') {
-            initialsBlank = text.Find(L' ');
-            CString surname = initialsBlank < 0 ? CString() : text.Left(initialsBlank);
-            surname.TrimRight();
-            nGender = EndsWith(surname, L"а") || EndsWith(surname, L"я") ? 2 : 1;
-            nMode = PhraseModeSurname;
-        } else if (EndsWith(text, kCitySuffix)) {
-            const int end = nMode == PhraseModeNumeral ? -1 : FindPhraseHeadEnd(text);
-            if (end < 0) return DeclineEachWord(std::move(text), nCase, nMode, nAnimate);
-            return WithTail(DeclineEachWord(text.Left(end), nCase, nMode, nAnimate), text.Mid(end));
-        } else {
-            return text; // an abbreviation, or a name with one initial: left as written
-        }
-    } else if (text.str() == kSwitchedOn) {
-        return text;
-    }
+// ---------------------------------------------------------------------------
+// The kinds of phrases, in the order DeclineRest tries them
 
-    if (nMode != PhraseModeSurname && nMode != PhraseModeNumeral && initialsBlank < 0) {
-        CString named;
-        if (DeclineRoleWithName(text, nGender, nCase, &named)) return named;
-        // A leading adverb or possessive pronoun stays (впервые принятый
-        // работник; его представитель).
-        const std::wstring_view chars(text.str());
-        const size_t firstEnd = WordEnd(chars, 0);
-        if (firstEnd < chars.size() && (IsAdverbBefore(chars.substr(0, firstEnd), WordAt(chars, firstEnd)) ||
-                                        IsUnchangingPossessive(chars.substr(0, firstEnd)))) {
-            const size_t restStart = WordStart(chars, firstEnd);
-            return text.Left(static_cast<int>(restStart)) +
-                   DeclineRest(text.Mid(static_cast<int>(restStart)), nMode, nGender, nCase, nAnimate);
+// One call of DeclineRest: its arguments, and the end of the head of its
+// text once it is found.
+struct PhraseCall {
+    int nMode;
+    int nGender;
+    int nCase;
+    int nAnimate;
+    bool headEndRead = false;
+    int headEnd = -1;
+
+    // FindPhraseHeadEnd of the text; in the numeral mode the whole text is the head.
+    int HeadEnd(const CString& text) {
+        if (!headEndRead) {
+            headEnd = nMode == PhraseModeNumeral ? -1 : FindPhraseHeadEnd(text);
+            headEndRead = true;
         }
-        // ...and so does an adverbial group before an adjective or a
-        // participle (надлежащим образом утвержденная смета).
-        const size_t secondEnd = WordEnd(chars, firstEnd);
-        if (secondEnd < chars.size() && IsAdverbialGroup(chars.substr(0, firstEnd), WordAt(chars, firstEnd)) &&
-            IsNominativeAdjective(WordAt(chars, secondEnd))) {
-            const size_t restStart = WordStart(chars, secondEnd);
-            return text.Left(static_cast<int>(restStart)) +
-                   DeclineRest(text.Mid(static_cast<int>(restStart)), nMode, nGender, nCase, nAnimate);
-        }
-        CString declined;
-        if (DeclineCounted(text, nCase, &declined)) return declined;
-        if (DeclineParticipleBeforeHead(text, nGender, nCase, nAnimate, &declined)) return declined;
+        return headEnd;
     }
-    const int end = nMode == PhraseModeNumeral ? -1 : FindPhraseHeadEnd(text);
-    if (nMode != PhraseModeSurname && nMode != PhraseModeNumeral && initialsBlank < 0 && end >= 2) {
-        CString joined;
-        if (DeclineBeyondHead(text, end - 2, nGender, nCase, nAnimate, &joined)) return joined;
+};
+
+// The surname of a head whose end is found: a double surname declines by
+// both parts; a surname with initials behind the blank at initialsBlank
+// declines before it, the initials stay.
+CString DeclineSurnameHead(CString head, int initialsBlank, int nGender, int nCase) {
+    if (head.Find(L'-') >= 0) return DeclineDoubleSurname(head, nGender, nCase);
+    if (initialsBlank < 0) return DeclineSurname(std::move(head), nGender, nCase);
+    return DeclineSurname(head.Left(initialsBlank), nGender, nCase) + L" " + head.Mid(initialsBlank + 1);
+}
+
+// The text from index start declined as the rest of the phrase; the words
+// before it stay.
+CString DeclineFrom(const CString& text, size_t start, const PhraseCall& call) {
+    return text.Left(static_cast<int>(start)) +
+           DeclineRest(text.Mid(static_cast<int>(start)), call.nMode, call.nGender, call.nCase, call.nAnimate);
+}
+
+// A surname behind a particle: the particle stays, the rest is the surname.
+bool DeclineSurnameWithParticle(const CString& text, PhraseCall& call, CString* result) {
+    const int particle = SurnameParticleLength(text);
+    if (particle <= 0) return false;
+    *result = text.Left(particle) +
+              DeclineRest(text.Mid(particle), PhraseModeSurname, call.nGender, call.nCase, call.nAnimate);
+    return true;
+}
+
+// Texts of three characters or more that end in a full stop, by what stands
+// before the stop:
+
+// ...a surname with initials (Иванова И.И.), declined by the surname rules
+// in any mode, its gender read from the ending of the surname;
+bool DeclineSurnameWithInitials(const CString& text, PhraseCall& call, CString* result) {
+    const int n = text.GetLength();
+    if (text[n - 3] != L'.') return false;
+    const int initialsBlank = text.Find(L' ');
+    CString surname = initialsBlank < 0 ? CString() : text.Left(initialsBlank);
+    surname.TrimRight();
+    const int gender = EndsWith(surname, L"а") || EndsWith(surname, L"я") ? 2 : 1;
+    call.nMode = PhraseModeSurname;
+    const int end = call.HeadEnd(text);
+    const bool split = end >= 0 && end < n;
+    *result = WithTail(DeclineSurnameHead(split ? text.Left(end) : text, initialsBlank, gender, call.nCase),
+                       end >= 0 ? text.Mid(end) : CString());
+    return true;
+}
+
+// ...a name of a city with the city suffix behind it (Москва г.), whose head
+// declines;
+bool DeclineBeforeCitySuffix(const CString& text, PhraseCall& call, CString* result) {
+    if (!EndsWith(text, kCitySuffix)) return false;
+    const int end = call.HeadEnd(text);
+    *result = end < 0 ? DeclineEachWord(text, call.nCase, call.nMode, call.nAnimate)
+                      : WithTail(DeclineEachWord(text.Left(end), call.nCase, call.nMode, call.nAnimate), text.Mid(end));
+    return true;
+}
+
+// ...else an abbreviation, or a name with one initial, which stays as written.
+bool KeepAbbreviation(const CString& text, PhraseCall&, CString* result) {
+    *result = text;
+    return true;
+}
+
+using PhraseKind = bool (*)(const CString& text, PhraseCall& call, CString* result);
+
+constexpr PhraseKind kTextsEndingInAStop[] = {DeclineSurnameWithInitials, DeclineBeforeCitySuffix, KeepAbbreviation};
+
+bool DeclineTextEndingInAStop(const CString& text, PhraseCall& call, CString* result) {
+    const std::wstring_view chars(text.str());
+    if (chars.size() < 3 || chars.back() != L'.') return false;
+    for (const PhraseKind decline : kTextsEndingInAStop)
+        if (decline(text, call, result)) return true;
+    return false;
+}
+
+// The value вкл stays.
+bool KeepSwitchedOn(const CString& text, PhraseCall&, CString* result) {
+    if (text.str() != kSwitchedOn) return false;
+    *result = text;
+    return true;
+}
+
+bool DeclineRoleWithNameKind(const CString& text, PhraseCall& call, CString* result) {
+    return DeclineRoleWithName(text, call.nGender, call.nCase, result);
+}
+
+// A leading adverb before an adjective or a participle, or a possessive
+// pronoun that never changes, stays (впервые принятый работник; его
+// представитель).
+bool KeepLeadingWord(const CString& text, PhraseCall& call, CString* result) {
+    const std::wstring_view chars(text.str());
+    const size_t firstEnd = WordEnd(chars, 0);
+    if (firstEnd >= chars.size()) return false;
+    const std::wstring_view first = chars.substr(0, firstEnd);
+    if (!IsAdverbBefore(first, WordAt(chars, firstEnd)) && !IsUnchangingPossessive(first)) return false;
+    *result = DeclineFrom(text, WordStart(chars, firstEnd), call);
+    return true;
+}
+
+// An adverbial group before an adjective or a participle stays (надлежащим
+// образом утвержденная смета).
+bool KeepLeadingAdverbialGroup(const CString& text, PhraseCall& call, CString* result) {
+    const std::wstring_view chars(text.str());
+    const size_t firstEnd = WordEnd(chars, 0);
+    const size_t secondEnd = WordEnd(chars, firstEnd);
+    if (secondEnd >= chars.size() || !IsAdverbialGroup(chars.substr(0, firstEnd), WordAt(chars, firstEnd)) ||
+        !IsNominativeAdjective(WordAt(chars, secondEnd)))
+        return false;
+    *result = DeclineFrom(text, WordStart(chars, secondEnd), call);
+    return true;
+}
+
+bool DeclineCountedKind(const CString& text, PhraseCall& call, CString* result) {
+    return DeclineCounted(text, call.nCase, result);
+}
+
+bool DeclineParticipleKind(const CString& text, PhraseCall& call, CString* result) {
+    return DeclineParticipleBeforeHead(text, call.nGender, call.nCase, call.nAnimate, result);
+}
+
+// Words behind the head that decline with it or stay (kBehindHead).
+bool DeclineBeyondHeadKind(const CString& text, PhraseCall& call, CString* result) {
+    const int end = call.HeadEnd(text);
+    return end >= 2 && DeclineBeyondHead(text, end - 2, call.nGender, call.nCase, call.nAnimate, result);
+}
+
+// The modes in which a kind is tried.
+enum class TriedIn {
+    EveryMode,
+    AllButNumerals,
+    Phrases, // neither the surname mode nor the numeral mode
+};
+struct PhraseKindRow {
+    TriedIn modes;
+    PhraseKind decline;
+};
+// The kinds of phrases in the order DeclineRest tries them; the first that
+// takes the text gives the result. A text that none takes has its head
+// declined and its tail kept.
+constexpr PhraseKindRow kPhraseKinds[] = {
+    {TriedIn::AllButNumerals, DeclineSurnameWithParticle},
+    {TriedIn::EveryMode, DeclineTextEndingInAStop},
+    {TriedIn::EveryMode, KeepSwitchedOn},
+    {TriedIn::Phrases, DeclineRoleWithNameKind},
+    {TriedIn::Phrases, KeepLeadingWord},
+    {TriedIn::Phrases, KeepLeadingAdverbialGroup},
+    {TriedIn::Phrases, DeclineCountedKind},
+    {TriedIn::Phrases, DeclineParticipleKind},
+    {TriedIn::Phrases, DeclineBeyondHeadKind},
+};
+
+bool IsTriedIn(TriedIn modes, int nMode) {
+    switch (modes) {
+    case TriedIn::EveryMode: return true;
+    case TriedIn::AllButNumerals: return nMode != PhraseModeNumeral;
+    case TriedIn::Phrases: return nMode != PhraseModeSurname && nMode != PhraseModeNumeral;
     }
+    return false;
+}
+
+CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimate) {
+    PhraseCall call{nMode, nGender, nCase, nAnimate};
+    CString declined;
+    for (const PhraseKindRow& row : kPhraseKinds)
+        if (IsTriedIn(row.modes, nMode) && row.decline(text, call, &declined)) return declined;
+
+    const int end = call.HeadEnd(text);
     CString tail = end >= 0 ? text.Mid(end) : CString();
     CString head = std::move(text);
     if (end >= 0 && end < head.GetLength()) head.str().resize(static_cast<size_t>(end));
-
     if (nMode != PhraseModeSurname) return WithTail(DeclineEachWord(std::move(head), nCase, nMode, nAnimate), tail);
-
-    if (head.Find(L'-') >= 0) return WithTail(DeclineDoubleSurname(head, nGender, nCase), tail);
-    if (initialsBlank < 0) return WithTail(DeclineSurname(std::move(head), nGender, nCase), tail);
-    return DeclineSurname(head.Left(initialsBlank), nGender, nCase) + L" " + head.Mid(initialsBlank + 1) +
-           tail;
+    return WithTail(DeclineSurnameHead(std::move(head), -1, nGender, nCase), tail);
 }
 
 } // namespace
+
+CString phrase_words::DeclinePhraseRest(CString text, int nMode, int nGender, int nCase, int nAnimate) {
+    return DeclineRest(std::move(text), nMode, nGender, nCase, nAnimate);
+}
 
 namespace {
 
@@ -1050,7 +697,8 @@ int FindPhraseHeadEnd(const CString& text) {
         const std::wstring_view word = chars.substr(wordStart, end - wordStart);
         const std::wstring_view next = WordAt(chars, i + 1);
         if (!word.empty() && IsAdverbBefore(word, next)) continue;
-        if (!HeadGoesOnAfter(lowerAt(end - 1), lowerAt(end - 2), lowerAt(end - 3), lowerAt(end - 4))) return i + 2;
+        const wchar_t lastLetters[] = {lowerAt(end - 4), lowerAt(end - 3), lowerAt(end - 2), lowerAt(end - 1)};
+        if (!HeadGoesOnAfter(std::wstring_view(lastLetters, std::size(lastLetters)))) return i + 2;
         // A run of names (Мария Ивановна) is left to the endings.
         const bool names =
             !word.empty() && !next.empty() && IsCharUpperW(word.front()) && IsCharUpperW(next.front());
@@ -1071,18 +719,32 @@ constexpr std::wstring_view kThingsNamedByAdjectives[] = {
     L"комиссионные", L"премиальные", L"отступные", L"наградные",
 };
 
-// A participle in -ся counts by the ending before it (нижеподписавшийся:
-// нижеподписавшегося). The endings are read in lower case in place; only a
-// word that has them is lowered and declined.
+// Adjectives that may stand alone for a person, by their endings in the
+// nominative, with the endings their genitive must have (поверенный:
+// поверенного; уполномоченные: уполномоченных). A participle in -ся counts
+// by the ending before it (нижеподписавшийся: нижеподписавшегося).
+struct AdjectiveAloneRow {
+    std::span<const std::wstring_view> endings;
+    std::span<const std::wstring_view> genitives;
+};
+constexpr std::wstring_view kMasculineAdjectiveEndings[] = {L"ый", L"ий", L"ой"};
+constexpr std::wstring_view kMasculineAdjectiveGenitives[] = {L"ого", L"его"};
+constexpr std::wstring_view kPluralAdjectiveEndings[] = {L"ые", L"ие"};
+constexpr std::wstring_view kPluralAdjectiveGenitives[] = {L"ых", L"их"};
+constexpr AdjectiveAloneRow kAdjectivesAlone[] = {
+    {kMasculineAdjectiveEndings, kMasculineAdjectiveGenitives},
+    {kPluralAdjectiveEndings, kPluralAdjectiveGenitives},
+};
+
+// The endings are read in lower case in place; only a word that has them is
+// lowered and declined.
 bool IsMasculineOrPluralAdjective(std::wstring_view word) {
     const bool reflexive = EndsInLowerCase(word, L"ся");
     const std::wstring_view stem = reflexive ? word.substr(0, word.size() - 2) : word;
-    const bool masculine =
-        EndsInLowerCase(stem, L"ый") || EndsInLowerCase(stem, L"ий") || EndsInLowerCase(stem, L"ой");
-    const bool plural = EndsInLowerCase(stem, L"ые") || EndsInLowerCase(stem, L"ие");
-    if (!masculine && !plural) return false;
-    for (const std::wstring_view thing : kThingsNamedByAdjectives)
-        if (IsInLowerCase(word, thing)) return false;
+    const AdjectiveAloneRow* row = std::find_if(std::begin(kAdjectivesAlone), std::end(kAdjectivesAlone),
+                                                [&](const AdjectiveAloneRow& r) { return EndsWithOneOf(stem, r.endings); });
+    if (row == std::end(kAdjectivesAlone)) return false;
+    if (IsListedInLowerCase(word, kThingsNamedByAdjectives)) return false;
     unsigned gender = 0;
     int animate = 0;
     const CString declined = DeclineWord(CharLowerW(CString(word)), 2, &gender, &animate, &g_nDeclineSink);
@@ -1091,8 +753,7 @@ bool IsMasculineOrPluralAdjective(std::wstring_view word) {
         if (!genitive.ends_with(L"ся")) return false;
         genitive.remove_suffix(2);
     }
-    return masculine ? genitive.ends_with(L"ого") || genitive.ends_with(L"его")
-                     : genitive.ends_with(L"ых") || genitive.ends_with(L"их");
+    return EndsWithOneOf(genitive, row->genitives);
 }
 
 // Whether the phrase ends in such an adjective, with no noun behind it

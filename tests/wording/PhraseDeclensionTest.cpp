@@ -129,6 +129,22 @@ TEST(DeclinePhraseTest, NumeralPhrases) {
     ExpectPhrases(cases);
 }
 
+// The adjectives between a counting numeral and its noun, by each ending they
+// may have, and a genitive plural in -ок.
+TEST(DeclinePhraseTest, CountedNounsWithAdjectives) {
+    const PhraseCase cases[] = {
+        {L"две новые копии", 0, 1, 2, 0, L"двух новых копий"},
+        {L"две новые копии", 0, 1, 6, 0, L"двумя новыми копиями"},
+        {L"две другие копии", 0, 1, 3, 0, L"двум другим копиям"},
+        {L"две другие копии", 0, 1, 4, 0, L"две другие копии"},
+        {L"пять других экземпляров", 0, 1, 3, 0, L"пяти другим экземплярам"},
+        {L"пять других экземпляров", 0, 1, 6, 0, L"пятью другими экземплярами"},
+        {L"пять сделок", 0, 1, 3, 0, L"пяти сделкам"},
+        {L"пять сделок", 0, 1, 6, 0, L"пятью сделками"},
+    };
+    ExpectPhrases(cases);
+}
+
 TEST(DeclinePhraseTest, LongWordExamples) {
     const PhraseCase cases[] = {
         // The name in apposition declines with its role, never left half declined.
@@ -179,6 +195,11 @@ TEST(FindPhraseHeadEndTest, EndsAfterTheFirstNoun) {
         {L"ие кот", -1},
         {L"ние кот", -1},
         {L"ание кот", 6},
+        {L"станций метро", 9}, // -ций and -лй end it
+        {L"лй кот", 4},
+        {L"птичьи перья", -1}, // -чьи, -жьи, -шьи go on
+        {L"вражьи силы", -1},
+        {L"шьи кот", -1},
         // The engine's forms tell a noun and an adjective apart where the ending cannot.
         {L"комиссия экспертов", 10},
         {L"полномочия директора", 12},
