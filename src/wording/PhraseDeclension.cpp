@@ -380,10 +380,20 @@ bool DeclineSurnameWithInitials(const CString& text, PhraseCall& call, CString* 
     return true;
 }
 
-// ...a name of a city with the city suffix behind it (Москва г.), whose head
-// declines;
+CString DeclinePlace(const CString& name, int nMode, int nGender, int nCase, int nAnimate);
+
+// ...a name of a city with the city suffix behind it (Москва г.): a name
+// that opens with a capital declines as a settlement's name does behind г.
+// (Ростовом г., as г. Ростовом), any other text by its head;
 bool DeclineBeforeCitySuffix(const CString& text, PhraseCall& call, CString* result) {
     if (!EndsWith(text, kCitySuffix)) return false;
+    const int nameLength = text.GetLength() - static_cast<int>(std::wstring_view(kCitySuffix).size());
+    if (call.nMode != PhraseModeSurname && call.nMode != PhraseModeNumeral && nameLength > 0 &&
+        IsCharUpperW(text.GetAt(0))) {
+        *result = DeclinePlace(text.Left(nameLength), call.nMode, call.nGender, call.nCase, call.nAnimate) +
+                  text.Mid(nameLength);
+        return true;
+    }
     const int end = call.HeadEnd(text);
     *result = end < 0 ? DeclineEachWord(text, call.nCase, call.nMode, call.nAnimate)
                       : WithTail(DeclineEachWord(text.Left(end), call.nCase, call.nMode, call.nAnimate), text.Mid(end));
