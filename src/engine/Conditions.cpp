@@ -284,7 +284,8 @@ namespace {
 // A parsed operand. A number or a quoted text names nothing: its command
 // looks up the empty name, which gives nothing unless a question or a
 // document variable answers to it (no built-in name is empty), and then its
-// value and type are the ones kept here.
+// value and type are the ones kept here; a written number has no type of its
+// own and leaves the type it is given as it was.
 struct OperandPlan {
     std::shared_ptr<const CMyCommand> command;
     bool literal = false;
@@ -313,7 +314,7 @@ const CString& PlannedOperandValue(CParser& parser, const OperandPlan& operand, 
     if (operand.literal && state.Shortcuts() && !parser.IsQuestionName(command) &&
         parser.GetDocVariable(command.m_strName).IsEmpty()) {
         state.Pay(ExpansionCharge::Command);
-        type = operand.literalType;
+        if (command.m_nKind != kKindNumber) type = operand.literalType;
         return operand.literalValue;
     }
     evaluated = OperandValue(parser, command, type);

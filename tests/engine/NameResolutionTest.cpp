@@ -292,6 +292,37 @@ TEST_F(NameResolution, UnansweredQuestionFallsToAVariableButNotToAgreement) {
     EXPECT_FALSE(parser.IsQuestionName(other));
 }
 
+// The value of a name through its entry point, from the four places in
+// their order: a built-in name before an answer of the same name, an answer
+// before a variable, a variable where the answer is empty; a question name
+// found nowhere gives nothing. Blanks at the end of the value go.
+TEST_F(NameResolution, ANameResolvesFromItsPlacesInOrder) {
+    Answer(L"ВерсияФормата", L"1");
+    Answer(L"Срок", L"10 дней  ");
+    Answer(L"Сумма", L"");
+    Answer(L"Пусто", L"");
+    Assign(L"Сумма", L"100");
+    Assign(L"Срок", L"30 дней");
+    Assign(L"Итог", L"7 ");
+    const struct {
+        const wchar_t* name;
+        const wchar_t* value;
+    } cases[] = {
+        {L"ВЕРСИЯФОРМАТА", L"40952"},
+        {L"Срок", L"10 дней"},
+        {L"Сумма", L"100"},
+        {L"Итог", L"7"},
+        {L"Пусто", L""},
+    };
+    CParser parser(&m_doc);
+    for (const auto& c : cases) {
+        CMyCommand cmd(&m_doc);
+        cmd.Parse(c.name);
+        CEvaluatedCommand evaluated(cmd);
+        EXPECT_EQ(parser.ResolveVariable(evaluated), CString(c.value)) << testing::PrintToString(std::wstring(c.name));
+    }
+}
+
 TEST_F(NameResolution, SubQuestionsAreNoQuestionNames) {
     AddSubQuestion(Answer(L"Истец", L"Иванов"), L"Адрес", L"Москва");
     CParser parser(&m_doc);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -366,6 +367,38 @@ TEST_F(ConditionalTest, TheOperandsOfAComparison) {
     }
 }
 
+// A written number leaves the type its caller passed as it was, whether the
+// operand is read by its shortcut or evaluated in full; a quoted text types
+// itself.
+TEST_F(ConditionalTest, AWrittenNumberKeepsTheTypeItIsGiven) {
+    const struct {
+        const wchar_t* atom;
+        bool left;
+        const wchar_t* value;
+        int given;
+        int type;
+    } cases[] = {
+        {L"X > 18", false, L"18", 57, 57},
+        {L"X > 18", false, L"18", 51, 51},
+        {L"X > 18", false, L"18", 0, 0},
+        {L"2,5 = X", true, L"2,5", 57, 57},
+        {L"X = \"18\"", false, L"18", 57, 69},
+    };
+    for (const bool shortcuts : {true, false}) {
+        std::optional<ShortcutsOff> off;
+        if (!shortcuts) off.emplace();
+        CParser parser(&m_doc);
+        for (const auto& c : cases) {
+            const CString atom(c.atom);
+            int type = c.given;
+            EXPECT_EQ(CString(c.value), parser.EvalOperand(atom, atom.FindOneOf(L"<>="), type, c.left))
+                << testing::PrintToString(std::wstring(c.atom)) << (shortcuts ? "" : " in full");
+            EXPECT_EQ(c.type, type) << testing::PrintToString(std::wstring(c.atom)) << " given " << c.given
+                                    << (shortcuts ? "" : " in full");
+        }
+    }
+}
+
 // One statement at a time as the entry points give it: an assignment
 // stores its variable and leaves "&ASSIGN;", an expression gives its value
 // (computed when it is arithmetic, else in the quoted form the expander
@@ -402,6 +435,27 @@ TEST_F(StatementsTest, OneStatementAtATime) {
     for (const auto& c : expressions)
         EXPECT_EQ(CString(c.substituted), parser.SubstituteNames(c.expression))
             << testing::PrintToString(std::wstring(c.expression));
+}
+
+// A list of statements through its entry point: split at the commas
+// outside quotes that no digit follows, each statement's output in order,
+// joined without a separator.
+TEST_F(StatementsTest, AListOfStatements) {
+    Answer(L"Возраст", L"30");
+    CParser parser(&m_doc);
+    const struct {
+        const wchar_t* text;
+        const wchar_t* output;
+    } cases[] = {
+        {L"СРОК = 30, ВОЗРАСТ * 2", L"&ASSIGN;60"},
+        {L"ДОЛЯ = 1,5", L"&ASSIGN;"},
+        {L"\"а, б\", ВОЗРАСТ", L"\"а, б\"\" 30\""},
+        {L"ВОЗРАСТ,", L"\"30,\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CString(c.output), parser.ExecAssignments(c.text)) << testing::PrintToString(std::wstring(c.text));
+    EXPECT_EQ(CString(L"30"), Variable(L"СРОК"));
+    EXPECT_EQ(CString(L"1,5"), Variable(L"ДОЛЯ"));
 }
 
 TEST_F(ConditionalTest, RussianElseIsFoundFirst) {
