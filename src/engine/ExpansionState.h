@@ -180,8 +180,6 @@ public:
     // The steps taken by the last expansion of this parser that began at
     // depth 0, its text not charged (for tests).
     size_t StepsTaken() const { return m_steps; }
-    // The current nesting level (0 outside any expansion).
-    int Depth() const { return m_depth; }
     // Refuses a brace group nested `nesting` deep before any of it is copied,
     // when it would go deeper than the bound from here (each level would copy
     // and scan the rest again).

@@ -85,7 +85,6 @@ struct Figure {
     CString number;
 };
 Figure ReadFigure(const CString& value, FigureUse use = FigureUse::Count);
-bool HoldsFigure(const CString& value, FigureUse use = FigureUse::Count);
 // The value holds a digit but is not read whole as a figure; a value that is
 // wholly the expander's red form (a computed value already unread) is one.
 bool IsUnreadFigure(const CString& value, FigureUse use = FigureUse::Count);
