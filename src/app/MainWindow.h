@@ -1,7 +1,9 @@
 // The main window: menus, the toolbar of nine buttons, one tab per open
 // document window, and the pane layout every document window reads (three
 // zooms, two column widths, whether the document column is shown), read
-// from the settings when the window is made and written when it closes.
+// from the settings when the window is made and written when it closes. It
+// is the host its document windows know (DocumentHost) and keeps the open
+// ones that the "Окна" dialog works on (DocumentWindows).
 #pragma once
 
 #include "app/DocumentHost.h"

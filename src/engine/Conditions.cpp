@@ -1,7 +1,10 @@
 // Conditional statements (IF … THEN … ELSE, ЕСЛИ … ТО … ИНАЧЕ) and the
 // conditions of the document, whose operands are evaluated like expressions:
 // their reading, their one evaluation, and the entry points, which read their
-// text and evaluate the reading.
+// text and evaluate the reading. The conditions of the interview's questions
+// and options (hidden, available) are decided apart, by
+// InterviewCondition.cpp over the answers alone; it shares with this file only
+// what ConditionCore.h holds.
 #include <algorithm>
 #include <cwchar>
 #include <string_view>
@@ -270,13 +273,16 @@ CString OperandValue(CParser& parser, const CMyCommand& command, int& type) {
 
 // ---------------------------------------------------------------------------
 // The reading of a conditional statement (its plan) and its evaluation, the
-// one evaluation of every conditional statement and condition: what the
-// statement's text alone gives is read once. The chain is cut into its links;
-// each link's condition is cut into atoms with their operands parsed, and the
-// statements each outcome runs are planned. At an evaluation only the
-// operands are evaluated and compared, in the order and number of the links
-// and atoms. A reading is kept with the plan of a template text, or in a memo
-// of this thread for a text evaluated through EvalIfElse.
+// one evaluation of every conditional statement and condition. The reading
+// takes what the statement's text alone gives: the chain is cut into its
+// links; each link's condition is cut into atoms with their operands parsed,
+// and the statements each outcome runs are planned. At an evaluation only
+// the operands are evaluated and compared, in the order and number of the
+// links and atoms, and the statements of the outcome run from their plan. A
+// reading is kept with the plan of a template text, or in a memo of this
+// thread for a text evaluated through EvalIfElse; a text longer than
+// kMaxPlannedConditionalLength, and one the memo dropped when it was full,
+// is read again at its next evaluation.
 // ---------------------------------------------------------------------------
 
 namespace {

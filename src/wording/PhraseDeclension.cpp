@@ -544,13 +544,16 @@ bool DeclineParticipleBeforeHead(const CString& text, int nGender, int nCase, in
 // экземпляра); after the others it is in the genitive plural (пять экземпляров).
 constexpr std::wstring_view kFewNumerals[] = {L"два", L"две", L"три", L"четыре"};
 // ...and so is it after оба, обе (обе стороны) and полтора, полторы
-// (полтора процента); полтора and полторы take no genitive for a person's
-// accusative.
+// (полтора процента). Before a person the accusative of оба, обе is the
+// genitive (обоих свидетелей); that of полтора, полторы stays the
+// nominative.
 constexpr std::wstring_view kBothNumerals[] = {L"оба", L"обе"};
 constexpr std::wstring_view kHalfNumerals[] = {L"полтора", L"полторы"};
-// Collective numerals, followed by the genitive plural (двое детей). They
-// decline as themselves before persons (двоих детей) and as the cardinal
-// before a noun that has no singular (двое суток: двух суток, двумя сутками).
+// Collective numerals, двое to десятеро, followed by the genitive plural
+// (двое детей, пятеро суток). They decline as themselves before persons
+// (двоих детей, пятерых детей) and as their cardinal before any other noun,
+// such as one that has no singular (двое суток: двух суток, двумя сутками;
+// пятеро суток: пяти суток).
 struct CollectiveNumeral {
     std::wstring_view collective;
     std::wstring_view cardinal;
@@ -657,12 +660,15 @@ CString CountedNominativePlural(std::wstring_view form, bool few) {
 }
 
 // A cardinal numeral with the noun it counts, and the adjectives between
-// them, in the case by the numeral's rules: in the oblique cases the numeral
-// declines and the noun takes the plural of the case (двух экземпляров,
-// пяти рабочим дням); the accusative is the nominative, except that два,
-// три, четыре, оба, обе, двое, трое and четверо standing alone before a
-// person take the genitive (двух свидетелей, обоих, двоих детей). False when
-// the text starts with no such numeral.
+// them, in the case by the numeral's rules: один agrees with its noun as an
+// adjective; after the others, in the oblique cases the numeral declines and
+// the noun takes the plural of the case (двух экземпляров, пяти рабочим
+// дням), a collective numeral (двое to десятеро) declining as its cardinal
+// except before a person (двое суток: двух суток; пятеро суток: пяти
+// суток); the accusative is the nominative, except that два, три, четыре,
+// оба, обе and every collective numeral (двое to десятеро) standing alone
+// before a person take the genitive (двух свидетелей, обоих, двоих детей,
+// пятерых детей). False when the text starts with no such numeral.
 bool DeclineCounted(const CString& text, int nCase, CString* result) {
     std::vector<std::wstring_view> words;
     const std::wstring_view chars(text.str());
@@ -693,7 +699,8 @@ bool DeclineCounted(const CString& text, int nCase, CString* result) {
         return true;
     }
     const bool both = IsOneOf(lastNumeral, kBothNumerals);
-    // Numerals whose accusative before a person is the genitive (двух свидетелей, обоих, двоих детей).
+    // Numerals whose accusative before a person is the genitive (двух
+    // свидетелей, обоих, двоих детей, пятерых детей).
     const bool few = IsOneOf(lastNumeral, kFewNumerals) || both || FindCollective(lastNumeral) != nullptr;
     const bool singular = IsOneOf(lastNumeral, kFewNumerals) || both || IsOneOf(lastNumeral, kHalfNumerals);
     // Adjectives in the genitive plural (рабочих) or, after две, три, четыре,
