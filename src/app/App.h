@@ -67,10 +67,11 @@ public:
 private:
     static OrdovellApp* s_instance;
     bool m_terminating = false;
-    std::unique_ptr<MainWindow> m_main;
-    std::unique_ptr<HandOverServer> m_handOver;
+    // The main window holds on to these two: they outlive it.
     HostRequestHandlers m_requests;
     CompanySearchSwitch m_findByInn;
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<HandOverServer> m_handOver;
     bool m_ended = false;
 };
 
