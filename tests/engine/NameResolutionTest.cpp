@@ -299,28 +299,23 @@ TEST_F(NameResolution, UnansweredQuestionFallsToAVariableButNotToAgreement) {
 TEST_F(NameResolution, ANameResolvesFromItsPlacesInOrder) {
     Answer(L"ВерсияФормата", L"1");
     Answer(L"Срок", L"10 дней  ");
-    Answer(L"Сумма", L"");
-    Answer(L"Пусто", L"");
-    Assign(L"Сумма", L"100");
     Assign(L"Срок", L"30 дней");
+    Answer(L"Сумма", L"");
+    Assign(L"Сумма", L"100");
+    Answer(L"Пусто", L"");
     Assign(L"Итог", L"7 ");
-    const struct {
-        const wchar_t* name;
-        const wchar_t* value;
-    } cases[] = {
-        {L"ВЕРСИЯФОРМАТА", L"40952"},
-        {L"Срок", L"10 дней"},
-        {L"Сумма", L"100"},
-        {L"Итог", L"7"},
-        {L"Пусто", L""},
-    };
     CParser parser(&m_doc);
-    for (const auto& c : cases) {
+    const auto resolved = [&](const wchar_t* name) {
         CMyCommand cmd(&m_doc);
-        cmd.Parse(c.name);
+        cmd.Parse(name);
         CEvaluatedCommand evaluated(cmd);
-        EXPECT_EQ(parser.ResolveVariable(evaluated), CString(c.value)) << testing::PrintToString(std::wstring(c.name));
-    }
+        return parser.ResolveVariable(evaluated);
+    };
+    const std::pair<const wchar_t*, const wchar_t*> names[] = {
+        {L"ВЕРСИЯФОРМАТА", L"40952"}, {L"Срок", L"10 дней"}, {L"Сумма", L"100"}, {L"Итог", L"7"}, {L"Пусто", L""},
+    };
+    for (const auto& [name, value] : names)
+        EXPECT_EQ(resolved(name), CString(value)) << testing::PrintToString(std::wstring(name));
 }
 
 TEST_F(NameResolution, SubQuestionsAreNoQuestionNames) {

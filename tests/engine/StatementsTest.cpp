@@ -443,19 +443,14 @@ TEST_F(StatementsTest, OneStatementAtATime) {
 TEST_F(StatementsTest, AListOfStatements) {
     Answer(L"Возраст", L"30");
     CParser parser(&m_doc);
-    const struct {
-        const wchar_t* text;
-        const wchar_t* output;
-    } cases[] = {
-        {L"СРОК = 30, ВОЗРАСТ * 2", L"&ASSIGN;60"},
-        {L"ДОЛЯ = 1,5", L"&ASSIGN;"},
-        {L"\"а, б\", ВОЗРАСТ", L"\"а, б\"\" 30\""},
-        {L"ВОЗРАСТ,", L"\"30,\""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CString(c.output), parser.ExecAssignments(c.text)) << testing::PrintToString(std::wstring(c.text));
-    EXPECT_EQ(CString(L"30"), Variable(L"СРОК"));
-    EXPECT_EQ(CString(L"1,5"), Variable(L"ДОЛЯ"));
+    EXPECT_EQ(parser.ExecAssignments(L"СРОК = 30, ВОЗРАСТ * 2"), CString(L"&ASSIGN;60"));
+    EXPECT_EQ(Variable(L"СРОК"), CString(L"30"));
+    // A comma before a digit is a decimal comma, one in quotes is text, one
+    // at the end separates nothing; a statement keeps its blanks.
+    EXPECT_EQ(parser.ExecAssignments(L"ДОЛЯ = 1,5"), CString(L"&ASSIGN;"));
+    EXPECT_EQ(Variable(L"ДОЛЯ"), CString(L"1,5"));
+    EXPECT_EQ(parser.ExecAssignments(L"\"а, б\", ВОЗРАСТ"), CString(L"\"а, б\"\" 30\""));
+    EXPECT_EQ(parser.ExecAssignments(L"ВОЗРАСТ,"), CString(L"\"30,\""));
 }
 
 TEST_F(ConditionalTest, RussianElseIsFoundFirst) {
