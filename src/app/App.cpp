@@ -8,7 +8,6 @@
 #include "app/ProgramFolders.h"
 #include "app/QtText.h"
 #include "app/RussianTexts.h"
-#include "desk/SettingsTable.h"
 #include "app/StartupServices.h"
 #include "lookup/InternetLink.h"
 #include "model/KveldDoc.h"
@@ -131,8 +130,8 @@ bool OrdovellApp::StartUp(const QStringList& files, bool* handedOff) {
     RegisterSearchAndPrintRequests(m_requests);
     if (!services.unmadeFolders.empty()) AfxMessageBox(UnmadeFoldersMessage(services.unmadeFolders), MB_OK);
 
-    m_bShowFindByINN = ReadShowFindByInn();
-    m_main = std::make_unique<MainWindow>();
+    m_findByInn.Read();
+    m_main = std::make_unique<MainWindow>(m_findByInn, m_requests);
     // The program ends with its main window (after every document closed).
     connect(m_main.get(), &MainWindow::exited, this, [this] {
         m_ended = true;
@@ -253,14 +252,4 @@ void OrdovellApp::ShutDown() {
     }
     m_handOver.reset();
     AppInternetLink().Close();
-}
-
-void OrdovellApp::ToggleFindByINN() {
-    m_bShowFindByINN = ReadShowFindByInn();
-    const CString question = m_bShowFindByINN ? L"Скрывать кнопки поиска реквизитов по ИНН?"
-                                              : L"Показывать кнопки поиска реквизитов по ИНН?";
-    if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES) {
-        m_bShowFindByINN = !m_bShowFindByINN;
-        WriteShowFindByInn(m_bShowFindByINN);
-    }
 }

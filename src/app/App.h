@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/HostRequestHandlers.h"
+#include "desk/CompanySearchSwitch.h"
 #include "platform/CString.h"
 
 #include <QObject>
@@ -12,7 +13,6 @@
 #include <functional>
 #include <memory>
 
-class DocumentWindow;
 class HandOverServer;
 class MainWindow;
 
@@ -52,15 +52,13 @@ public:
     // while it was still starting (a box of the start-up was shown).
     bool Ended() const { return m_ended; }
 
-    // The company-search links of the interview pages.
-    bool m_bShowFindByINN = false;
-    // Asks whether to show or hide the company-search links and stores the
-    // answer.
-    void ToggleFindByINN();
+    // The company-search links of the interview pages; the main window
+    // hands the switch to its document windows.
+    CompanySearchSwitch& FindByInn() { return m_findByInn; }
 
-    // What the pages ask of the desktop, and who serves each kind.
+    // What the pages ask of the desktop, and who serves each kind; the main
+    // window hands them to its document windows.
     HostRequestHandlers& Requests() { return m_requests; }
-    CString HandleRequest(DocumentWindow& window, const HostRequest& request) { return m_requests.Handle(window, request); }
 
     // Message boxes of the engine and the program are shown by this (a
     // modal QMessageBox); tests replace it.
@@ -69,9 +67,11 @@ public:
 private:
     static OrdovellApp* s_instance;
     bool m_terminating = false;
+    // The main window holds on to these two: they outlive it.
+    HostRequestHandlers m_requests;
+    CompanySearchSwitch m_findByInn;
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<HandOverServer> m_handOver;
-    HostRequestHandlers m_requests;
     bool m_ended = false;
 };
 

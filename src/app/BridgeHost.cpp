@@ -1,7 +1,6 @@
 #include "app/BridgeHost.h"
 
-#include "app/App.h"
-#include "app/DocumentWindow.h"
+#include "app/WebPane.h"
 #include "app/Log.h"
 #include "desk/InterviewReading.h"
 #include "desk/SettingsTable.h"
@@ -21,7 +20,7 @@ bool RequestReturnsText(HostRequest::Kind kind) {
 
 } // namespace
 
-BridgeHost::BridgeHost(DocumentWindow& window, CKveldDoc& doc, CPageBridge::SwitchesSource switches)
+BridgeHost::BridgeHost(BridgeWindow& window, CKveldDoc& doc, CPageBridge::SwitchesSource switches)
     : m_window(window), m_doc(doc) {
     m_bridges[0] = std::make_unique<CPageBridge>(doc, PaneKind::Menu, switches);
     m_bridges[1] = std::make_unique<CPageBridge>(doc, PaneKind::DataEntry, switches);
@@ -97,8 +96,7 @@ std::optional<PageSnapshot> BridgeHost::DataEntryPageToReadBack() const {
 
 void BridgeHost::ApplyReply(WebPane& caller, BridgeReply& reply) {
     if (reply.request) {
-        const CString text =
-            OrdovellApp::Instance() ? OrdovellApp::Instance()->HandleRequest(m_window, *reply.request) : CString();
+        const CString text = m_window.HandleHostRequest(*reply.request);
         if (RequestReturnsText(reply.request->kind)) reply.result = text;
     }
     // The calling page's own edits go back with the reply; the other panes
@@ -125,7 +123,7 @@ void BridgeHost::ApplyReply(WebPane& caller, BridgeReply& reply) {
     }
     if (reply.previewZoom) SetSettingInt(settings::kPreviewZoom, *reply.previewZoom);
     if (reply.reloadDocumentPane)
-        QTimer::singleShot(0, &m_window, &DocumentWindow::ReloadDocumentPane);
+        m_window.ReloadDocumentPaneLater();
     else if (reply.refreshDocument)
         m_window.RequestDocumentRefresh();
 }

@@ -8,17 +8,41 @@
 
 #include "render/PageBridge.h"
 
+#include "platform/CString.h"
+
 #include <QString>
 
 #include <memory>
 
 class CKveldDoc;
-class DocumentWindow;
 class WebPane;
+enum class PaneZoom;
+
+// What the bridge host needs of its document window: the three panes, the
+// data-entry pane's page change, the zooms, the refresh of the document pane
+// and the crash copy, and who serves what the pages ask of the desktop.
+class BridgeWindow {
+public:
+    virtual WebPane* MenuPane() const = 0;
+    virtual WebPane* DataEntryPane() const = 0;
+    virtual WebPane* DocumentPane() const = 0;
+    // The data-entry pane reads its page back, then shows page n.
+    virtual void ShowPage(int n) = 0;
+    virtual int ZoomOf(PaneZoom zoom) const = 0;
+    virtual void NoteDocumentChanged() = 0;
+    virtual void RequestDocumentRefresh() = 0;
+    // Rebuilds the document pane in full once the calling script returned.
+    virtual void ReloadDocumentPaneLater() = 0;
+    // A page's request of the desktop; "" when nobody serves its kind.
+    virtual CString HandleHostRequest(const HostRequest& request) = 0;
+
+protected:
+    ~BridgeWindow() = default;
+};
 
 class BridgeHost {
 public:
-    BridgeHost(DocumentWindow& window, CKveldDoc& doc, CPageBridge::SwitchesSource switches);
+    BridgeHost(BridgeWindow& window, CKveldDoc& doc, CPageBridge::SwitchesSource switches);
     ~BridgeHost();
     BridgeHost(const BridgeHost&) = delete;
     BridgeHost& operator=(const BridgeHost&) = delete;
@@ -43,7 +67,7 @@ private:
         int loadSerial = 0;
         int pageNumber = 0;
     };
-    DocumentWindow& m_window;
+    BridgeWindow& m_window;
     CKveldDoc& m_doc;
     std::optional<KeptPage> m_dataEntryPage;
     // The load of the data-entry pane whose page a call has replaced: its

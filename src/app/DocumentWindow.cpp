@@ -1,15 +1,16 @@
 #include "app/DocumentWindow.h"
 
-#include "app/App.h"
 #include "app/Bridge.h"
 #include "app/BridgeHost.h"
 #include "app/FormattingDialogs.h"
 #include "app/Log.h"
 #include "app/FontList.h"
-#include "app/MainWindow.h"
+#include "app/DocumentHost.h"
 #include "app/ProgramFolders.h"
 #include "app/QtText.h"
+#include "desk/CompanySearchSwitch.h"
 #include "desk/InterviewReading.h"
+#include "desk/SettingsTable.h"
 #include "model/KveldDoc.h"
 #include "platform/AppFolders.h"
 #include "platform/BuildInterrupt.h"
@@ -154,7 +155,7 @@ QString WithExtension(QString path) {
 // when the copy went over the file. A copy neither written over the file nor
 // saved apart is kept aside for the next open, where the window's own crash
 // copies and its writing back cannot touch it.
-QString ResolveChangedCopy(MainWindow& main, CKveldDoc& doc, const QString& path, bool panesSeparated) {
+QString ResolveChangedCopy(QWidget& parent, CKveldDoc& doc, const QString& path, bool panesSeparated) {
     const CString cpath = doc.GetPathName();
     bool resolved = false;
     const auto keep = qScopeGuard([&] {
@@ -165,7 +166,7 @@ QString ResolveChangedCopy(MainWindow& main, CKveldDoc& doc, const QString& path
     QString message = question;
     for (;;) {
         if (ProgramEndRequested() || !DocumentWindow::s_askChanged) return QString();
-        const DocumentWindow::UnsavedChoice choice = DocumentWindow::s_askChanged(main, message);
+        const DocumentWindow::UnsavedChoice choice = DocumentWindow::s_askChanged(parent, message);
         if (ProgramEndRequested()) return QString();
         try {
             if (choice == DocumentWindow::UnsavedChoice::Replace) {
@@ -184,7 +185,7 @@ QString ResolveChangedCopy(MainWindow& main, CKveldDoc& doc, const QString& path
             }
             if (choice != DocumentWindow::UnsavedChoice::SaveCopy) return QString();
             const QString target =
-                DocumentWindow::s_chooseCopyPath ? DocumentWindow::s_chooseCopyPath(main, OfferedCopyPath(path)) : QString();
+                DocumentWindow::s_chooseCopyPath ? DocumentWindow::s_chooseCopyPath(parent, OfferedCopyPath(path)) : QString();
             if (target.isEmpty()) continue;
             ResolveChangedTempCopy(cpath, ChangedCopyChoice::SaveAs, FromQString(WithExtension(target)));
             resolved = true;
@@ -205,7 +206,7 @@ CString RefusedCopyMessage(const QString& path, const FileResult& refusal) {
 
 } // namespace
 
-DocumentWindow* DocumentWindow::Open(MainWindow& main, const QString& path, OpenFailure* failure, QString* ownCopy) {
+DocumentWindow* DocumentWindow::Open(DocumentHost& host, const QString& path, OpenFailure* failure, QString* ownCopy) {
     if (failure) *failure = OpenFailure();
     if (ownCopy) ownCopy->clear();
     const QFileInfo info(path);
@@ -214,7 +215,7 @@ DocumentWindow* DocumentWindow::Open(MainWindow& main, const QString& path, Open
     // A missing file and a refused format are told in their own words, in a
     // plain box; for the rest the reason is an error (a folder, a pipe or a
     // device is no document at all).
-    const FileResult opened = doc->OpenDocumentFile(cpath, main.PanesSeparated());
+    const FileResult opened = doc->OpenDocumentFile(cpath, host.PanesSeparated());
     if (!opened) {
         if (!failure) return nullptr;
         if (!opened.notice.IsEmpty())
@@ -228,7 +229,7 @@ DocumentWindow* DocumentWindow::Open(MainWindow& main, const QString& path, Open
     // page, the document and a print made before any answer agree with them.
     EvaluateConditionsAll(*doc);
     if (doc->m_changedCopyTime != 0) {
-        const QString copy = ResolveChangedCopy(main, *doc, path, main.PanesSeparated());
+        const QString copy = ResolveChangedCopy(host.HostWindow(), *doc, path, host.PanesSeparated());
         if (ownCopy) *ownCopy = copy;
     }
     const QString canonical = info.canonicalFilePath();
@@ -236,7 +237,7 @@ DocumentWindow* DocumentWindow::Open(MainWindow& main, const QString& path, Open
     // Only a file that cannot itself be written is read-only: one whose
     // folder refuses new files is written in place.
     const bool cannotWriteBack = !programDocument && !CanWriteFile(FromQString(canonical));
-    auto* window = new DocumentWindow(main, std::move(doc), canonical, programDocument, cannotWriteBack);
+    auto* window = new DocumentWindow(host, std::move(doc), canonical, programDocument, cannotWriteBack);
     if (window->m_doc->m_refusedCopy.kind == TempCopyRestore::Kind::Refused)
         AfxMessageBox(RefusedCopyMessage(path, window->m_doc->m_refusedCopy.refusal), MB_OK | MB_ICONWARNING);
     if (const long long copyTime = window->m_doc->m_restoredCopyTime) {
@@ -248,20 +249,20 @@ DocumentWindow* DocumentWindow::Open(MainWindow& main, const QString& path, Open
     return window;
 }
 
-DocumentWindow::DocumentWindow(MainWindow& main, std::unique_ptr<CKveldDoc> doc, const QString& canonicalPath,
+DocumentWindow::DocumentWindow(DocumentHost& host, std::unique_ptr<CKveldDoc> doc, const QString& canonicalPath,
                                bool programDocument, bool cannotWriteBack)
-    : m_main(main),
+    : m_host(host),
       m_doc(std::move(doc)),
       m_canonicalPath(canonicalPath),
       m_programDocument(programDocument),
       m_cannotWriteBack(cannotWriteBack) {
     auto switches = [this] {
         PageSwitches s;
-        s.panesSeparated = m_main.PanesSeparated();
-        s.showFindByINN = OrdovellApp::Instance() && OrdovellApp::Instance()->m_bShowFindByINN;
+        s.panesSeparated = m_host.PanesSeparated();
+        s.showFindByINN = m_host.FindByInn().Shown();
         return s;
     };
-    m_bridgeHost = std::make_unique<BridgeHost>(*this, *m_doc, switches);
+    m_bridgeHost = std::make_unique<BridgeHost>(static_cast<BridgeWindow&>(*this), *m_doc, switches);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -284,9 +285,9 @@ DocumentWindow::DocumentWindow(MainWindow& main, std::unique_ptr<CKveldDoc> doc,
         connect(m_panes[i], &WebPane::rendererDied, this, [this, pane = m_panes[i]] { OnRendererDied(*pane); });
         m_splitter->addWidget(m_panes[i]);
     }
-    m_columnWidths[0] = m_main.m_layout.widthMenu;
-    m_columnWidths[1] = m_main.m_layout.widthRight;
-    if (!m_main.PanesSeparated()) m_panes[2]->hide();
+    m_columnWidths[0] = m_host.Layout().widthMenu;
+    m_columnWidths[1] = m_host.Layout().widthRight;
+    if (!m_host.PanesSeparated()) m_panes[2]->hide();
     ApplyColumnWidths();
     connect(m_splitter, &QSplitter::splitterMoved, this, &DocumentWindow::OnSplitterMoved);
 
@@ -340,7 +341,7 @@ QString DocumentWindow::ShownTitle() const {
 }
 
 int DocumentWindow::DataEntryZoom() const {
-    return m_doc->m_nCurPage != 0 ? m_main.m_layout.zoomInterview : m_main.m_layout.zoomDocument;
+    return m_doc->m_nCurPage != 0 ? m_host.Layout().zoomInterview : m_host.Layout().zoomDocument;
 }
 
 void DocumentWindow::LoadFirstPages() {
@@ -361,9 +362,9 @@ void DocumentWindow::LoadFirstPages() {
 }
 
 void DocumentWindow::ApplyZoom() {
-    m_panes[0]->SetZoomPercent(m_main.m_layout.zoomMenu);
+    m_panes[0]->SetZoomPercent(m_host.Layout().zoomMenu);
     m_panes[1]->SetZoomPercent(DataEntryZoom());
-    m_panes[2]->SetZoomPercent(m_main.m_layout.zoomDocument);
+    m_panes[2]->SetZoomPercent(m_host.Layout().zoomDocument);
 }
 
 void DocumentWindow::LoadDataEntryPage(const CString& html, int page) {
@@ -461,7 +462,7 @@ void DocumentWindow::LoadInterviewPage(int n) {
     ReadBackDataEntry([this, n] {
         ShowStoredPage(n);
         if (IsLibraryDocument(*m_doc)) ReloadDocumentPane();
-        m_panes[0]->LoadHtmlText(Built([&] { return GetMenuHtml(*m_doc, n, m_main.PanesSeparated()); }));
+        m_panes[0]->LoadHtmlText(Built([&] { return GetMenuHtml(*m_doc, n, m_host.PanesSeparated()); }));
     });
 }
 
@@ -586,20 +587,24 @@ void DocumentWindow::ReloadDocumentPane() {
 
 void DocumentWindow::NoteDocumentChanged() { WantTempCopy(); }
 
+void DocumentWindow::ReloadDocumentPaneLater() { QTimer::singleShot(0, this, &DocumentWindow::ReloadDocumentPane); }
+
+CString DocumentWindow::HandleHostRequest(const HostRequest& request) { return m_host.HandleRequest(*this, request); }
+
 int DocumentWindow::ZoomOf(PaneZoom zoom) const {
-    return zoom == PaneZoom::Interview  ? m_main.m_layout.zoomInterview
-           : zoom == PaneZoom::Document ? m_main.m_layout.zoomDocument
-                                        : m_main.m_layout.zoomMenu;
+    return zoom == PaneZoom::Interview  ? m_host.Layout().zoomInterview
+           : zoom == PaneZoom::Document ? m_host.Layout().zoomDocument
+                                        : m_host.Layout().zoomMenu;
 }
 
 void DocumentWindow::OnPaneKey(WebPane&, int key) {
     switch (key) {
     case WebPane::KeyToggleFind:
-        if (OrdovellApp::Instance()) OrdovellApp::Instance()->ToggleFindByINN();
+        m_host.FindByInn().Toggle();
         LoadInterviewPage(m_doc->m_nCurPage);
         break;
-    case WebPane::KeyLibrary: m_main.OnDocumentLibrary(); break;
-    case WebPane::KeyOpen: m_main.OnFileOpen(); break;
+    case WebPane::KeyLibrary: m_host.OnDocumentLibrary(); break;
+    case WebPane::KeyOpen: m_host.OnFileOpen(); break;
     // The document of this window, whichever window a page was made in last.
     case WebPane::KeySaveForWord: OnSaveForWord(); break;
     case WebPane::KeyOpenInWord: OnOpenInWord(); break;
@@ -902,7 +907,7 @@ void DocumentWindow::OnFilePrintPreview() {
     if (IsClosing()) return;
     ReadBackDataEntry([this] {
         if (IsClosing()) return;
-        PreviewDocumentCommand(*m_doc, this, ReadPreviewZoom(g_fTextScale),
+        PreviewDocumentCommand(*m_doc, this, ReadPreviewZoom(m_host.TextScale()),
                                [](int zoom) { SetSettingInt(settings::kPreviewZoom, zoom); });
     });
 }
@@ -913,7 +918,7 @@ void DocumentWindow::OnRendererDied(WebPane& pane) {
     if (&pane == m_panes[1])
         ShowStoredPage(m_doc->m_nCurPage);
     else if (&pane == m_panes[0])
-        m_panes[0]->LoadHtmlText(Built([&] { return GetMenuHtml(*m_doc, m_doc->m_nCurPage, m_main.PanesSeparated()); }));
+        m_panes[0]->LoadHtmlText(Built([&] { return GetMenuHtml(*m_doc, m_doc->m_nCurPage, m_host.PanesSeparated()); }));
     else
         ReloadDocumentPane();
 }

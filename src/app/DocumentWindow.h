@@ -34,6 +34,7 @@
 // installed folder (the help) is never written and keeps no crash copy.
 #pragma once
 
+#include "app/BridgeHost.h"
 #include "app/WebPane.h"
 #include "platform/CString.h"
 #include "platform/TempCopyWriter.h"
@@ -48,12 +49,11 @@
 
 class CKveldDoc;
 struct FileResult;
-class BridgeHost;
-class MainWindow;
+class DocumentHost;
 class QSplitter;
 enum class PaneZoom;
 
-class DocumentWindow : public QWidget {
+class DocumentWindow : public QWidget, private BridgeWindow {
     Q_OBJECT
 public:
     // What the user is told when a file does not open, and the kind of its
@@ -69,7 +69,7 @@ public:
     // of its own is named in *ownCopy, for the caller to open; a copy kept
     // for later is moved aside (KeepChangedTempCopy), out of reach of this
     // window's own crash copies, and asked about at the next open.
-    static DocumentWindow* Open(MainWindow& main, const QString& path, OpenFailure* failure,
+    static DocumentWindow* Open(DocumentHost& host, const QString& path, OpenFailure* failure,
                                 QString* ownCopy = nullptr);
     ~DocumentWindow() override;
 
@@ -84,19 +84,18 @@ public:
     // Closing never writes the file: the help, or a file that cannot be
     // written (which keeps its crash copies).
     bool IsReadOnly() const { return m_programDocument || m_cannotWriteBack; }
-    bool IsProgramDocument() const { return m_programDocument; }
     bool CannotWriteBack() const { return m_cannotWriteBack; }
 
-    WebPane* MenuPane() const { return m_panes[0]; }
-    WebPane* DataEntryPane() const { return m_panes[1]; }
+    WebPane* MenuPane() const override { return m_panes[0]; }
+    WebPane* DataEntryPane() const override { return m_panes[1]; }
     // What the pages of the document may still put before the user (an
     // address to open, a box); its three panes share it.
     const std::shared_ptr<PageGate>& Gate() const { return m_gate; }
-    WebPane* DocumentPane() const { return m_panes[2]; }
+    WebPane* DocumentPane() const override { return m_panes[2]; }
 
     // The data-entry pane reads its page back, then shows page n (0 the
     // document) at its zoom.
-    void ShowPage(int n);
+    void ShowPage(int n) override;
     // The same without reading the page shown back: the answers were just
     // written into the document by other means (the requisites search).
     void ShowStoredPage(int n);
@@ -108,16 +107,13 @@ public:
     // 3 shows the document column, 2 hides it.
     void SetPaneColumns(int columns);
     bool DocumentColumnShown() const;
-    // The widths the menu and data-entry columns keep.
-    int MenuColumnWidth() const { return m_columnWidths[0]; }
-    int DataEntryColumnWidth() const { return m_columnWidths[1]; }
     // The zooms of the main window, applied to the three panes.
     void ApplyZoom();
     // F6 and Shift+F6: the focus moves to the next or previous pane.
     void FocusNextPane(bool backwards);
 
     // Asks for the document pane to show the latest answers (coalesced).
-    void RequestDocumentRefresh();
+    void RequestDocumentRefresh() override;
     // Rebuilds the document pane's page in full at once.
     void ReloadDocumentPane();
     // How a close goes when the file cannot be written back.
@@ -144,9 +140,9 @@ public:
     int DataEntryPageShown() const { return m_dataEntryPage; }
     // A page's call changed the answers: the crash copy is written once the
     // changes pause.
-    void NoteDocumentChanged();
+    void NoteDocumentChanged() override;
     // The zoom of the main window's layout a pane takes with a new page.
-    int ZoomOf(PaneZoom zoom) const;
+    int ZoomOf(PaneZoom zoom) const override;
 
     // Document rebuilds shown in the document pane since the window opened.
     int RefreshCount() const { return m_refreshCount; }
@@ -194,8 +190,10 @@ signals:
     void closeFinished(bool closed);
 
 private:
-    DocumentWindow(MainWindow& main, std::unique_ptr<CKveldDoc> doc, const QString& canonicalPath,
+    DocumentWindow(DocumentHost& host, std::unique_ptr<CKveldDoc> doc, const QString& canonicalPath,
                    bool programDocument, bool cannotWriteBack);
+    void ReloadDocumentPaneLater() override;
+    CString HandleHostRequest(const HostRequest& request) override;
     void LoadFirstPages();
     void LoadDataEntryPage(const CString& html, int page);
     void ApplyPanesSeparatedNow(bool separated);
@@ -225,7 +223,7 @@ private:
     CString TempCopyPath() const;
     int DataEntryZoom() const;
 
-    MainWindow& m_main;
+    DocumentHost& m_host;
     std::unique_ptr<CKveldDoc> m_doc;
     std::unique_ptr<BridgeHost> m_bridgeHost;
     std::shared_ptr<PageGate> m_gate = std::make_shared<PageGate>();

@@ -2,6 +2,7 @@
 
 #include "app/DocumentWindow.h"
 #include "app/FormattingDialogs.h"
+#include "app/HostRequestHandlers.h"
 #include "app/LinkButton.h"
 #include "app/ProgramFolders.h"
 #include "app/QtText.h"
@@ -50,7 +51,12 @@ QIcon ToolIcon(const char* theme, QStyle::StandardPixmap fallback, const QWidget
 
 QIcon ProgramIcon() { return QIcon(QStringLiteral(":/ordovell.svg")); }
 
-MainWindow::MainWindow() {
+CString MainWindow::HandleRequest(DocumentWindow& window, const HostRequest& request) {
+    return m_requests.Handle(window, request);
+}
+
+MainWindow::MainWindow(CompanySearchSwitch& findByInn, const HostRequestHandlers& requests)
+    : m_findByInn(findByInn), m_requests(requests) {
     ReadLayoutSettings();
     ReadRecentFiles();
     setWindowTitle(QStringLiteral("Ordovell"));
@@ -468,7 +474,7 @@ void MainWindow::FillDocumentMenu() {
 }
 
 void MainWindow::OnWindowManager() {
-    WindowsDialog dialog(*this);
+    WindowsDialog dialog(*this, *this);
     dialog.exec();
 }
 

@@ -1,9 +1,13 @@
 // The main window: menus, the toolbar of nine buttons, one tab per open
 // document window, and the pane layout every document window reads (three
 // zooms, two column widths, whether the document column is shown), read
-// from the settings when the window is made and written when it closes.
+// from the settings when the window is made and written when it closes. It
+// is the host its document windows know (DocumentHost) and keeps the open
+// ones that the "Окна" dialog works on (DocumentWindows).
 #pragma once
 
+#include "app/DocumentHost.h"
+#include "app/DocumentWindows.h"
 #include "desk/SettingsTable.h"
 #include "platform/WinTypes.h"
 
@@ -11,7 +15,9 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class CompanySearchSwitch;
 class DocumentWindow;
+class HostRequestHandlers;
 class QAction;
 class QIcon;
 class QMenu;
@@ -26,10 +32,12 @@ QIcon ProgramIcon();
 // (Logical dots per inch of the main window + 4) / 100: 1.0 at 96.
 extern float g_fTextScale;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public DocumentHost, public DocumentWindows {
     Q_OBJECT
 public:
-    MainWindow();
+    // The switch and the request handlers are the program's; its document
+    // windows reach them through this window (DocumentHost).
+    MainWindow(CompanySearchSwitch& findByInn, const HostRequestHandlers& requests);
     ~MainWindow() override;
 
     // The zooms and column widths of the document windows (the two
@@ -38,7 +46,12 @@ public:
     BYTE m_bShowDocPanel = 0;  // the document column is shown: the panes separated
     bool m_bShowToolbar = true;
     int m_bLargeDialog = 0;
-    bool PanesSeparated() const { return m_bShowDocPanel != 0; }
+    bool PanesSeparated() const override { return m_bShowDocPanel != 0; }
+    const LayoutSettings& Layout() const override { return m_layout; }
+    float TextScale() const override { return g_fTextScale; }
+    QWidget& HostWindow() override { return *this; }
+    CompanySearchSwitch& FindByInn() override { return m_findByInn; }
+    CString HandleRequest(DocumentWindow& window, const HostRequest& request) override;
 
     // Opens the file in a new document window, or brings the window that
     // already shows that file (by its canonical path) to the front. A file
@@ -49,11 +62,11 @@ public:
     // ".ordv" is the title (letter case ignored) to the front.
     bool ActivateDocumentByTitle(const QString& title);
     DocumentWindow* FindDocument(const QString& path) const;
-    DocumentWindow* ActiveDocument() const;
-    QList<DocumentWindow*> Documents() const;
+    DocumentWindow* ActiveDocument() const override;
+    QList<DocumentWindow*> Documents() const override;
     // Closes one document window, writing the document back (see
     // DocumentWindow::RequestClose); the tab goes once the close has ended.
-    void CloseDocument(DocumentWindow* window);
+    void CloseDocument(DocumentWindow* window) override;
     // Closes every document window and then the main window (the Exit
     // command, the program told to end). A document that the user keeps
     // open stops it: exitStopped then. With nobody to ask (canAsk false)
@@ -66,13 +79,13 @@ public:
     // than its answers writes it now, saying it was left by a program told
     // to end (DocumentWindow::FlushTempCopyForProgramEnd).
     void FlushTempCopiesForProgramEnd();
-    void ActivateDocument(DocumentWindow* window);
+    void ActivateDocument(DocumentWindow* window) override;
 
     // Commands.
-    void OnDocumentLibrary();
+    void OnDocumentLibrary() override;
     void OnHelp();
     void OnFeedback();
-    void OnFileOpen();
+    void OnFileOpen() override;
     void OnTogglePanels();
     void OnViewToolbar();
     void OnZoomAndPanels();
@@ -110,6 +123,8 @@ private:
     void DeleteClosedWindow(QPointer<DocumentWindow> window);
     void FinishExitIfSettled();
 
+    CompanySearchSwitch& m_findByInn;
+    const HostRequestHandlers& m_requests;
     QTabWidget* m_tabs;
     QToolBar* m_toolbar;
     QToolButton* m_documentMenuButton;

@@ -1,7 +1,7 @@
 #include "app/WindowsDialog.h"
 
 #include "app/DocumentWindow.h"
-#include "app/MainWindow.h"
+#include "app/DocumentWindows.h"
 #include "app/QtText.h"
 
 #include <QDialogButtonBox>
@@ -23,7 +23,7 @@ DocumentWindow* WindowOf(const QListWidgetItem* item) {
 
 } // namespace
 
-WindowsDialog::WindowsDialog(MainWindow& main) : QDialog(&main), m_main(main) {
+WindowsDialog::WindowsDialog(QWidget& parent, DocumentWindows& windows) : QDialog(&parent), m_windows(windows) {
     setWindowTitle(QStringLiteral("Окна"));
     m_list = new QListWidget;
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -54,8 +54,8 @@ WindowsDialog::WindowsDialog(MainWindow& main) : QDialog(&main), m_main(main) {
 
 void WindowsDialog::Fill() {
     m_list->clear();
-    DocumentWindow* active = m_main.ActiveDocument();
-    for (DocumentWindow* window : m_main.Documents()) {
+    DocumentWindow* active = m_windows.ActiveDocument();
+    for (DocumentWindow* window : m_windows.Documents()) {
         if (window->IsClosing()) continue;
         auto* item = new QListWidgetItem(window->Title(), m_list);
         item->setToolTip(PlainToolTip(window->CanonicalPath()));
@@ -75,7 +75,7 @@ void WindowsDialog::Activate() {
     const QList<QListWidgetItem*> chosen = m_list->selectedItems();
     DocumentWindow* window = chosen.size() == 1 ? WindowOf(chosen.first()) : nullptr;
     if (!window) return;
-    m_main.ActivateDocument(window);
+    m_windows.ActivateDocument(window);
     accept();
 }
 
@@ -84,6 +84,6 @@ void WindowsDialog::CloseChosen() {
     for (const QListWidgetItem* item : m_list->selectedItems())
         if (DocumentWindow* window = WindowOf(item)) windows.append(window);
     for (const QPointer<DocumentWindow>& window : windows)
-        if (window) m_main.CloseDocument(window);
+        if (window) m_windows.CloseDocument(window);
     Fill();
 }

@@ -5,14 +5,15 @@
 
 #include <QDialog>
 
-class MainWindow;
+class DocumentWindows;
 class QListWidget;
 class QPushButton;
 
 class WindowsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit WindowsDialog(MainWindow& main);
+    // The dialog stands over `parent` and lists the windows of `windows`.
+    WindowsDialog(QWidget& parent, DocumentWindows& windows);
 
     QListWidget* List() const { return m_list; }
     QPushButton* ActivateButton() const { return m_activate; }
@@ -24,7 +25,7 @@ private:
     void CloseChosen();
     void UpdateButtons();
 
-    MainWindow& m_main;
+    DocumentWindows& m_windows;
     QListWidget* m_list;
     QPushButton* m_activate;
     QPushButton* m_close;

@@ -1,7 +1,10 @@
 // Conditional statements (IF … THEN … ELSE, ЕСЛИ … ТО … ИНАЧЕ) and the
 // conditions of the document, whose operands are evaluated like expressions:
 // their reading, their one evaluation, and the entry points, which read their
-// text and evaluate the reading.
+// text and evaluate the reading. The conditions of the interview's questions
+// and options (hidden, available) are decided apart, by
+// InterviewCondition.cpp over the answers alone; it shares with this file only
+// what ConditionCore.h holds.
 #include <algorithm>
 #include <cwchar>
 #include <string_view>
@@ -270,13 +273,16 @@ CString OperandValue(CParser& parser, const CMyCommand& command, int& type) {
 
 // ---------------------------------------------------------------------------
 // The reading of a conditional statement (its plan) and its evaluation, the
-// one evaluation of every conditional statement and condition: what the
-// statement's text alone gives is read once. The chain is cut into its links;
-// each link's condition is cut into atoms with their operands parsed, and the
-// statements each outcome runs are planned. At an evaluation only the
-// operands are evaluated and compared, in the order and number of the links
-// and atoms. A reading is kept with the plan of a template text, or in a memo
-// of this thread for a text evaluated through EvalIfElse.
+// one evaluation of every conditional statement and condition. The reading
+// takes what the statement's text alone gives: the chain is cut into its
+// links; each link's condition is cut into atoms with their operands parsed,
+// and the statements each outcome runs are planned. At an evaluation only
+// the operands are evaluated and compared, in the order and number of the
+// links and atoms, and the statements of the outcome run from their plan. A
+// reading is kept with the plan of a template text, or in a memo of this
+// thread for a text evaluated through EvalIfElse; a text longer than
+// kMaxPlannedConditionalLength, and one the memo dropped when it was full,
+// is read again at its next evaluation.
 // ---------------------------------------------------------------------------
 
 namespace {
@@ -284,7 +290,8 @@ namespace {
 // A parsed operand. A number or a quoted text names nothing: its command
 // looks up the empty name, which gives nothing unless a question or a
 // document variable answers to it (no built-in name is empty), and then its
-// value and type are the ones kept here.
+// value and type are the ones kept here; a written number has no type of its
+// own and leaves the type it is given as it was.
 struct OperandPlan {
     std::shared_ptr<const CMyCommand> command;
     bool literal = false;
@@ -313,7 +320,7 @@ const CString& PlannedOperandValue(CParser& parser, const OperandPlan& operand, 
     if (operand.literal && state.Shortcuts() && !parser.IsQuestionName(command) &&
         parser.GetDocVariable(command.m_strName).IsEmpty()) {
         state.Pay(ExpansionCharge::Command);
-        type = operand.literalType;
+        if (command.m_nKind != kKindNumber) type = operand.literalType;
         return operand.literalValue;
     }
     evaluated = OperandValue(parser, command, type);

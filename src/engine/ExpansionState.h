@@ -16,13 +16,18 @@
 // arguments, and why each may stay where it is:
 // - Per thread, memos of pure functions of a text (a parsed command, the
 //   statements of a text, a conditional statement's reading, worded numbers
-//   and dates, declined phrases, word forms, initials, calculated
-//   arithmetic, grouped numbers, composed names, date readings;
+//   and dates, declined phrases and their genders, word forms, initials,
+//   calculated arithmetic, composed names, date readings;
 //   platform/TextMemo.h), and the last persons whose sex was read from the
 //   name (SexOfPersonName). Each gives what its function would give, so a
-//   build may read another's. Each memo is bounded and drops all it holds when full
-//   (the persons' sexes replace one at a time); the wording memos are switched off for measuring (SetWordingMemosOn).
-//   They are per thread so that they need no lock.
+//   build may read another's. Each memo is bounded: a text longer than its
+//   key bound is not kept (its function runs at each call), and a memo that
+//   is full drops all it holds at once; the worded numbers drop all they hold
+//   too when the currency's words change, and the persons' sexes replace the
+//   oldest one at a time. For measuring, the wording memos can be switched
+//   off (SetWordingMemosOn); the parsed commands and the readings of
+//   statements and conditional statements stay on. They are per thread so
+//   that they need no lock.
 // - Per thread, the last clock reading, twice: the local time of the last
 //   second read (platform/Clock.cpp) and the date value worked out from the
 //   last reading (COleDateTime::GetCurrentTime, platform/OleDate.cpp). The
@@ -174,8 +179,6 @@ public:
     // The steps taken by the last expansion of this parser that began at
     // depth 0, its text not charged (for tests).
     size_t StepsTaken() const { return m_steps; }
-    // The current nesting level (0 outside any expansion).
-    int Depth() const { return m_depth; }
     // Refuses a brace group nested `nesting` deep before any of it is copied,
     // when it would go deeper than the bound from here (each level would copy
     // and scan the rest again).

@@ -427,8 +427,6 @@ Figure ReadFigure(const CString& value, FigureUse use) {
     return figure;
 }
 
-bool HoldsFigure(const CString& value, FigureUse use) { return ReadFigure(value, use).found; }
-
 bool IsUnreadFigure(const CString& value, FigureUse use) {
     return IsRedForm(value.str()) || ReadFigure(value, use).unread;
 }

@@ -41,10 +41,10 @@ LeadingNumber ReadLeadingNumber(CString value);
 
 // A value that is nothing but a number as answers hold sums: an optional
 // minus, the whole part in one to twelve digits without leading zeros (plain,
-// or in groups of three after a blank, a no-break or a thin space: "1 000 000"), then
-// an optional point or comma and one or two digits. The routines writing
-// numbers in words take such a value straight to their words; they read
-// every other value with ReadLeadingNumber.
+// or in groups of three after a blank, a no-break or a thin space:
+// "1 000 000"), then an optional point or comma and one or two digits. The
+// routines writing numbers in words take such a value straight to their
+// words; they read every other value as a figure (ReadLeadingFigure).
 struct PlainNumber {
     bool negative = false;
     long long whole = 0;
@@ -55,7 +55,10 @@ bool ReadPlainNumber(const CString& value, PlainNumber& number);
 
 // Where a figure is read: a sum of money (the money formats and the words of
 // a sum) or any other number (a count: the number formats, the words, the
-// ordinals, the unit words, the arithmetic and the comparisons).
+// English ordinals of a number (ORDINAL:, ORDINALINWORDS:), the unit words,
+// the arithmetic and the comparisons). The Russian ordinal words of days and
+// years read no figure: they take the integer at the start of the value
+// (OrdinalDateInWordsRu).
 enum class FigureUse { Count, Money };
 
 // A value read as a figure: the one reading of a number typed into an answer
@@ -85,7 +88,6 @@ struct Figure {
     CString number;
 };
 Figure ReadFigure(const CString& value, FigureUse use = FigureUse::Count);
-bool HoldsFigure(const CString& value, FigureUse use = FigureUse::Count);
 // The value holds a digit but is not read whole as a figure; a value that is
 // wholly the expander's red form (a computed value already unread) is one.
 bool IsUnreadFigure(const CString& value, FigureUse use = FigureUse::Count);
@@ -100,11 +102,17 @@ bool IsRedForm(std::wstring_view text);
 bool IsPlainFigure(std::wstring_view text);
 
 // The figure as the page prints it: ReadFigure's number rounded to whole
-// kopecks (hundredths), half away from zero. Empty when the value holds no
-// figure.
+// kopecks (hundredths), half away from zero ("12,345" gives "12.35", "1 500,5"
+// gives "1500.5"); empty when the value holds no figure. The grouped formats
+// of a number and of a sum read it (engine/NumberFormat.cpp) for a value that
+// is no plain decimal; the words round the same way through
+// ReadLeadingFigure, and the other formats of a number through
+// FigureOrValue.
 CString SumNumberText(const CString& value, FigureUse use = FigureUse::Count);
 
-// SumNumberText, or the value as it is when it holds no figure.
+// A plain figure (IsPlainFigure) as it stands; else ReadFigure's number
+// rounded as SumNumberText rounds it, or the value as it is when it holds no
+// figure.
 CString FigureOrValue(const CString& value, FigureUse use = FigureUse::Count);
 
 // The figure as ReadLeadingNumber gives a number: `number` is SumNumberText

@@ -21,9 +21,11 @@ enum class CountedNoun {
     GenitiveSingular, // два экземпляра, обе стороны, полтора процента
     GenitivePlural,   // пять экземпляров, двое детей
 };
-// Counting numerals by what they do to the noun. A collective numeral
-// declines as itself before persons (двоих детей) and as its cardinal before
-// a noun that has no singular (двое суток: двух суток, двумя сутками).
+// Counting numerals by what they do to the noun. A collective numeral,
+// двое to десятеро, declines as itself before persons (двоих детей, пятерых
+// детей) and as its cardinal before any other noun, such as one that has no
+// singular (двое суток: двух суток, двумя сутками; пятеро суток: пяти суток).
+// Before a person полтора, полторы keep the nominative in the accusative.
 struct CountingNumeralRow {
     std::wstring_view numeral;
     CountedNoun noun;

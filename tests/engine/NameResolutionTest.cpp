@@ -304,6 +304,32 @@ TEST_F(NameResolution, UnansweredQuestionFallsToAVariableButNotToAgreement) {
     EXPECT_FALSE(parser.IsQuestionName(other));
 }
 
+// The value of a name through its entry point, from the four places in
+// their order: a built-in name before an answer of the same name, an answer
+// before a variable, a variable where the answer is empty; a question name
+// found nowhere gives nothing. Blanks at the end of the value go.
+TEST_F(NameResolution, ANameResolvesFromItsPlacesInOrder) {
+    Answer(L"ВерсияФормата", L"1");
+    Answer(L"Срок", L"10 дней  ");
+    Assign(L"Срок", L"30 дней");
+    Answer(L"Сумма", L"");
+    Assign(L"Сумма", L"100");
+    Answer(L"Пусто", L"");
+    Assign(L"Итог", L"7 ");
+    CParser parser(&m_doc);
+    const auto resolved = [&](const wchar_t* name) {
+        CMyCommand cmd(&m_doc);
+        cmd.Parse(name);
+        CEvaluatedCommand evaluated(cmd);
+        return parser.ResolveVariable(evaluated);
+    };
+    const std::pair<const wchar_t*, const wchar_t*> names[] = {
+        {L"ВЕРСИЯФОРМАТА", L"40952"}, {L"Срок", L"10 дней"}, {L"Сумма", L"100"}, {L"Итог", L"7"}, {L"Пусто", L""},
+    };
+    for (const auto& [name, value] : names)
+        EXPECT_EQ(resolved(name), CString(value)) << testing::PrintToString(std::wstring(name));
+}
+
 TEST_F(NameResolution, SubQuestionsAreNoQuestionNames) {
     AddSubQuestion(Answer(L"Истец", L"Иванов"), L"Адрес", L"Москва");
     CParser parser(&m_doc);

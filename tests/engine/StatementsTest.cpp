@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -358,6 +359,38 @@ TEST_F(ConditionalTest, TheOperandsOfAComparison) {
     }
 }
 
+// A written number leaves the type its caller passed as it was, whether the
+// operand is read by its shortcut or evaluated in full; a quoted text types
+// itself.
+TEST_F(ConditionalTest, AWrittenNumberKeepsTheTypeItIsGiven) {
+    const struct {
+        const wchar_t* atom;
+        bool left;
+        const wchar_t* value;
+        int given;
+        int type;
+    } cases[] = {
+        {L"X > 18", false, L"18", 57, 57},
+        {L"X > 18", false, L"18", 51, 51},
+        {L"X > 18", false, L"18", 0, 0},
+        {L"2,5 = X", true, L"2,5", 57, 57},
+        {L"X = \"18\"", false, L"18", 57, 69},
+    };
+    for (const bool shortcuts : {true, false}) {
+        std::optional<ShortcutsOff> off;
+        if (!shortcuts) off.emplace();
+        CParser parser(&m_doc);
+        for (const auto& c : cases) {
+            const CString atom(c.atom);
+            int type = c.given;
+            EXPECT_EQ(CString(c.value), parser.EvalOperand(atom, atom.FindOneOf(L"<>="), type, c.left))
+                << testing::PrintToString(std::wstring(c.atom)) << (shortcuts ? "" : " in full");
+            EXPECT_EQ(c.type, type) << testing::PrintToString(std::wstring(c.atom)) << " given " << c.given
+                                    << (shortcuts ? "" : " in full");
+        }
+    }
+}
+
 // One statement at a time as the entry points give it: an assignment
 // stores its variable and leaves "&ASSIGN;", an expression gives its value
 // (computed when it is arithmetic, else in the quoted form the expander
@@ -385,6 +418,22 @@ TEST_F(StatementsTest, OneStatementAtATime) {
         {L"\"дней\" 5", L"\"дней \""},
     };
     ExpectEach(expressions, [&parser](const wchar_t* expression) { return parser.SubstituteNames(expression); });
+}
+
+// A list of statements through its entry point: split at the commas
+// outside quotes that no digit follows, each statement's output in order,
+// joined without a separator.
+TEST_F(StatementsTest, AListOfStatements) {
+    Answer(L"Возраст", L"30");
+    CParser parser(&m_doc);
+    EXPECT_EQ(parser.ExecAssignments(L"СРОК = 30, ВОЗРАСТ * 2"), CString(L"&ASSIGN;60"));
+    EXPECT_EQ(Variable(L"СРОК"), CString(L"30"));
+    // A comma before a digit is a decimal comma, one in quotes is text, one
+    // at the end separates nothing; a statement keeps its blanks.
+    EXPECT_EQ(parser.ExecAssignments(L"ДОЛЯ = 1,5"), CString(L"&ASSIGN;"));
+    EXPECT_EQ(Variable(L"ДОЛЯ"), CString(L"1,5"));
+    EXPECT_EQ(parser.ExecAssignments(L"\"а, б\", ВОЗРАСТ"), CString(L"\"а, б\"\" 30\""));
+    EXPECT_EQ(parser.ExecAssignments(L"ВОЗРАСТ,"), CString(L"\"30,\""));
 }
 
 TEST_F(ConditionalTest, RussianElseIsFoundFirst) {

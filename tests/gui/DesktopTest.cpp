@@ -206,7 +206,7 @@ private slots:
         tls.addCaCertificate(certificate.certificate);
         link.m_transport.tls = tls;
         QVERIFY(link.Open());
-        m_app->m_bShowFindByINN = true;
+        m_app->FindByInn().SetShown(true);
         DocumentWindow* w = Main()->OpenDocument(path);
         QVERIFY(WindowReady(w));
 
@@ -1118,11 +1118,11 @@ private slots:
         QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
         DocumentWindow* w = Main()->ActiveDocument();
         QVERIFY(WindowReady(w));
-        QVERIFY(!m_app->m_bShowFindByINN);
+        QVERIFY(!m_app->FindByInn().Shown());
         m_answer = IDYES;
         FocusField(w->DataEntryPane(), QStringLiteral("0"));
         QTest::keyClick(w->DataEntryPane()->focusProxy(), Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(WaitFor([&] { return m_app->m_bShowFindByINN; }));
+        QVERIFY(WaitFor([&] { return m_app->FindByInn().Shown(); }));
         QCOMPARE(m_messages.value(0), QStringLiteral("Показывать кнопки поиска реквизитов по ИНН?"));
         QVERIFY(ReadShowFindByInn());
     }
