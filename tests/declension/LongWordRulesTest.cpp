@@ -116,6 +116,26 @@ TEST(LongWordRulesTest, ReadsEveryFormOfTheNotation) {
     EXPECT_EQ(NotationRules().RuleCount(), 26);
 }
 
+// The other spellings of the bounds and of a literal the word lacks read as
+// the ones the tables use.
+TEST(LongWordRulesTest, ReadsEverySpellingOfABoundAndOfALackingLiteral) {
+    static const LongRuleGroup kSpellings[] = {
+        {O::Unchanged().Gender(1), L"-астер [length >= 7], -остер [length <= 6], -устер [length ≤ 6], "
+                                   L"-ищевод [word does not contain \"пище\"]"},
+    };
+    static const LongWordRules rules(kSpellings);
+    const NotationRow rows[] = {
+        {L"кластер", 1},         {L"мастер", kGenderBefore}, {L"костер", 1},  {L"докостер", kGenderBefore},
+        {L"шустер", 1},          {L"пашустер", kGenderBefore}, {L"рыбищевод", 1}, {L"пищевод", kGenderBefore},
+    };
+    for (const NotationRow& row : rows) {
+        SCOPED_TRACE(WideToUtf8(row.word));
+        EXPECT_EQ(DeclineWith(rules, row.word, 2).gender, row.gender);
+    }
+    EXPECT_TRUE(rules.Faults().empty());
+    EXPECT_EQ(rules.RuleCount(), 4);
+}
+
 TEST(LongWordRulesTest, ConditionsOnAnimacyAndCase) {
     EXPECT_EQ(DeclineWith(NotationRules(), L"пикаки", 2, 1).gender, 8u);
     EXPECT_EQ(DeclineWith(NotationRules(), L"пикаки", 2, 0).gender, kGenderBefore);
