@@ -685,6 +685,14 @@ CString DeclinePhrase(std::wstring_view text, int nMode, int nGender, int nCase,
     return DeclineText(text.substr(0, text.find(L'\0')), nMode, nGender, nCase, nAnimate);
 }
 
+namespace {
+
+// Pronouns that agree with the noun behind them, though their last letter
+// alone would end the head (наш директор: нашего директора; этот договор).
+constexpr std::wstring_view kPronounsBeforeTheirNoun[] = {L"наш", L"ваш", L"этот", L"тот", L"весь"};
+
+} // namespace
+
 int FindPhraseHeadEnd(const CString& text) {
     // GetAt gives 0 before the start of the text
     const auto lowerAt = [&](int i) { return CharLowerW(text.GetAt(i)); };
@@ -707,6 +715,7 @@ int FindPhraseHeadEnd(const CString& text) {
         const std::wstring_view word = chars.substr(wordStart, end - wordStart);
         const std::wstring_view next = WordAt(chars, i + 1);
         if (!word.empty() && IsAdverbBefore(word, next)) continue;
+        if (!next.empty() && IsListedInLowerCase(word, kPronounsBeforeTheirNoun)) continue;
         const wchar_t lastLetters[] = {lowerAt(end - 4), lowerAt(end - 3), lowerAt(end - 2), lowerAt(end - 1)};
         if (!HeadGoesOnAfter(std::wstring_view(lastLetters, std::size(lastLetters)))) return i + 2;
         // A run of names (Мария Ивановна) is left to the endings.
