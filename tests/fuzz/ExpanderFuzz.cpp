@@ -4,7 +4,9 @@
 // hang or leak; the text comes back expanded or in red, the same as a block
 // of the document (at its first build, and from the plan kept with it), and
 // the same in full, with the expander's shortcuts off (every expression read
-// from its text as it is evaluated, no reading or value kept).
+// from its text as it is evaluated, no reading or value kept), except that
+// near the bound the evaluation in full, which copies more text, may end in
+// red first.
 //
 // The input's bytes also choose a conditional statement and its answers from
 // the grammar of the tests' reference reading (tests/engine/
@@ -144,8 +146,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         SetExpansionShortcutsOn(false);
         const CString full = CParser(&doc).Parse(text);
         SetExpansionShortcutsOn(true);
-        fuzz::Expect(full == expanded, "the expansion in full differs from the expansion with shortcuts", expanded,
-                     full);
+        // Text is charged to the bound as it is copied, and the evaluation in
+        // full copies values more often than the shortcuts do: near the bound
+        // it may end in red where the shortcuts end whole, never the other way.
+        const bool fullEndedFirst = full == ExpansionErrorForm(text) && expanded != ExpansionErrorForm(text);
+        fuzz::Expect(full == expanded || fullEndedFirst,
+                     "the expansion in full differs from the expansion with shortcuts", expanded, full);
     }
     CheckReferenceStatement(data, size);
     return 0;
