@@ -189,13 +189,14 @@ CString CParser::AgreeWord(CMyCommand& cmd) {
         const std::shared_ptr<const CMyCommand> parsed = CMyCommand::ParsedOf(referent);
         const CString value = EvalParsed(*parsed);
         // A number chooses the unit's form by its figure. A value that holds
-        // a digit but is not read whole ("10-15", "около 10") chooses none:
-        // the unit's form for many, in red beside it. Any other word agrees
-        // with a referent that starts with a letter (a company "Альфа-2", a
-        // person) as with a word.
+        // a digit but is not read whole ("10-15", "$5", "около 10") chooses
+        // none: the unit's form for many, in red beside it. Any other word
+        // agrees with a referent that starts with a letter (a company
+        // "Альфа-2", a person) as with a word.
         const Figure figure = ReadFigure(value);
-        const bool unread = figure.unread && (StartsAsNumber(value.str()) || IsUnitKeyword(word));
+        const bool unread = figure.unread && (!StartsWithLetter(value.str()) || IsUnitKeyword(word));
         if (figure.found || unread || (!figure.unread && FindNumberEnd(value, 0) >= 0)) {
+            if (unread) UnreadAnswers::Note(value);
             const CString unit = unread ? UnreadFigureForm(FormatUnitWord(word, L"0", cmd.m_nCase))
                                         : FormatUnitWord(word, figure.found ? figure.number : value, cmd.m_nCase);
             cmd.m_nCase = 0;

@@ -10,6 +10,7 @@
 #include "platform/BuildInterrupt.h"
 #include "platform/Chars.h"
 #include "platform/OleDate.h"
+#include "engine/NumberFormat.h"
 #include "wording/NumberDigits.h"
 #include "wording/TextHelpers.h"
 
@@ -680,9 +681,13 @@ int CompareConditionValues(int code, int leftType, const CString& leftValue, int
     if (leftType == kOperandNumber || (leftType != kOperandDate && rightType == kOperandNumber))
         kind = kNumbers;
     // A value that holds a digit but is not read whole as a figure is never
-    // a number: the two compare as texts.
-    if (kind == kNumbers && (IsUnreadFigure(leftValue) || IsUnreadFigure(rightValue)))
+    // a number: the two compare as texts, and a build of the document notes
+    // the answer for the interview.
+    if (kind == kNumbers && (IsUnreadFigure(leftValue) || IsUnreadFigure(rightValue))) {
         kind = kTexts;
+        UnreadAnswers::Note(leftValue);
+        UnreadAnswers::Note(rightValue);
+    }
     else if (leftType == kOperandDate || rightType == kOperandDate)
         kind = kDates;
     // Texts tested for equality are compared in place, without their comparison forms.

@@ -53,10 +53,16 @@ constexpr int kReferentFeminine = 1;
 constexpr int kReferentMasculine = 2;
 constexpr int kReferentBySex = 3;
 
-// The digits of the leading number's integer part; empty when there is no
-// number or it is zero.
-CString OrdinalDigits(CString value) {
-    const CString digits = GetIntegerPart(value);
+// The whole digits of a figure's number (what the ordinal formats give), or
+// of the leading number of any other value; empty when there are none or
+// they are zero.
+CString OrdinalDigits(const CString& value) {
+    CString digits;
+    CString fraction;
+    if (IsFigureNumber(value.str()))
+        SplitFigure(value, digits, fraction);
+    else
+        digits = GetIntegerPart(value);
     for (const wchar_t ch : digits.str())
         if (ch >= L'1' && ch <= L'9') return digits;
     return CString();

@@ -79,6 +79,15 @@ CString Decline(const CString& text, int mode, int gender, int nCase, int hint) 
     return DeclinePhrase(text.GetString(), mode, gender, nCase, hint);
 }
 
+// Whether a phrase declined from a value that starts with a number starts
+// with the same number: the declension neither dropped nor cut it.
+bool KeepsLeadingNumber(const CString& value, const CString& phrase) {
+    const std::wstring_view typed = value.str();
+    const size_t digits = typed.find_first_not_of(L"0123456789 \u00A0", typed.find_first_not_of(L' '));
+    const std::wstring_view number = typed.substr(0, digits);
+    return !phrase.IsEmpty() && std::wstring_view(phrase.str()).starts_with(number);
+}
+
 // A number written in words by the number format (a copy of the command).
 CString NumberWords(const CString& value, const CMyCommand& cmd) {
     return NumberInWords(value, cmd.m_nKind, cmd.m_bRussian != 0);
@@ -90,15 +99,32 @@ CString NumberWordsInCase(const CString& value, const CMyCommand& cmd) {
     return cmd.m_nCase ? Decline(words, PhraseModeNumeral, PhraseMasculine, cmd.m_nCase, 0) : words;
 }
 
+// The whole and the fraction digits of a number's figure (the value is its
+// figure by now, or empty).
+CString FigureWhole(const CString& value) {
+    CString whole;
+    CString fraction;
+    SplitFigure(value, whole, fraction);
+    return whole;
+}
+CString FigureFraction(const CString& value) {
+    CString whole;
+    CString fraction;
+    SplitFigure(value, whole, fraction);
+    return fraction;
+}
+
 // "двенадцать целых пять десятых".
 CString FractionInWords(const CString& value, const CMyCommand& cmd) {
-    const CString fraction = GetFractionPart(value);
+    CString whole;
+    CString fraction;
+    SplitFigure(value, whole, fraction);
     CString probe = fraction;
     probe.Trim(L' ');
     probe.TrimRight(L'"');
     if (probe == L"00") probe = L"0";
     const int digits = probe.GetLength() < 3 ? probe.GetLength() : 2;
-    CString words = NumberWords(GetIntegerPart(value), cmd) + L" целых " + NumberWords(fraction, cmd) + L" " +
+    CString words = NumberWords(whole, cmd) + L" целых " + NumberWords(fraction, cmd) + L" " +
                     kFractionUnits[digits];
     ApplyReplacements(words, kFractionWordsFixes);
     return words;
@@ -231,29 +257,23 @@ bool FormatsFromKindAlone(int nFormat) {
     }
 }
 
-// The formats that read a number's figure: whether they print its digits
-// (else its words), whether it is read as a sum of money, and whether a value
-// holding a digit is a number for them (the ФОРМАТ: form also binds the
-// abbreviations of a text, "д. 5, кв. 7"; a date is a date before this).
+// The formats that read a number's figure, and whether a value holding a
+// digit is a number for them (the ФОРМАТ: form also binds the abbreviations
+// of a text, "д. 5, кв. 7"; a date is a date before this). The date parts
+// read a date: a value holding a digit that is neither a date nor a figure
+// ("31.02.2026") is unread for them too.
 struct FigureFormat {
     int format;
-    bool digits;
-    FigureUse use;
     bool numbersOnly;
 };
 constexpr FigureFormat kFigureFormats[] = {
-    {kFormatCurrency, true, FigureUse::Money, true},
-    {kFormatDollars, true, FigureUse::Money, true},
-    {kFormatCurrencyInWords, false, FigureUse::Money, true},
-    {kFormatCustom, true, FigureUse::Count, false},
-    {kFormatInteger, true, FigureUse::Count, true},
-    {kFormatFraction, true, FigureUse::Count, true},
-    {kFormatOrdinal, true, FigureUse::Count, true},
-    {kFormatInWords, false, FigureUse::Count, true},
-    {kFormatIntegerWords, false, FigureUse::Count, true},
-    {kFormatFractionWords, false, FigureUse::Count, true},
-    {kFormatFractionInWords, false, FigureUse::Count, true},
-    {kFormatOrdinalInWords, false, FigureUse::Count, true},
+    {kFormatCurrency, true},       {kFormatDollars, true},       {kFormatCurrencyInWords, true},
+    {kFormatCustom, false},        {kFormatInteger, true},       {kFormatFraction, true},
+    {kFormatOrdinal, true},        {kFormatInWords, true},       {kFormatIntegerWords, true},
+    {kFormatFractionWords, true},  {kFormatFractionInWords, true}, {kFormatOrdinalInWords, true},
+    {kFormatDay, true},            {kFormatDayInWords, true},    {kFormatDayOfWeek, true},
+    {kFormatDayTh, true},          {kFormatMonth, true},         {kFormatMonthInWords, true},
+    {kFormatYear, true},           {kFormatShortDate, true},     {kFormatLongDate, true},
 };
 
 const FigureFormat* FigureFormatOf(int nFormat) {
@@ -263,12 +283,14 @@ const FigureFormat* FigureFormatOf(int nFormat) {
 }
 
 // Whether a value of no number kind is a number for the format: one whose
-// figure reads, or for a format of numbers alone one that holds a digit.
+// figure reads, or one that holds a digit where the format reads numbers
+// alone or the value does not start with a letter ("$1 500", "€5").
 bool NumberForFormat(const CString& value, int nFormat) {
     const FigureFormat* row = FigureFormatOf(nFormat);
     if (row == nullptr) return false;
-    const Figure figure = ReadFigure(value, row->use);
-    return figure.found || (row->numbersOnly && figure.unread);
+    const Figure figure = ReadFigure(value);
+    if (figure.found) return true;
+    return figure.unread && (row->numbersOnly || !StartsWithLetter(value.str()));
 }
 
 // Stage 4 with a format code, for a value of the kind (the command's own kind
@@ -286,10 +308,10 @@ CString FormatValue(CParser& parser, const CKveldDoc* doc, CString value, const 
         if (date) return FormatDate(value, format);
         break;
     case kFormatFraction:
-        if (number) return GetFractionPart(FigureOrValue(value));
+        if (number) return FigureFraction(value);
         break;
     case kFormatFractionInWords:
-        if (number) return FractionInWords(FigureOrValue(value), cmd);
+        if (number) return FractionInWords(value, cmd);
         break;
     case kFormatFullName:
         if (kind == kKindLegalEntity) {
@@ -298,13 +320,13 @@ CString FormatValue(CParser& parser, const CKveldDoc* doc, CString value, const 
         }
         break;
     case kFormatInteger:
-        if (number) return GetIntegerPart(FigureOrValue(value));
+        if (number) return FigureWhole(value);
         break;
     case kFormatFractionWords:
-        if (number) return NumberWordsInCase(GetFractionPart(FigureOrValue(value)), cmd);
+        if (number) return NumberWordsInCase(FigureFraction(value), cmd);
         break;
     case kFormatIntegerWords:
-        if (number) return NumberWordsInCase(GetIntegerPart(FigureOrValue(value)), cmd);
+        if (number) return NumberWordsInCase(FigureWhole(value), cmd);
         break;
     case kFormatCurrency:
     case kFormatDollars:
@@ -327,7 +349,7 @@ CString FormatValue(CParser& parser, const CKveldDoc* doc, CString value, const 
         if (!date) return GetOrgNamePart(value, format);
         break;
     case kFormatCustom:
-        if (number) return FormatGrouped(FigureOrValue(value));
+        if (number) return FormatGrouped(value);
         return FormatCustom(value, kind, cmd.m_date);
     case kFormatHe:
     case kFormatHis:
@@ -473,6 +495,7 @@ CString CParser::RunCommand(CEvaluatedCommand& command) {
     if (IsConstructKind(command->m_nKind)) return EvalConstruct(*command, command.Doc());
 
     // 2. The value, and the kind it shows.
+    const int ownFormat = command->m_nFormat;
     ValueKind kind;
     CString value = ResolveVariableOfKind(command, kind, true);
     int nKind = command->m_nKind;
@@ -522,20 +545,30 @@ CString CParser::RunCommand(CEvaluatedCommand& command) {
     const auto charge = [&value] { CExpansionState::ChargeText(value.str().size()); };
 
     // 4. Format, or declension.
-    // A number is formatted from its figure. One that holds a digit but is
-    // not read whole shows as typed in red in a figure's place, and nothing
-    // in the place of its words.
-    if (nKind == kKindNumber && !IsPlainFigure(value.str())) {
-        if (const FigureFormat* figureFormat = FigureFormatOf(nFormat)) {
-            const Figure figure = ReadFigure(value, figureFormat->use);
-            if (figure.unread || IsRedForm(value.str()))
-                return figureFormat->digits ? UnreadFigureForm(value) : CString();
-            // A number without a digit ("-") shows as typed in red too.
-            if (!figure.found && !value.IsEmpty() && figureFormat->digits) return UnreadFigureForm(value);
-            if (figure.found) value = RoundToKopecks(figure.number);
+    // A number is formatted from its figure. One that is not read whole as a
+    // figure shows as typed in red in every place of its figure and of its
+    // words. A number followed by words under a case of the command's own
+    // ("12 месяцев", "2-й квартал", "1 500 руб.") declines as a phrase, in red
+    // only when that gives nothing or cuts its number.
+    // A date's command on a value that reads as no date ("31.02.2026" under a
+    // name of dates) shows it as typed in red, never another day.
+    if (nKind == kKindDate && !kind.date && nFormat != 0 && !value.IsEmpty()) return UnreadFigureForm(value);
+    bool declined = false;
+    if (nKind == kKindNumber && !IsPlainFigure(value.str()) && FigureFormatOf(nFormat) != nullptr) {
+        const Figure figure = ReadFigure(value);
+        if (figure.wordsFollow && ownFormat == 0 && cmd.m_nCase != 0) {
+            charge();
+            const CString phrase = Decline(value, PhraseModePhrase, PhraseFeminine, cmd.m_nCase, cmd.m_nAnimacy);
+            if (!KeepsLeadingNumber(value, phrase)) return UnreadFigureForm(value);
+            value = phrase;
+            declined = true;
+        } else if (!figure.found) {
+            if (!value.IsEmpty() || IsRedForm(value.str())) return UnreadFigureForm(value);
+        } else {
+            value = RoundToKopecks(figure.number);
         }
     }
-    if (formats) {
+    if (formats && !declined) {
         charge();
         value = nFormat != 0 ? FormatValue(*this, command.Doc(), std::move(value), cmd, nKind, nFormat)
                              : DeclineValue(*this, command.Doc(), std::move(value), cmd, nKind);

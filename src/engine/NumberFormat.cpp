@@ -51,9 +51,10 @@ bool ReadPlainDecimal(std::wstring_view text, PlainDecimal& number) {
     number.separator = i < text.size();
     if (!number.separator) return true;
     if (text[i] != L'.' && text[i] != L',') return false;
-    const bool point = text[i] == L'.';
     number.fraction = text.substr(++i);
-    if (number.fraction.empty() || (point && number.fraction.size() == 3)) return false;
+    // "15,000" and "12.500" read two ways: the reader says they are no figure.
+    const bool twoWays = number.fraction.size() == 3 && number.whole.size() <= 3 && number.whole[0] != L'0';
+    if (number.fraction.empty() || twoWays) return false;
     for (const wchar_t ch : number.fraction)
         if (!IsAsciiDigit(ch)) return false;
     return true;
@@ -124,25 +125,23 @@ void AppendPlainAmount(std::wstring& out, const PlainDecimal& number) {
 
 // The figure of a value as a plain decimal: the value itself when it is one,
 // else the figure the reader finds in it, rounded to kopecks (in `figure`).
-bool ReadFigureDecimal(const CString& value, FigureUse use, CString& figure, PlainDecimal& number) {
+bool ReadFigureDecimal(const CString& value, CString& figure, PlainDecimal& number) {
     if (ReadPlainDecimal(value.str(), number)) return true;
-    figure = SumNumberText(value, use);
+    figure = SumNumberText(value);
     return !figure.IsEmpty() && ReadPlainDecimal(figure.str(), number);
 }
 
-CString FormatGroupedAs(const CString& value, FigureUse use) {
+} // namespace
+
+CString FormatGrouped(const CString& value) {
     CString figure;
     PlainDecimal number;
-    if (!ReadFigureDecimal(value, use, figure, number)) return CString();
+    if (!ReadFigureDecimal(value, figure, number)) return CString();
     CString text;
     text.str().reserve(2 * number.whole.size() + 16);
     AppendPlainAmount(text.str(), number);
     return text;
 }
-
-} // namespace
-
-CString FormatGrouped(const CString& value) { return FormatGroupedAs(value, FigureUse::Count); }
 
 CString FormatMoneyNumber(const CString& value) {
     const std::wstring& symbol = MoneyWords.m_strSymbol.str();
@@ -152,7 +151,7 @@ CString FormatMoneyNumber(const CString& value) {
     PlainDecimal number;
     // A sum is written from the number its words name; a value without one
     // gives the symbol alone.
-    const bool found = ReadFigureDecimal(value, FigureUse::Money, figure, number);
+    const bool found = ReadFigureDecimal(value, figure, number);
     out.reserve(2 * number.whole.size() + 22 + symbol.size());
     const auto appendAmount = [&] {
         if (found) AppendPlainAmount(out, number);
@@ -175,7 +174,32 @@ CString FormatMoneyNumber(const CString& value) {
 }
 
 CString UnreadFigureForm(const CString& value) {
-    return IsRedForm(value.str()) ? value : ExpansionErrorForm(HtmlEscape(value));
+    if (IsRedForm(value.str())) return value;
+    UnreadAnswers::Note(value);
+    return ExpansionErrorForm(HtmlEscape(value));
+}
+
+namespace {
+thread_local UnreadAnswers* t_unreadAnswers = nullptr;
+// More distinct answers than an interview holds on its pages are not kept.
+constexpr size_t kMostUnreadAnswers = 4096;
+} // namespace
+
+UnreadAnswers::UnreadAnswers() : m_outer(t_unreadAnswers) { t_unreadAnswers = this; }
+
+UnreadAnswers::~UnreadAnswers() { t_unreadAnswers = m_outer; }
+
+bool UnreadAnswers::Holds(const CString& value) const {
+    return std::find(m_values.begin(), m_values.end(), value) != m_values.end();
+}
+
+void UnreadAnswers::Note(const CString& value) {
+    UnreadAnswers* notes = t_unreadAnswers;
+    if (notes == nullptr || notes->m_values.size() >= kMostUnreadAnswers || IsRedForm(value.str()) ||
+        !ReadFigure(value).unread ||
+        notes->Holds(value))
+        return;
+    notes->m_values.push_back(value);
 }
 
 CString FormatCustom(CString value, int kind, const CDaty& date) {

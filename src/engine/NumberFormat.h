@@ -6,6 +6,8 @@
 #include "wording/CommandCodes.h"
 #include "wording/NumberDigits.h"
 
+#include <vector>
+
 // Digit groups, the decimal separator and two fraction digits, rounded to
 // kopecks ("1&nbsp;234,50"), of the value's figure read as a count; empty
 // when the value is not read as a figure.
@@ -20,6 +22,29 @@ CString FormatMoneyNumber(const CString& value);
 // out. A value that is already wholly a red form (a result computed from
 // such a value) stays as it is.
 CString UnreadFigureForm(const CString& value);
+
+// The answers that a place of a document could not read as a figure, noted
+// while one is alive on the thread (a build of the document); nothing is
+// noted when none is. The interview names them under their questions.
+class UnreadAnswers {
+public:
+    UnreadAnswers();
+    ~UnreadAnswers();
+    UnreadAnswers(const UnreadAnswers&) = delete;
+    UnreadAnswers& operator=(const UnreadAnswers&) = delete;
+
+    // Whether the value, as typed, was noted.
+    bool Holds(const CString& value) const;
+    const std::vector<CString>& Values() const { return m_values; }
+
+    // Notes a value that holds a digit but is not read whole (a red form,
+    // computed from one, is not an answer and is not noted).
+    static void Note(const CString& value);
+
+private:
+    std::vector<CString> m_values;
+    UnreadAnswers* m_outer;
+};
 
 class CDaty;
 

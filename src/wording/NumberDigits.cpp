@@ -172,8 +172,11 @@ namespace {
 // without it.
 const wchar_t* const kRoubleWords[] = {
     L"рублями", L"рублей", L"рублём", L"рублем", L"рублям", L"рублях", L"рубль", L"рубля", L"рублю",
-    L"рубле",   L"рубли",  L"руб.",   L"руб",    L"р.",     L"р",
+    L"рубле",   L"рубли",  L"руб.",   L"руб",    L"р.",     L"р",      L"rub.", L"rub",  L"rur",
+    L"\u20BD",
 };
+// The marks of the record's currency that may stand before the figure.
+const wchar_t* const kRoublesBefore[] = {L"\u20BD", L"rub", L"rur"};
 const wchar_t* const kKopeckWords[] = {
     L"копейками", L"копейкой", L"копейкою", L"копейкам", L"копейках", L"копейка", L"копейки",
     L"копейке",   L"копейку",  L"копеек",   L"коп.",     L"коп",      L"к.",      L"к",
@@ -284,18 +287,19 @@ size_t ReadDigitRuns(std::wstring_view text, size_t pos, DigitRun (&runs)[kMostR
 // figure: one kind of group separator, the first group of one to three
 // digits and every later one of three; a last comma or point of another
 // kind than the groups' parts the fraction.
-bool JoinDigitRuns(const DigitRun* runs, size_t count, FigureUse use, std::wstring& whole, std::wstring& fraction) {
+bool JoinDigitRuns(const DigitRun* runs, size_t count, std::wstring& whole, std::wstring& fraction,
+                   bool& twoWays) {
     size_t groups = count; // the runs of the whole part
     const wchar_t last = count > 1 ? runs[count - 1].separator : 0;
     if (last == L'.' || last == L',') {
         if (count == 2) {
-            // One point before exactly three digits is a thousands point in a
-            // sum of money, and says nothing in a count.
+            // One point or comma before exactly three digits after a first
+            // group that may be a thousands group ("15,000", "12.500") reads
+            // two ways, a thousands group or a decimal: it is no figure.
             const std::wstring_view first = runs[0].digits;
-            const bool thousands = last == L'.' && runs[1].digits.size() == 3 && !first.empty() &&
-                                   first.size() <= 3 && first[0] != L'0';
-            if (thousands && use == FigureUse::Count) return false;
-            if (!thousands) groups = 1;
+            twoWays = runs[1].digits.size() == 3 && !first.empty() && first.size() <= 3 && first[0] != L'0';
+            if (twoWays) return false;
+            groups = 1;
         } else if (runs[count - 2].separator != last) {
             groups = count - 1;
         }
@@ -312,15 +316,19 @@ bool JoinDigitRuns(const DigitRun* runs, size_t count, FigureUse use, std::wstri
     return true;
 }
 
-// Whole roubles as a figure ends them, then what may follow: kopecks after
-// a dash (a sum of money), a rouble word with kopecks and their word, one
-// stop or comma. The position after it all.
-size_t ReadFigureTail(std::wstring_view text, size_t pos, FigureUse use, std::wstring& fraction) {
-    if (use == FigureUse::Money && fraction.empty()) {
-        if (pos < text.size() && text[pos] == L'=') return pos + 1;
+// Whole roubles as a figure ends them, then what may follow: "=" closing
+// them, kopecks after a dash when the rouble word or mark follows them (a
+// range "10-15" stays no figure), a rouble word or mark with kopecks and
+// their word, one stop or comma. The position after it all.
+size_t ReadFigureTail(std::wstring_view text, size_t pos, std::wstring& fraction) {
+    if (fraction.empty()) {
+        if (pos < text.size() && text[pos] == L'=') return SkipBlanks(text, pos + 1);
         if (const size_t kopecks = DashKopecksAt(text, pos); kopecks != std::wstring_view::npos) {
-            fraction = text.substr(kopecks, 2);
-            pos = kopecks + 2;
+            const size_t word = SkipBlanks(text, kopecks + 2);
+            if (WordAt(text, word, kRoubleWords) != 0) {
+                fraction = text.substr(kopecks, 2);
+                pos = kopecks + 2;
+            }
         }
     }
     const size_t word = SkipBlanks(text, pos);
@@ -349,11 +357,9 @@ bool HoldsDigit(std::wstring_view text) {
 
 } // namespace
 
-bool StartsAsNumber(std::wstring_view text) {
-    for (size_t pos = SkipBlanks(text, 0); pos < text.size(); pos = SkipBlanks(text, pos + 1)) {
-        const wchar_t ch = text[pos];
-        if (ch != L'"') return IsAsciiDigit(ch) || IsMinus(ch) || ch == L'.' || ch == L',' || ch == L'+';
-    }
+bool StartsWithLetter(std::wstring_view text) {
+    for (size_t pos = SkipBlanks(text, 0); pos < text.size(); pos = SkipBlanks(text, pos + 1))
+        if (text[pos] != L'"') return IsCharAlphaW(text[pos]);
     return false;
 }
 
@@ -380,7 +386,7 @@ bool IsPlainFigure(std::wstring_view text) {
     return i == text.size() && i - fraction >= 1 && i - fraction <= 2;
 }
 
-Figure ReadFigure(const CString& value, FigureUse use) {
+Figure ReadFigure(const CString& value) {
     Figure figure;
     if (IsPlainFigure(value.str())) {
         figure.found = true;
@@ -399,18 +405,25 @@ Figure ReadFigure(const CString& value, FigureUse use) {
         text = unquoted;
     }
     size_t pos = SkipBlanks(text, 0);
-    if (pos < text.size() && text[pos] == L'$') ++pos;
+    if (const size_t mark = WordAt(text, pos, kRoublesBefore); mark != 0) pos = SkipBlanks(text, pos + mark);
+    const size_t sign = pos;
     const bool negative = pos < text.size() && IsMinus(text[pos]);
     if (negative) ++pos;
-    if (pos < text.size() && text[pos] == L'$') ++pos;
     DigitRun runs[kMostRuns];
     size_t count = 0;
     pos = ReadDigitRuns(text, pos, runs, count);
+    if (pos == std::wstring_view::npos) return figure;
+    // Words right after the figure that starts the answer: a unit, an
+    // ordinal's ending, the rouble word.
+    if (sign == SkipBlanks(text, 0) && !negative) {
+        size_t word = SkipBlanks(text, pos);
+        if (word < text.size() && text[word] == L'-') ++word;
+        figure.wordsFollow = word < text.size() && IsCharAlphaW(text[word]);
+    }
     std::wstring whole;
     std::wstring fraction;
-    if (pos == std::wstring_view::npos || !JoinDigitRuns(runs, count, use, whole, fraction))
-        return figure;
-    if (ReadFigureTail(text, pos, use, fraction) != text.size()) return figure;
+    if (!JoinDigitRuns(runs, count, whole, fraction, figure.twoWays)) return figure;
+    if (ReadFigureTail(text, pos, fraction) != text.size()) return figure;
     // Leading zeros carry no value ("007" is 7); ".5" is 0.5.
     const size_t significant = whole.find_first_not_of(L'0');
     if (significant == std::wstring::npos)
@@ -427,18 +440,16 @@ Figure ReadFigure(const CString& value, FigureUse use) {
     return figure;
 }
 
-bool IsUnreadFigure(const CString& value, FigureUse use) {
-    return IsRedForm(value.str()) || ReadFigure(value, use).unread;
-}
+bool IsUnreadFigure(const CString& value) { return IsRedForm(value.str()) || ReadFigure(value).unread; }
 
-CString SumNumberText(const CString& value, FigureUse use) {
-    const Figure figure = ReadFigure(value, use);
+CString SumNumberText(const CString& value) {
+    const Figure figure = ReadFigure(value);
     return figure.found ? RoundToKopecks(figure.number) : CString();
 }
 
-LeadingNumber ReadLeadingFigure(const CString& value, FigureUse use) {
+LeadingNumber ReadLeadingFigure(const CString& value) {
     LeadingNumber result;
-    const Figure figure = ReadFigure(value, use);
+    const Figure figure = ReadFigure(value);
     if (!figure.found) return result;
     result.found = true;
     result.number = RoundToKopecks(figure.number);
@@ -447,11 +458,47 @@ LeadingNumber ReadLeadingFigure(const CString& value, FigureUse use) {
     return result;
 }
 
-CString FigureOrValue(const CString& value, FigureUse use) {
+CString FigureOrValue(const CString& value) {
     // A plain figure reads as it stands: it has at most two decimals.
     if (IsPlainFigure(value.str())) return value;
-    const Figure figure = ReadFigure(value, use);
+    const Figure figure = ReadFigure(value);
     return figure.found ? RoundToKopecks(figure.number) : value;
+}
+
+bool IsFigureNumber(std::wstring_view text) {
+    size_t i = text.starts_with(L'-') ? 1 : 0;
+    const size_t digits = i;
+    while (i < text.size() && IsAsciiDigit(text[i])) ++i;
+    if (i == digits) return false;
+    if (i == text.size()) return true;
+    if (text[i] != L'.' && text[i] != L',') return false;
+    const size_t fraction = ++i;
+    while (i < text.size() && IsAsciiDigit(text[i])) ++i;
+    return i == text.size() && i > fraction;
+}
+
+CString RoundToKopecks(const CString& number) {
+    const std::wstring& digits = number.str();
+    const size_t separator = digits.find_last_of(L",.");
+    if (separator == std::wstring::npos || digits.size() - separator <= 3) return number;
+    std::wstring rounded = digits.substr(0, separator + 3);
+    bool carry = digits[separator + 3] >= L'5';
+    // Carry through the kopecks and the rouble digits, past the separator; a
+    // carry out of the first digit adds a digit in front of it.
+    const size_t first = rounded.starts_with(L'-') ? 1 : 0;
+    for (size_t i = rounded.size(); carry && i-- > first;) {
+        if (!IsAsciiDigit(rounded[i])) continue;
+        carry = rounded[i] == L'9';
+        rounded[i] = carry ? L'0' : static_cast<wchar_t>(rounded[i] + 1);
+    }
+    if (carry) rounded.insert(first, 1, L'1');
+    return CString(std::move(rounded));
+}
+
+void SplitFigure(const CString& number, CString& whole, CString& fraction) {
+    const int point = number.FindOneOf(L".,");
+    whole = point < 0 ? number : number.Left(point);
+    fraction = point >= 0 ? number.Mid(point + 1) : number.IsEmpty() ? CString() : CString(L"0");
 }
 
 CString LeadingNumberText(const CString& text) {

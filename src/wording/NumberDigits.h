@@ -53,47 +53,62 @@ struct PlainNumber {
 };
 bool ReadPlainNumber(const CString& value, PlainNumber& number);
 
-// Where a figure is read: a sum of money (the money formats and the words of
-// a sum) or any other number (a count: the number formats, the words, the
-// English ordinals of a number (ORDINAL:, ORDINALINWORDS:), the unit words,
-// the arithmetic and the comparisons). The Russian ordinal words of days and
-// years read no figure: they take the integer at the start of the value
-// (OrdinalDateInWordsRu).
-enum class FigureUse { Count, Money };
-
 // A value read as a figure: the one reading of a number typed into an answer
-// that every command reading a number from a value shares, so that a figure
-// the page prints is the number every calculation uses. The figure is read
-// from the whole value, double quotes left out, or not at all:
-// - blanks (a no-break or thin blank, "&nbsp;") around it;
-// - a minus: a hyphen, U+2212 or a dash before the first digit; "$";
-// - the digits, in groups of three after a blank ("1 250 000"), after points
-//   ("1.234.567") or after commas ("1,234,567"), and a decimal comma or point
-//   with its digits ("1 500,50", "1.234,5", "12,345.67"). A single point
-//   before exactly three digits ("12.500") is a thousands point in a sum of
-//   money and leaves a count unread; a single comma is always decimal;
-// - in a sum of money only, kopecks after whole roubles: after a hyphen
-//   ("85 500-00"), a dash with or without blanks or a hyphen between blanks,
-//   each with exactly two digits, and "=" closing whole roubles ("85 500=");
-// - a rouble word, and after it kopecks with the kopeck word ("1 234 567
-//   руб. 89 коп.", "1500руб.");
-// - one stop or comma at the end ("99,99.").
-// Anything else left over ("около 1 500", "12 шт.", "1,5 млн", "+5", "1/2",
-// "10-15" in a count) leaves the value unread when it holds a digit.
+// that every place reading a number from a value shares (the money and number
+// formats, the words, the ordinals, the unit words, the arithmetic, the
+// conditions of the document and of the interview, the case commands and the
+// calculator), so that a figure the page prints is the number every
+// calculation uses and the same answer never reads two ways. The figure is
+// read from the whole value, double quotes left out, or not at all:
+//
+//   typed                                   | read as
+//   ----------------------------------------+----------------------------
+//   "1500", "-1500,5", "0,05", ".5", "007"  | the figure (7; 0.5)
+//   "1 500 000", "1&nbsp;500", no-break or  | groups of three after a
+//     thin blanks between the groups        |   blank: 1500000
+//   "1.234.567", "1,234,567"                | groups: 1234567
+//   "1.234,56", "12,345.67", "1 500.50"     | groups and a decimal of the
+//                                           |   other kind: 12345.67
+//   "1234,567", "0,125"                     | decimal: more digits before
+//                                           |   it than a group has, or 0
+//   "15,000", "15.000", "1,500", "12.500"   | NOT a figure: a thousands
+//                                           |   group or a decimal, two ways
+//   "-5", "−5", "–5", "—5"                  | a minus
+//   "1 500 руб.", "1500₽", "₽ 1500",        | the record's currency:
+//     "1 500 RUB", "RUR 1500", "rub."        |   1500
+//   "1 234 руб. 89 коп.", "21 рубль 1 коп." | roubles and kopecks
+//   "1500-00 руб.", "1 500 — 50 ₽"          | kopecks after a dash when the
+//                                           |   currency follows: 1500.50
+//   "85 500="                               | whole roubles: 85500
+//   "99,99.", "1 500,"                      | one stop or comma at the end
+//   "$1 500", "1 500 USD", "€5", "5 евро"   | NOT a figure: another currency
+//   "10-15", "1500-00", "1 500-50"          | NOT a figure: a range or
+//                                           |   kopecks, two ways
+//   "12 месяцев", "2-й", "около 1 500",     | NOT a figure: words before or
+//     "1,5 млн", "30%", "+5", "1/2"          |   after, other signs
+//   "31.02.2026", "1.234.56"                | NOT a figure
+//
+// A value that is not read whole but holds a digit is unread: every place
+// that would show its figure shows it as typed in red, and a comparison
+// takes it as a text.
 struct Figure {
     bool found = false;  // read whole
     bool unread = false; // holds a digit but is not read whole
+    // The value starts with a number followed by words ("12 месяцев", "2-й
+    // квартал", "1 500 руб."): a case command declines it as a phrase.
+    bool wordsFollow = false;
+    // A point or comma before three digits that reads two ways ("15,000").
+    bool twoWays = false;
     // Sign, whole digits without leading zeros, and when there is a fraction
     // a point and all its digits ("-1500.50", "12.345", "0.5").
     CString number;
 };
-Figure ReadFigure(const CString& value, FigureUse use = FigureUse::Count);
+Figure ReadFigure(const CString& value);
 // The value holds a digit but is not read whole as a figure; a value that is
 // wholly the expander's red form (a computed value already unread) is one.
-bool IsUnreadFigure(const CString& value, FigureUse use = FigureUse::Count);
-// The value's first character but blanks and double quotes is a digit, a
-// minus, a point or a comma: it starts as a number would.
-bool StartsAsNumber(std::wstring_view text);
+bool IsUnreadFigure(const CString& value);
+// The value's first character but blanks and double quotes is a letter.
+bool StartsWithLetter(std::wstring_view text);
 // The value is wholly the expander's red form ("<FONT COLOR=red>…</FONT>").
 bool IsRedForm(std::wstring_view text);
 // A value that is nothing but an optional minus, digits without a leading
@@ -108,17 +123,31 @@ bool IsPlainFigure(std::wstring_view text);
 // is no plain decimal; the words round the same way through
 // ReadLeadingFigure, and the other formats of a number through
 // FigureOrValue.
-CString SumNumberText(const CString& value, FigureUse use = FigureUse::Count);
+CString SumNumberText(const CString& value);
 
 // A plain figure (IsPlainFigure) as it stands; else ReadFigure's number
 // rounded as SumNumberText rounds it, or the value as it is when it holds no
 // figure.
-CString FigureOrValue(const CString& value, FigureUse use = FigureUse::Count);
+CString FigureOrValue(const CString& value);
+
+// A number as ReadFigure gives it, or a plain figure: an optional minus,
+// digits and at most one point or comma with digits after it.
+bool IsFigureNumber(std::wstring_view text);
+
+// A figure's number (ReadFigure) rounded to whole kopecks, half up as
+// accounting rounds ("12.345" -> "12.35", "9.995" -> "10.00", "-0.005" ->
+// "-0.01"); a number with at most two decimals stays as it is.
+CString RoundToKopecks(const CString& number);
+
+// The whole digits and the fraction digits of a figure's number (ReadFigure,
+// SumNumberText): "-1500.5" gives "-1500" and "5"; a number without a point
+// gives the fraction "0".
+void SplitFigure(const CString& number, CString& whole, CString& fraction);
 
 // The figure as ReadLeadingNumber gives a number: `number` is SumNumberText
 // and `text` the value without its double quotes; `rest` stays empty, since a
 // figure is read from the whole value.
-LeadingNumber ReadLeadingFigure(const CString& value, FigureUse use = FigureUse::Count);
+LeadingNumber ReadLeadingFigure(const CString& value);
 
 // A fraction counts when it is not empty and is neither "0" nor "00".
 bool FractionCounts(const CString& fraction);

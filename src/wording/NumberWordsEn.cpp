@@ -188,13 +188,17 @@ CString NumberInWordsEn(CString value, int mode) {
     if ((mode == kEnglishNumber || mode == kEnglishMoney) && ReadPlainNumber(value, plain))
         return PlainNumberWordsEn(plain, mode);
     // A number and a sum are worded from the number their figure shows.
-    const LeadingNumber number =
-        mode == kEnglishNumber || mode == kEnglishMoney
-            ? ReadLeadingFigure(value, mode == kEnglishMoney ? FigureUse::Money : FigureUse::Count)
-            : ReadLeadingNumber(value);
+    const bool figure = mode == kEnglishNumber || mode == kEnglishMoney;
+    const LeadingNumber number = figure ? ReadLeadingFigure(value) : ReadLeadingNumber(value);
     if (!number.found) return CString();
-    const CString fraction = GetFractionPart(number.number);
-    CString integer = GetIntegerPart(number.number);
+    CString integer;
+    CString fraction;
+    if (figure)
+        SplitFigure(number.number, integer, fraction);
+    else {
+        fraction = GetFractionPart(number.number);
+        integer = GetIntegerPart(number.number);
+    }
 
     DigitGroups probe;
     if (!ReadDigitGroups(mode == kEnglishIntegerText ? number.number : integer, probe))

@@ -285,11 +285,11 @@ namespace {
 
 CString DecimalWords(const CString& value, int mode) {
     // A number and a sum are worded from the number their figure shows.
-    const LeadingNumber number = ReadLeadingFigure(value, mode == 1 ? FigureUse::Money : FigureUse::Count);
+    const LeadingNumber number = ReadLeadingFigure(value);
     if (!number.found) return CString();
-    CString fraction = GetFractionPart(number.number);
-    fraction.Remove(L' ');
-    const CString integer = GetIntegerPart(number.number);
+    CString integer;
+    CString fraction;
+    SplitFigure(number.number, integer, fraction);
     const CString rest = mode == 0 ? number.rest : CString();
 
     DigitGroups probe;

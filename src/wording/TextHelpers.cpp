@@ -275,31 +275,6 @@ CString NormalizeKopecks(CString text) {
     return text.Left(2);
 }
 
-CString RoundToKopecks(const CString& value) {
-    CString text = value;
-    text.Remove(L'"');
-    const int end = FindNumberEnd(text, 0);
-    if (end < 0) return text;
-    std::wstring number = text.Left(end + 1).str();
-    const size_t separator = number.find_last_of(L",.");
-    if (separator == std::wstring::npos || number.size() - separator <= 3) return text;
-    for (size_t i = separator + 1; i < number.size(); ++i)
-        if (!IsAsciiDigit(number[i])) return text;
-    bool carry = number[separator + 3] >= L'5';
-    number.resize(separator + 3);
-    // Carry through the kopecks and the rouble digits, past the separator;
-    // a carry out of the first digit adds a digit in front of it.
-    size_t first = 0;
-    while (first < number.size() && (number[first] == L'-' || number[first] == L'$')) ++first;
-    for (size_t i = number.size(); carry && i-- > first;) {
-        if (!IsAsciiDigit(number[i])) continue;
-        carry = number[i] == L'9';
-        number[i] = carry ? L'0' : static_cast<wchar_t>(number[i] + 1);
-    }
-    if (carry) number.insert(first, 1, L'1');
-    return CString(std::move(number)) + text.Mid(end + 1);
-}
-
 void CollapseBlanks(CString& text) {
     std::wstring& chars = text.str();
     if (chars.find(L"  ") == std::wstring::npos) return;

@@ -82,10 +82,6 @@ double StringToDouble(std::string_view text);
 // The kopecks of a sum as exactly two digits ("" -> "00", "5" -> "50").
 CString NormalizeKopecks(CString text);
 
-// The number at the start of the value rounded to whole kopecks, half up as
-// accounting rounds ("12,345" -> "12,35", "9.995" -> "10.00"); a number with
-// at most two decimals, and the text after the number, stay as they are.
-CString RoundToKopecks(const CString& value);
 
 // Every run of blanks made one blank ("сто  один" -> "сто один").
 void CollapseBlanks(CString& text);

@@ -68,15 +68,13 @@ int UnitColumn(int nCase) {
     }
 }
 
-// True when the number at the start of the text has a decimal point or comma
+// True when a figure's number (ReadFigure) has a decimal point or comma
 // followed by a digit (1,5; 2.25; 1,0).
 bool HasFraction(const CString& number) {
-    const CString digits = LeadingNumberText(number);
-    for (int i = 0; i + 1 < digits.GetLength(); ++i) {
-        const wchar_t next = digits.GetAt(i + 1);
-        if ((digits.GetAt(i) == L',' || digits.GetAt(i) == L'.') && next >= L'0' && next <= L'9') return true;
-    }
-    return false;
+    const std::wstring_view digits = number.str();
+    const size_t separator = digits.find_first_of(L".,");
+    return separator != std::wstring_view::npos && separator + 1 < digits.size() &&
+           digits[separator + 1] >= L'0' && digits[separator + 1] <= L'9';
 }
 
 } // namespace

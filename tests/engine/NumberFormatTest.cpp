@@ -90,12 +90,16 @@ TEST(FormatMoneyNumberTest, Table) {
         {L"1234,5", L"1&nbsp;234,50&nbsp;руб."},
         {L"abc", L"&nbsp;руб."},
         // A third decimal is rounded to whole kopecks, as the sum in words is.
-        {L"12,345", L"12,35&nbsp;руб."},
-        {L"999,999", L"1&nbsp;000,00&nbsp;руб."},
-        {L"\"1,004\"", L"1,00&nbsp;руб."},
+        {L"12,3450", L"12,35&nbsp;руб."},
+        {L"12,345", L"&nbsp;руб."}, // a thousands group or a decimal: no figure
+        {L"999999,999", L"1&nbsp;000&nbsp;000,00&nbsp;руб."},
+        {L"\"1,0004\"", L"1,00&nbsp;руб."},
+        // A comma or point before three digits reads two ways: no figure.
+        {L"\"1,004\"", L"&nbsp;руб."},
+        {L"15.000", L"&nbsp;руб."},
         // The carry runs through the kopecks into the roubles and past a group.
         {L"99999,995", L"100&nbsp;000,00&nbsp;руб."},
-        {L"-999,995", L"-1&nbsp;000,00&nbsp;руб."},
+        {L"-999999,995", L"-1&nbsp;000&nbsp;000,00&nbsp;руб."},
         {L"0,005", L"0,01&nbsp;руб."},
         {L"0.994", L"0,99&nbsp;руб."},
         {L"-0,004", L"-0,00&nbsp;руб."},
@@ -119,7 +123,7 @@ TEST(FormatMoneyNumberTest, Table) {
 // it or with digit groups takes the general reading. Both write one amount.
 TEST(FormatMoneyNumberTest, PlainSumsAsTheGeneralReadingWritesThem) {
     const wchar_t* const values[] = {
-        L"972612.50", L"12500", L"355012,5", L"-999,995", L"99999,995", L"0,005", L"0.994",
+        L"972612.50", L"12500", L"355012,5", L"-999999,995", L"12,500", L"-999,995", L"99999,995", L"0,005", L"0.994",
         L"12.",       L"-0,004", L"1.2345",  L"00012,3", L"7",         L"1000000", L"-0",
         L"999999999999999999999999999999999999,995",
     };

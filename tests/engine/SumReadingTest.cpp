@@ -2,10 +2,11 @@
 // by every command that reads a number from an answer: the money and number
 // formats, the words, the ordinal, the unit words, the arithmetic and the
 // conditions of the document and of the interview name the same number
-// whatever the user typed, or all show the answer unread. The accounting
-// forms "85 500-00" and "85 500=" and kopecks after a dash are read in a sum
-// of money only.
+// whatever the user typed, or all show the answer unread. Kopecks after a
+// dash are read where the answer names the currency after them ("1500-00
+// руб."), and nowhere without it ("10-15" is a range as well).
 #include "ExpanderTestSupport.h"
+#include "FigureReadings.h"
 #include "engine/InterviewCondition.h"
 
 #include <string>
@@ -22,22 +23,30 @@ TEST_F(SumReading, FigureAndWordsNameTheSameSum) {
         const wchar_t* words;  // ВАЛЮТАПРОПИСЬЮ:
         const wchar_t* english; // CURRENCYINWORDS:
     } cases[] = {
-        // Roubles and kopecks after a hyphen, as payment documents write them.
-        {L"85 500-00", L"85&nbsp;500,00&nbsp;руб.", L"восемьдесят пять тысяч пятьсот рублей",
+        // Roubles and kopecks after a hyphen, as payment documents write them,
+        // with the currency after them.
+        {L"85 500-00 руб.", L"85&nbsp;500,00&nbsp;руб.", L"восемьдесят пять тысяч пятьсот рублей",
          L"eighty-five thousand five hundred roubles"},
-        {L"85500-00", L"85&nbsp;500,00&nbsp;руб.", L"восемьдесят пять тысяч пятьсот рублей",
+        {L"85500-00руб.", L"85&nbsp;500,00&nbsp;руб.", L"восемьдесят пять тысяч пятьсот рублей",
          L"eighty-five thousand five hundred roubles"},
-        {L"85&nbsp;500-00", L"85&nbsp;500,00&nbsp;руб.", L"восемьдесят пять тысяч пятьсот рублей",
+        {L"85&nbsp;500-00 \u20BD", L"85&nbsp;500,00&nbsp;руб.", L"восемьдесят пять тысяч пятьсот рублей",
          L"eighty-five thousand five hundred roubles"},
-        {L"1 500-50", L"1&nbsp;500,50&nbsp;руб.", L"одна тысяча пятьсот рублей пятьдесят копеек",
-         L"one thousand five hundred roubles and fifty kopecks"},
         {L"1 500-50 руб.", L"1&nbsp;500,50&nbsp;руб.", L"одна тысяча пятьсот рублей пятьдесят копеек",
          L"one thousand five hundred roubles and fifty kopecks"},
-        {L"-1 500-50", L"-1&nbsp;500,50&nbsp;руб.", L"минус одна тысяча пятьсот рублей пятьдесят копеек",
+        {L"-1 500-50 RUB", L"-1&nbsp;500,50&nbsp;руб.", L"минус одна тысяча пятьсот рублей пятьдесят копеек",
          L"minus one thousand five hundred roubles and fifty kopecks"},
-        {L"0-05", L"0,05&nbsp;руб.", L"пять копеек", L"five kopecks"},
-        {L"2001-02", L"2&nbsp;001,02&nbsp;руб.", L"две тысячи один рубль две копейки",
+        {L"0-05 rub.", L"0,05&nbsp;руб.", L"пять копеек", L"five kopecks"},
+        {L"2001-02 RUR", L"2&nbsp;001,02&nbsp;руб.", L"две тысячи один рубль две копейки",
          L"two thousand one roubles and two kopecks"},
+        // The record's currency before or after the figure.
+        {L"1 500 \u20BD", L"1&nbsp;500,00&nbsp;руб.", L"одна тысяча пятьсот рублей",
+         L"one thousand five hundred roubles"},
+        {L"1500\u20BD", L"1&nbsp;500,00&nbsp;руб.", L"одна тысяча пятьсот рублей",
+         L"one thousand five hundred roubles"},
+        {L"\u20BD 1 500", L"1&nbsp;500,00&nbsp;руб.", L"одна тысяча пятьсот рублей",
+         L"one thousand five hundred roubles"},
+        {L"RUB 1 500", L"1&nbsp;500,00&nbsp;руб.", L"одна тысяча пятьсот рублей",
+         L"one thousand five hundred roubles"},
         // Whole roubles closed by "=".
         {L"85 500=", L"85&nbsp;500,00&nbsp;руб.", L"восемьдесят пять тысяч пятьсот рублей",
          L"eighty-five thousand five hundred roubles"},
@@ -45,12 +54,6 @@ TEST_F(SumReading, FigureAndWordsNameTheSameSum) {
          L"eighty-five thousand five hundred roubles"},
         {L"85 500-00руб", L"85&nbsp;500,00&nbsp;руб.", L"восемьдесят пять тысяч пятьсот рублей",
          L"eighty-five thousand five hundred roubles"},
-        // Two digits after the hyphen are kopecks in a sum.
-        {L"20-25", L"20,25&nbsp;руб.", L"двадцать рублей двадцать пять копеек",
-         L"twenty roubles and twenty-five kopecks"},
-        // A thousands point in a sum.
-        {L"12.500", L"12&nbsp;500,00&nbsp;руб.", L"двенадцать тысяч пятьсот рублей",
-         L"twelve thousand five hundred roubles"},
         // Groups parted by commas, the kopecks after a point; a stop at the end.
         {L"12,345.67", L"12&nbsp;345,67&nbsp;руб.", L"двенадцать тысяч триста сорок пять рублей шестьдесят семь копеек",
          L"twelve thousand three hundred forty-five roubles and sixty-seven kopecks"},
@@ -89,25 +92,6 @@ const wchar_t kEveryReading[] = L"{ВАЛЮТА:Сумма}|{ВАЛЮТАПРО�
                                 L"{СТРОКА2 = Сумма * 2}{ИТОГО = СТРОКА1 + СТРОКА2}{ВАЛЮТА:итого}|"
                                 L"{ЕСЛИ Сумма > 1000 ТО \"больше\" ИНАЧЕ \"не больше\"}";
 enum Reading { kFigure, kWords, kFormat, kNumberWords, kInteger, kFraction, kProduct, kTotal, kThreshold, kReadings };
-
-std::vector<CString> Readings(const CString& page) {
-    std::vector<CString> parts;
-    int from = 0;
-    for (int bar = page.Find(L'|'); bar != -1; bar = page.Find(L'|', from)) {
-        parts.push_back(page.Mid(from, bar - from));
-        from = bar + 1;
-    }
-    parts.push_back(page.Mid(from));
-    return parts;
-}
-
-// "1&nbsp;500,50&nbsp;руб." and "4501,5" as numbers.
-double NumberShown(CString text) {
-    text.Replace(L"&nbsp;руб.", L"");
-    text.Replace(L"&nbsp;", L"");
-    text.Replace(L',', L'.');
-    return std::stod(text.str());
-}
 
 TEST_F(SumReading, EveryCommandReadsTheFigureThePagePrints) {
     const struct {
@@ -168,50 +152,65 @@ TEST_F(SumReading, EveryCommandReadsTheFigureThePagePrints) {
 }
 
 // A sum's figure never goes missing: a value that a number format is given
-// but that holds no figure shows, in the figure's place only, as typed and
-// in red; its words stay empty. A text and an empty answer are written as
-// they always were.
+// but that holds no figure shows as typed and in red in the figure's place
+// and in the place of its words alike. A text and an empty answer are
+// written as they always were.
 TEST_F(SumReading, AValueWithoutAFigureShowsAsTypedInRed) {
     const struct {
         const wchar_t* typed;
-        const wchar_t* figure; // ВАЛЮТА: and ФОРМАТ:
-        const wchar_t* words;  // ВАЛЮТАПРОПИСЬЮ:
+        const wchar_t* shown; // ВАЛЮТА:, ФОРМАТ: and ВАЛЮТАПРОПИСЬЮ:
     } cases[] = {
-        {L"-", L"<FONT COLOR=red>-</FONT>", L""},
-        {L"--5", L"<FONT COLOR=red>--5</FONT>", L""},
-        {L"1.234.56", L"<FONT COLOR=red>1.234.56</FONT>", L""},
-        {L"12.5-13.5", L"<FONT COLOR=red>12.5-13.5</FONT>", L""},
-        {L"85500,00ыы", L"<FONT COLOR=red>85500,00ыы</FONT>", L""},
-        {L"85 500,00ыы", L"<FONT COLOR=red>85 500,00ыы</FONT>", L""},
-        // A hyphen that does not part two kopeck digits, a range.
-        {L"100-200", L"<FONT COLOR=red>100-200</FONT>", L""},
-        {L"1-2", L"<FONT COLOR=red>1-2</FONT>", L""},
-        {L"2-3 дня", L"<FONT COLOR=red>2-3 дня</FONT>", L""},
-        {L"1 000-1 500", L"<FONT COLOR=red>1 000-1 500</FONT>", L""},
-        {L"85 500-001", L"<FONT COLOR=red>85 500-001</FONT>", L""},
-        {L"85 500-00-00", L"<FONT COLOR=red>85 500-00-00</FONT>", L""},
-        {L"5-", L"<FONT COLOR=red>5-</FONT>", L""},
+        {L"-", L"<FONT COLOR=red>-</FONT>"},
+        {L"--5", L"<FONT COLOR=red>--5</FONT>"},
+        {L"1.234.56", L"<FONT COLOR=red>1.234.56</FONT>"},
+        {L"12.5-13.5", L"<FONT COLOR=red>12.5-13.5</FONT>"},
+        {L"85500,00ыы", L"<FONT COLOR=red>85500,00ыы</FONT>"},
+        {L"85 500,00ыы", L"<FONT COLOR=red>85 500,00ыы</FONT>"},
+        // A hyphen that does not part two kopeck digits, a range; kopecks
+        // after a dash with no currency named after them (a range too).
+        {L"100-200", L"<FONT COLOR=red>100-200</FONT>"},
+        {L"1-2", L"<FONT COLOR=red>1-2</FONT>"},
+        {L"2-3 дня", L"<FONT COLOR=red>2-3 дня</FONT>"},
+        {L"1 000-1 500", L"<FONT COLOR=red>1 000-1 500</FONT>"},
+        {L"85 500-001", L"<FONT COLOR=red>85 500-001</FONT>"},
+        {L"85 500-00-00", L"<FONT COLOR=red>85 500-00-00</FONT>"},
+        {L"5-", L"<FONT COLOR=red>5-</FONT>"},
+        {L"85 500-00", L"<FONT COLOR=red>85 500-00</FONT>"},
+        {L"1 500-50", L"<FONT COLOR=red>1 500-50</FONT>"},
+        {L"20-25", L"<FONT COLOR=red>20-25</FONT>"},
+        {L"0-05", L"<FONT COLOR=red>0-05</FONT>"},
+        // A thousands group or a decimal: two readings.
+        {L"12.500", L"<FONT COLOR=red>12.500</FONT>"},
+        {L"15,000", L"<FONT COLOR=red>15,000</FONT>"},
+        {L"1,500", L"<FONT COLOR=red>1,500</FONT>"},
+        // Another currency than the record's.
+        {L"$1,500.00", L"<FONT COLOR=red>$1,500.00</FONT>"},
+        {L"1 500 USD", L"<FONT COLOR=red>1 500 USD</FONT>"},
+        {L"\u20AC1500", L"<FONT COLOR=red>\u20AC1500</FONT>"},
         // Words around the figure, an expression, a sign that is no minus.
-        {L"1,5 млн", L"<FONT COLOR=red>1,5 млн</FONT>", L""},
-        {L"1/2", L"<FONT COLOR=red>1/2</FONT>", L""},
-        {L"+5", L"<FONT COLOR=red>+5</FONT>", L""},
-        {L"1..2 <b>x</b> & Ко", L"<FONT COLOR=red>1..2 &lt;b&gt;x&lt;/b&gt; &amp; Ко</FONT>", L""},
-        {L"по договору", L"по договору", L"по договору"},
-        {L"", L"", L""},
+        {L"1,5 млн", L"<FONT COLOR=red>1,5 млн</FONT>"},
+        {L"1/2", L"<FONT COLOR=red>1/2</FONT>"},
+        {L"+5", L"<FONT COLOR=red>+5</FONT>"},
+        {L"30%", L"<FONT COLOR=red>30%</FONT>"},
+        {L"1..2 <b>x</b> & Ко", L"<FONT COLOR=red>1..2 &lt;b&gt;x&lt;/b&gt; &amp; Ко</FONT>"},
+        {L"по договору", L"по договору"},
+        {L"", L""},
     };
     CPar* question = Answer(L"Сумма", L"");
     for (const auto& c : cases) {
         const std::string label = testing::PrintToString(std::wstring(c.typed));
         question->m_header.m_strValue = c.typed;
-        EXPECT_EQ(Expand(L"{ВАЛЮТА:сумма}"), CString(c.figure)) << label;
-        EXPECT_EQ(Expand(L"{CURRENCY:сумма}"), CString(c.figure)) << label;
-        EXPECT_EQ(Expand(L"{ФОРМАТ:сумма}"), CString(c.figure)) << label;
-        EXPECT_EQ(Expand(L"{ВАЛЮТАПРОПИСЬЮ:сумма}"), CString(c.words)) << label;
+        for (const wchar_t* command : {L"{ВАЛЮТА:сумма}", L"{CURRENCY:сумма}", L"{DOLLARS:сумма}", L"{ФОРМАТ:сумма}",
+                                       L"{ВАЛЮТАПРОПИСЬЮ:сумма}", L"{ПРОПИСЬЮ:сумма}"})
+            EXPECT_EQ(Expand(command), CString(c.shown)) << label << " " << testing::PrintToString(std::wstring(command));
         // In any letter case the answer shows as it was typed.
-        if (CString(c.figure).Find(L"<FONT") == 0) {
-            EXPECT_EQ(Expand(L"{ВАЛЮТА:СУММА}"), CString(c.figure)) << label;
+        if (CString(c.shown).Find(L"<FONT") == 0) {
+            EXPECT_EQ(Expand(L"{ВАЛЮТА:СУММА}"), CString(c.shown)) << label;
         }
     }
+    // The words' place of an empty answer stays empty.
+    question->m_header.m_strValue = L"";
+    EXPECT_EQ(Expand(L"{ВАЛЮТАПРОПИСЬЮ:сумма}"), CString()) ;
 }
 
 // One table of typed answers through every place that reads a number: the
@@ -219,20 +218,17 @@ TEST_F(SumReading, AValueWithoutAFigureShowsAsTypedInRed) {
 // ordinal, a unit word, the answer times a quantity, rows summed into a
 // total, a comparison in the document and the same comparison as the
 // interview's condition hiding a question. A row is read in a sum of money
-// and in a count alike, or in a sum only (kopecks after a hyphen or a dash,
-// "=", a thousands point), or in neither: where it is read, every place
-// gives what the plain figure gives; where it is not, every figure's place
-// shows the answer as typed in red, the words' places nothing, the unit its
-// form for many in red, and the comparisons take it as a text, the document
-// and the interview alike.
+// and in a count alike, or in neither: where it is read, every place gives
+// what the plain figure gives; where it is not, every place of its figure or
+// its words shows the answer as typed in red, the unit its form for many in
+// red, and the comparisons take it as a text, the document and the interview
+// alike.
 const wchar_t kMoneyPlaces[] = L"{ВАЛЮТА:Сумма}|{ВАЛЮТАПРОПИСЬЮ:Сумма}";
 // (A name written with a capital gives its value a capital, in arithmetic
 // too: the operands are written in lower case.)
 const wchar_t kCountPlaces[] = L"{ЦЕЛОЕ:Сумма}|{ПРОПИСЬЮ:Сумма}|{ORDINAL:Сумма}|{Сумма:день}|{сумма * 3}|"
                                L"{СТРОКА1 = 1 * сумма}{СТРОКА2 = сумма * 2}{ИТОГО = СТРОКА1 + СТРОКА2}{ВАЛЮТА:итого}";
 enum CountPlace { kInteger2, kWords2, kOrdinal, kUnit, kProduct2, kTotal2, kCountPlaceCount };
-// The places that print digits; the others print words.
-constexpr bool kPrintsDigits[kCountPlaceCount] = {true, false, true, false, true, true};
 
 TEST_F(SumReading, EveryPlaceReadsTheWholeAnswerOrShowsItUnread) {
     const struct {
@@ -266,18 +262,25 @@ TEST_F(SumReading, EveryPlaceReadsTheWholeAnswerOrShowsItUnread) {
         {L"1 500 руб.", L"1500", L"1500"},
         {L"1 234 567 руб. 89 коп.", L"1234567,89", L"1234567,89"},
         {L"21 рубль 1 копейка", L"21,01", L"21,01"},
-        {L"$1234.5", L"1234,5", L"1234,5"},
-        // Read as a sum only.
-        {L"1 500-50", L"1500,50", nullptr},
-        {L"85 500-00", L"85500", nullptr},
-        {L"1 500 — 50", L"1500,50", nullptr},
-        {L"1 500–50", L"1500,50", nullptr},
-        {L"1 500 - 50", L"1500,50", nullptr},
-        {L"10-15", L"10,15", nullptr},
-        {L"85 500=", L"85500", nullptr},
-        {L"12.500", L"12500", nullptr},
-        {L"85.500", L"85500", nullptr},
-        // Read in neither.
+        {L"1 500 \u20BD", L"1500", L"1500"},
+        {L"RUR 1500", L"1500", L"1500"},
+        {L"1 500-50 руб.", L"1500,50", L"1500,50"},
+        {L"85 500-00 \u20BD", L"85500,00", L"85500,00"},
+        {L"1 500 — 50 руб.", L"1500,50", L"1500,50"},
+        {L"1 500–50 RUB", L"1500,50", L"1500,50"},
+        {L"1 500 - 50 rub.", L"1500,50", L"1500,50"},
+        {L"85 500=", L"85500", L"85500"},
+        // Read in neither: kopecks without the currency, two readings,
+        // another currency.
+        {L"1 500-50", nullptr, nullptr},
+        {L"85 500-00", nullptr, nullptr},
+        {L"1 500 — 50", nullptr, nullptr},
+        {L"10-15", nullptr, nullptr},
+        {L"12.500", nullptr, nullptr},
+        {L"85.500", nullptr, nullptr},
+        {L"15,000", nullptr, nullptr},
+        {L"$1234.5", nullptr, nullptr},
+        {L"1 500 USD", nullptr, nullptr},
         {L"1.234.56", nullptr, nullptr},
         {L"+5", nullptr, nullptr},
         {L"1/2", nullptr, nullptr},
@@ -312,14 +315,14 @@ TEST_F(SumReading, EveryPlaceReadsTheWholeAnswerOrShowsItUnread) {
             EXPECT_EQ(money[0].Find(L"COLOR"), -1) << label;
         } else {
             EXPECT_EQ(money[0], red(c.typed)) << label;
-            EXPECT_EQ(money[1], CString()) << label;
+            EXPECT_EQ(money[1], red(c.typed)) << label;
         }
         if (c.count) {
             question->m_header.m_strValue = c.count;
             EXPECT_EQ(count, split(Expand(kCountPlaces))) << label << " as a count";
         } else {
             for (int place = 0; place < kCountPlaceCount; ++place) {
-                const CString expected = place == kUnit ? red(L"дней") : kPrintsDigits[place] ? red(c.typed) : CString();
+                const CString expected = place == kUnit ? red(L"дней") : red(c.typed);
                 EXPECT_EQ(count[place], expected) << label << ", place " << place;
             }
         }
@@ -386,7 +389,8 @@ TEST_F(Arithmetic, TakesAFigureAsOneNumber) {
         {L"1.234.567,89", L"{Сумма - 1 500,50}", L"1233067,39"},
         {L"12,345.67", L"{Сумма * 3}", L"37037,01"},
         {L"99,99.", L"{250 * Сумма}", L"24997,50"},
-        {L"1,125", L"{Сумма * 1000}", L"1125"}, // the number as typed, to its last decimal
+        {L"1234,125", L"{Сумма * 1000}", L"1234125"}, // the number as typed, to its last decimal
+        {L"85 500=", L"{Сумма + 1}", L"85501"},
         {L"007", L"{Сумма + 0}", L"7"},
         // Not read whole: the answer in red.
         {L"1 500-50", L"{Сумма + 1}", L"<FONT COLOR=red>1 500-50</FONT>"},
@@ -394,6 +398,7 @@ TEST_F(Arithmetic, TakesAFigureAsOneNumber) {
         {L"10-15", L"{Сумма + 1}", L"<FONT COLOR=red>10-15</FONT>"},
         {L"100-200", L"{Сумма + 1}", L"<FONT COLOR=red>100-200</FONT>"},
         {L"12.500", L"{Сумма + 1}", L"<FONT COLOR=red>12.500</FONT>"},
+        {L"1,125", L"{Сумма * 1000}", L"<FONT COLOR=red>1,125</FONT>"},
         {L"85 500,00ыы", L"{Сумма + 1}", L"<FONT COLOR=red>85 500,00ыы</FONT>"},
         {L"12 шт.", L"{Сумма * 3}", L"<FONT COLOR=red>12 шт.</FONT>"},
         {L"1.234.56", L"{Сумма * 2}", L"<FONT COLOR=red>1.234.56</FONT>"},
@@ -425,6 +430,55 @@ TEST_F(Arithmetic, ANegativeFigureKeepsItsSign) {
         {L"4", L"{-Сумма}", L"-4"},
     };
     ExpectEach(cases);
+}
+
+// Under a case of the command's own, an answer that is a number followed by
+// words declines as a phrase with its number; one that is no figure and has
+// no words after its number shows as typed in red, never empty.
+TEST_F(SumReading, ACaseCommandDeclinesANumberWithWordsOrShowsItRed) {
+    CPar* question = Answer(L"Срок", L"");
+    const auto red = [](const wchar_t* typed) { return L"<FONT COLOR=red>" + CString(typed) + L"</FONT>"; };
+    for (const wchar_t* typed : {L"12 месяцев", L"10 дней", L"2-й квартал", L"4 экземпляра", L"1 500 руб."}) {
+        question->m_header.m_strValue = typed;
+        const CString shown = Expand(L"{Р:Срок}");
+        EXPECT_FALSE(shown.IsEmpty()) << testing::PrintToString(std::wstring(typed));
+        EXPECT_EQ(shown.Find(L"COLOR"), -1) << testing::PrintToString(std::wstring(typed));
+        EXPECT_TRUE(shown.str().starts_with(std::wstring(typed).substr(0, 1))) << testing::PrintToString(shown.str());
+    }
+    for (const wchar_t* typed : {L"30%", L"12.500", L"1500-00", L"10-15"}) {
+        question->m_header.m_strValue = typed;
+        EXPECT_EQ(Expand(L"{Р:Срок}"), red(typed)) << testing::PrintToString(std::wstring(typed));
+    }
+    // A figure alone is written in words in the case.
+    question->m_header.m_strValue = L"12";
+    EXPECT_EQ(Expand(L"{Р:срок}"), CString(L"двенадцати"));
+}
+
+// "N = НЕ X": the search for the comparison finds " НЕ " before "=", so the
+// atom compares N's written text "2 =" with X, not equal. "2 =" is no figure,
+// so the two compare as texts and never equal: the condition holds whatever
+// X is, in the document and the interview alike ("2 НЕ X" compares figures).
+TEST_F(SumReading, AWrittenNumberBeforeEqualsNotIsComparedAsWritten) {
+    CPar* question = Answer(L"X", L"2");
+    InterviewConditionEvaluator evaluator;
+    evaluator.m_pInterview = &m_doc.m_body.m_shellInterview;
+    const struct {
+        const wchar_t* condition;
+        const wchar_t* answer;
+        int holds;
+    } cases[] = {
+        {L"2 = НЕ X", L"2", 1},    {L"2 = НЕ X", L"3", 1},    {L"2 = НЕ X", L"2,0", 1},
+        {L"2 = НЕ X", L"2 =", 0},  {L"2 НЕ X", L"2", 0},      {L"2 НЕ X", L"2,0", 0},
+        {L"2 НЕ X", L"3", 1},      {L"2 != X", L"2", 0},
+    };
+    for (const auto& c : cases) {
+        const std::string label = testing::PrintToString(std::wstring(c.condition) + L" with X = " + c.answer);
+        question->m_header.m_strValue = c.answer;
+        EXPECT_EQ(Expand(CString(L"{ЕСЛИ ") + c.condition + L" ТО \"да\" ИНАЧЕ \"нет\"}"),
+                  CString(c.holds ? L"да" : L"нет"))
+            << label;
+        EXPECT_EQ(EvalInterviewCondition(&evaluator, c.condition), c.holds) << label;
+    }
 }
 
 } // namespace

@@ -169,15 +169,16 @@ TEST_F(WordPrintPagesTest, HandEditedPrintPageIsKeptInDisplayModeTwo) {
     EXPECT_NE(GetPrintHtml(m_doc).Find(L"ООО Лютик"), -1);
 }
 
-// A sum that holds no figure shows as typed and in red in the figure's place,
-// on the screen, in print and in the Word page alike.
+// A sum that holds no figure shows as typed and in red in the figure's place
+// and in its words' place, on the screen, in print and in the Word page alike.
 TEST_F(WordPrintPagesTest, ASumWithoutAFigureShowsInRedOnEveryPage) {
     A4();
     CPar* question = m_doc.m_body.m_shellInterview.AddRaz()->AddPar();
     question->m_header.m_strName = L"Цена";
     question->m_header.m_strValue = L"1.234.56 <руб>";
     AddParagraph(m_section, L"Цена: {ВАЛЮТА:цена} ({ВАЛЮТАПРОПИСЬЮ:цена}).");
-    const wchar_t kShown[] = L"Цена: <FONT COLOR=red>1.234.56 &lt;руб&gt;</FONT> ().";
+    const wchar_t kShown[] =
+        L"Цена: <FONT COLOR=red>1.234.56 &lt;руб&gt;</FONT> (<FONT COLOR=red>1.234.56 &lt;руб&gt;</FONT>).";
     EXPECT_NE(Screen().Find(kShown), -1);
     EXPECT_NE(GetPrintHtml(m_doc).Find(kShown), -1);
     EXPECT_NE(GetWordHtml(m_doc).Find(kShown), -1);

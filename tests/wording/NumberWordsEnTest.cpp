@@ -49,7 +49,8 @@ TEST(NumberInWordsEnTest, NumberMode) {
         {L"0.50", L"nought point five zero"},
         {L"100.25", L"one hundred point two five"},
         {L"2021", L"two thousand twenty-one"},
-        {L"12,345", L"twelve point three five"}, // rounded to hundredths, as its figure is
+        {L"12,3451", L"twelve point three five"}, // rounded to hundredths, as its figure is
+        {L"12,345", L""},                        // a thousands group or a decimal: no figure
         {L"12.345", L""}, // one point before three digits says nothing in a count
         {L"12.500", L""},
         {L"0", L""},
@@ -74,10 +75,10 @@ TEST(NumberInWordsEnTest, MoneyMode) {
         {L"1.01", L"one rouble and one kopeck"},
         {L"0.01", L"one kopeck"},
         {L"0.02", L"two kopecks"},
-        {L"1,999", L"two roubles"}, // rounded to whole kopecks
-        {L"1.999", L"one thousand nine hundred ninety-nine roubles"}, // a thousands point in a sum
-        {L"12,345", L"twelve roubles and thirty-five kopecks"},
-        {L"12,344", L"twelve roubles and thirty-four kopecks"},
+        {L"1,9999", L"two roubles"}, // rounded to whole kopecks
+        {L"1.999", L""}, // a thousands point or a decimal: no figure
+        {L"12,3450", L"twelve roubles and thirty-five kopecks"},
+        {L"12,3449", L"twelve roubles and thirty-four kopecks"},
         {L"0", L"zero roubles"},
         {L"-2.25", L"minus two roubles and twenty-five kopecks"},
         {L"1 000,50 руб.", L"one thousand roubles and fifty kopecks"},

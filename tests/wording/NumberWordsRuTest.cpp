@@ -63,7 +63,8 @@ TEST(DecimalInWordsRuTest, NumberMode) {
         {L"0.00", L"ноль"},
         {L"abc", L""},
         {L"", L""}, // an empty answer stays empty
-        {L"12,345", L"двенадцать целых тридцать пять сотых"}, // rounded to hundredths, as its figure is
+        {L"12,3451", L"двенадцать целых тридцать пять сотых"}, // rounded to hundredths, as its figure is
+        {L"12,345", L""}, // a thousands group or a decimal: no figure
         {L"12.345", L""}, // one point before three digits says nothing in a count
         {L"12.500", L""},
         {L"1 500-50", L""}, // kopecks after a hyphen are read in a sum only
@@ -90,16 +91,16 @@ TEST(DecimalInWordsRuTest, MoneyMode) {
         {L"2001.02", L"две тысячи один рубль две копейки"},
         {L"11.11", L"одиннадцать рублей одиннадцать копеек"},
         // A third decimal is rounded to whole kopecks, half up.
-        {L"1,999", L"два рубля"},
-        {L"1.999", L"одна тысяча девятьсот девяносто девять рублей"}, // a thousands point in a sum
-        {L"12,345", L"двенадцать рублей тридцать пять копеек"},
-        {L"12,344", L"двенадцать рублей тридцать четыре копейки"},
+        {L"1,9999", L"два рубля"},
+        {L"1.999", L""}, // a thousands point or a decimal: no figure
+        {L"12,3450", L"двенадцать рублей тридцать пять копеек"},
+        {L"12,3449", L"двенадцать рублей тридцать четыре копейки"},
         {L"12,3450", L"двенадцать рублей тридцать пять копеек"},
         {L"0,005", L"одна копейка"},
         {L"0,004", L"ноль рублей"},
-        {L"9,995", L"десять рублей"},
+        {L"9,9950", L"десять рублей"},
         {L"99 999,995", L"сто тысяч рублей"},
-        {L"-2,015", L"минус два рубля две копейки"},
+        {L"-2,0150", L"минус два рубля две копейки"},
         {L"0", L"ноль рублей"}, // never the bare unit word
         {L"0.00", L"ноль рублей"},
         {L"-1250.50", L"минус одна тысяча двести пятьдесят рублей пятьдесят копеек"},
