@@ -2,6 +2,7 @@
 
 #include "platform/Convert.h"
 #include "wording/ExprEval.h"
+#include "wording/NumberDigits.h"
 
 #include <cmath>
 #include <string>
@@ -140,9 +141,6 @@ private:
     void Primary() {
         if (!m_problem.IsEmpty()) return;
         if (m_kind == Kind::Number) {
-            CString separators = m_token;
-            const int count = separators.Remove(L',') + separators.Remove(L'.');
-            if (count > 1) Fail(L"В числе " + Quoted(m_token) + L" больше одной запятой.");
             Next();
             return;
         }
@@ -214,6 +212,48 @@ CString GetLastOperand(const CString& text) {
 
 bool IsCalculatorExpression(const CString& text) { return text.FindOneOf(kOperators) >= 0; }
 
+// Why a number of an expression is not read as a figure, in the user's
+// words; empty when it is read.
+CString WhyNotAFigure(const CString& number, const Figure& figure) {
+    if (figure.found || number.FindOneOf(L"0123456789") < 0) return CString();
+    if (figure.twoWays) {
+        // "15,000": the digits before and after the one point or comma.
+        const int separator = number.FindOneOf(L".,");
+        CString fraction = number.Mid(separator + 1);
+        fraction.TrimRight(L'0');
+        if (fraction.IsEmpty()) fraction = L"0";
+        CString whole = number;
+        whole.Remove(number[separator]);
+        return L"Число " + Quoted(number) + L" читается двояко: " + Quoted(CString(number[separator])) +
+               L" отделяет в нём тысячи или дробную часть. Напишите " + Quoted(whole) + L" или " +
+               Quoted(number.Left(separator) + L"," + fraction) + L".";
+    }
+    return L"Число " + Quoted(number) +
+           L" не читается: цифры в нём разделяют на группы по три, а дробную часть отделяют одной запятой.";
+}
+
+// The expression with each of its numbers as its figure reads it ("12,345.67"
+// is 12345.67), or empty with `problem` set when a number reads no figure.
+CString WithFiguresRead(const CString& expression, CString& problem) {
+    const std::wstring& chars = expression.str();
+    CString result;
+    size_t i = 0;
+    while (i < chars.size()) {
+        if (!IsAsciiDigit(chars[i]) && !IsSeparator(chars[i])) {
+            result += chars[i++];
+            continue;
+        }
+        const size_t from = i;
+        while (i < chars.size() && (IsAsciiDigit(chars[i]) || IsSeparator(chars[i]))) ++i;
+        const CString number(chars.substr(from, i - from));
+        const Figure figure = ReadFigure(number);
+        problem = WhyNotAFigure(number, figure);
+        if (!problem.IsEmpty()) return CString();
+        result += figure.found ? figure.number : number;
+    }
+    return result;
+}
+
 CalcResult EvaluateCalculatorText(const CString& text) {
     CalcResult result{false, text, {}};
     if (!IsCalculatorExpression(text)) return result;
@@ -221,6 +261,9 @@ CalcResult EvaluateCalculatorText(const CString& text) {
     // Thousands may be parted by a blank or by the no-break blanks that
     // formatted sums carry ("972 612,50" pasted from a document).
     for (const wchar_t blank : {L' ', L'\t', L'\u00A0', L'\u202F'}) expression.Remove(blank);
+    // Each number is read as every answer is: one figure, or the reason why not.
+    expression = WithFiguresRead(expression, result.problem);
+    if (!result.problem.IsEmpty()) return result;
     result.problem = ExpressionCheck(expression).Problem();
     if (!result.problem.IsEmpty()) return result;
     expression.Replace(L',', L'.');

@@ -173,7 +173,13 @@ TEST(CalculatorModelTest, AnExpressionWithoutAValueSaysWhy) {
         {L"--5", L"Между «-» и «-» не хватает числа."},
         {L"2(3+4)", L"Не хватает знака действия между «2» и «(»."},
         {L"(1+1)2", L"Не хватает знака действия между «)» и «2»."},
-        {L"1,2,5+1", L"В числе «1,2,5» больше одной запятой."},
+        {L"1,2,5+1", L"Число «1,2,5» не читается: цифры в нём разделяют на группы по три, а дробную часть "
+                     L"отделяют одной запятой."},
+        // A number the answers' reader reads two ways, as the document would.
+        {L"15,000+1", L"Число «15,000» читается двояко: «,» отделяет в нём тысячи или дробную часть. Напишите "
+                      L"«15000» или «15,0»."},
+        {L"2*12.500", L"Число «12.500» читается двояко: «.» отделяет в нём тысячи или дробную часть. Напишите "
+                      L"«12500» или «12,5»."},
         {L"1000 руб.+5", L"Знак «р» калькулятор не считает."},
         {L"12+,", L"Запятая «,» стоит без числа."},
         {L"(2^3^2)", L"Две степени подряд: заключите одну из них в скобки."},
@@ -193,7 +199,9 @@ TEST(CalculatorModelTest, AnExpressionWithoutAValueSaysWhy) {
     // Whatever the grammar allows still evaluates.
     for (const auto& [text, value] : std::initializer_list<std::pair<const wchar_t*, const wchar_t*>>{
              {L"-5+(+3)", L"-2"}, {L"2^3*2", L"16"}, {L"sqrt(16)+1", L"5"}, {L"1.5+1,5", L"3"}, {L",5+1", L"1,5"},
-             {L"(7%4)", L"3"}, {L"7%4", L"7%4"} /* no operator of the keypad: a value */, {L"(((2)))*3", L"6"}})
+             {L"(7%4)", L"3"}, {L"7%4", L"7%4"} /* no operator of the keypad: a value */, {L"(((2)))*3", L"6"},
+             // Numbers read as the answers' figures are.
+             {L"12,345.67+1", L"12346,67"}, {L"1.234.567*2", L"2469134"}, {L"1 234,125+0", L"1234,125"}})
         EXPECT_EQ(EvaluateCalculatorText(text).text, CString(value)) << U8(text);
 }
 
