@@ -413,13 +413,11 @@ Figure ReadFigure(const CString& value) {
     size_t count = 0;
     pos = ReadDigitRuns(text, pos, runs, count);
     if (pos == std::wstring_view::npos) return figure;
-    // Words right after the figure that starts the answer: a unit, an
-    // ordinal's ending, the rouble word.
-    if (sign == SkipBlanks(text, 0) && !negative) {
-        size_t word = SkipBlanks(text, pos);
-        if (word < text.size() && text[word] == L'-') ++word;
-        figure.wordsFollow = word < text.size() && IsCharAlphaW(text[word]);
-    }
+    // Words after the number that starts the answer: a unit, an ordinal's
+    // ending, the rouble word ("12 месяцев", "2-й", "1500-00 руб.").
+    if (sign == SkipBlanks(text, 0) && !negative)
+        figure.wordsFollow = std::any_of(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(),
+                                         [](wchar_t ch) { return IsCharAlphaW(ch); });
     std::wstring whole;
     std::wstring fraction;
     if (!JoinDigitRuns(runs, count, whole, fraction, figure.twoWays)) return figure;

@@ -94,8 +94,9 @@ bool ReadPlainNumber(const CString& value, PlainNumber& number);
 struct Figure {
     bool found = false;  // read whole
     bool unread = false; // holds a digit but is not read whole
-    // The value starts with a number followed by words ("12 месяцев", "2-й
-    // квартал", "1 500 руб."): a case command declines it as a phrase.
+    // The value starts with a number and words follow it ("12 месяцев", "2-й
+    // квартал", "1 500 руб.", "10-15 дней"): a case command declines it as a
+    // phrase.
     bool wordsFollow = false;
     // A point or comma before three digits that reads two ways ("15,000").
     bool twoWays = false;

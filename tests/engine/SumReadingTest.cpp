@@ -438,14 +438,15 @@ TEST_F(Arithmetic, ANegativeFigureKeepsItsSign) {
 TEST_F(SumReading, ACaseCommandDeclinesANumberWithWordsOrShowsItRed) {
     CPar* question = Answer(L"Срок", L"");
     const auto red = [](const wchar_t* typed) { return L"<FONT COLOR=red>" + CString(typed) + L"</FONT>"; };
-    for (const wchar_t* typed : {L"12 месяцев", L"10 дней", L"2-й квартал", L"4 экземпляра", L"1 500 руб."}) {
+    for (const wchar_t* typed :
+         {L"12 месяцев", L"10 дней", L"2-й квартал", L"4 экземпляра", L"1 500 руб.", L"1500-00 руб.", L"10-15 дней"}) {
         question->m_header.m_strValue = typed;
         const CString shown = Expand(L"{Р:Срок}");
         EXPECT_FALSE(shown.IsEmpty()) << testing::PrintToString(std::wstring(typed));
         EXPECT_EQ(shown.Find(L"COLOR"), -1) << testing::PrintToString(std::wstring(typed));
         EXPECT_TRUE(shown.str().starts_with(std::wstring(typed).substr(0, 1))) << testing::PrintToString(shown.str());
     }
-    for (const wchar_t* typed : {L"30%", L"12.500", L"1500-00", L"10-15"}) {
+    for (const wchar_t* typed : {L"30%", L"12.500", L"1500-00", L"10-15", L"-5 дней", L"$5 USD"}) {
         question->m_header.m_strValue = typed;
         EXPECT_EQ(Expand(L"{Р:Срок}"), red(typed)) << testing::PrintToString(std::wstring(typed));
     }
