@@ -11,6 +11,7 @@
 #include "desk/CompanySearchSwitch.h"
 #include "desk/InterviewReading.h"
 #include "desk/SettingsTable.h"
+#include "engine/NumberFormat.h"
 #include "model/KveldDoc.h"
 #include "platform/AppFolders.h"
 #include "platform/BuildInterrupt.h"
@@ -312,6 +313,8 @@ DocumentWindow::DocumentWindow(DocumentHost& host, std::unique_ptr<CKveldDoc> do
     connect(m_panes[2], &WebPane::bodyRefreshed, this, &DocumentWindow::OnDocumentPaneRefreshed);
     // A new page replaces whatever rebuild was on its way.
     connect(m_panes[2], &WebPane::pageShown, this, [this] { m_refreshInFlight = false; });
+    // A new interview page shows the lines of the last build of the document.
+    connect(m_panes[1], &WebPane::pageShown, this, &DocumentWindow::ShowUnreadAnswerLines);
 
     LoadFirstPages();
 }
@@ -568,7 +571,16 @@ void DocumentWindow::RefreshDocumentNow() {
     m_refreshInFlight = true;
     m_builtChangeSerial = m_changeSerial;
     ++m_refreshCount;
+    // The build notes the answers it cannot read; the interview names them.
+    UnreadAnswers unread;
     m_panes[2]->RefreshBody(Built([&] { return GetDocumentPaneHtml(*m_doc); }));
+    m_unreadAnswers = unread.Values();
+    ShowUnreadAnswerLines();
+}
+
+void DocumentWindow::ShowUnreadAnswerLines() {
+    const CString script = UnreadAnswerLinesScript(*m_doc, m_doc->m_nCurPage, m_unreadAnswers);
+    if (!script.IsEmpty()) m_panes[1]->page()->runJavaScript(ToQString(script));
 }
 
 void DocumentWindow::OnDocumentPaneRefreshed() {

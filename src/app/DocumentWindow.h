@@ -39,6 +39,8 @@
 #include "platform/CString.h"
 #include "platform/TempCopyWriter.h"
 
+#include <vector>
+
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
@@ -213,6 +215,9 @@ private:
     void WantTempCopy();
     void OnPaneKey(WebPane& pane, int key);
     void RefreshDocumentNow();
+    // The line under each question of the interview page shown whose answer
+    // the last build of the document could not read.
+    void ShowUnreadAnswerLines();
     void OnDocumentPaneRefreshed();
     void WriteTempCopy();
     void WriteTempCopyNow();
@@ -250,6 +255,7 @@ private:
     // Writes the crash copies off the user-interface thread.
     std::unique_ptr<CTempCopyWriter> m_tempCopyWriter;
     int m_refreshCount = 0;
+    std::vector<CString> m_unreadAnswers;
     bool m_refreshInFlight = false;
     int m_changeSerial = 0;
     int m_builtChangeSerial = 0;

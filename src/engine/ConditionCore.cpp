@@ -687,6 +687,10 @@ int CompareConditionValues(int code, int leftType, const CString& leftValue, int
         kind = kTexts;
         UnreadAnswers::Note(leftValue);
         UnreadAnswers::Note(rightValue);
+    } else if (kind == kTexts && UnreadAnswers::Active()) {
+        // An answer not read compared with a figure as a text.
+        if (ReadFigure(rightValue).found) UnreadAnswers::Note(leftValue);
+        if (ReadFigure(leftValue).found) UnreadAnswers::Note(rightValue);
     }
     else if (leftType == kOperandDate || rightType == kOperandDate)
         kind = kDates;

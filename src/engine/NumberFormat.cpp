@@ -193,6 +193,8 @@ bool UnreadAnswers::Holds(const CString& value) const {
     return std::find(m_values.begin(), m_values.end(), value) != m_values.end();
 }
 
+bool UnreadAnswers::Active() { return t_unreadAnswers != nullptr; }
+
 void UnreadAnswers::Note(const CString& value) {
     UnreadAnswers* notes = t_unreadAnswers;
     if (notes == nullptr || notes->m_values.size() >= kMostUnreadAnswers || IsRedForm(value.str()) ||

@@ -40,6 +40,9 @@ public:
     // Notes a value that holds a digit but is not read whole (a red form,
     // computed from one, is not an answer and is not noted).
     static void Note(const CString& value);
+    // Whether one is alive on the thread: what only it needs is skipped
+    // when none is.
+    static bool Active();
 
 private:
     std::vector<CString> m_values;

@@ -144,7 +144,9 @@ CString EscapeTextAreaContent(const CString& text) {
     return EscapeHtmlText(text);
 }
 
-CString EscapeScriptStringInAttribute(const CString& text) {
+CString EscapeScriptStringInAttribute(const CString& text) { return EscapeHtmlText(EscapeScriptString(text)); }
+
+CString EscapeScriptString(const CString& text) {
     CString script;
     for (wchar_t ch : text.str()) {
         switch (ch) {
@@ -166,7 +168,7 @@ CString EscapeScriptStringInAttribute(const CString& text) {
             break;
         }
     }
-    return EscapeHtmlText(script);
+    return script;
 }
 
 // --- The rows ------------------------------------------------------------------
@@ -313,6 +315,48 @@ CString CInterviewFormBuilder::BuildRow(int i) {
     if (kind == kQuestionRadioButtons) return BuildRadioRow(i);
     if (kind == kQuestionSectionCaption) return BuildHeaderRow(i);
     return CString();
+}
+
+// --- The line under an answer the document cannot read ----------------------------
+
+CString UnreadAnswerLine(const CString& answer) {
+    return L"Документ не может прочесть ответ «" + answer +
+           L"»: в документе он показан красным, а в условиях сравнивается как текст.";
+}
+
+CString UnreadAnswerLinesScript(const CKveldDoc& doc, int n, const std::vector<CString>& unread) {
+    const CRaz* page = n >= 1 && n <= kMaxInterviewPage ? doc.m_body.m_shellInterview.GetRaz(n - 1) : nullptr;
+    if (page == nullptr) return CString();
+    const auto isUnread = [&unread](CString answer) {
+        answer.Trim();
+        for (CString value : unread)
+            if (value.Trim() == answer) return true;
+        return false;
+    };
+    // Each text field with its line, or null: the line is a div after the
+    // field, made when first needed.
+    CString script = L"(function(lines){for(var id in lines){var field=document.getElementById(id);"
+                     L"if(!field)continue;var line=document.getElementById('unread'+id);"
+                     L"if(!lines[id]){if(line)line.parentNode.removeChild(line);continue;}"
+                     L"if(!line){line=document.createElement('div');line.id='unread'+id;"
+                     L"line.style.cssText='color:#C00000;font-size:90%;padding-top:2px;';"
+                     L"field.parentNode.insertBefore(line,field.nextSibling);}"
+                     L"line.textContent=lines[id];}})({";
+    bool first = true;
+    for (int i = 0; i < page->GetParCount(); ++i) {
+        const CPun& header = page->GetPar(i)->m_header;
+        if (!IsTextQuestion(header.m_nType)) continue;
+        if (!first) script += L",";
+        first = false;
+        script += L"'";
+        AppendInteger(script, i);
+        script += L"':";
+        script += isUnread(header.m_strValue) && !header.m_strValue.IsEmpty()
+                      ? L"'" + EscapeScriptString(UnreadAnswerLine(header.m_strValue)) + L"'"
+                      : CString(L"null");
+    }
+    script += L"});";
+    return script;
 }
 
 // --- The page --------------------------------------------------------------------

@@ -61,6 +61,16 @@ CString GetPageHtml(CKveldDoc& doc, int n, const PageSwitches& switches,
 CString GetInterviewPageBody(CKveldDoc& doc, int n, const PageSwitches& switches,
                              const RenderOptions& options = RenderOptions());
 
+// The line under a question whose answer a place of the document could not
+// read as a figure or a date: «Документ не может прочесть ответ «12.500»: в
+// документе он показан красным, а в условиях сравнивается как текст.»
+CString UnreadAnswerLine(const CString& answer);
+// A script for interview page n (1 to 100) that shows UnreadAnswerLine under
+// each text question whose answer is among `unread` (the answers a build of
+// the document could not read) and takes it away from every other; empty for
+// any other n.
+CString UnreadAnswerLinesScript(const CKveldDoc& doc, int n, const std::vector<CString>& unread);
+
 // The menu page with page n highlighted (0 the document).
 CString GetMenuHtml(const CKveldDoc& doc, int n, bool panesSeparated);
 CString GetMenuButtonsHtml(const CKveldDoc& doc, int n, bool panesSeparated);
@@ -108,6 +118,8 @@ CString EscapeTextAreaContent(const CString& text);
 // A text inside a double-quoted script string that itself stands inside an
 // attribute value.
 CString EscapeScriptStringInAttribute(const CString& text);
+// The same for a string of a script of its own, not HTML-escaped.
+CString EscapeScriptString(const CString& text);
 
 // --- The roads of the page's fields back into the interview ---------------
 // Every road does nothing unless an interview page is current in the

@@ -9,6 +9,7 @@
 #include "app/PickerDialogs.h"
 #include "engine/Parser.h"
 #include "desk/MessageBox.h"
+#include "render/InterviewPage.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -128,6 +129,27 @@ private slots:
         QVERIFY(PickerButtonsShowTheirSign(w->DataEntryPane()));
         const QString worded = Worded(w, L"{ВАЛЮТА:сумма договора}");
         QVERIFY2(WaitFor([&] { return Text(w->DocumentPane()).contains(worded); }), qPrintable(worded));
+    }
+
+    // A sum typed so that the document cannot read it: the line under its
+    // question says so once the document pane has been rebuilt, and goes
+    // when the sum reads.
+    void aSumTheDocumentCannotReadIsNamedUnderItsQuestion() {
+        DocumentWindow* w = OpenContract();
+        QVERIFY(w);
+        QVERIFY(ShowInterviewPage(w, 3));
+        const QString line = QStringLiteral("document.getElementById('unread0')?document.getElementById('unread0')"
+                                            ".textContent:''");
+        SelectField(w->DataEntryPane(), QStringLiteral("0"));
+        Type(w->DataEntryPane(), QStringLiteral("15,000"));
+        const QString expected = Q(UnreadAnswerLine(L"15,000"));
+        QVERIFY(WaitFor([&] { return RunJs(w->DataEntryPane(), line).toString() == expected; }));
+        QVERIFY(Text(w->DocumentPane()).contains(QStringLiteral("15,000")));
+        w->grab().save(Shot(QStringLiteral("unread-answer-line.png")));
+        SelectField(w->DataEntryPane(), QStringLiteral("0"));
+        Type(w->DataEntryPane(), QStringLiteral("15 000"));
+        QVERIFY(WaitFor([&] { return RunJs(w->DataEntryPane(), line).toString().isEmpty(); }));
+        QCOMPARE(Q(AnswerOf(w, L"Сумма договора")), QStringLiteral("15 000"));
     }
 
     void snippetListButtonFillsTheCourt() {

@@ -3,6 +3,7 @@
 // stored texts that hold quotes, markup or script coming back unchanged.
 #include "InterviewTestSupport.h"
 #include "PageReader.h"
+#include "engine/NumberFormat.h"
 
 namespace {
 
@@ -379,3 +380,38 @@ TEST_F(MenuPageTest, WholePage) {
 }
 
 } // namespace
+
+// The document pane's build notes the answers a place of the document could
+// not read; the script for the interview page puts the line under those
+// questions and takes it from the others, and builds nothing of its own.
+class UnreadAnswerLinesTest : public InterviewFixture {};
+
+TEST_F(UnreadAnswerLinesTest, TheLineStandsUnderEveryAnswerTheBuildCouldNotRead) {
+    CRaz* page = AddPage(L"Суммы");
+    AddQuestion(page, 1, L"Цена", L"", L"15,000");
+    AddQuestion(page, 1, L"Долг", L"", L"1 500 руб.");
+    AddQuestion(page, 1, L"Срок", L"", L"10-15");
+    AddQuestion(page, 1, L"Пени", L"", L"12.500");
+    AddQuestion(page, 7, L"выбор");
+    AddParagraph(m_doc.m_body.m_shellText.GetRaz(0), L"{ВАЛЮТА:цена} {ВАЛЮТА:долг} {срок:дней} {ЕСЛИ пени > 5 ТО \"да\" ИНАЧЕ \"нет\"}");
+    std::vector<CString> unread;
+    {
+        UnreadAnswers notes;
+        const CString pane = GetDocumentPaneHtml(m_doc);
+        EXPECT_NE(pane.Find(L"<FONT COLOR=red>15,000</FONT>"), -1);
+        unread = notes.Values();
+    }
+    EXPECT_EQ(unread, (std::vector<CString>{L"15,000", L"10-15", L"12.500"}));
+    const CString script = UnreadAnswerLinesScript(m_doc, 1, unread);
+    for (const wchar_t* typed : {L"15,000", L"10-15", L"12.500"})
+        EXPECT_NE(script.Find(UnreadAnswerLine(typed)), -1) << testing::PrintToString(std::wstring(typed));
+    EXPECT_EQ(script.Find(L"1 500 руб."), -1);
+    EXPECT_NE(script.Find(L"'1':null"), -1) << "the line goes from an answer that reads";
+    // Only the pages of the interview have lines; no build notes nothing.
+    EXPECT_EQ(UnreadAnswerLinesScript(m_doc, 0, unread), CString());
+    EXPECT_EQ(UnreadAnswerLinesScript(m_doc, 1, {}).Find(L"Документ"), -1);
+    // An answer with a quote or a line break stays inside the script's string.
+    EXPECT_NE(UnreadAnswerLine(L"1'5").Find(L"1'5"), -1);
+    Question(1, 0).m_strValue = L"1'5\n";
+    EXPECT_NE(UnreadAnswerLinesScript(m_doc, 1, {L"1'5\n"}).Find(L"1\\'5\\n"), -1);
+}
