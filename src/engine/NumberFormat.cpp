@@ -189,18 +189,16 @@ UnreadAnswers::UnreadAnswers() : m_outer(t_unreadAnswers) { t_unreadAnswers = th
 
 UnreadAnswers::~UnreadAnswers() { t_unreadAnswers = m_outer; }
 
-bool UnreadAnswers::Holds(const CString& value) const {
-    return std::find(m_values.begin(), m_values.end(), value) != m_values.end();
-}
+bool UnreadAnswers::Holds(const CString& value) const { return m_seen.contains(value.str()); }
 
 bool UnreadAnswers::Active() { return t_unreadAnswers != nullptr; }
 
 void UnreadAnswers::Note(const CString& value) {
     UnreadAnswers* notes = t_unreadAnswers;
     if (notes == nullptr || notes->m_values.size() >= kMostUnreadAnswers || IsRedForm(value.str()) ||
-        !ReadFigure(value).unread ||
-        notes->Holds(value))
+        !ReadFigure(value).unread || notes->Holds(value))
         return;
+    notes->m_seen.insert(value.str());
     notes->m_values.push_back(value);
 }
 

@@ -6,6 +6,8 @@
 #include "wording/CommandCodes.h"
 #include "wording/NumberDigits.h"
 
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 // Digit groups, the decimal separator and two fraction digits, rounded to
@@ -46,6 +48,7 @@ public:
 
 private:
     std::vector<CString> m_values;
+    std::unordered_set<std::wstring> m_seen;
     UnreadAnswers* m_outer;
 };
 
