@@ -180,6 +180,10 @@ const Comparison kComparisons[] = {
     {L"Сумма < 1000000000", [](double f) { return f < 1e9; }},
     {L"1000000000 > Сумма", [](double f) { return 1e9 > f; }},
     {L"Сумма = 1500", [](double f) { return std::fabs(f - 1500) < 1e-9; }},
+    // Against an answer read as a figure, on either side.
+    {L"Порог < Сумма", [](double f) { return 1000 < f; }},
+    {L"Сумма > Порог", [](double f) { return f > 1000; }},
+    {L"Сумма <= Порог", [](double f) { return f <= 1000; }},
 };
 
 bool IsRed(const CString& text) { return text.Find(L"<FONT COLOR=red>") == 0; }
@@ -188,6 +192,7 @@ class FigureProperty : public ExpanderFixture {};
 
 TEST_F(FigureProperty, EveryPlaceShowsOneFigureOrTheAnswerInRed) {
     CPar* question = Answer(L"Сумма", L"");
+    Answer(L"Порог", L"1000");
     InterviewConditionEvaluator evaluator;
     evaluator.m_pInterview = &m_doc.m_body.m_shellInterview;
     FigureGrammar grammar(69);
@@ -238,7 +243,7 @@ TEST_F(FigureProperty, EveryPlaceShowsOneFigureOrTheAnswerInRed) {
             const int interview = EvalInterviewCondition(&evaluator, comparison.condition);
             EXPECT_EQ(document, CString(interview ? L"1" : L"0")) << label << ": " << comparison.condition;
             // A figure compares as its number; an answer not read as a text
-            // (which neither "0", "1500" nor "1000000000" holds).
+            // (which neither "0", "1000", "1500" nor "1000000000" holds).
             const bool holds = answer.figure && comparison.holds(answer.value);
             EXPECT_EQ(interview, holds ? 1 : 0) << label << ": " << comparison.condition;
         }
