@@ -79,15 +79,6 @@ CString Decline(const CString& text, int mode, int gender, int nCase, int hint) 
     return DeclinePhrase(text.GetString(), mode, gender, nCase, hint);
 }
 
-// Whether a phrase declined from a value that starts with a number starts
-// with the same number: the declension neither dropped nor cut it.
-bool KeepsLeadingNumber(const CString& value, const CString& phrase) {
-    const std::wstring_view typed = value.str();
-    const size_t digits = typed.find_first_not_of(L"0123456789 \u00A0", typed.find_first_not_of(L' '));
-    const std::wstring_view number = typed.substr(0, digits);
-    return !phrase.IsEmpty() && std::wstring_view(phrase.str()).starts_with(number);
-}
-
 // A number written in words by the number format (a copy of the command).
 CString NumberWords(const CString& value, const CMyCommand& cmd) {
     return NumberInWords(value, cmd.m_nKind, cmd.m_bRussian != 0);
@@ -549,7 +540,7 @@ CString CParser::RunCommand(CEvaluatedCommand& command) {
     // figure shows as typed in red in every place of its figure and of its
     // words. A number followed by words under a case of the command's own
     // ("12 месяцев", "2-й квартал", "1 500 руб.") declines as a phrase, in red
-    // only when that gives nothing or cuts its number.
+    // only when that gives nothing.
     // A date's command on a value that reads as no date ("31.02.2026" under a
     // name of dates) shows it as typed in red, never another day.
     if (nKind == kKindDate && !kind.date && nFormat != 0 && !value.IsEmpty()) return UnreadFigureForm(value);
@@ -559,7 +550,7 @@ CString CParser::RunCommand(CEvaluatedCommand& command) {
         if (figure.wordsFollow && ownFormat == 0 && cmd.m_nCase != 0) {
             charge();
             const CString phrase = Decline(value, PhraseModePhrase, PhraseFeminine, cmd.m_nCase, cmd.m_nAnimacy);
-            if (!KeepsLeadingNumber(value, phrase)) return UnreadFigureForm(value);
+            if (phrase.IsEmpty()) return UnreadFigureForm(value);
             value = phrase;
             declined = true;
         } else if (!figure.found) {
