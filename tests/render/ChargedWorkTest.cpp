@@ -19,14 +19,15 @@ namespace {
 constexpr size_t kCharsPerStep = ExpansionBounds::kCharsPerStep;
 
 // A long answer of words of small Russian letters, as a seeded generator
-// writes it: no brace, quote, digit or capital, and no blank at its ends.
-std::wstring LongAnswer(std::mt19937& random, size_t length) {
+// writes it: no brace, quote, digit or capital, and no blank at its ends
+// (nor any, without `blanks`).
+std::wstring LongAnswer(std::mt19937& random, size_t length, bool blanks) {
     static const std::wstring kLetters = L"абвгдежзиклмнопрстуфхцчшщэюя";
     std::wstring text;
     std::uniform_int_distribution<size_t> letter(0, kLetters.size() - 1);
     std::uniform_int_distribution<int> wordLength(2, 12);
     while (text.size() < length) {
-        if (!text.empty()) text += L' ';
+        if (!text.empty() && blanks) text += L' ';
         for (int i = wordLength(random); i > 0; --i) text += kLetters[letter(random)];
     }
     text.resize(length);
@@ -41,6 +42,7 @@ struct ChargedWork {
     std::wstring paragraph; // {long} stands for the long text itself
     int copies;
     std::wstring answer = L"{long}";
+    bool blanks = true; // whether the long text has blanks between its words
 };
 
 const ChargedWork kChargedWork[] = {
@@ -53,6 +55,8 @@ const ChargedWork kChargedWork[] = {
     {"a command's stage of line selection", L"{Икс[1 ПО 2]}", 3},
     // read, the end of a sentence, its letter case and date mark, written
     {"a command's stage of a sentence's end", L"{ПРЕДЛОЖЕНИЕ:Икс}", 5},
+    // read, declined into the genitive, its letter case and date mark, written
+    {"a command's stage of declension", L"{Р:Икс}", 5},
     // read, the statement's value made, stored; read, written into the page
     {"a variable stored and read", L"{Я = Икс}{Я}", 5},
     // {Я = Икс} as above, then each {Ю = Я}: Я read, its letter case and
@@ -60,6 +64,9 @@ const ChargedWork kChargedWork[] = {
     {"a copy of a long value", L"{Я = Икс}{Ю = Я}{Ю = Я}{Ю = Я}", 20},
     // the group's own text, the literal's value, written into the page
     {"a group's own text", L"{\"{long}\"}", 3},
+    // a table cell's group text, and the cell written into the page (a
+    // cell's blanks are written apart, so its text here has none)
+    {"a table cell's own text", L"{ТАБЛИЦА:}{СТРОКА:}{ЯЧЕЙКА:{long}}", 2, L"{long}", false},
     // the answer copied with its quotes kept, its text expanded, its letter
     // case and date mark, written
     {"an answer that holds a brace", L"{Икс}", 5, L"{long}{\"\"}"},
@@ -75,7 +82,7 @@ std::wstring Filled(std::wstring text, const std::wstring& longText) {
 // The steps of a screen page's build of the work over an answer of `length`
 // letters.
 size_t StepsOf(const ChargedWork& work, std::mt19937& random, size_t length) {
-    const std::wstring longText = LongAnswer(random, length);
+    const std::wstring longText = LongAnswer(random, length, work.blanks);
     CKveldDoc doc;
     plain_document::SetA4(doc);
     CRaz* page = doc.m_body.m_shellInterview.AddRaz();
