@@ -5,6 +5,8 @@
 // at the size other engines are compared at for an ordinary document. The
 // counter time_per_KB gives each; the worst of them is the figure to compare.
 #include "FixedTextContract.h"
+#include "PageBuilds.h"
+#include "../tests/PlainDocument.h"
 
 #include "engine/ExpansionState.h"
 #include "model/KveldDoc.h"
@@ -18,20 +20,7 @@
 
 namespace {
 
-std::wstring Repeated(const std::wstring& piece, int count) {
-    std::wstring out;
-    for (int i = 0; i < count; ++i) out += piece;
-    return out;
-}
-
-CPar* AddQuestion(CRaz* page, const std::wstring& name, const std::wstring& caption, const std::wstring& answer) {
-    CPar* question = page->AddPar();
-    question->m_header.m_nType = 1;
-    question->m_header.m_strName = name.c_str();
-    question->m_header.m_strCaption = caption.c_str();
-    question->m_header.m_strValue = answer.c_str();
-    return question;
-}
+using namespace plain_document;
 
 // А1 names А2 `names` times, and so on over `levels` levels down to a leaf of
 // a thousand letters.
@@ -45,18 +34,28 @@ CRaz* NamingAnswers(CKveldDoc& doc, int levels, int names) {
     return page;
 }
 
-CRaz* TextSection(CKveldDoc& doc) {
-    CRaz* section = doc.m_body.m_shellText.AddRaz();
-    section->m_header.m_nType = 1;
-    section->m_header.m_nSelected = 1;
-    return section;
+} // namespace
+
+void MeasurePageBuilds(benchmark::State& state, CKveldDoc& doc, bool interviewPage) {
+    // The document's characters (a kilobyte is 1,024 of them), as the bound
+    // of its build counts them.
+    const double kilobytes = static_cast<double>(BuildBound::TextCharsOf(doc)) / 1024;
+    size_t steps = 0;
+    for (auto _ : state) {
+        if (interviewPage)
+            benchmark::DoNotOptimize(GetInterviewPageBody(doc, 1, PageSwitches{}));
+        else
+            benchmark::DoNotOptimize(GetDocumentHtml(doc, FALSE));
+        steps = CExpansionState::BuildStepsTaken();
+    }
+    state.counters["steps"] = static_cast<double>(steps);
+    state.counters["KB"] = kilobytes;
+    // The processor time of a build per kilobyte.
+    state.counters["time_per_KB"] = benchmark::Counter(kilobytes, benchmark::Counter::kIsIterationInvariantRate |
+                                                                      benchmark::Counter::kInvert);
 }
 
-void AddParagraph(CRaz* section, const std::wstring& text) {
-    CPar* paragraph = section->AddPar();
-    paragraph->m_header.m_strValue = text.c_str();
-    paragraph->m_header.m_nSelected = 1;
-}
+namespace {
 
 enum Shape {
     kNamesInParagraphs,  // three names over twelve levels, 20 paragraphs
@@ -68,31 +67,25 @@ enum Shape {
 };
 
 void Make(CKveldDoc& doc, Shape shape) {
-    if (shape != kSampleContract) {
-        // An A4 page with margins of 20 mm.
-        CPun& setup = doc.m_body.m_shellPage.AddRaz()->m_header;
-        setup.m_dParam1 = 210;
-        setup.m_nParam1 = 297;
-        setup.m_nParam3 = setup.m_nParam4 = setup.m_nParam5 = setup.m_nParam6 = 20;
-    }
+    if (shape != kSampleContract) SetA4(doc);
     switch (shape) {
     case kNamesInParagraphs:
     case kNamesInLargeText: {
         NamingAnswers(doc, 12, 3);
-        CRaz* section = TextSection(doc);
+        CRaz* section = AddTextSection(doc);
         for (int i = 0; i < (shape == kNamesInParagraphs ? 20 : 640); ++i)
             AddParagraph(section, L"Пункт {А1}, " + Repeated(L"текст договора ", 20));
         break;
     }
     case kStatementCopies:
         NamingAnswers(doc, 14, 2);
-        AddParagraph(TextSection(doc), L"{Я = А1}" + Repeated(L"{Ю = Я}", 4));
+        AddParagraph(AddTextSection(doc), L"{Я = А1}" + Repeated(L"{Ю = Я}", 4));
         break;
     case kStepsOfShortNames: {
         CRaz* page = doc.m_body.m_shellInterview.AddRaz();
         AddQuestion(page, L"Икс", L"", L"{Пол}");
         AddQuestion(page, L"Пол", L"", L"x");
-        AddParagraph(TextSection(doc), Repeated(L"{Икс}", 45000));
+        AddParagraph(AddTextSection(doc), Repeated(L"{Икс}", 45000));
         break;
     }
     case kNamesInCaptions: {
@@ -108,22 +101,7 @@ void BM_WorstPageBuildPerKilobyte(benchmark::State& state) {
     const Shape shape = static_cast<Shape>(state.range(0));
     CKveldDoc doc;
     Make(doc, shape);
-    // The document's characters (a kilobyte is 1,024 of them), as the bound
-    // of its build counts them.
-    const double kilobytes = static_cast<double>(BuildBound::TextCharsOf(doc)) / 1024;
-    size_t steps = 0;
-    for (auto _ : state) {
-        if (shape == kNamesInCaptions)
-            benchmark::DoNotOptimize(GetInterviewPageBody(doc, 1, PageSwitches{}));
-        else
-            benchmark::DoNotOptimize(GetDocumentHtml(doc, FALSE));
-        steps = CExpansionState::BuildStepsTaken();
-    }
-    state.counters["steps"] = static_cast<double>(steps);
-    state.counters["KB"] = kilobytes;
-    // The processor time of a build per kilobyte.
-    state.counters["time_per_KB"] = benchmark::Counter(kilobytes, benchmark::Counter::kIsIterationInvariantRate |
-                                                                      benchmark::Counter::kInvert);
+    MeasurePageBuilds(state, doc, shape == kNamesInCaptions);
 }
 BENCHMARK(BM_WorstPageBuildPerKilobyte)->DenseRange(kNamesInParagraphs, kSampleContract)->Unit(benchmark::kMillisecond);
 

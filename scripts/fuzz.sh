@@ -36,7 +36,7 @@ cmake --build build-fuzz -j "$jobs"
 bin=build-fuzz
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(fuzz_archive fuzz_document fuzz_expander fuzz_conditions fuzz_wording fuzz_declension fuzz_lookup fuzz_bridge)
+    targets=(fuzz_archive fuzz_document fuzz_expander fuzz_growth fuzz_conditions fuzz_wording fuzz_declension fuzz_lookup fuzz_bridge)
 fi
 rm -rf build-fuzz/seeds
 "$bin/fuzz_seeds" . build-fuzz/seeds

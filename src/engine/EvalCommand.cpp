@@ -531,9 +531,8 @@ CString CParser::RunCommand(CEvaluatedCommand& command) {
     }
     const CMyCommand& cmd = *command; // changed no more
 
-    // Each stage from here on reads its value whole and writes it anew: the
-    // build is charged for its length at each.
-    const auto charge = [&value] { CExpansionState::ChargeText(value.str().size()); };
+    // Each stage from here on reads its value whole and writes it anew
+    // (CExpansionState::Rewrite): the build is charged for its length at each.
 
     // 4. Format, or declension.
     // A number is formatted from its figure. One that is not read whole as a
@@ -548,8 +547,10 @@ CString CParser::RunCommand(CEvaluatedCommand& command) {
     if (nKind == kKindNumber && !IsPlainFigure(value.str()) && FigureFormatOf(nFormat) != nullptr) {
         const Figure figure = ReadFigure(value);
         if (figure.wordsFollow && ownFormat == 0 && cmd.m_nCase != 0) {
-            charge();
-            const CString phrase = Decline(value, PhraseModePhrase, PhraseFeminine, cmd.m_nCase, cmd.m_nAnimacy);
+            CString phrase;
+            CExpansionState::Rewrite(value, [&](const CString& read) {
+                phrase = Decline(read, PhraseModePhrase, PhraseFeminine, cmd.m_nCase, cmd.m_nAnimacy);
+            });
             if (phrase.IsEmpty()) return UnreadFigureForm(value);
             value = phrase;
             declined = true;
@@ -560,34 +561,37 @@ CString CParser::RunCommand(CEvaluatedCommand& command) {
         }
     }
     if (formats && !declined) {
-        charge();
-        value = nFormat != 0 ? FormatValue(*this, command.Doc(), std::move(value), cmd, nKind, nFormat)
-                             : DeclineValue(*this, command.Doc(), std::move(value), cmd, nKind);
+        CExpansionState::Rewrite(value, [&](CString& read) {
+            read = nFormat != 0 ? FormatValue(*this, command.Doc(), std::move(read), cmd, nKind, nFormat)
+                                : DeclineValue(*this, command.Doc(), std::move(read), cmd, nKind);
+        });
     }
 
     // 5. Letter case, selection and the end of a sentence. A value that is
     // wholly the red form (a figure that could not be read, and what was
     // computed from it) shows as it was typed, in any letter case.
+    const auto letterCase = [&](CString& read) { read = ApplyLetterCase(std::move(read), cmd.m_nLetterCase, cmd); };
     if (!IsRedForm(value.str())) {
-        if (!KeepsLetterCase(cmd.m_nLetterCase)) charge();
-        value = ApplyLetterCase(std::move(value), cmd.m_nLetterCase, cmd);
+        if (KeepsLetterCase(cmd.m_nLetterCase))
+            letterCase(value);
+        else
+            CExpansionState::Rewrite(value, letterCase);
     }
-    if (cmd.m_nSelect == kSelectLines || cmd.m_bSentence) charge();
     if (cmd.m_nSelect == kSelectCharacter) {
         if (cmd.m_nIndex > 0) value = value.Mid(cmd.m_nIndex - 1, 1);
         value.Remove(L' ');
         if (value.IsEmpty()) value = L"&nbsp;";
     } else if (cmd.m_nSelect == kSelectLines) {
-        value = GetLine(value, cmd.m_nIndex, cmd.m_nIndex2);
+        CExpansionState::Rewrite(value, [&](CString& read) { read = GetLine(read, cmd.m_nIndex, cmd.m_nIndex2); });
     }
-    if (cmd.m_bSentence) value = EndSentence(std::move(value));
+    if (cmd.m_bSentence) CExpansionState::Rewrite(value, [](CString& read) { read = EndSentence(std::move(read)); });
 
-    // 6. Date marks.
-    charge();
-    if (KindOfValue(value, false).date) {
-        value.Remove(kDateMark);
-        value.Remove(L'"');
-        return kDateMark + value + kDateMark;
-    }
+    // 6. Date marks: the value read for a date, and marked.
+    CExpansionState::Rewrite(value, [&](CString& read) {
+        if (!KindOfValue(read, false).date) return;
+        read.Remove(kDateMark);
+        read.Remove(L'"');
+        read = kDateMark + read + kDateMark;
+    });
     return value;
 }

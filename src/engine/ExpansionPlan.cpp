@@ -385,9 +385,8 @@ CString EvalPlannedGroup(CParser& parser, const CString& source, const Piece& pi
         return parser.EvalExpression(EvalPlannedInner(parser, source, piece));
     }
     // The expansion of the group's text, which holds no group and gives
-    // itself (its text charged as copied).
-    state.Pay(ExpansionCharge::Expansion);
-    CExpansionState::ChargeText(static_cast<size_t>(piece.length));
+    // itself (its text charged as the expansion would copy it).
+    state.Pay(ExpansionCharge::Expansion, static_cast<size_t>(piece.length));
     return EvalPlannedExpression(parser, piece, top);
 }
 
@@ -414,8 +413,7 @@ void ExpandPiecesOnto(CParser& parser, const CString& source, const std::vector<
             // value would after resolving them (in the block font texts the
             // document's table state keeps), for the charges of the group's
             // text and of the cell's command.
-            state.Pay(ExpansionCharge::Expansion);
-            CExpansionState::ChargeText(static_cast<size_t>(piece.length));
+            state.Pay(ExpansionCharge::Expansion, static_cast<size_t>(piece.length));
             state.Pay(ExpansionCharge::Command);
             ParserAccess::AppendPlainCellOfLook(parser, out, *piece.cell, from);
             continue;
@@ -461,6 +459,8 @@ void ExpandBlockInto(CParser& parser, const CPun& record, CString& out) {
 
 void ExpandBlockOnto(CParser& parser, const CPun& record, CString& out) {
     const CString& text = record.m_strValue;
+    // Outside a page, a build of its own by the text's length, as Parse's.
+    const BuildBound bound(text.str());
     if (text.GetLength() > CExpansionPlan::kMaxPlannedLength) {
         out += parser.Parse(text);
         return;

@@ -40,7 +40,11 @@ size_t BuildBound::TextCharsOf(const CKveldDoc& doc, size_t enough) {
 }
 
 size_t BuildBound::StepsFor(const CKveldDoc& doc) {
-    const size_t chars = TextCharsOf(doc, ExpansionBounds::kMaxSteps / ExpansionBounds::kStepsPerChar);
+    return StepsForChars(TextCharsOf(doc, ExpansionBounds::kMaxSteps / ExpansionBounds::kStepsPerChar));
+}
+
+size_t BuildBound::StepsForChars(size_t chars) {
+    chars = std::min(chars, ExpansionBounds::kMaxSteps / ExpansionBounds::kStepsPerChar);
     return std::clamp(chars * ExpansionBounds::kStepsPerChar, ExpansionBounds::kLeastSteps, ExpansionBounds::kMaxSteps);
 }
 
@@ -53,6 +57,10 @@ void CExpansionState::ThrowTooDeep() {
 
 void CExpansionState::ThrowTooManySteps() {
     throw CExpansionSizeException(L"The expansion takes more steps than its bound.");
+}
+
+void CExpansionState::DropBuildReads() {
+    if (t_reads.questions || t_reads.variables || t_reads.firstWords) t_reads = SharedReads{};
 }
 
 void CExpansionState::ThrowBracesTooDeep() { throw CExpansionDepthException(L"Braces nest too deep."); }

@@ -77,6 +77,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/BuildInterrupt.h"
 #include "platform/CString.h"
@@ -86,6 +87,8 @@ class CKveldDoc;
 struct CCellLookTable;
 struct CQuestionIndex;
 struct CValueKinds;
+struct CVariableIndex;
+struct CFirstWordIndex;
 
 // The bounds of an expansion.
 struct ExpansionBounds {
@@ -171,8 +174,12 @@ public:
 
     // --- Counters --------------------------------------------------------------
     // Pays the charge of an evaluation that a shortcut stands for: one step
-    // at the current level, as the evaluation's level would take it.
-    void Pay(ExpansionCharge) { Step(); }
+    // at the current level, as the evaluation's level would take it, and the
+    // text of `textChars` characters the evaluation would have copied.
+    void Pay(ExpansionCharge, size_t textChars = 0) {
+        Step();
+        ChargeText(textChars);
+    }
     // Whether this parser takes its shortcuts (g_expansionShortcutsOn when it
     // was made).
     bool Shortcuts() const { return m_shortcuts; }
@@ -187,16 +194,32 @@ public:
     }
 
     // --- The bound of a build --------------------------------------------------------
-    // Charges the build the calling thread is making for `chars` characters
-    // copied at once (a step for each kCharsPerStep of them); past the build's
-    // bound it throws CExpansionSizeException. Outside any build it charges
-    // nothing.
-    static void ChargeText(size_t chars) {
-        if (chars >= ExpansionBounds::kCharsPerStep) ChargeBuild(chars / ExpansionBounds::kCharsPerStep);
+    // Each copy of a text an expansion makes is charged to the build the
+    // calling thread is making, where the copy is made: a step for each
+    // kCharsPerStep characters; past the build's bound it throws
+    // CExpansionSizeException (outside any build nothing is charged). A text
+    // appended to one being built is charged by Append and CheckRoom, below;
+    // any other copy is made by Copy, and a stage that reads a text whole
+    // and writes it anew runs through Rewrite.
+    static CString Copy(std::wstring_view text) {
+        ChargeText(text.size());
+        return CString(text);
+    }
+    static CString Copy(const CString& text) {
+        ChargeText(text.str().size());
+        return text;
+    }
+    // (`stage` is given the text to change in place.)
+    template <class Stage> static void Rewrite(CString& text, Stage&& stage) {
+        ChargeText(text.str().size());
+        stage(text);
     }
     // The steps the calling thread's build has taken so far, its text charged
     // by its length (for tests and benchmarks).
     static size_t BuildStepsTaken() { return t_build.spent; }
+    // Whether the calling thread's last build (or the one it is making) was
+    // ended by its bound of steps (for tests).
+    static bool BuildPassedItsBound() { return t_build.spent > t_build.limit; }
 
     // --- Output bound ------------------------------------------------------------
     // Throws as Append would for `count` more characters on a text of `length`
@@ -223,8 +246,21 @@ public:
 
     // --- What the build has read ---------------------------------------------------
     // The interview's questions by their names, and the names looked up
-    // (NameResolution.cpp); made at the first lookup.
+    // (NameResolution.cpp); made at the first lookup, or taken from the
+    // build's (BuildReads).
     std::shared_ptr<CQuestionIndex> questions;
+    // What every parser of the calling thread's build reads alike, made by
+    // the first that needs it and dropped when the build ends, so that the
+    // parsers of a page's sections read the document once between them: the
+    // index of the interview's questions, that of the document variables and
+    // that of the first words of the answers (NameResolution.cpp). Null
+    // outside a build.
+    struct SharedReads {
+        std::shared_ptr<CQuestionIndex> questions;
+        std::shared_ptr<CVariableIndex> variables;
+        std::shared_ptr<CFirstWordIndex> firstWords;
+    };
+    static SharedReads* BuildReads() { return t_build.holders != 0 ? &t_reads : nullptr; }
     // The kinds of the values read (CParser::KindOfValue).
     std::shared_ptr<CValueKinds> valueKinds;
     // The looks of the table cells planned, by the texts of their commands:
@@ -255,13 +291,24 @@ private:
         int holders;
     };
     static inline thread_local BuildSteps t_build{};
+    static inline thread_local SharedReads t_reads;
 
+    // Charges the build for `chars` characters copied at once.
+    static void ChargeText(size_t chars) {
+        if (chars >= ExpansionBounds::kCharsPerStep) ChargeBuild(chars / ExpansionBounds::kCharsPerStep);
+    }
     static void HoldBuild(size_t limit = ExpansionBounds::kMaxSteps) {
         if (t_build.holders++ != 0) return;
         t_build.spent = 0;
         t_build.limit = limit;
     }
-    static void ReleaseBuild() { --t_build.holders; }
+    // HoldBuild with the bound of a text of `chars` characters, worked out
+    // only when the build begins here.
+    static void HoldBuildOfChars(size_t chars);
+    static void ReleaseBuild() {
+        if (--t_build.holders == 0) DropBuildReads();
+    }
+    static void DropBuildReads();
     static void ChargeBuild(size_t steps) {
         if (t_build.holders == 0) return;
         t_build.spent += steps;
@@ -312,7 +359,13 @@ public:
     // The bound of a build of the document's pages, by the length of its
     // texts (ExpansionBounds::kStepsPerChar).
     explicit BuildBound(const CKveldDoc& doc) { CExpansionState::HoldBuild(StepsFor(doc)); }
+    // The bound of a build of one text outside a page (a text given to Parse
+    // alone: a printed sheet's header or footer, a dialog's or a picker's
+    // text), by its own length as a page's by its document's.
+    explicit BuildBound(std::wstring_view text) { CExpansionState::HoldBuildOfChars(text.size()); }
     static size_t StepsFor(const CKveldDoc& doc);
+    // kStepsPerChar steps for each of `chars`, within kLeastSteps and kMaxSteps.
+    static size_t StepsForChars(size_t chars);
     // The characters of the document's texts that StepsFor counts, up to
     // `enough`.
     static size_t TextCharsOf(const CKveldDoc& doc, size_t enough = SIZE_MAX);
@@ -320,6 +373,14 @@ public:
     BuildBound(const BuildBound&) = delete;
     BuildBound& operator=(const BuildBound&) = delete;
 };
+
+inline void CExpansionState::HoldBuildOfChars(size_t chars) {
+    if (t_build.holders != 0) {
+        ++t_build.holders;
+        return;
+    }
+    HoldBuild(BuildBound::StepsForChars(chars));
+}
 
 // The charge of an evaluation, taken as a level of the expansion for the
 // scope of the evaluation and given back at its end.

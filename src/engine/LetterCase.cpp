@@ -496,11 +496,6 @@ int CParser::GetVariableGender(const CString& variableName) {
     if (!m_pDoc || m_pDoc->m_body.m_parVariables.GetPunCount() == 0) return 0;
     CString name = variableName;
     name.MakeUpper();
-    const CPar& variables = m_pDoc->m_body.m_parVariables;
-    for (int i = 0; i < variables.GetPunCount(); ++i) {
-        const CPun* variable = variables.GetPun(static_cast<WORD>(i));
-        if (!variable) continue;
-        if (MatchesKey(variable->m_strName, name, L'|')) return ReferentKind(variable->m_dParam2);
-    }
-    return 0;
+    const CPun* variable = FindDocVariable(name.str());
+    return variable ? ReferentKind(variable->m_dParam2) : 0;
 }

@@ -15,10 +15,9 @@ inline CString NameKey(CString name) {
 
 // Whether the name, the `skipped` characters removed and upper-cased, equals
 // the key, compared in place without a copy.
-inline bool MatchesKey(const CString& name, const CString& key, wchar_t skipped) {
-    const std::wstring& k = key.str();
+inline bool MatchesKey(std::wstring_view name, std::wstring_view k, wchar_t skipped) {
     size_t matched = 0;
-    for (const wchar_t ch : name.str()) {
+    for (const wchar_t ch : name) {
         if (ch == skipped) continue;
         if (matched >= k.size() || CharUpperW(ch) != k[matched]) return false;
         ++matched;
@@ -27,7 +26,7 @@ inline bool MatchesKey(const CString& name, const CString& key, wchar_t skipped)
 }
 
 // Whether NameKey(name) equals the key.
-inline bool MatchesNameKey(const CString& name, const CString& key) { return MatchesKey(name, key, L' '); }
+inline bool MatchesNameKey(const CString& name, const CString& key) { return MatchesKey(name.str(), key.str(), L' '); }
 
 // A name's letter as its key has it: CharUpperW, with a quick way through
 // for the letters already in capitals, digits and signs that most names are

@@ -3,6 +3,7 @@
 // assignments store document variables.
 #include "engine/Parser.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,9 +27,6 @@ const wchar_t kKeptQuote = L'\u2021';
 // Question types whose options can be unavailable.
 constexpr WORD kQuestionCheckBoxes = 6;
 constexpr WORD kQuestionRadioButtons = 7;
-
-// Whether a variable name, as VariableKey makes it, equals the key.
-bool VariableMatches(const CString& name, const CString& key) { return MatchesKey(name, key, L'|'); }
 
 // A variable name as variables are compared: upper case, blanks and bars
 // removed (the key of the name as an assignment stores it, made in one pass).
@@ -79,34 +77,72 @@ bool SameWithKeptQuotes(const CString& option, const CString& value) {
     return true;
 }
 
-// The referent kind of the first question (or sub-question) whose answer
-// begins with the key word; false when none does.
-bool FindLinkedReferent(const CShell& interview, const CString& key, double& referent) {
+// Calls visit(question) for each question of the interview and each of its
+// sub-questions, in order: a question, then its sub-questions.
+template <class Visit> void EachQuestionAndSub(const CShell& interview, Visit&& visit) {
     for (int r = 0; r < interview.GetRazCount(); ++r) {
         const CRaz* page = interview.GetRaz(r);
         if (!page) continue;
         for (int p = 0; p < page->GetParCount(); ++p) {
             const CPar* question = page->GetPar(p);
             if (!question) continue;
-            if (FirstWord(question->m_header.m_strValue) == key) {
-                referent = question->m_header.m_dParam2;
-                return true;
-            }
+            visit(*question);
             const CShell& subs = question->m_shell;
             for (int sr = 0; sr < subs.GetRazCount(); ++sr) {
                 const CRaz* subPage = subs.GetRaz(sr);
                 if (!subPage) continue;
-                for (int sp = 0; sp < subPage->GetParCount(); ++sp) {
-                    const CPar* sub = subPage->GetPar(sp);
-                    if (sub && FirstWord(sub->m_header.m_strValue) == key) {
-                        referent = sub->m_header.m_dParam2;
-                        return true;
-                    }
-                }
+                for (int sp = 0; sp < subPage->GetParCount(); ++sp)
+                    if (const CPar* sub = subPage->GetPar(sp)) visit(*sub);
             }
         }
     }
-    return false;
+}
+
+} // namespace
+
+// The referent kinds of the questions (and sub-questions) by the first words
+// of their answers, the first question of each word in order; made for one
+// build, in which no answer changes. The questions are read in order only as
+// far as a lookup needs: a word found early costs no more than before.
+struct CFirstWordIndex {
+    const CShell* interview = nullptr;
+    std::uint64_t generation = 0;
+    std::vector<const CPar*> questions; // in order, each then its sub-questions
+    size_t read = 0;                    // how many of them the map holds
+    std::unordered_map<std::wstring, double> referents;
+
+    // The referent kind of the first question whose answer begins with the
+    // key word, or null.
+    const double* Find(const CString& key) {
+        if (const auto found = referents.find(key.str()); found != referents.end()) return &found->second;
+        while (read < questions.size()) {
+            const CPun& header = questions[read++]->m_header;
+            const auto [entry, added] = referents.emplace(FirstWord(header.m_strValue).str(), header.m_dParam2);
+            if (added && entry->first == key.str()) return &entry->second;
+        }
+        return nullptr;
+    }
+};
+
+namespace {
+
+// The referent kind of the first question (or sub-question) whose answer
+// begins with the key word; false when none does. Within a build the
+// answers' first words are read once (CExpansionState::BuildReads).
+bool FindLinkedReferent(const CShell& interview, const CString& key, double& referent) {
+    CExpansionState::SharedReads* reads = CExpansionState::BuildReads();
+    std::shared_ptr<CFirstWordIndex> made;
+    std::shared_ptr<CFirstWordIndex>& index = reads ? reads->firstWords : made;
+    const std::uint64_t generation = TreeStructureGeneration();
+    if (!index || index->interview != &interview || index->generation != generation) {
+        index = std::make_shared<CFirstWordIndex>();
+        index->interview = &interview;
+        index->generation = generation;
+        EachQuestionAndSub(interview, [&](const CPar& question) { index->questions.push_back(&question); });
+    }
+    const double* found = index->Find(key);
+    if (found) referent = *found;
+    return found != nullptr;
 }
 
 } // namespace
@@ -153,6 +189,7 @@ struct CIndexedQuestion {
 // more (the kinds of values, at 0.6 %, are a standard map).
 struct CQuestionIndex {
     using Slot = CIndexedQuestion;
+    const CShell* interview = nullptr;
     std::uint64_t generation = 0; // TreeStructureGeneration when made
     std::vector<Slot> slots;
     size_t mask = 0;
@@ -295,6 +332,7 @@ struct CQuestionIndex {
         for (int r = 0; r < interview.GetRazCount(); ++r)
             if (const CRaz* page = interview.GetRaz(r)) questions += static_cast<size_t>(page->GetParCount());
         auto index = std::make_shared<CQuestionIndex>();
+        index->interview = &interview;
         index->generation = generation;
         size_t capacity = 8;
         while (capacity < 2 * questions) capacity *= 2;
@@ -318,9 +356,24 @@ const CPar* CParser::FindInterviewQuestion(std::wstring_view name) {
 inline CQuestionIndex& CParser::InterviewIndex() {
     const std::uint64_t generation = TreeStructureGeneration();
     std::shared_ptr<CQuestionIndex>& index = m_state.questions;
-    if (!index || index->generation != generation)
-        CQuestionIndex::Renew(index, m_pDoc->m_body.m_shellInterview, generation);
+    if (!index || index->generation != generation) RenewInterviewIndex(generation);
     return *index;
+}
+
+// The parser's index of the interview made anew: the build's, when another
+// parser of the build made it for this interview as it stands, else one made
+// here and left to the build.
+void CParser::RenewInterviewIndex(std::uint64_t generation) {
+    const CShell& interview = m_pDoc->m_body.m_shellInterview;
+    std::shared_ptr<CQuestionIndex>& index = m_state.questions;
+    CExpansionState::SharedReads* reads = CExpansionState::BuildReads();
+    const std::shared_ptr<CQuestionIndex>* shared = reads ? &reads->questions : nullptr;
+    if (shared && *shared && (*shared)->generation == generation && (*shared)->interview == &interview) {
+        index = *shared;
+        return;
+    }
+    CQuestionIndex::Renew(index, interview, generation);
+    if (reads) reads->questions = index;
 }
 
 // The kinds of the values read so far, by their texts; a parser that lives
@@ -371,7 +424,7 @@ CString CParser::ResolveVariableOfKind(CEvaluatedCommand& cmd, ValueKind& kind, 
             value = std::move(answer);
         } else if (!known->kept.IsEmpty()) {
             // Copied once, without its blanks at the end; its kind is read once.
-            value = known->trimmed;
+            value = CExpansionState::Copy(known->trimmed);
             if (kindWanted) {
                 if (!known->kindKnown) {
                     known->kind = KindOfValue(value);
@@ -392,7 +445,7 @@ CString CParser::ResolveVariableOfKind(CEvaluatedCommand& cmd, ValueKind& kind, 
 CString CParser::FindAnswer(const CShell& shell, const CString& name) {
     CKnownAnswer* known = nullptr;
     CString value = FindAnswerOrKnown(shell, name, known);
-    return known ? known->kept : value;
+    return known ? CExpansionState::Copy(known->kept) : value;
 }
 
 CString CParser::FindAnswerOrKnown(const CShell& shell, const CString& name, CKnownAnswer*& knownAnswer) {
@@ -420,14 +473,14 @@ CString CParser::FindAnswerOrKnown(const CShell& shell, const CString& name, CKn
     const bool known = shortcuts && slot && !slot->answer.braces;
     const WORD type = question->m_header.m_nType;
     if (known && type != kQuestionCheckBoxes && type != kQuestionRadioButtons) {
-        // An answer without braces expands to itself: no scan and no copy,
-        // for the charge of its expansion (its text charged as copied).
+        // An answer without braces expands to itself: no scan and no copy
+        // here, for the charge of its expansion; the caller's copy pays for
+        // its text.
         m_state.Pay(ExpansionCharge::Expansion);
-        CExpansionState::ChargeText(slot->answer.kept.str().size());
         knownAnswer = &slot->answer;
         return CString();
     }
-    const CString madeHere = known ? CString() : WithKeptQuotes(question->m_header.m_strValue);
+    const CString madeHere = known ? CString() : WithKeptQuotes(CExpansionState::Copy(question->m_header.m_strValue));
     const CString& value = known ? slot->answer.kept : madeHere;
     if (type == kQuestionCheckBoxes || type == kQuestionRadioButtons) {
         for (int i = 0; i < question->GetPunCount(); ++i) {
@@ -437,8 +490,9 @@ CString CParser::FindAnswerOrKnown(const CShell& shell, const CString& name, CKn
         }
     }
     if (known || (shortcuts && value.str().find_first_of(L"{}") == std::wstring::npos)) {
-        m_state.Pay(ExpansionCharge::Expansion); // its expansion, which gives the answer itself
-        CExpansionState::ChargeText(value.str().size());
+        // Its expansion, which gives the answer itself: the copy of its text
+        // is the caller's or madeHere.
+        m_state.Pay(ExpansionCharge::Expansion);
 
         if (known) {
             knownAnswer = &slot->answer;
@@ -455,40 +509,101 @@ bool CParser::IsQuestionName(const CMyCommand& cmd) {
     return FindInterviewQuestion(cmd.m_strName.str()) != nullptr;
 }
 
+// The document variables by their keys (a stored name upper-cased, its bars
+// left out, as lookups compare names). The first kInTurn variables, all a
+// document usually has, are compared in turn; past them the index gives the
+// position of the first variable of each key. The variables are only ever
+// added to during a build (an assignment adds one at the end), so the index
+// reads those added since it last looked; a table emptied or changed
+// otherwise is read anew.
+struct CVariableIndex {
+    static constexpr size_t kInTurn = 16;
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::wstring_view key) const noexcept { return std::hash<std::wstring_view>()(key); }
+    };
+    const CPar* of = nullptr;
+    size_t indexed = kInTurn;
+    std::unordered_map<std::wstring, size_t, KeyHash, std::equal_to<>> first;
+
+    // The first variable past the first kInTurn whose name matches the key,
+    // or null.
+    CPun* Find(const CPar& variables, std::wstring_view key) {
+        if (of != &variables || indexed > variables.m_items.size()) Restart(variables);
+        ReadAdded(variables);
+        CPun* found = At(variables, key);
+        if (!found || Matches(*found, key)) return found;
+        // Renamed or replaced in place since it was read: read anew.
+        Restart(variables);
+        ReadAdded(variables);
+        return At(variables, key);
+    }
+
+    static bool Matches(const CPun& variable, std::wstring_view key) {
+        return MatchesKey(variable.m_strName.str(), key, L'|');
+    }
+
+private:
+    void Restart(const CPar& variables) {
+        of = &variables;
+        indexed = kInTurn;
+        first.clear();
+    }
+    void ReadAdded(const CPar& variables) {
+        for (; indexed < variables.m_items.size(); ++indexed)
+            if (const CPun* variable = variables.m_items[indexed].get())
+                first.emplace(KeyOf(variable->m_strName.str()), indexed);
+    }
+    CPun* At(const CPar& variables, std::wstring_view key) {
+        const auto found = first.find(key);
+        if (found == first.end()) return nullptr;
+        return variables.m_items[found->second].get();
+    }
+    static std::wstring KeyOf(std::wstring_view name) {
+        std::wstring key;
+        key.reserve(name.size());
+        for (const wchar_t ch : name)
+            if (ch != L'|') key += CharUpperW(ch);
+        return key;
+    }
+};
+
+CPun* CParser::FindDocVariable(std::wstring_view key) {
+    CPar& variables = m_pDoc->m_body.m_parVariables;
+    const size_t inTurn = std::min(variables.m_items.size(), CVariableIndex::kInTurn);
+    for (size_t i = 0; i < inTurn; ++i)
+        if (CPun* variable = variables.m_items[i].get(); variable && CVariableIndex::Matches(*variable, key))
+            return variable;
+    if (variables.m_items.size() <= CVariableIndex::kInTurn) return nullptr;
+    CExpansionState::SharedReads* reads = CExpansionState::BuildReads();
+    std::shared_ptr<CVariableIndex> made;
+    std::shared_ptr<CVariableIndex>& index = reads ? reads->variables : made;
+    if (!index) index = std::make_shared<CVariableIndex>();
+    return index->Find(variables, key);
+}
+
 CString CParser::GetDocVariable(const CString& name) {
     if (!m_pDoc) return CString();
-    const CPar& variables = m_pDoc->m_body.m_parVariables;
-    for (int i = 0; i < variables.GetPunCount(); ++i) {
-        const CPun* variable = variables.GetPun(static_cast<WORD>(i));
-        if (!variable || !VariableMatches(variable->m_strName, name)) continue;
-        // Its quotes at the ends off, then its blanks; copied once.
-        CExpansionState::ChargeText(variable->m_strValue.str().size());
-        return CString(TrimmedOf(TrimmedOf(variable->m_strValue.str(), L'"'), L' '));
-    }
-    return CString();
+    const CPun* variable = FindDocVariable(name.str());
+    if (!variable) return CString();
+    // Its quotes at the ends off, then its blanks; copied once.
+    return CExpansionState::Copy(TrimmedOf(TrimmedOf(variable->m_strValue.str(), L'"'), L' '));
 }
 
 void CParser::AssignVariable(const CString& name, const CString& value) {
     if (!m_pDoc) return;
-    // Stored, and read for its kind and its first word.
-    CExpansionState::ChargeText(value.str().size());
     CPar& variables = m_pDoc->m_body.m_parVariables;
 
     // The first variable of that name, compared as lookups compare names, so
     // that a name written with and without blanks is one variable. A new one
     // is stored in capitals, its runs of blanks one bar each.
-    CPun* variable = nullptr;
-    const CString key = VariableKey(name);
-    for (int i = 0; i < variables.GetPunCount() && !variable; ++i) {
-        CPun* candidate = variables.GetPun(static_cast<WORD>(i));
-        if (candidate && VariableMatches(candidate->m_strName, key)) variable = candidate;
-    }
+    CPun* variable = FindDocVariable(VariableKey(name).str());
     if (!variable) {
         variable = variables.AddPun();
         variable->m_strName = SpacesToBars(name);
         variable->m_strName.MakeUpper();
     }
-    variable->m_strValue = value;
+    variable->m_strValue = CExpansionState::Copy(value);
 
     // The link to the question whose answer starts with the same word: none
     // for a text with a tag, a number or a date (read as KindOfValue reads

@@ -122,6 +122,8 @@ CString CParser::ParseWithPage(const CString& text, int nPage) {
 }
 
 CString CParser::ExpandOrErrorForm(const CString& text) {
+    // A build of its own outside a page, by the text's length.
+    const BuildBound bound(text.str());
     try {
         return Traced(text, ExpandBraces(text));
     } catch (const CBuildInterrupted&) {

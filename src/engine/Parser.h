@@ -23,6 +23,7 @@
 // ParserAccess (ParserAccess.h).
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/ExpansionState.h"
@@ -35,6 +36,7 @@ class CKveldDoc;
 struct CCellLook;
 struct CKnownAnswer;
 class CPar;
+class CPun;
 class CShell;
 
 // Raised when an expansion passes one of its bounds; Parse turns it into the
@@ -199,7 +201,8 @@ private:
     // The first question of the document's interview whose name has the
     // name's key (as NameKey makes it: the name may be given as written or as
     // its key); null when none has it. The interview's names are indexed on
-    // first use and the index is kept while this parser lives and no tree
+    // first use (or the index of another parser of the build is taken) and
+    // the index is kept while this parser lives and no tree
     // gains, loses or replaces a page or a question (TreeStructureGeneration):
     // a rendering call reads the interview and never renames its questions.
     const CPar* FindInterviewQuestion(std::wstring_view name);
@@ -218,6 +221,11 @@ private:
     // The index of the document's interview, made anew when a tree has
     // changed its structure since it was made.
     CQuestionIndex& InterviewIndex();
+    void RenewInterviewIndex(std::uint64_t generation);
+    // The first document variable whose name, upper-cased without its bars,
+    // is the key; null when none is. The variables are indexed once for the
+    // build (CExpansionState::BuildReads), which reads those added since.
+    CPun* FindDocVariable(std::wstring_view key);
 
     // The state of this parser's expansions: every evaluation pays its
     // charge there and keeps what it has read.

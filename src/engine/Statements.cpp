@@ -111,6 +111,7 @@ NamePlan PlanNames(CString expression) {
     expression.Remove(L'}');
     const bool hasQuote = expression.Find(L'"') != -1;
     const int length = expression.GetLength();
+    CNumberEndReader numberEnd(expression);
     NamePlan plan;
     CString text;
     const auto flushText = [&] {
@@ -128,13 +129,13 @@ NamePlan PlanNames(CString expression) {
             i = end + 1;
             continue;
         }
-        int numberEnd = IsDigit(ch) ? FindNumberEnd(expression, i) : -1;
-        if (numberEnd != -1) {
+        const int number = IsDigit(ch) ? numberEnd.At(i) : -1;
+        if (number != -1) {
             if (hasQuote) {
                 ++i; // beside a quoted text a written number adds nothing
             } else {
-                text += expression.Mid(i, numberEnd - i + 1);
-                i = numberEnd + 1;
+                text += expression.Mid(i, number - i + 1);
+                i = number + 1;
             }
             continue;
         }
@@ -151,7 +152,7 @@ NamePlan PlanNames(CString expression) {
         bool inBracket = false;
         while (i < length && IsNameChar(expression[i])) {
             const wchar_t c = expression[i];
-            if (!inBracket && IsDigit(c) && expression[i - 1] == L' ' && FindNumberEnd(expression, i) != -1) break;
+            if (!inBracket && IsDigit(c) && expression[i - 1] == L' ' && numberEnd.At(i) != -1) break;
             if (c == L'[') inBracket = true;
             else if (c == L']') inBracket = false;
             ++i;
@@ -192,13 +193,14 @@ StatementPlan PlanStatement(CString statement) {
     return plan;
 }
 
-StatementsPlan PlanStatements(CString text) {
+StatementsPlan PlanStatements(const CString& text) {
     StatementsPlan plan;
-    for (int comma = FindListComma(text); comma != -1; comma = FindListComma(text)) {
-        plan.statements.push_back(PlanStatement(text.Left(comma)));
-        text = text.Mid(comma + 1);
+    int from = 0;
+    for (int comma = FindListComma(text); comma != -1; comma = FindListComma(text, from)) {
+        plan.statements.push_back(PlanStatement(text.Mid(from, comma - from)));
+        from = comma + 1;
     }
-    plan.statements.push_back(PlanStatement(text));
+    plan.statements.push_back(PlanStatement(text.Mid(from)));
     return plan;
 }
 

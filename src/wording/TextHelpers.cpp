@@ -162,9 +162,9 @@ CString StripWeekdayNames(CString text) {
     return text;
 }
 
-int FindListComma(CString text) {
+int FindListComma(const CString& text, int from) {
     bool inQuotes = false;
-    for (int i = 0; i < text.GetLength(); ++i) {
+    for (int i = std::max(from, 0); i < text.GetLength(); ++i) {
         const wchar_t ch = text.GetAt(i);
         if (ch == L'"') {
             inQuotes = !inQuotes;
@@ -177,42 +177,6 @@ int FindListComma(CString text) {
     return -1;
 }
 
-namespace {
-
-// FindNumberEnd in a text without double quotes.
-int NumberEndIn(std::wstring_view text, int start) {
-    const int length = static_cast<int>(text.size());
-    if (length == 0 || start < 0 || start >= length) return -1;
-    const auto at = [&](int i) { return i < length ? text[i] : L'\0'; };
-
-    bool inNumber = false;
-    int points = 0;
-    for (int i = start; i < length; ++i) {
-        const wchar_t ch = text[i];
-        if (ch == L'.') {
-            if (++points > 1) return -1;
-            inNumber = true;
-        } else if (ch == L':' || IsCharAlphaW(ch)) {
-            return -1;
-        } else if (IsAsciiDigit(ch) || ch == L'$' || ch == L',' || ch == L'-') {
-            inNumber = true;
-        } else if (!inNumber) {
-            return -1;
-        } else if (ch == L' ') {
-            int next = i;
-            while (next < length && text[next] == L' ')
-                ++next;
-            // "12 :30" is a time, not a number.
-            return at(next) == L':' ? -1 : i - 1;
-        } else {
-            return i - 1;
-        }
-    }
-    return length - 1;
-}
-
-} // namespace
-
 bool MayStartWithNumber(const CString& text) {
     // Most values start with a letter: no number, whatever follows.
     const std::wstring& chars = text.str();
@@ -223,19 +187,71 @@ bool MayStartWithNumber(const CString& text) {
     return IsAsciiDigit(ch) || ch == L'.' || ch == L'$' || ch == L',' || ch == L'-';
 }
 
-int FindNumberEnd(const CString& text, int start) {
+namespace {
+
+// The characters a number is made of.
+bool IsNumberChar(wchar_t ch) { return IsAsciiDigit(ch) || ch == L'.' || ch == L'$' || ch == L',' || ch == L'-'; }
+
+} // namespace
+
+CNumberEndReader::CNumberEndReader(const CString& text) {
     const std::wstring& chars = text.str();
-    if (start == 0 && !MayStartWithNumber(text)) return -1;
     // A percentage ("10 %") is no number; quotes are read past.
     bool quoted = false;
     for (size_t i = 0; i < chars.size(); ++i) {
         if (chars[i] == L'"') quoted = true;
-        if (chars[i] == L'0' && i + 2 < chars.size() && chars[i + 1] == L' ' && chars[i + 2] == L'%') return -1;
+        if (chars[i] == L'0' && i + 2 < chars.size() && chars[i + 1] == L' ' && chars[i + 2] == L'%') {
+            m_percentage = true;
+            return;
+        }
     }
-    if (!quoted) return NumberEndIn(chars, start);
-    CString unquoted = text;
-    unquoted.Remove(L'"');
-    return NumberEndIn(unquoted.str(), start);
+    if (quoted) {
+        m_unquoted = chars;
+        std::erase(m_unquoted, L'"');
+        m_chars = m_unquoted;
+    } else {
+        m_chars = chars;
+    }
+}
+
+int CNumberEndReader::At(int start) {
+    const int length = static_cast<int>(m_chars.size());
+    if (m_percentage || start < 0 || start >= length || !IsNumberChar(m_chars[start])) return -1;
+    if (start < m_runFrom || start >= m_runEnd) ReadRunFrom(start);
+    // A second point in the run from the start gives no number.
+    return start <= m_secondLastPoint ? -1 : m_runResult;
+}
+
+void CNumberEndReader::ReadRunFrom(int start) {
+    const int length = static_cast<int>(m_chars.size());
+    m_runFrom = start;
+    m_lastPoint = m_secondLastPoint = -1;
+    int end = start;
+    for (; end < length && IsNumberChar(m_chars[end]); ++end) {
+        if (m_chars[end] != L'.') continue;
+        m_secondLastPoint = m_lastPoint;
+        m_lastPoint = end;
+    }
+    m_runEnd = end;
+    // What follows the run ends the number, or makes it none: a colon or a
+    // letter, or a colon after blanks ("12 :30" is a time, not a number).
+    const wchar_t next = end < length ? m_chars[end] : L'\0';
+    if (end == length) {
+        m_runResult = length - 1;
+    } else if (next == L':' || IsCharAlphaW(next)) {
+        m_runResult = -1;
+    } else if (next == L' ') {
+        int after = end;
+        while (after < length && m_chars[after] == L' ') ++after;
+        m_runResult = after < length && m_chars[after] == L':' ? -1 : end - 1;
+    } else {
+        m_runResult = end - 1;
+    }
+}
+
+int FindNumberEnd(const CString& text, int start) {
+    if (start == 0 && !MayStartWithNumber(text)) return -1;
+    return CNumberEndReader(text).At(start);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/CString.h"
 #include "platform/Chars.h"
 
+#include <string>
 #include <string_view>
 
 // True for the ten ASCII digits and for the character 0 (the terminator of a
@@ -62,12 +63,38 @@ CString SpacesToBars(CString text);
 CString StripWeekdayNames(CString text);
 
 // Index of the first comma outside double quotes that is followed by a
-// character other than a digit; -1 when there is none.
-int FindListComma(CString text);
+// character other than a digit; -1 when there is none. With `from`, the
+// search begins there, outside quotes, as in the text from there on (the
+// character after the text's end counts as a digit either way).
+int FindListComma(const CString& text, int from = 0);
 
 // Index of the last character of the number that starts at `start`, or -1.
 // The index counts in the text with its double quotes removed.
 int FindNumberEnd(const CString& text, int start);
+// FindNumberEnd of one text at many starts, each answered in time in
+// proportion to the number it reads rather than to the text: the text is
+// read once for its quotes and "0 %", and the run of number characters read
+// last serves every start inside it. The text must outlive the reader.
+class CNumberEndReader {
+public:
+    explicit CNumberEndReader(const CString& text);
+    // FindNumberEnd(text, start).
+    int At(int start);
+
+private:
+    void ReadRunFrom(int start);
+
+    bool m_percentage = false;   // the text holds "0 %": no number anywhere
+    std::wstring m_unquoted;     // the text without its quotes, when it has any
+    std::wstring_view m_chars;   // the text the starts count in
+    // The run of number characters read last: [m_runFrom, m_runEnd), its two
+    // last points, and the number's end for a start inside it after them.
+    int m_runFrom = 0;
+    int m_runEnd = 0;
+    int m_lastPoint = -1;
+    int m_secondLastPoint = -1;
+    int m_runResult = -1;
+};
 // The quick part of FindNumberEnd(text, 0): false when the text cannot start
 // with a number (its first character past the double quotes is no digit, no
 // ".", "$", "," or "-"), so that FindNumberEnd(text, 0) is then -1.

@@ -205,6 +205,11 @@ TEST_F(HostileTemplateTest, BracesNestedBeyondTheBoundAreRefused) {
     EXPECT_EQ(Expand(L"{Икс}"), CString(L"1"));
 }
 
+// A text given to Parse alone long enough that its bound of steps is the
+// most any build takes: the text followed by kCeilingPadding letters.
+constexpr int kCeilingPadding = static_cast<int>(ExpansionBounds::kMaxSteps / ExpansionBounds::kStepsPerChar);
+CString AtTheCeiling(const wchar_t* text) { return CString(text + Repeat(L"ж", kCeilingPadding)); }
+
 // Twelve levels with a leaf of one letter: a template of a few kilobytes
 // whose expansion would be 10^12 characters. It once grew past 700 MB without
 // end; the expansion now stops at its bound of steps.
@@ -214,9 +219,13 @@ TEST_F(HostileTemplateTest, AnswersGrowingExponentiallyEndAtTheBound) {
     // The same through a statement and inside a condition.
     EXPECT_EQ(Expand(L"{А = Уровень0}{А}").Find(kRed), 0);
     EXPECT_EQ(Expand(L"{ЕСЛИ Уровень0 = 1 ТО \"да\" ИНАЧЕ \"нет\"}").Find(kRed), 0);
-    // Lower levels stay under the bounds and expand in full.
-    EXPECT_EQ(Expand(L"{Уровень8}").Find(kRed), -1);
-    EXPECT_EQ(Expand(L"{Уровень8}").GetLength(), 10000);
+    // Lower levels stay under the bounds and expand in full: a text given
+    // to Parse alone takes the bound of its own length, so a short one ends
+    // sooner than a long one.
+    EXPECT_EQ(Expand(L"{Уровень9}").GetLength(), 1000);
+    EXPECT_EQ(Expand(L"{Уровень8}").Find(kRed), 0);
+    EXPECT_EQ(Expand(AtTheCeiling(L"{Уровень8}")).Find(kRed), -1);
+    EXPECT_EQ(Expand(AtTheCeiling(L"{Уровень8}")).GetLength(), 10000 + kCeilingPadding);
     EXPECT_EQ(Expand(L"{Икс}"), CString(L""));
 }
 
@@ -226,7 +235,7 @@ TEST_F(HostileTemplateTest, AnswersGrowingExponentiallyEndAtTheBound) {
 TEST_F(HostileTemplateTest, AnExpansionStopsAtTheBoundOfItsText) {
     AnswerLevels(5, Repeat(L"x", 1000));
     EXPECT_EQ(Expand(L"{Уровень0}"), ExpansionErrorForm(L"{Уровень0}"));
-    EXPECT_EQ(Expand(L"{Уровень2}").GetLength(), 1000000);
+    EXPECT_EQ(Expand(AtTheCeiling(L"{Уровень2}")).GetLength(), 1000000 + kCeilingPadding);
 }
 
 // Near the bound of steps every entry point gives the same: a text given to

@@ -5,8 +5,8 @@
 // of the document (at its first build, and from the plan kept with it), and
 // the same in full, with the expander's shortcuts off (every expression read
 // from its text as it is evaluated, no reading or value kept), except that
-// near the bound the evaluation in full, which copies more text, may end in
-// red first.
+// near the bound the evaluation in full, which copies more text, may be
+// ended by the bound first.
 //
 // The input's bytes also choose a conditional statement and its answers from
 // the grammar of the tests' reference reading (tests/engine/
@@ -145,11 +145,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         FillDocument(doc, pieces);
         SetExpansionShortcutsOn(false);
         const CString full = CParser(&doc).Parse(text);
+        const bool fullPassedTheBound = CExpansionState::BuildPassedItsBound();
         SetExpansionShortcutsOn(true);
         // Text is charged to the bound as it is copied, and the evaluation in
         // full copies values more often than the shortcuts do: near the bound
-        // it may end in red where the shortcuts end whole, never the other way.
-        const bool fullEndedFirst = full == ExpansionErrorForm(text) && expanded != ExpansionErrorForm(text);
+        // it may end in red where the shortcuts end whole, never the other way,
+        // and only when its bound of steps ended it.
+        const bool fullEndedFirst =
+            fullPassedTheBound && full == ExpansionErrorForm(text) && expanded != ExpansionErrorForm(text);
         fuzz::Expect(full == expanded || fullEndedFirst,
                      "the expansion in full differs from the expansion with shortcuts", expanded, full);
     }

@@ -138,6 +138,7 @@ int main(int argc, char** argv) {
     Corpus declension(output / "fuzz_declension");
     Corpus lookup(output / "fuzz_lookup");
     Corpus bridge(output / "fuzz_bridge");
+    Corpus growth(output / "fuzz_growth");
 
     std::string answers;
     for (const wchar_t* answer : kAnswers) answers += fuzz::kPieceSeparator + Encode(answer);
@@ -217,6 +218,21 @@ int main(int argc, char** argv) {
     // Пол after Флажки and Выбор with their options, all empty; then Город.
     levels += std::string(7, fuzz::kPieceSeparator) + repeated(L"{Город}", 3) + separator + repeated(L"ж", 1000);
     expander.Add(levels);
+    // The shapes whose cost once grew faster than their text, each where its
+    // fragment stands (GrowthFuzz.cpp): a long sum in a statement, in a
+    // caption and in a condition, distinct variables, statements in one
+    // brace, sections over questions, copies of a long answer, and names.
+    struct Growing {
+        char place;
+        const wchar_t* fragment;
+    };
+    for (const Growing& shape : {Growing{2, L"1+"}, Growing{2, L"1 + "}, Growing{2, L"(1+1)+"},
+                                 Growing{2, L"\"1\"+"}, Growing{2, L"01.02.2020+"}, Growing{4, L"1+"},
+                                 Growing{3, L"Икс = 1 И "}, Growing{0, L"Я\x1C = 1"}, Growing{1, L"Я\x1C = 1"},
+                                 Growing{1, L"Я\x1C = Икс"}, Growing{5, L"Пункт {Икс\x1C}"},
+                                 Growing{6, L"Икс\x1C = 1"}, Growing{0, L"Ю = Икс"}, Growing{0, L"ИКС"},
+                                 Growing{0, L"Икс[1 ПО 2]"}, Growing{0, L"Р:Икс"}})
+        growth.Add(std::string(1, shape.place) + Encode(shape.fragment) + separator + Encode(L"один два три"));
     for (const wchar_t* value : kValues)
         for (const char codes : {'\x00', '\x02', '\x1B'}) wording.Add(std::string(1, codes) + Encode(value));
     for (const wchar_t* phrase : {L"Генеральный директор Иванов Иван Иванович", L"ООО \"Ромашка\"", L"двадцать один",
@@ -259,6 +275,7 @@ int main(int argc, char** argv) {
     std::cout << "seeds from " << templates.size() << " templates and " << lists.size() << " lists: archive "
               << archive.Size() << ", document " << document.Size() << ", expander " << expander.Size()
               << ", conditions " << conditions.Size() << ", wording " << wording.Size() << ", declension "
-              << declension.Size() << ", lookup " << lookup.Size() << ", bridge " << bridge.Size() << "\n";
+              << declension.Size() << ", lookup " << lookup.Size() << ", bridge " << bridge.Size() << ", growth " << growth.Size()
+              << "\n";
     return 0;
 }

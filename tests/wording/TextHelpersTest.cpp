@@ -1,9 +1,11 @@
 #include "wording/TextHelpers.h"
+#include "platform/Convert.h"
 #include "../TextCases.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -135,6 +137,85 @@ TEST(FindNumberEndTest, FromAnotherStart) {
     EXPECT_EQ(FindNumberEnd(L"12", 2), -1);
     EXPECT_EQ(FindNumberEnd(L"12", 50), -1);
     EXPECT_EQ(FindNumberEnd(L"12", -1), -1);
+}
+
+// The number's end as the rule reads it, each start on its own: no "0 %"
+// anywhere, the quotes removed, then a scan from the start.
+int NumberEndAsRead(std::wstring text, int start) {
+    if (text.find(L"0 %") != std::wstring::npos) return -1;
+    std::erase(text, L'"');
+    const int length = static_cast<int>(text.size());
+    if (length == 0 || start < 0 || start >= length) return -1;
+    bool inNumber = false;
+    int points = 0;
+    for (int i = start; i < length; ++i) {
+        const wchar_t ch = text[i];
+        if (ch == L'.') {
+            if (++points > 1) return -1;
+            inNumber = true;
+        } else if (ch == L':' || IsCharAlphaW(ch)) {
+            return -1;
+        } else if (IsAsciiDigit(ch) || ch == L'$' || ch == L',' || ch == L'-') {
+            inNumber = true;
+        } else if (!inNumber) {
+            return -1;
+        } else if (ch == L' ') {
+            int next = i;
+            while (next < length && text[next] == L' ') ++next;
+            return next < length && text[next] == L':' ? -1 : i - 1;
+        } else {
+            return i - 1;
+        }
+    }
+    return length - 1;
+}
+
+// Generated texts of the characters that decide a number's end: one reader
+// asked at every start, in order and then at random starts, gives what each
+// start read alone gives, and so does FindNumberEnd.
+TEST(FindNumberEndTest, OneReaderAtManyStartsReadsAsEachStartAlone) {
+    const std::wstring kChars = L"0123456789..,,$-  :\"аZ%+/#0";
+    std::mt19937 random(70);
+    std::uniform_int_distribution<size_t> pick(0, kChars.size() - 1);
+    std::uniform_int_distribution<int> length(0, 40);
+    for (int trial = 0; trial < 4000; ++trial) {
+        std::wstring text;
+        for (int i = length(random); i > 0; --i) text += kChars[pick(random)];
+        if (trial % 4 == 0) text.insert(text.size() / 2, L"0 %");
+        const CString written(text);
+        CNumberEndReader inOrder(written);
+        for (int start = -1; start <= static_cast<int>(text.size()) + 1; ++start) {
+            const int expected = NumberEndAsRead(text, start);
+            ASSERT_EQ(inOrder.At(start), expected) << WideToUtf8(text) << " at " << start;
+            ASSERT_EQ(FindNumberEnd(written, start), expected) << WideToUtf8(text) << " at " << start;
+        }
+        CNumberEndReader atRandom(written);
+        std::uniform_int_distribution<int> anyStart(0, static_cast<int>(text.size()));
+        for (int i = 0; i < 20; ++i) {
+            const int start = anyStart(random);
+            ASSERT_EQ(atRandom.At(start), NumberEndAsRead(text, start)) << WideToUtf8(text) << " at " << start;
+        }
+    }
+}
+
+// A search from a comma found onwards gives what the search of the rest of
+// the text gives, over generated lists.
+TEST(FindListCommaTest, FromAPlaceAsInTheRestOfTheText) {
+    const std::wstring kChars = L"a1,, \"";
+    std::mt19937 random(70);
+    std::uniform_int_distribution<size_t> pick(0, kChars.size() - 1);
+    for (int trial = 0; trial < 2000; ++trial) {
+        std::wstring text;
+        for (int i = trial % 30; i > 0; --i) text += kChars[pick(random)];
+        const CString written(text);
+        int from = 0;
+        for (int comma = FindListComma(written); comma != -1; comma = FindListComma(written, from)) {
+            const int inRest = FindListComma(CString(text.substr(static_cast<size_t>(from))));
+            ASSERT_EQ(comma, inRest == -1 ? -1 : from + inRest) << WideToUtf8(text) << " from " << from;
+            from = comma + 1;
+        }
+        ASSERT_EQ(FindListComma(CString(text.substr(static_cast<size_t>(from)))), -1);
+    }
 }
 
 TEST(StringToDoubleTest, Table) {
