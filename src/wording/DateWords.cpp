@@ -230,7 +230,8 @@ CString OrdinalOfNumber(long long number, int mode) {
 
 // The endings of the ordinal of a day by the declension's cases 1 to 6: the
 // ordinals of days end in -ое (первое) or -ье (третье) and decline as
-// adjectives, in the inanimate accusative. Another case leaves the stem.
+// adjectives, in the inanimate accusative. Another case is left to the word
+// declension.
 constexpr const wchar_t* kDayHardEndings[6] = {L"ое", L"ого", L"ому", L"ое", L"ым", L"ом"};
 constexpr const wchar_t* kDaySoftEndings[6] = {L"е", L"его", L"ему", L"е", L"им", L"ем"};
 
@@ -243,10 +244,11 @@ CString DayInCase(int day, int grammaticalCase) {
     const bool soft = chars.ends_with(L"ье");
     if (day < 1 || day > 31 || (!soft && !chars.ends_with(L"ое")))
         return DeclineWordKeepCase(std::move(ordinal), grammaticalCase, 0);
-    text.resize(text.size() - (soft ? 1 : 2));
     const int folded = FoldDeclensionCase(grammaticalCase);
-    if (folded >= kDeclNominative && folded <= kDeclPrepositional)
-        text += (soft ? kDaySoftEndings : kDayHardEndings)[folded - kDeclNominative];
+    if (folded < kDeclNominative || folded > kDeclPrepositional)
+        return DeclineWordKeepCase(std::move(ordinal), grammaticalCase, 0);
+    text.resize(text.size() - (soft ? 1 : 2));
+    text += (soft ? kDaySoftEndings : kDayHardEndings)[folded - kDeclNominative];
     return ordinal;
 }
 
