@@ -392,3 +392,29 @@ TEST(DeclineFigurePhraseTest, FiguresWithWords) {
 }
 
 } // namespace
+
+namespace {
+
+// A form that is no word is never printed: a common word whose form the
+// Russian dictionary lacks, where it knows the word as typed and another of
+// its forms, is printed as typed. A word whose other forms the dictionary
+// lacks too, a form with a stem of the engine's own, a name and a word the
+// dictionary lacks as typed keep the engine's forms.
+TEST(DeclineWordKeepCaseTest, AFormThatIsNoWordIsPrintedAsTyped) {
+    const struct {
+        const wchar_t* word;
+        int nCase;
+        const wchar_t* result;
+    } cases[] = {
+        {L"учета", 6, L"учета"},      // not учетой
+        {L"продаж", 6, L"продаж"},    // not продажом
+        {L"тары", 3, L"тарам"},       // the dictionary has no plural of тара
+        {L"полгода", 3, L"полугоду"}, // the engine's own stem
+        {L"договор", 2, L"договора"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DeclineWordKeepCase(CString(c.word), c.nCase, 0), CString(c.result))
+            << Utf8(c.word) << " case " << c.nCase;
+}
+
+} // namespace
