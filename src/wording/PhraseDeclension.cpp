@@ -257,7 +257,7 @@ bool DeclineParticipleBeforeHead(const CString& text, int nGender, int nCase, in
     for (int k = 0; k <= kMostWordsOfAParticiple && at < chars.size(); ++k, at = WordStart(chars, WordEnd(chars, at))) {
         const std::wstring_view word = chars.substr(at, WordEnd(chars, at) - at);
         if (!IsLowerCaseWord(word) || IsConjunction(word)) break; // a comma, a stop, a name or a figure
-        if (k > 0 && IsParticiplesNoun(word, gender)) noun = at;
+        if (IsParticiplesNoun(word, gender)) noun = at;
     }
     if (noun == std::wstring_view::npos) return false;
     // The adjectives that agree with the noun, just in front of it, decline with it.
@@ -442,8 +442,7 @@ bool DeclineRoleWithNameKind(const CString& text, PhraseCall& call, CString* res
 }
 
 // A leading adverb before an adjective or a participle, perhaps with не
-// between them, or не itself there, or a possessive pronoun that never
-// changes, stays (впервые принятый работник; своевременно не оплаченный
+// between them, or a possessive pronoun that never changes, stays (впервые принятый работник; своевременно не оплаченный
 // товар; его представитель).
 bool KeepLeadingWord(const CString& text, PhraseCall& call, CString* result) {
     const std::wstring_view chars(text.str());
@@ -453,8 +452,7 @@ bool KeepLeadingWord(const CString& text, PhraseCall& call, CString* result) {
     std::wstring_view next = WordAt(chars, firstEnd);
     const bool negated = IsInLowerCase(next, L"не");
     if (negated) next = WordAt(chars, WordEnd(chars, firstEnd));
-    const bool kept = IsInLowerCase(first, L"не") ? IsNominativeAdjective(next) : IsAdverbBefore(first, next);
-    if (!kept && (negated || !IsUnchangingPossessive(first))) return false;
+    if (!IsAdverbBefore(first, next) && (negated || !IsUnchangingPossessive(first))) return false;
     *result = DeclineFrom(text, WordStart(chars, firstEnd), call);
     return true;
 }

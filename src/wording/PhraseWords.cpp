@@ -92,8 +92,8 @@ constexpr std::wstring_view kAdverbialAdjectiveEndings[] = {L"ым", L"им", L"
 constexpr int kCasesOfAnAdverb[] = {2, 3, 6};
 
 // The endings of the adjective that an adverb in -о is made from
-// (правомерно: правомерный; своевременно: своевременный; строго: строгий).
-constexpr std::wstring_view kAdjectivesOfAdverbs[] = {L"ый", L"ий", L"ой"};
+// (правомерно: правомерный; коротко: короткий).
+constexpr std::wstring_view kAdjectivesOfAdverbs[] = {L"ый", L"ий"};
 
 bool IsAdverbOfAnAdjective(std::wstring_view word) {
     const std::wstring stem = CharLowerW(CString(word.substr(0, word.size() - 1))).str();

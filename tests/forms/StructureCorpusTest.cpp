@@ -149,18 +149,20 @@ constexpr std::wstring_view kFigureOrdinals[] = {L"2-й квартал",     L"1
 
 // Adverbs before a participle, which stay.
 constexpr std::wstring_view kAdverbs[] = {L"своевременно не", L"правомерно", L"фактически", L"ранее",
-                                          L"собственноручно", L"жестко", L"плохо", L"не"};
+                                          L"собственноручно", L"жестко", L"коротко", L"не"};
 constexpr std::wstring_view kAdverbPhrases[] = {L"оплаченный товар", L"заключенный договор",
                                                 L"подписанный акт"};
 
 // Compounds whose first part is a noun of its own, and adjectives whose
-// first part is a stem that stays, though the dictionary has its letters as
-// an adverb (научно).
+// first part stays, though the dictionary has its letters as a word (научно,
+// мясо).
 constexpr std::wstring_view kCompoundNouns[] = {L"кресло-кровать", L"платье-костюм", L"кресло-качалка"};
-constexpr std::wstring_view kCompoundAdjectives[] = {L"научно-технический совет", L"научно-техническая база",
-                                                     L"научно-техническое общество", L"научно-технические работы",
-                                                     L"социально-значимый проект", L"научно-прикладной журнал",
-                                                     L"научно-прикладная работа"};
+constexpr std::wstring_view kCompoundAdjectives[] = {
+    L"научно-технический совет",     L"научно-техническая база",   L"научно-техническое общество",
+    L"научно-технические работы",    L"социально-значимый проект", L"научно-прикладной журнал",
+    L"мясо-молочный комбинат",       L"мясо-молочная продукция",   L"мясо-молочное производство",
+    L"мясо-молочные продукты",       L"мясо-мучной полуфабрикат",  L"мясо-перерабатывающий завод",
+    L"мясо-перерабатывающие заводы"};
 
 // --- the shapes ---------------------------------------------------------------
 
