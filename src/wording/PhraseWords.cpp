@@ -191,9 +191,11 @@ struct OwnWordsRow {
     OwnWords kind;
     std::span<const std::wstring_view> endings; // the opening word's endings; none for a preposition
 };
-// Endings of an adjective in an oblique case, which no nominative has.
-constexpr std::wstring_view kObliqueAdjectiveEndings[] = {L"ого", L"его", L"ому", L"ему", L"ым", L"им",
-                                                          L"ых",  L"их",  L"ую",  L"юю",  L"ыми", L"ими"};
+// Endings of an adjective in the genitive or the instrumental, which no
+// nominative has (the dative's ends as a noun's does, and an accusative
+// after an active participle is its object).
+constexpr std::wstring_view kObliqueAdjectiveEndings[] = {L"ого", L"его", L"ым", L"им",
+                                                          L"ых",  L"их",  L"ыми", L"ими"};
 // Endings of an active participle, which governs an object in the
 // accusative (заключивший, достигшая, представляющее).
 constexpr std::wstring_view kActiveParticipleEndings[] = {L"ший", L"шая", L"шее", L"шие",
