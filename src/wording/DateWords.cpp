@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -208,6 +209,34 @@ CString OrdinalOfGroups(const DigitGroups& groups, int mode) {
     if (mode == kOrdinalGenitiveYear) ordinal.str() += kYearWord;
     return ordinal;
 }
+
+// The nominative endings of an ordinal, hard (первый, второй) and soft
+// (третий, третья, третье, третьи).
+constexpr std::wstring_view kOrdinalEndings[] = {L"ый", L"ой", L"ая", L"ое", L"ые", L"ий", L"ья", L"ье", L"ьи"};
+
+} // namespace
+
+bool IsOrdinalNumeralWord(std::wstring_view lowerWord) {
+    std::wstring word(lowerWord);
+    for (wchar_t& ch : word)
+        if (ch == L'ё') ch = L'е';
+    const auto hasStemOf = [&word](std::wstring_view neuter) {
+        if (neuter.size() < 3) return false;
+        const std::wstring_view stem = neuter.substr(0, neuter.size() - 2); // without -ое or -ье
+        if (!word.starts_with(stem)) return false;
+        const std::wstring_view ending = std::wstring_view(word).substr(stem.size());
+        for (const std::wstring_view known : kOrdinalEndings)
+            if (ending == known) return true;
+        return false;
+    };
+    const std::span<const OrdinalForms> tables[] = {kUnitOrdinals, kTensOrdinals, kHundredsOrdinals, kScaleOrdinals};
+    for (const std::span<const OrdinalForms> table : tables)
+        for (const OrdinalForms& forms : table)
+            if (hasStemOf(forms.neuter)) return true;
+    return false;
+}
+
+namespace {
 
 constexpr long long kPlacesLimit = 1000000000000LL; // twelve digit places
 

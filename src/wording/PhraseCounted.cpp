@@ -2,6 +2,7 @@
 #include "wording/PhraseCounted.h"
 
 #include "declension/DeclineWord.h"
+#include "wording/DateWords.h"
 #include "wording/NumeralWords.h"
 #include "wording/PhraseDeclension.h"
 #include "wording/PhraseWords.h"
@@ -105,10 +106,11 @@ bool IsDecimalWord(std::wstring_view word) {
     return IsFractionWord(word) || (IsLowerCaseWord(word) && DeclineNumeralWord(CString(word), 2) != CString(word));
 }
 
-// Whether the word may be the last word of a compound ordinal: an
-// adjective in the nominative (третий, первый, второй).
+// Whether the word may be the last word of a compound ordinal: an ordinal
+// in the nominative (третий, первая, сороковое), never a noun in -ий that
+// a numeral counts (пять заданий).
 bool IsOrdinalWord(std::wstring_view word) {
-    return IsNominativeAdjective(word) || (IsLowerCaseWord(word) && EndsInLowerCase(word, L"ой") && ReadWord(word).adjectival);
+    return IsLowerCaseWord(word) && IsOrdinalNumeralWord(word);
 }
 
 // The words of the text, parted by blanks.
