@@ -1,8 +1,10 @@
 #include "declension/Compounds.h"
 
 #include "declension/DeclineWord.h"
+#include "declension/RussianDictionary.h"
 #include "platform/Chars.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,8 +29,12 @@ constexpr std::wstring_view kUnchangingFirstParts[] = {
 // other noun does (письмо-уведомление: письма-уведомления; общество-заемщик:
 // общества-заемщика): one by these endings, which no combining stem has...
 constexpr std::wstring_view kNeuterNounEndings[] = {L"ие", L"ье", L"ство"};
-// ...or one of these nouns.
+// ...or one of these nouns...
 constexpr std::wstring_view kNeuterNouns[] = {L"письмо", L"лицо", L"дело", L"право", L"место", L"окно", L"судно"};
+// ...or a noun of its own in front of a noun (кресло-кровать: кресла-кровати):
+// a word of the dictionary whose genitive is one too, in a compound whose
+// last part has none of these endings of an adjective (научно-технический).
+constexpr std::wstring_view kAdjectiveEndings[] = {L"ый", L"ий", L"ой", L"ая", L"ое", L"ые", L"ие"};
 // Particles behind a word (кто-то, какой-либо): only the word declines.
 constexpr std::wstring_view kParticles[] = {L"то", L"либо", L"нибудь", L"таки", L"ка", L"де"};
 // Prepositions and articles inside a name (Ростов-на-Дону): only the part in
@@ -47,6 +53,20 @@ bool IsNeuterNoun(const std::wstring& lower) {
     for (const std::wstring_view ending : kNeuterNounEndings)
         if (lower.size() > ending.size() + 1 && lower.ends_with(ending)) return true;
     return false;
+}
+
+bool EndsWithOneOf(const std::wstring& lower, std::span<const std::wstring_view> endings) {
+    for (const std::wstring_view ending : endings)
+        if (lower.ends_with(ending)) return true;
+    return false;
+}
+
+bool IsNounOfItsOwn(const std::wstring& lower, const std::wstring& lastPart) {
+    if (EndsWithOneOf(lastPart, kAdjectiveEndings) || !IsDictionaryWord(lower)) return false;
+    unsigned gender = 0;
+    int animate = 0;
+    const CString genitive = DeclineWord(CString(lower), 2, &gender, &animate, &g_nDeclineSink);
+    return genitive.str() != lower && IsDictionaryWord(genitive.str());
 }
 
 // The GenderCode that the engine gives the word, 0 when no rule knows it.
@@ -71,6 +91,7 @@ std::pair<size_t, size_t> DecliningParts(const std::vector<std::wstring>& lowerP
         const wchar_t end = part.empty() ? 0 : part.back();
         if (!IsOneOf(part, kUnchangingFirstParts) && end != L'о' && end != L'е' && !IsAsciiDigit(end)) break;
         if (IsNeuterNoun(part)) break;
+        if (!IsOneOf(part, kUnchangingFirstParts) && IsNounOfItsOwn(part, lowerParts[last - 1])) break;
         ++first;
     }
     // Parts that decline together agree in number: a plural in front of a

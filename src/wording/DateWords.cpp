@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -209,6 +210,34 @@ CString OrdinalOfGroups(const DigitGroups& groups, int mode) {
     return ordinal;
 }
 
+// The nominative endings of an ordinal, hard (первый, второй) and soft
+// (третий, третья, третье, третьи).
+constexpr std::wstring_view kOrdinalEndings[] = {L"ый", L"ой", L"ая", L"ое", L"ые", L"ий", L"ья", L"ье", L"ьи"};
+
+} // namespace
+
+bool IsOrdinalNumeralWord(std::wstring_view lowerWord) {
+    std::wstring word(lowerWord);
+    for (wchar_t& ch : word)
+        if (ch == L'ё') ch = L'е';
+    const auto hasStemOf = [&word](std::wstring_view neuter) {
+        if (neuter.size() < 3) return false;
+        const std::wstring_view stem = neuter.substr(0, neuter.size() - 2); // without -ое or -ье
+        if (!word.starts_with(stem)) return false;
+        const std::wstring_view ending = std::wstring_view(word).substr(stem.size());
+        for (const std::wstring_view known : kOrdinalEndings)
+            if (ending == known) return true;
+        return false;
+    };
+    const std::span<const OrdinalForms> tables[] = {kUnitOrdinals, kTensOrdinals, kHundredsOrdinals, kScaleOrdinals};
+    for (const std::span<const OrdinalForms> table : tables)
+        for (const OrdinalForms& forms : table)
+            if (hasStemOf(forms.neuter)) return true;
+    return false;
+}
+
+namespace {
+
 constexpr long long kPlacesLimit = 1000000000000LL; // twelve digit places
 
 // The ordinal of a number of the calendar (a day, a year), as
@@ -230,7 +259,8 @@ CString OrdinalOfNumber(long long number, int mode) {
 
 // The endings of the ordinal of a day by the declension's cases 1 to 6: the
 // ordinals of days end in -ое (первое) or -ье (третье) and decline as
-// adjectives, in the inanimate accusative. Another case leaves the stem.
+// adjectives, in the inanimate accusative. Another case is left to the word
+// declension.
 constexpr const wchar_t* kDayHardEndings[6] = {L"ое", L"ого", L"ому", L"ое", L"ым", L"ом"};
 constexpr const wchar_t* kDaySoftEndings[6] = {L"е", L"его", L"ему", L"е", L"им", L"ем"};
 
@@ -243,10 +273,11 @@ CString DayInCase(int day, int grammaticalCase) {
     const bool soft = chars.ends_with(L"ье");
     if (day < 1 || day > 31 || (!soft && !chars.ends_with(L"ое")))
         return DeclineWordKeepCase(std::move(ordinal), grammaticalCase, 0);
-    text.resize(text.size() - (soft ? 1 : 2));
     const int folded = FoldDeclensionCase(grammaticalCase);
-    if (folded >= kDeclNominative && folded <= kDeclPrepositional)
-        text += (soft ? kDaySoftEndings : kDayHardEndings)[folded - kDeclNominative];
+    if (folded < kDeclNominative || folded > kDeclPrepositional)
+        return DeclineWordKeepCase(std::move(ordinal), grammaticalCase, 0);
+    text.resize(text.size() - (soft ? 1 : 2));
+    text += (soft ? kDaySoftEndings : kDayHardEndings)[folded - kDeclNominative];
     return ordinal;
 }
 

@@ -5,11 +5,17 @@
 #include "platform/CString.h"
 #include "wording/CommandCodes.h"
 
+#include <string_view>
+
 // The modes of OrdinalDateInWordsRu.
 enum : int {
     kOrdinalNeuter = 1,       // neuter nominative: "первое"
     kOrdinalGenitiveYear = 2, // genitive followed by " года": "первого года"
 };
+
+// Whether a lower-case word is an ordinal numeral in the nominative, any
+// gender or number (третий, сороковая, сотые, тысячный).
+bool IsOrdinalNumeralWord(std::wstring_view lowerWord);
 
 // The Russian ordinal of the integer at the start of the value.
 CString OrdinalDateInWordsRu(CString value, int mode);

@@ -2,6 +2,7 @@
 #include "wording/PhraseCounted.h"
 
 #include "declension/DeclineWord.h"
+#include "wording/DateWords.h"
 #include "wording/NumeralWords.h"
 #include "wording/PhraseDeclension.h"
 #include "wording/PhraseWords.h"
@@ -20,6 +21,7 @@ enum class CountedNoun {
     Agrees,           // as an adjective agrees, in the singular (один экземпляр, одна копия)
     GenitiveSingular, // два экземпляра, обе стороны, полтора процента
     GenitivePlural,   // пять экземпляров, двое детей
+    Genitive,         // тысяча рублей, двух тысяч рублей: the noun stays as written
 };
 // Counting numerals by what they do to the noun. A collective numeral,
 // двое to десятеро, declines as itself before persons (двоих детей, пятерых
@@ -77,22 +79,68 @@ const CountedAdjectiveRow* FindCountedAdjective(std::wstring_view word) {
     return nullptr;
 }
 
-// Numerals that are nouns and govern the genitive of what follows them.
+// Numerals that are nouns, by their stems: they decline as numerals do in
+// a compound number (тысяча двести: тысячи двухсот), and the words they
+// count stay in the genitive in every case (двум тысячам рублей).
 constexpr std::wstring_view kNumeralNouns[] = {L"тысяч", L"миллион", L"миллиард"};
+constexpr CountingNumeralRow kNumeralNoun = {{}, CountedNoun::Genitive, false, {}};
 
 // The numeral's row.
 const CountingNumeralRow& FindCountingNumeral(std::wstring_view word) {
     for (const CountingNumeralRow& row : kCountingNumerals)
         if (word == row.numeral) return row;
+    for (const std::wstring_view noun : kNumeralNouns)
+        if (word.starts_with(noun)) return kNumeralNoun;
     return kOtherCountingNumeral;
 }
 
 bool IsCountingNumeral(std::wstring_view word) {
     if (!IsLowerCaseWord(word) || IsFractionWord(word)) return false;
-    for (const std::wstring_view noun : kNumeralNouns)
-        if (word.starts_with(noun)) return false;
     return FindCountingNumeral(word).noun == CountedNoun::Agrees ||
            DeclineNumeralWord(CString(word), 2) != CString(word);
+}
+
+// Whether the word is a numeral of a decimal in words or one of its
+// fraction words (три целых две десятых).
+bool IsDecimalWord(std::wstring_view word) {
+    return IsFractionWord(word) || (IsLowerCaseWord(word) && DeclineNumeralWord(CString(word), 2) != CString(word));
+}
+
+// Whether the word may be the last word of a compound ordinal: an ordinal
+// in the nominative (третий, первая, сороковое), never a noun in -ий that
+// a numeral counts (пять заданий).
+bool IsOrdinalWord(std::wstring_view word) {
+    return IsLowerCaseWord(word) && IsOrdinalNumeralWord(word);
+}
+
+// The words of the text, parted by blanks.
+std::vector<std::wstring_view> WordsOf(std::wstring_view chars) {
+    std::vector<std::wstring_view> words;
+    for (size_t start = WordStart(chars, 0); start < chars.size(); start = WordStart(chars, WordEnd(chars, start)))
+        words.push_back(chars.substr(start, WordEnd(chars, start) - start));
+    return words;
+}
+
+// The numerals of a number, each in the case (тысячу двести; двух тысяч).
+CString DeclineNumerals(const std::vector<std::wstring_view>& words, size_t numerals, int nCase) {
+    CString declined;
+    for (size_t i = 0; i < numerals; ++i) {
+        if (i > 0) declined += L' ';
+        declined += DeclineNumeralWord(CString(words[i]), nCase);
+    }
+    return declined;
+}
+
+// The text behind a counted noun that ends at index tailAt, kept from index
+// keptFrom: a sum goes on with its next number, which declines (двух рублей
+// двух копеек); anything else stays.
+CString TailOfCounted(const CString& text, size_t tailAt, int nCase, size_t keptFrom) {
+    const std::wstring_view chars(text.str());
+    const size_t nextAt = WordStart(chars, tailAt);
+    CString counted;
+    if (nextAt < chars.size() && DeclineCounted(text.Mid(static_cast<int>(nextAt)), nCase, &counted))
+        return text.Mid(static_cast<int>(keptFrom), static_cast<int>(nextAt - keptFrom)) + counted;
+    return text.Mid(static_cast<int>(keptFrom));
 }
 
 } // namespace
@@ -106,16 +154,37 @@ bool IsCountingNumeral(std::wstring_view word) {
 // declines with it in the singular. False when the text starts with no
 // counting numeral.
 bool DeclineCounted(const CString& text, int nCase, CString* result) {
-    std::vector<std::wstring_view> words;
     const std::wstring_view chars(text.str());
-    for (size_t start = WordStart(chars, 0); start < chars.size();
-         start = WordStart(chars, WordEnd(chars, start)))
-        words.push_back(chars.substr(start, WordEnd(chars, start) - start));
+    const std::vector<std::wstring_view> words = WordsOf(chars);
     size_t numerals = 0;
     while (numerals < words.size() && IsCountingNumeral(words[numerals])) ++numerals;
-    if (numerals == 0 || numerals == words.size()) return false;
+    if (numerals == 0) return false;
     const CountingNumeralRow& lastNumeral = FindCountingNumeral(words[numerals - 1]);
     const bool accusative = nCase == 4 || nCase == 5;
+    const size_t restAt = numerals < words.size() ? static_cast<size_t>(words[numerals].data() - chars.data())
+                                                  : chars.size();
+    // A compound ordinal (сорок третий судебный участок): numerals whose
+    // noun would be in the genitive plural cannot count a nominative
+    // adjective, so the adjective is the ordinal's last word, the only one
+    // that declines.
+    if (numerals < words.size() && lastNumeral.cardinal.empty() &&
+        (lastNumeral.noun == CountedNoun::GenitivePlural || lastNumeral.noun == CountedNoun::Genitive) &&
+        IsOrdinalWord(words[numerals])) {
+        *result = text.Left(static_cast<int>(restAt)) +
+                  DeclinePhraseRest(text.Mid(static_cast<int>(restAt)), PhraseModePhrase, PhraseMasculine, nCase, 0);
+        return true;
+    }
+    if (lastNumeral.noun == CountedNoun::Genitive) {
+        // The words behind a numeral noun are its genitive and stay; the
+        // numerals decline (двух тысяч рублей, тысячу рублей).
+        const size_t numeralsEnd = static_cast<size_t>(words[numerals - 1].data() - chars.data()) +
+                                   words[numerals - 1].size();
+        *result = DeclineNumerals(words, numerals, nCase) +
+                  TailOfCounted(text, numerals < words.size() ? WordEnd(chars, restAt) : chars.size(), nCase,
+                                numeralsEnd);
+        return true;
+    }
+    if (numerals == words.size()) return false;
     if (lastNumeral.noun == CountedNoun::Agrees) {
         // один agrees with its noun as an adjective does, in the singular
         // (одного экземпляра, одну копию, одного свидетеля).
@@ -157,8 +226,13 @@ bool DeclineCounted(const CString& text, int nCase, CString* result) {
     int animate = 0;
     DeclineWord(plural, 0, &gender, &animate, &g_nDeclineSink);
     const bool person = animate == 1;
-    if (nCase <= 1 || (accusative && !(lastNumeral.genitiveForPerson && numerals == 1 && person))) {
+    if (nCase <= 1) {
         *result = text;
+        return true;
+    }
+    if (accusative && !(lastNumeral.genitiveForPerson && numerals == 1 && person)) {
+        // The accusative is the nominative, but for тысяча (тысячу двести евро).
+        *result = DeclineNumerals(words, numerals, nCase) + text.Mid(static_cast<int>(restAt) - 1);
         return true;
     }
     const int formCase = accusative ? 2 : nCase;
@@ -177,14 +251,121 @@ bool DeclineCounted(const CString& text, int nCase, CString* result) {
         declined += L' ';
     }
     declined += DeclineWordKeepCase(plural, formCase, person ? 1 : 0);
-    // A sum goes on with its next number (двух рублей двух копеек).
-    const size_t nextAt = WordStart(chars, tailAt);
-    CString tail = text.Mid(static_cast<int>(tailAt));
-    CString counted;
-    if (nextAt < chars.size() && DeclineCounted(text.Mid(static_cast<int>(nextAt)), nCase, &counted))
-        tail = text.Mid(static_cast<int>(tailAt), static_cast<int>(nextAt - tailAt)) + counted;
-    declined += tail;
+    declined += TailOfCounted(text, tailAt, nCase, tailAt);
     *result = std::move(declined);
+    return true;
+}
+
+bool DeclineDecimalInWords(const CString& text, int nCase, CString* result) {
+    const std::wstring_view chars(text.str());
+    const std::vector<std::wstring_view> words = WordsOf(chars);
+    size_t end = 0; // the words up to the last fraction word of the run
+    for (size_t i = 0; i < words.size() && IsDecimalWord(words[i]); ++i)
+        if (IsFractionWord(words[i])) end = i + 1;
+    if (end == 0 || !IsCountingNumeral(words[0])) return false;
+    *result = DeclineNumerals(words, end, nCase) +
+              text.Mid(static_cast<int>(words[end - 1].data() - chars.data() + words[end - 1].size()));
+    return true;
+}
+
+namespace {
+
+// Endings of an ordinal in figures in the nominative (2-й, 2-я, 2-е,
+// 2-ой, 2-ые), by the gender they give when no noun follows.
+struct FigureOrdinalEndingRow {
+    std::wstring_view ending;
+    int gender; // PhraseGender
+};
+constexpr FigureOrdinalEndingRow kFigureOrdinalEndings[] = {
+    {L"й", PhraseMasculine}, {L"ый", PhraseMasculine}, {L"ий", PhraseMasculine}, {L"ой", PhraseMasculine},
+    {L"я", PhraseFeminine},  {L"ая", PhraseFeminine},  {L"е", PhraseNeuter},     {L"ое", PhraseNeuter},
+    {L"и", PhrasePlural},    {L"ые", PhrasePlural},
+};
+// The case endings of an ordinal in figures by the gender of its noun:
+// И Р Д В Т П, and the accusative before a person.
+struct FigureOrdinalCaseRow {
+    int gender;
+    std::wstring_view endings[6];
+    std::wstring_view personAccusative;
+};
+constexpr FigureOrdinalCaseRow kFigureOrdinalCases[] = {
+    {PhraseMasculine, {L"й", L"го", L"му", L"й", L"м", L"м"}, L"го"},   // 2-й квартал: 2-го квартала
+    {PhraseFeminine, {L"я", L"й", L"й", L"ю", L"й", L"й"}, L"ю"},       // 2-я очередь: 2-ю очередь
+    {PhraseNeuter, {L"е", L"го", L"му", L"е", L"м", L"м"}, L"е"},       // 2-е полугодие: 2-м полугодии
+    {PhrasePlural, {L"е", L"х", L"м", L"е", L"ми", L"х"}, L"х"},        // 2-е экземпляры: 2-х экземпляров
+};
+// The columns of the case codes 1 to 7 in those rows (5 is the accusative too).
+constexpr int kFigureCaseColumns[] = {0, 0, 1, 2, 3, 3, 4, 5};
+
+// The numerals in words that stand for a number in figures by its last
+// digits: the numeral's row tells how the noun counted goes.
+constexpr std::wstring_view kNumeralForOne = L"один";
+constexpr std::wstring_view kNumeralForFew = L"два";
+constexpr std::wstring_view kNumeralForMany = L"пять";
+
+std::wstring_view NumeralForFigure(std::wstring_view digits) {
+    const int lastTwo = (digits.size() > 1 ? (digits[digits.size() - 2] - L'0') * 10 : 0) + (digits.back() - L'0');
+    if (lastTwo >= 11 && lastTwo <= 14) return kNumeralForMany;
+    if (lastTwo % 10 == 1) return kNumeralForOne;
+    if (lastTwo % 10 >= 2 && lastTwo % 10 <= 4) return kNumeralForFew;
+    return kNumeralForMany;
+}
+
+bool IsDigits(std::wstring_view word) {
+    if (word.empty()) return false;
+    for (const wchar_t ch : word)
+        if (ch < L'0' || ch > L'9') return false;
+    return true;
+}
+
+// An ordinal in figures (2-й квартал): its ending by the case and the gender
+// of the noun behind it, which declines as a phrase.
+bool DeclineFigureOrdinal(const CString& text, std::wstring_view first, int nCase, CString* result) {
+    const size_t hyphen = first.find(L'-');
+    if (hyphen == std::wstring_view::npos || !IsDigits(first.substr(0, hyphen))) return false;
+    const std::wstring_view ending = first.substr(hyphen + 1);
+    const FigureOrdinalEndingRow* typed = nullptr;
+    for (const FigureOrdinalEndingRow& row : kFigureOrdinalEndings)
+        if (ending == row.ending) typed = &row;
+    if (!typed || nCase < 1 || nCase > 7) return false;
+    const std::wstring_view chars(text.str());
+    const size_t restAt = WordStart(chars, first.size());
+    const CString rest = text.Mid(static_cast<int>(restAt));
+    int animate = 0;
+    const int gender = rest.IsEmpty() ? typed->gender : GetPhraseGender(rest, &animate);
+    for (const FigureOrdinalCaseRow& row : kFigureOrdinalCases) {
+        if (row.gender != gender) continue;
+        const bool personAccusative = (nCase == 4 || nCase == 5) && animate == 1;
+        const std::wstring_view form = personAccusative ? row.personAccusative : row.endings[kFigureCaseColumns[nCase]];
+        // An ending of the nominative stays as typed (1-ый этап, 3-и сутки).
+        CString declined(form == row.endings[0] ? std::wstring(first)
+                                                : std::wstring(first.substr(0, hyphen + 1)) + std::wstring(form));
+        if (!rest.IsEmpty())
+            declined += L" " + DeclinePhraseRest(rest, PhraseModePhrase, PhraseMasculine, nCase, animate);
+        *result = std::move(declined);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool DeclineFigureWithWords(const CString& text, int nCase, CString* result) {
+    const std::wstring_view chars(text.str());
+    const std::wstring_view first = chars.substr(0, WordEnd(chars, 0));
+    if (first.empty() || first.front() < L'0' || first.front() > L'9') return false;
+    if (DeclineFigureOrdinal(text, first, nCase, result)) return true;
+    if (!IsDigits(first) || first.size() >= chars.size()) return false;
+    // The noun counted goes as after the numeral in words that ends as the
+    // figure does; the figure stays.
+    const std::wstring_view numeral = NumeralForFigure(first);
+    CString counted;
+    if (!DeclineCounted(CString(std::wstring(numeral) + text.Mid(static_cast<int>(first.size())).str()), nCase,
+                        &counted))
+        return false;
+    const int blank = counted.Find(L' ');
+    if (blank < 0) return false;
+    *result = CString(first) + counted.Mid(blank);
     return true;
 }
 

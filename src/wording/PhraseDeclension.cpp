@@ -6,6 +6,7 @@
 
 #include "declension/Compounds.h"
 #include "declension/DeclineWord.h"
+#include "declension/RussianDictionary.h"
 #include "platform/Chars.h"
 #include "platform/TextMemo.h"
 #include "wording/GivenNames.h"
@@ -231,41 +232,52 @@ bool DeclineBeyondHead(const CString& text, int blank, int nGender, int nCase, i
 // The most words a participle's own words hold between it and its noun.
 constexpr int kMostWordsOfAParticiple = 4;
 
-// A participle in front of its noun with words of its own (OpensOwnWords):
-// the participle and the noun decline, the words between them stay. The
-// noun (or an adjective in front of it) is the first word past the
-// participle's own word that agrees with it and stands in the nominative.
-// False when the text starts otherwise: a participle that stands for a
-// person has no noun behind its words (заведующий отделом кадров).
+// A participle in front of its noun with words of its own: the participle
+// and the noun, with the adjectives that agree with it, decline; the words
+// between them stay, whatever case they are in (вступившее в силу решение,
+// назначенный судом эксперт, лишенная родительских прав мать, подписанное
+// главным бухгалтером заключение, заключивший договор покупатель). The noun
+// is the last word among the next few that can only be a noun in the
+// nominative agreeing with the participle (ParticiplesNoun); the first word
+// behind the participle must open its own words (OpensOwnWords). False when
+// the text starts otherwise: a participle that stands for a person has no
+// noun behind its words (заведующий отделом кадров).
 bool DeclineParticipleBeforeHead(const CString& text, int nGender, int nCase, int nAnimate, CString* result) {
     const std::wstring_view chars(text.str());
     const size_t participleEnd = WordEnd(chars, 0);
     if (participleEnd >= chars.size()) return false;
     const std::wstring_view participle = chars.substr(0, participleEnd);
-    size_t at = WordStart(chars, participleEnd);
-    const std::wstring_view own = WordAt(chars, at);
+    const size_t ownStart = WordStart(chars, participleEnd);
     // The words are read in the order of their cost: the engine's forms last.
-    if (!OpensOwnWords(participle, own)) return false;
-    if (IsPreposition(own)) at = WordStart(chars, WordEnd(chars, at)); // the preposition's own word
+    if (!OpensOwnWords(participle, WordAt(chars, ownStart)) || NamesAPerson(participle)) return false;
     if (!IsNominativeAdjective(participle)) return false;
     const unsigned gender = ReadWord(participle).gender;
-    for (int k = 0; k < kMostWordsOfAParticiple; ++k) {
-        at = WordStart(chars, WordEnd(chars, at));
-        if (at >= chars.size()) return false;
+    size_t noun = std::wstring_view::npos;
+    size_t at = ownStart;
+    for (int k = 0; k <= kMostWordsOfAParticiple && at < chars.size(); ++k, at = WordStart(chars, WordEnd(chars, at))) {
         const std::wstring_view word = chars.substr(at, WordEnd(chars, at) - at);
-        if (!IsLowerCaseWord(word)) return false; // a comma, a stop, a name or a figure
-        const WordReading reading = ReadWord(word);
-        if (reading.gender != gender) continue;
-        if (!IsNounInTheNominative(word, reading) && !IsNominativeAdjective(word)) continue;
-        const CString rest = text.Mid(static_cast<int>(at));
-        int animate = nAnimate;
-        GetPhraseGender(rest, &animate);
-        *result = DeclineWordKeepCase(CString(participle), nCase, animate == 1 ? 1 : nAnimate) +
-                  text.Mid(static_cast<int>(participleEnd), static_cast<int>(at - participleEnd)) +
-                  DeclineRest(rest, PhraseModePhrase, nGender, nCase, nAnimate);
-        return true;
+        if (!IsLowerCaseWord(word) || IsConjunction(word)) break; // a comma, a stop, a name or a figure
+        if (IsParticiplesNoun(word, gender)) noun = at;
     }
-    return false;
+    if (noun == std::wstring_view::npos) return false;
+    // The adjectives that agree with the noun, just in front of it, decline with it.
+    size_t groupStart = noun;
+    for (;;) {
+        const size_t before = chars.rfind(L' ', groupStart - 1);
+        if (before == std::wstring_view::npos || before < ownStart) break;
+        const size_t wordStart = chars.rfind(L' ', before - 1) + 1;
+        if (wordStart <= ownStart) break;
+        const std::wstring_view word = chars.substr(wordStart, before - wordStart);
+        if (!IsNominativeAdjective(word) || ReadWord(word).gender != gender) break;
+        groupStart = wordStart;
+    }
+    const CString rest = text.Mid(static_cast<int>(groupStart));
+    int animate = nAnimate;
+    GetPhraseGender(rest, &animate);
+    *result = DeclineWordKeepCase(CString(participle), nCase, animate == 1 ? 1 : nAnimate) +
+              text.Mid(static_cast<int>(participleEnd), static_cast<int>(groupStart - participleEnd)) +
+              DeclineRest(rest, PhraseModePhrase, nGender, nCase, nAnimate);
+    return true;
 }
 
 
@@ -429,15 +441,18 @@ bool DeclineRoleWithNameKind(const CString& text, PhraseCall& call, CString* res
     return DeclineRoleWithName(text, call.nGender, call.nCase, result);
 }
 
-// A leading adverb before an adjective or a participle, or a possessive
-// pronoun that never changes, stays (впервые принятый работник; его
-// представитель).
+// A leading adverb before an adjective or a participle, perhaps with не
+// between them, or a possessive pronoun that never changes, stays (впервые принятый работник; своевременно не оплаченный
+// товар; его представитель).
 bool KeepLeadingWord(const CString& text, PhraseCall& call, CString* result) {
     const std::wstring_view chars(text.str());
     const size_t firstEnd = WordEnd(chars, 0);
     if (firstEnd >= chars.size()) return false;
     const std::wstring_view first = chars.substr(0, firstEnd);
-    if (!IsAdverbBefore(first, WordAt(chars, firstEnd)) && !IsUnchangingPossessive(first)) return false;
+    std::wstring_view next = WordAt(chars, firstEnd);
+    const bool negated = IsInLowerCase(next, L"не");
+    if (negated) next = WordAt(chars, WordEnd(chars, firstEnd));
+    if (!IsAdverbBefore(first, next) && (negated || !IsUnchangingPossessive(first))) return false;
     *result = DeclineFrom(text, WordStart(chars, firstEnd), call);
     return true;
 }
@@ -457,6 +472,14 @@ bool KeepLeadingAdverbialGroup(const CString& text, PhraseCall& call, CString* r
 
 bool DeclineCountedKind(const CString& text, PhraseCall& call, CString* result) {
     return DeclineCounted(text, call.nCase, result);
+}
+
+bool DeclineDecimalKind(const CString& text, PhraseCall& call, CString* result) {
+    return DeclineDecimalInWords(text, call.nCase, result);
+}
+
+bool DeclineFigureKind(const CString& text, PhraseCall& call, CString* result) {
+    return DeclineFigureWithWords(text, call.nCase, result);
 }
 
 bool DeclineParticipleKind(const CString& text, PhraseCall& call, CString* result) {
@@ -489,6 +512,8 @@ constexpr PhraseKindRow kPhraseKinds[] = {
     {TriedIn::Phrases, DeclineRoleWithNameKind},
     {TriedIn::Phrases, KeepLeadingWord},
     {TriedIn::Phrases, KeepLeadingAdverbialGroup},
+    {TriedIn::Phrases, DeclineDecimalKind},
+    {TriedIn::Phrases, DeclineFigureKind},
     {TriedIn::Phrases, DeclineCountedKind},
     {TriedIn::Phrases, DeclineParticipleKind},
     {TriedIn::Phrases, DeclineBeyondHeadKind},
@@ -571,6 +596,38 @@ bool IsRegionWord(std::wstring_view word) {
     return IsListedInLowerCase(word, kRegionWords);
 }
 
+// A settlement's name in -а is a noun of the feminine (г. Луга, г. Кола,
+// г. Тула), though the engine may know its letters as another word's plural
+// (луга) or as a word that stays (кола): then it takes these endings, И Р Д
+// В Т П, the genitive's -ы turned into -и after the letters that take it
+// (Луги).
+constexpr std::wstring_view kFeminineNameEnding = L"а";
+constexpr const wchar_t* kFeminineNameCaseEndings[] = {L"а", L"ы", L"е", L"у", L"ой", L"е"};
+constexpr std::wstring_view kLettersBeforeI = L"гкхжшчщ";
+
+bool IsReadAsPlural(std::wstring_view word) {
+    const WordReading reading = ReadWord(word);
+    return reading.gender == GenderPlural && IsNoun(reading);
+}
+
+// Whether the engine declines the name in -а otherwise than a feminine noun.
+bool IsFeminineNameTheEngineMisses(const CString& name) {
+    if (name.Find(L' ') >= 0 || !EndsInLowerCase(name.str(), kFeminineNameEnding)) return false;
+    if (IsReadAsPlural(name.str())) return true;
+    return DeclineWordKeepCase(name, 2, 0) == name;
+}
+
+// The name in -а in the case by those endings.
+CString DeclineFeminineName(std::wstring_view name, int nCase) {
+    const int column = FoldDeclensionCase(nCase) - 1;
+    if (column < 0 || column >= static_cast<int>(std::size(kFeminineNameCaseEndings))) return CString(name);
+    std::wstring form(name.substr(0, name.size() - 1));
+    std::wstring_view ending = kFeminineNameCaseEndings[column];
+    if (ending == L"ы" && !form.empty() && kLettersBeforeI.find(CharLowerW(form.back())) != std::wstring_view::npos)
+        ending = L"и";
+    return CString(form.append(ending));
+}
+
 // Whether the name of a settlement stays as written in every case behind
 // the word for a settlement. A name of two words or in the plural stays
 // whole (г. Сергиев Посад, г. Минеральные Воды, г. Химки), so that it is
@@ -594,8 +651,7 @@ bool IsUnchangingPlaceName(const CString& name) {
     for (const std::wstring_view ending : kAdjectivalPlaceEndings)
         if (EndsInLowerCase(letters, ending)) return false;
     if (kUnchangingPlaceLetters.find(CharLowerW(letters.back())) != std::wstring_view::npos) return true;
-    const WordReading reading = ReadWord(first);
-    return reading.gender == GenderPlural && IsNoun(reading);
+    return IsReadAsPlural(first) && !EndsInLowerCase(first, kFeminineNameEnding);
 }
 
 // The endings that a place name in -ов or -ин takes, as a noun does: И Р Д В Т П.
@@ -604,8 +660,26 @@ constexpr const wchar_t* kPlaceNameCaseEndings[] = {L"", L"а", L"у", L"", L"о
 // The name of a settlement in the case. It names a thing, so its accusative
 // is never the genitive (пос. Солнечный); a name in -ов or -ин is a noun,
 // not a surname or a possessive (г. Ростовом-на-Дону, города Пушкина).
+// Where the region behind a settlement's one-word name starts (г. Жуковский
+// Московской области, г. Казань Республики Татарстан): at the second word
+// when the second or the third is a word for a region; else npos.
+size_t RegionStart(std::wstring_view chars) {
+    const size_t firstEnd = WordEnd(chars, 0);
+    if (firstEnd >= chars.size() || chars.substr(0, firstEnd).ends_with(L',')) return std::wstring_view::npos;
+    const size_t secondEnd = WordEnd(chars, firstEnd);
+    if (!IsRegionWord(WordAt(chars, firstEnd)) && !IsRegionWord(WordAt(chars, secondEnd)))
+        return std::wstring_view::npos;
+    return firstEnd;
+}
+
 CString DeclinePlace(const CString& name, int nMode, int nGender, int nCase, int nAnimate) {
+    // The name declines alone; the region stays as written.
+    const size_t region = RegionStart(name.str());
+    if (region != std::wstring_view::npos)
+        return DeclinePlace(name.Left(static_cast<int>(region)), nMode, nGender, nCase, nAnimate) +
+               name.Mid(static_cast<int>(region));
     if (IsUnchangingPlaceName(name)) return name;
+    if (IsFeminineNameTheEngineMisses(name)) return DeclineFeminineName(name.str(), nCase);
     const bool accusative = nCase == 4 || nCase == 5;
     CString declined = DeclineRest(name, nMode, nGender, nCase, nAnimate);
     if (accusative && declined == DeclineRest(name, nMode, nGender, 2, nAnimate))
@@ -683,6 +757,13 @@ CString DeclinePhrase(const wchar_t* text, int nMode, int nGender, int nCase, in
 
 CString DeclinePhrase(std::wstring_view text, int nMode, int nGender, int nCase, int nAnimate) {
     return DeclineText(text.substr(0, text.find(L'\0')), nMode, nGender, nCase, nAnimate);
+}
+
+bool DeclineFigurePhrase(const CString& text, int nCase, CString* result) {
+    CString clean = text;
+    clean.TrimLeft();
+    clean.TrimRight();
+    return DeclineFigureWithWords(clean, nCase, result);
 }
 
 namespace {
@@ -854,6 +935,41 @@ namespace {
 // stack while the word itself is lowered for the declension.
 constexpr size_t kShortWord = 64;
 
+// The oblique cases whose forms show whether the dictionary holds a word's
+// forms at all.
+constexpr int kObliqueCaseCodes[] = {2, 3, 4, 6, 7};
+
+// The most letters at the end of a word that a misread ending replaces
+// (учета: учетой; продаж: продажом). A form that changes more of the word
+// is one of the engine's own stems (полгода: полугоду) and stands.
+constexpr size_t kLettersOfAnEnding = 2;
+
+bool ChangesTheEndingOnly(std::wstring_view typed, std::wstring_view form) {
+    size_t common = 0;
+    while (common < typed.size() && common < form.size() && typed[common] == form[common]) ++common;
+    return common + kLettersOfAnEnding >= typed.size();
+}
+
+// The form of a common word typed in small letters, or the word as typed
+// when the form is no word: it only changes the word's ending, and the dictionary knows the word as typed and
+// another of the forms the engine gives it, so that it would know this one
+// too. A word whose other forms the dictionary lacks as well (тары: тарам,
+// тарами) keeps its forms; names, abbreviations and words the dictionary
+// lacks as typed are left to the rules.
+CString PrintableForm(std::wstring_view typed, CString form, int nAnimate) {
+    if (form.str() == typed || !ChangesTheEndingOnly(typed, form.str()) || IsDictionaryWord(form.str()) ||
+        !IsDictionaryWord(typed))
+        return form;
+    const CString lower(typed);
+    for (const int nCase : kObliqueCaseCodes) {
+        unsigned gender = 0;
+        int animate = nAnimate;
+        const CString other = DeclineWord(lower, nCase, &gender, &animate, &g_nDeclineSink);
+        if (other != lower && other != form && IsDictionaryWord(other.str())) return CString(typed);
+    }
+    return form;
+}
+
 CString DeclineSimpleWordKeepCase(CString word, int nCase, int nAnimate) {
     const int n = word.GetLength();
     if (n < 2 || IsCharUpperW(word[n - 1])) return word;
@@ -873,6 +989,7 @@ CString DeclineSimpleWordKeepCase(CString word, int nCase, int nAnimate) {
     int animate = nAnimate; // what DeclineWord writes here is not passed back
     CString result = DeclineWord(std::move(word), nCase, &gender, &animate, &g_nDeclineSink);
     if (IsCharUpperW(written[0])) result = CapitalizeFirst(result);
+    else result = PrintableForm(written, std::move(result), nAnimate);
     // Letters that the declension left as they were keep their letter case (Ростов-на-Дону).
     std::wstring& chars = result.str();
     for (size_t i = 0; i < chars.size() && i < written.size() && CharLowerW(chars[i]) == CharLowerW(written[i]); ++i)

@@ -27,6 +27,14 @@ CString DeclinePhrase(const wchar_t* text, int nMode, int nGender, int nCase, in
 // if it holds one, as a text given by a pointer does.
 CString DeclinePhrase(std::wstring_view text, int nMode, int nGender, int nCase, int nAnimate);
 
+// A text that starts with a figure and has words behind it, in the case:
+// an ordinal in figures takes the case ending and its noun declines (2-й
+// квартал: 2-го квартала), a number in figures keeps its figure and its noun
+// goes as after the numeral in words (4 экземпляра: 4 экземплярам; 12
+// месяцев: 12 месяцами). False, with *result untouched, when the text starts
+// otherwise.
+bool DeclineFigurePhrase(const CString& text, int nCase, CString* result);
+
 // Every word of the text declined, joined by one blank; in the numeral mode
 // each word is a numeral word.
 CString DeclineEachWord(CString text, int nCase, int nMode, int nAnimate);

@@ -2,6 +2,7 @@
 #include "wording/PhraseWords.h"
 
 #include "declension/DeclineWord.h"
+#include "declension/RussianDictionary.h"
 #include "platform/Chars.h"
 
 #include <optional>
@@ -90,6 +91,17 @@ constexpr std::wstring_view kAdverbialAdjectiveEndings[] = {L"ым", L"им", L"
 // The cases in which an adverb in -о stays as the engine leaves it.
 constexpr int kCasesOfAnAdverb[] = {2, 3, 6};
 
+// The endings of the adjective that an adverb in -о is made from
+// (правомерно: правомерный; коротко: короткий).
+constexpr std::wstring_view kAdjectivesOfAdverbs[] = {L"ый", L"ий"};
+
+bool IsAdverbOfAnAdjective(std::wstring_view word) {
+    const std::wstring stem = CharLowerW(CString(word.substr(0, word.size() - 1))).str();
+    for (const std::wstring_view ending : kAdjectivesOfAdverbs)
+        if (IsDictionaryWord(stem + std::wstring(ending))) return true;
+    return false;
+}
+
 // A word in small letters in front of an adjective or a participle in the
 // nominative, by its ending: the first row whose ending the word has tells
 // whether it is an adverb that describes the adjective (the row with no
@@ -112,9 +124,11 @@ constexpr AdverbEndingRow kAdverbEndingRows[] = {
     // with the word behind it.
     {L"ее", [](WordPair& pair) { return pair.First().gender != pair.Second().gender; }},
     // -о, of a word that the engine leaves as it is (временно отсутствующий,
-    // собственноручно подписанное).
+    // собственноручно подписанное), or of an adverb made from an adjective
+    // of the dictionary (правомерно заключенный: правомерный).
     {L"о",
      [](WordPair& pair) {
+         if (IsAdverbOfAnAdjective(pair.word)) return true;
          const CString lower(pair.word);
          for (const int nCase : kCasesOfAnAdverb) {
              unsigned gender = 0;
@@ -170,16 +184,39 @@ enum class OwnWords {
     Preposition,  // a preposition with its word (вступившее в силу определение)
     Instrumental, // a noun in the instrumental (назначенный судом эксперт)
     Dative,       // a noun in the dative (причитающаяся работнику плата)
+    Adjective,    // an adjective in an oblique case (подписанное главным бухгалтером, лишенная родительских прав)
+    Object,       // a noun after an active participle, its object (заключивший договор покупатель)
 };
 struct OwnWordsRow {
     OwnWords kind;
     std::span<const std::wstring_view> endings; // the opening word's endings; none for a preposition
 };
+// Endings of an adjective in the genitive or the instrumental, which no
+// nominative has (the dative's ends as a noun's does, and an accusative
+// after an active participle is its object).
+constexpr std::wstring_view kObliqueAdjectiveEndings[] = {L"ого", L"его", L"ым", L"им",
+                                                          L"ых",  L"их",  L"ыми", L"ими"};
+// Endings of an active participle, which governs an object in the
+// accusative (заключивший, достигшая, представляющее).
+constexpr std::wstring_view kActiveParticipleEndings[] = {L"ший", L"шая", L"шее", L"шие",
+                                                          L"щий", L"щая", L"щее", L"щие"};
+
+bool IsActiveParticiple(std::wstring_view word) {
+    if (EndsInLowerCase(word, L"ся")) word.remove_suffix(2);
+    return EndsWithOneOf(word, kActiveParticipleEndings);
+}
 constexpr OwnWordsRow kOwnWordsRows[] = {
     {OwnWords::Preposition, {}},
     {OwnWords::Instrumental, kInstrumentalEndings},
     {OwnWords::Dative, kDativeEndings},
+    {OwnWords::Adjective, kObliqueAdjectiveEndings},
+    {OwnWords::Object, {}},
 };
+
+// Participles that stand for a person, by their stems: the words behind
+// their object are the object's own (заведующий отделом продаж, управляющая
+// филиалом банка), never a noun of theirs.
+constexpr std::wstring_view kParticiplesNamingAPerson[] = {L"заведующ", L"управляющ", L"командующ"};
 // The noun of the participle is in the nominative: it has none of these
 // endings of the oblique cases (назначенный судом эксперт, not ...судом
 // эксперту).
@@ -345,6 +382,14 @@ bool OpensOwnWords(std::wstring_view participle, std::wstring_view own) {
         case OwnWords::Preposition:
             if (IsPreposition(own)) return true;
             break;
+        case OwnWords::Adjective:
+            if (IsLowerCaseWord(own) && (IsParticiple(participle) || IsActiveParticiple(participle)) &&
+                EndsWithOneOf(own, row.endings) && !IsNoun(ReadWord(own)))
+                return true;
+            break;
+        case OwnWords::Object:
+            if (IsLowerCaseWord(own) && IsActiveParticiple(participle) && IsNoun(ReadWord(own))) return true;
+            break;
         case OwnWords::Instrumental:
         case OwnWords::Dative:
             // ...a noun: an adjective in -ой is the noun's own (заключенный
@@ -360,6 +405,21 @@ bool OpensOwnWords(std::wstring_view participle, std::wstring_view own) {
 
 bool IsNounInTheNominative(std::wstring_view word, const WordReading& reading) {
     return IsNoun(reading) && !EndsWithOneOf(word, kObliqueNounEndings) && !IsGenitivePlural(word);
+}
+
+bool NamesAPerson(std::wstring_view participle) { return StartsWithStem(participle, kParticiplesNamingAPerson); }
+
+bool IsFormOfAnotherNoun(std::wstring_view word) {
+    // A genitive plural of a plural of the dictionary (продаж: продажи; прав: права).
+    const CString lower = CharLowerW(CString(word));
+    const CString plural = CountedNominativePlural(lower.str(), false);
+    return !plural.IsEmpty() && IsDictionaryWord(plural.str());
+}
+
+bool IsParticiplesNoun(std::wstring_view word, unsigned gender) {
+    if (!IsLowerCaseWord(word)) return false;
+    const WordReading reading = ReadWord(word);
+    return reading.gender == gender && IsNounInTheNominative(word, reading) && !IsFormOfAnotherNoun(word);
 }
 
 bool IsRelativeClause(std::wstring_view text, size_t start) {

@@ -121,6 +121,19 @@ bool IsParticiple(std::wstring_view word);
 // работнику).
 bool OpensOwnWords(std::wstring_view participle, std::wstring_view own);
 
+// Whether the participle stands for a person (заведующий, управляющая): the
+// words behind its object are the object's own, never a noun of its.
+bool NamesAPerson(std::wstring_view participle);
+
+// Whether the word is a form of another noun of the dictionary that a
+// nominative may look like: a genitive plural (продаж, прав).
+bool IsFormOfAnotherNoun(std::wstring_view word);
+
+// Whether the word can only be a participle's noun in the nominative of the
+// gender (GenderCode) that the participle has: a noun in the nominative that
+// is no form of another noun (покупатель, мать, заключение).
+bool IsParticiplesNoun(std::wstring_view word, unsigned gender);
+
 // Whether the word, which the engine reads as given, is a noun in the
 // nominative that a participle's own words may end with: no ending of an
 // oblique case and no genitive plural (назначенный судом эксперт, not

@@ -7,6 +7,7 @@
 // test with ORDOVELL_UPDATE_FORMS=1: it writes them into the source tree.
 #include "../engine/ExpanderTestSupport.h"
 #include "../wording/RussianWordList.h"
+#include "KeptForms.h"
 
 #include "platform/Convert.h"
 #include "wording/PhraseDeclension.h"
@@ -45,12 +46,6 @@ constexpr const wchar_t* kNameCommands[6] = {L"{фио}",    L"{Р:фио}", L"{
 // The case codes of DeclinePhrase, И Р Д В Т П.
 constexpr int kCaseCodes[6] = {1, 2, 3, 4, 6, 7};
 
-std::vector<std::string> Lines(const fs::path& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 std::wstring Readable(CString text) {
     text.Replace(L"&nbsp;", L" ");
@@ -78,7 +73,7 @@ protected:
 TEST_F(LegalCorpus, EveryFormIsAWordAndTheKeptOne) {
     const RussianWordList list;
     ASSERT_TRUE(list.Knows("договора")) << "the Russian word list " ORDOVELL_HUNSPELL_RU " is missing";
-    const std::vector<std::string> corpus = Lines(kCorpus);
+    const std::vector<std::string> corpus = KeptFormLines(kCorpus);
     ASSERT_FALSE(corpus.empty()) << kCorpus;
     std::ostringstream written;
     for (const std::string& line : corpus) {
@@ -89,23 +84,7 @@ TEST_F(LegalCorpus, EveryFormIsAWordAndTheKeptOne) {
         for (const std::wstring& word : list.Unknown(Utf8ToWide(forms), kLegalWordsTheDictionaryLacks))
             ADD_FAILURE() << "no word: " << WideToUtf8(word) << " in " << forms;
     }
-    const fs::path output = fs::path(ORDOVELL_TEST_OUTPUT_DIR) / "legal-phrases.forms";
-    fs::create_directories(output.parent_path());
-    std::ofstream(output) << written.str();
-    if (std::getenv("ORDOVELL_UPDATE_FORMS")) std::ofstream(kForms) << written.str();
-
-    // The kept forms, line by line: a changed line names itself.
-    std::istringstream now(written.str());
-    const std::vector<std::string> kept = Lines(kForms);
-    size_t row = 0;
-    for (std::string line; std::getline(now, line); ++row) {
-        if (row >= kept.size()) {
-            ADD_FAILURE() << "new forms, not kept in " << kForms << ": " << line;
-            continue;
-        }
-        EXPECT_EQ(line, kept[row]) << "forms changed (all now in " << output << ")";
-    }
-    EXPECT_EQ(row, kept.size()) << kForms << " keeps forms of lines no longer in the corpus";
+    ExpectKeptForms(written.str(), kForms);
 }
 
 } // namespace

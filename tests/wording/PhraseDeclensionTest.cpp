@@ -324,3 +324,103 @@ TEST(GetPhraseGenderTest, PluralInY) {
 }
 
 } // namespace
+
+namespace {
+
+// Forms decided by the phrase's structure: a governed group stays whatever
+// its words, a participle's noun behind its own words declines with it, a
+// settlement's region stays, numerals and ordinals go by their kind.
+TEST(DeclinePhraseTest, FormsByTheStructure) {
+    const PhraseCase cases[] = {
+        {L"заведующий отделом продаж", 0, 1, 2, 0, L"заведующего отделом продаж"},
+        {L"заведующая отделом материального учета", 0, 1, 6, 0, L"заведующей отделом материального учета"},
+        {L"управляющая филиалом банка", 0, 1, 2, 0, L"управляющей филиалом банка"},
+        {L"заключивший договор покупатель", 0, 1, 2, 0, L"заключившего договор покупателя"},
+        {L"лишенная родительских прав мать", 0, 1, 2, 0, L"лишенной родительских прав матери"},
+        {L"подписанное главным бухгалтером заключение", 0, 1, 2, 0, L"подписанного главным бухгалтером заключения"},
+        {L"назначенный судом независимый эксперт", 0, 1, 2, 0, L"назначенного судом независимого эксперта"},
+        {L"своевременно не оплаченный товар", 0, 1, 2, 0, L"своевременно не оплаченного товара"},
+        {L"правомерно заключенный договор", 0, 1, 7, 0, L"правомерно заключенном договоре"},
+        {L"г. Жуковский Московской области", 0, 1, 2, 0, L"г.&nbsp;Жуковского Московской области"},
+        {L"пос. Первомайский Тульской области", 0, 1, 6, 0, L"пос. Первомайским Тульской области"},
+        {L"с. Никольское Владимирской области", 0, 1, 2, 0, L"с. Никольского Владимирской области"},
+        {L"г. Луга", 0, 1, 2, 0, L"г.&nbsp;Луги"},
+        {L"г. Кола", 0, 1, 6, 0, L"г.&nbsp;Колой"},
+        {L"сорок третий судебный участок", 0, 1, 2, 0, L"сорок третьего судебного участка"},
+        {L"сорок третий судебный участок", 0, 1, 6, 0, L"сорок третьим судебным участком"},
+        {L"двадцать пятая статья", 0, 1, 3, 0, L"двадцать пятой статье"},
+        {L"сто первое заседание", 0, 1, 7, 0, L"сто первом заседании"},
+        {L"пять заданий", 0, 1, 2, 0, L"пяти заданий"},
+        {L"двадцать пять комиссий", 0, 1, 6, 0, L"двадцатью пятью комиссиями"},
+        {L"2-й квартал", 0, 1, 2, 0, L"2-го квартала"},
+        {L"2-я очередь", 0, 1, 4, 0, L"2-ю очередь"},
+        {L"тысяча двести евро", 0, 1, 2, 0, L"тысячи двухсот евро"},
+        {L"тысяча двести евро", 0, 1, 4, 0, L"тысячу двести евро"},
+        {L"две тысячи рублей", 0, 1, 3, 0, L"двум тысячам рублей"},
+        {L"две тысячи рублей пятьдесят копеек", 0, 1, 2, 0, L"двух тысяч рублей пятидесяти копеек"},
+        {L"три целых две десятых", 0, 1, 2, 0, L"трех целых двух десятых"},
+        {L"три целых две десятых", 0, 1, 6, 0, L"тремя целыми двумя десятыми"},
+        {L"одна целая одна десятая", 0, 1, 4, 0, L"одну целую одну десятую"},
+        {L"кресло-кровать", 0, 1, 2, 0, L"кресла-кровати"},
+    };
+    ExpectPhrases(cases);
+}
+
+// A figure and the words behind it under a case command: the figure stays,
+// an ordinal's ending and the nouns go by the case.
+TEST(DeclineFigurePhraseTest, FiguresWithWords) {
+    const struct {
+        const wchar_t* text;
+        int nCase;
+        const wchar_t* result; // nullptr: not a figure with words
+    } cases[] = {
+        {L"2-й квартал", 2, L"2-го квартала"},
+        {L"2-й квартал", 7, L"2-м квартале"},
+        {L"3-я очередь", 3, L"3-й очереди"},
+        {L"4 экземпляра", 2, L"4 экземпляров"},
+        {L"4 экземпляра", 6, L"4 экземплярами"},
+        {L"4 экземпляра", 4, L"4 экземпляра"},
+        {L"12 месяцев", 3, L"12 месяцам"},
+        {L"21 день", 2, L"21 дня"},
+        {L"2 свидетеля", 4, L"2 свидетелей"},
+        {L"5 свидетелей", 4, L"5 свидетелей"},
+        {L"квартал", 2, nullptr},
+        {L"12", 2, nullptr},
+    };
+    for (const auto& c : cases) {
+        CString result(L"unset");
+        const bool taken = DeclineFigurePhrase(CString(c.text), c.nCase, &result);
+        EXPECT_EQ(taken, c.result != nullptr) << Utf8(c.text);
+        if (c.result) {
+            EXPECT_EQ(result, CString(c.result)) << Utf8(c.text) << " case " << c.nCase;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A form that is no word is never printed: a common word whose form the
+// Russian dictionary lacks, where it knows the word as typed and another of
+// its forms, is printed as typed. A word whose other forms the dictionary
+// lacks too, a form with a stem of the engine's own, a name and a word the
+// dictionary lacks as typed keep the engine's forms.
+TEST(DeclineWordKeepCaseTest, AFormThatIsNoWordIsPrintedAsTyped) {
+    const struct {
+        const wchar_t* word;
+        int nCase;
+        const wchar_t* result;
+    } cases[] = {
+        {L"учета", 6, L"учета"},      // not учетой
+        {L"продаж", 6, L"продаж"},    // not продажом
+        {L"тары", 3, L"тарам"},       // the dictionary has no plural of тара
+        {L"полгода", 3, L"полугоду"}, // the engine's own stem
+        {L"договор", 2, L"договора"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DeclineWordKeepCase(CString(c.word), c.nCase, 0), CString(c.result))
+            << Utf8(c.word) << " case " << c.nCase;
+}
+
+} // namespace

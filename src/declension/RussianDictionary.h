@@ -1,0 +1,10 @@
+// Debian's Russian word list (hunspell-ru), read through libhunspell: the
+// declension asks it whether a word it typed and a form it made are words at
+// all. The list is read once, when first asked, and its answers are kept.
+#pragma once
+
+#include <string_view>
+
+// Whether the list holds the word, given in lower case. False for every word
+// when the list is not installed.
+bool IsDictionaryWord(std::wstring_view lowerWord);
