@@ -222,6 +222,7 @@ TEST(RoleBeforeNamePhrase, TheNameIsTheTrailingRunTheNameRulesRead) {
         {L"гр. Иванов Петр Сергеевич", L""},
         {L"директор Иванов Петр", L""},
         {L"директор Петрова А. В. С.", L""},
+        {L"директор Петрова А.В.С.", L""},
         {L"Директор Петрова А. В.", L""},
         {L"", L""},
     };
