@@ -8,7 +8,8 @@
 #include "wording/Surnames.h"
 #include "wording/TextHelpers.h"
 
-#include <vector>
+#include <algorithm>
+#include <span>
 
 namespace {
 
@@ -82,15 +83,34 @@ bool IsPatronymicInAnyCase(std::wstring_view word, LetterCase letters = LetterCa
     return false;
 }
 
-// The words of a text, parted by runs of blanks, as parts of it.
-std::vector<std::wstring_view> WordsOf(std::wstring_view text) {
-    std::vector<std::wstring_view> words;
+// The most words read at the end of a text for the name that ends it: the
+// name's own with its particles and the role's last.
+constexpr size_t kWordsRead = 12;
+
+// The last words of a text, parted by runs of blanks, as parts of it, and
+// how many words stand before them.
+struct LastWords {
+    std::array<std::wstring_view, kWordsRead> words;
+    size_t size = 0;
+    size_t before = 0;
+    std::span<const std::wstring_view> Span() const { return {words.data(), size}; }
+};
+
+LastWords LastWordsOf(std::wstring_view text) {
+    LastWords read;
     for (size_t at = 0; at < text.size();) {
         const size_t end = std::min(text.find(L' ', at), text.size());
-        if (end > at) words.push_back(text.substr(at, end - at));
+        if (end > at) {
+            if (read.size == kWordsRead) {
+                std::move(read.words.begin() + 1, read.words.end(), read.words.begin());
+                --read.size;
+                ++read.before;
+            }
+            read.words[read.size++] = text.substr(at, end - at);
+        }
         at = end + 1;
     }
-    return words;
+    return read;
 }
 
 // The shapes of a name at the end of a text, and the index of the word its
@@ -103,7 +123,7 @@ struct NameAtEnd {
 };
 
 // Иванова А. В., Иванова А.В.: a surname with initials.
-NameAtEnd NameWithInitials(const std::vector<std::wstring_view>& words, LetterCase letters) {
+NameAtEnd NameWithInitials(std::span<const std::wstring_view> words, LetterCase letters) {
     size_t last = words.size();
     size_t initials = 0;
     while (last > 0 && initials < kMostInitials && InitialsIn(words[last - 1]) > 0) {
@@ -115,7 +135,7 @@ NameAtEnd NameWithInitials(const std::vector<std::wstring_view>& words, LetterCa
 }
 
 // Иванов Петр Сергеевич, Мамедов Эльдар Рафик оглы: a full name.
-NameAtEnd FullName(const std::vector<std::wstring_view>& words, LetterCase letters) {
+NameAtEnd FullName(std::span<const std::wstring_view> words, LetterCase letters) {
     size_t patronymic = words.size() - 1;
     if (IsFatherNameMarker(words[patronymic])) {
         if (patronymic == 0 || !IsNameWord(words[patronymic - 1], letters)) return {};
@@ -129,7 +149,7 @@ NameAtEnd FullName(const std::vector<std::wstring_view>& words, LetterCase lette
 }
 
 // фон Бюлов Карл: a surname behind a particle, with a first name.
-NameAtEnd NameWithParticle(const std::vector<std::wstring_view>& words, LetterCase letters) {
+NameAtEnd NameWithParticle(std::span<const std::wstring_view> words, LetterCase letters) {
     const size_t n = words.size();
     if (n < 3 || !IsNameWord(words[n - 1], letters) || !IsNameWord(words[n - 2], letters) ||
         !IsNameParticle(words[n - 3]))
@@ -137,7 +157,7 @@ NameAtEnd NameWithParticle(const std::vector<std::wstring_view>& words, LetterCa
     return {NameShape::Particle, n - 2};
 }
 
-constexpr NameAtEnd (*kNameShapes[])(const std::vector<std::wstring_view>&, LetterCase) = {
+constexpr NameAtEnd (*kNameShapes[])(std::span<const std::wstring_view>, LetterCase) = {
     NameWithInitials, FullName, NameWithParticle};
 
 // Whether the word is a particle that belongs to the surname behind it: one
@@ -186,7 +206,12 @@ size_t NameParticlesLength(std::wstring_view surname) {
 namespace {
 
 size_t FindNameAfterRoleIn(std::wstring_view text, LetterCase letters) {
-    const std::vector<std::wstring_view> words = WordsOf(text);
+    // Most texts end in a word in small letters: no name ends them.
+    const std::wstring_view trimmed = TrimmedView(text);
+    const std::wstring_view end = trimmed.substr(trimmed.rfind(L' ') + 1); // npos + 1 is 0
+    if (!StartsWithCapital(end) && !IsFatherNameMarker(end)) return std::wstring_view::npos;
+    const LastWords read = LastWordsOf(text);
+    const std::span<const std::wstring_view> words = read.Span();
     if (words.size() < 3) return std::wstring_view::npos;
     NameAtEnd name;
     for (const auto shape : kNameShapes) {
@@ -204,8 +229,8 @@ size_t FindNameAfterRoleIn(std::wstring_view text, LetterCase letters) {
     // (ПЕТРОВА АННА А.).
     const std::wstring_view last = words[first - 1];
     const bool role = IsCharAlphaW(last.back()) &&
-                      (StartsWithSmallLetter(last) || (letters == LetterCase::Any && first >= 2) ||
-                       (first == 1 && name.shape != NameShape::Initials));
+                      (StartsWithSmallLetter(last) || (letters == LetterCase::Any && read.before + first >= 2) ||
+                       (read.before + first == 1 && name.shape != NameShape::Initials));
     return role ? static_cast<size_t>(words[first].data() - text.data()) : std::wstring_view::npos;
 }
 
