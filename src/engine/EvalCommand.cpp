@@ -25,6 +25,7 @@
 #include "wording/NumberWordsEn.h"
 #include "wording/NumberWordsRu.h"
 #include "wording/PeriodText.h"
+#include "wording/PersonNames.h"
 #include "wording/PhraseDeclension.h"
 #include "wording/Surnames.h"
 #include "wording/TextHelpers.h"
@@ -135,21 +136,6 @@ int AnswerSex(CParser& parser, const CKveldDoc* doc, const CMyCommand& cmd) {
 // The sex of a person by what the caller knows, else by what the name tells.
 int PersonSex(int nSex, std::wstring_view name) { return nSex != kSexUnknown ? nSex : SexOfPersonName(name); }
 
-// The surname rules of the person's sex: a man's for a man whose sex is
-// known, the masculine ones when it is not.
-int SurnameGender(int sex) {
-    return sex == kSexUnknown ? PhraseMasculine : sex == PhraseMasculine ? kSurnameOfMan : sex;
-}
-
-// A surname in the case by the surname rules; its particles ("фон", "ван
-// дер") stay as they are.
-CString DeclineSurname(std::wstring_view surname, int gender, int nCase) {
-    const size_t particles = SurnameParticlesLength(surname);
-    CString declined(std::wstring(surname.substr(0, particles)));
-    declined.str() += DeclinePhrase(surname.substr(particles), PhraseModeSurname, gender, nCase, 0).str();
-    return declined;
-}
-
 // One name part of a person's full name (a name part format on a person).
 CString PersonNamePart(const CString& value, const CMyCommand& cmd, int nSex) {
     CString part = GetPersonNamePart(value, cmd.m_nFormat);
@@ -158,7 +144,7 @@ CString PersonNamePart(const CString& value, const CMyCommand& cmd, int nSex) {
     switch (cmd.m_nFormat) {
     case kFormatSurname:
         return EndsWith(part, L'.') ? WithoutTrailingStops(part)
-                                    : DeclineSurname(part.str(), SurnameGender(sex), cmd.m_nCase);
+                                    : DeclineSurnameOfParticles(part.str(), SurnameGenderOfSex(sex), cmd.m_nCase);
     case kFormatPatronymic: return DeclineNameWord(part, cmd.m_nCase);
     default: return DeclineGivenName(part, cmd.m_nCase, sex);
     }
@@ -181,7 +167,7 @@ CString ComposeName(const CString& value, int nCase, int nSelect, int nSex) {
     if (nCase) {
         const int sex = PersonSex(nSex, value.str());
         if (!surnameStops) {
-            declinedSurname = DeclineSurname(surname, SurnameGender(sex), nCase);
+            declinedSurname = DeclineSurnameOfParticles(surname, SurnameGenderOfSex(sex), nCase);
             surname = declinedSurname.str();
         }
         const bool declineGiven = !given.ends_with(L'.');
@@ -222,6 +208,22 @@ CString ComposeName(const CString& value, int nCase, int nSelect, int nSex) {
     return name;
 }
 
+// A person's name behind a role ("директор Иванов Петр Сергеевич"): the
+// role declines as a phrase that names a person, the name as a name, by the
+// sex the name tells. A name order (given names first, given names alone)
+// is the name's, as its initials are: the role is left out.
+CString ComposeRoleAndName(const CString& value, int nCase, int nSelect, int nSex) {
+    const size_t nameAt = FindNameAfterRole(value.str());
+    if (nameAt == std::wstring_view::npos) return ComposeName(value, nCase, nSelect, nSex);
+    const CString name = ComposeName(value.Mid(static_cast<int>(nameAt)), nCase, nSelect, nSex);
+    if (nSelect == kSelectGivenOnly || nSelect == kSelectGivenFirst) return name;
+    const std::wstring_view role = TrimmedView(std::wstring_view(value.str()).substr(0, nameAt));
+    CString result = nCase ? DeclinePhrase(role, PhraseModePhrase, PhraseMasculine, nCase, 1) : CString(role);
+    result += L' ';
+    result += name;
+    return result;
+}
+
 // The composed names read nothing but the name, the case and the selection:
 // those already composed are kept.
 thread_local TextMemo<CString> t_composedNames;
@@ -234,7 +236,7 @@ CString ComposePersonName(CParser& parser, const CKveldDoc* doc, const CString& 
     const int nSelect = cmd.m_nSelect;
     const int nSex = nCase ? AnswerSex(parser, doc, cmd) : kSexUnknown;
     return t_composedNames.Get(value.str(), {nCase, nSelect, nSex},
-                               [&] { return ComposeName(value, nCase, nSelect, nSex); });
+                               [&] { return ComposeRoleAndName(value, nCase, nSelect, nSex); });
 }
 
 // Whether stage 4 with the format code reads nothing of the command but the

@@ -247,7 +247,7 @@ CString CParser::ApplyLetterCase(CString value, int nLetterCase, const CMyComman
                 // The initial of a part's first word: of a surname after its
                 // particles, of a patronymic before its "оглы".
                 std::wstring_view part = words[static_cast<size_t>(*p - L'a')];
-                if (*p == L'a') part.remove_prefix(SurnameParticlesLength(part));
+                if (*p == L'a') part.remove_prefix(NameParticlesLength(part));
                 part = part.substr(0, part.find(L' '));
                 out += MakeInitials(CString(part), kLetterCaseInitials, cmd.m_strName).str();
                 break;
@@ -332,97 +332,6 @@ CString GetPersonNamePart(const CString& value, int code) {
 
 namespace {
 
-// The particles that belong to the surname after them when written in lower
-// case ("фон Берг", "ван дер Берг", "де ла Фуэнте").
-const std::wstring_view kSurnameParticles[] = {L"фон", L"ван", L"дер", L"де", L"ди", L"дю", L"да",
-                                               L"ла",  L"ле",  L"аль", L"эль", L"ибн", L"бен", L"бин"};
-
-bool IsSurnameParticle(std::wstring_view word, bool anyCase = false) {
-    for (const std::wstring_view particle : kSurnameParticles)
-        if (anyCase ? IsInLowerCase(word, particle) : word == particle) return true;
-    return false;
-}
-
-// Reads a text word by word: words are parted by runs of blanks.
-class NameWordReader {
-public:
-    explicit NameWordReader(std::wstring_view text) : m_text(text) {}
-    // The next word, empty at the end of the text.
-    std::wstring_view Next() {
-        while (m_position < m_text.size() && m_text[m_position] == L' ') ++m_position;
-        const size_t start = m_position;
-        while (m_position < m_text.size() && m_text[m_position] != L' ') ++m_position;
-        return m_text.substr(start, m_position - start);
-    }
-
-private:
-    std::wstring_view m_text;
-    size_t m_position = 0;
-};
-
-// The length of the particles and the blanks after them at the start of a
-// surname.
-size_t ParticlesLength(std::wstring_view surname, bool anyCase) {
-    NameWordReader reader(surname);
-    std::wstring_view word = reader.Next();
-    size_t length = 0;
-    for (std::wstring_view next = reader.Next(); IsSurnameParticle(word, anyCase) && !next.empty();
-         next = reader.Next()) {
-        length = static_cast<size_t>(next.data() - surname.data());
-        word = next;
-    }
-    return length;
-}
-
-// The text from the start of `first` to the end of `last`, both views into it.
-std::wstring_view Span(std::wstring_view first, std::wstring_view last) {
-    return std::wstring_view(first.data(), static_cast<size_t>(last.data() + last.size() - first.data()));
-}
-
-} // namespace
-
-std::array<std::wstring_view, 3> PersonNameWords(std::wstring_view text, bool particlesInAnyCase) {
-    NameWordReader reader(text);
-    std::wstring_view surname = reader.Next();
-    // A chain of particles is part of the surname, with the word after it,
-    // whatever number of words follows (ван дер Вейден Рогир, фон Ремер
-    // Луиза Карловна, де ла Торре).
-    NameWordReader ahead = reader;
-    std::wstring_view word = surname;
-    size_t particles = 0;
-    while (IsSurnameParticle(word, particlesInAnyCase)) {
-        word = ahead.Next();
-        ++particles;
-    }
-    if (particles > 0 && !word.empty()) {
-        surname = Span(surname, word);
-        reader = ahead;
-    }
-    const std::wstring_view given = reader.Next();
-    // The patronymic goes on to the last word: "оглы", "кызы" and any
-    // further word stay with it.
-    std::wstring_view patronymic = reader.Next();
-    for (std::wstring_view further = reader.Next(); !further.empty(); further = reader.Next())
-        patronymic = Span(patronymic, further);
-    if (patronymic.empty() && given.size() > 1 && given[1] == L'.') // "Иванов И.И."
-        return {surname, given.substr(0, 2), given.substr(2)};
-    return {surname, given, patronymic};
-}
-
-namespace {
-
-int ReadSexOfPersonName(std::wstring_view value) {
-    const std::array<std::wstring_view, 3> words = PersonNameWords(value, true);
-    const auto usable = [](std::wstring_view part) { return !part.empty() && !part.ends_with(L'.'); };
-    if (usable(words[2])) {
-        const int sex = SexOfPatronymic(words[2]);
-        if (sex != kSexUnknown) return sex;
-    }
-    if (usable(words[1])) return SexOfGivenName(CString(words[1]));
-    const std::wstring_view surname = words[0].substr(ParticlesLength(words[0], true));
-    return IsWomansSurname(surname) ? PhraseFeminine : kSexUnknown;
-}
-
 // The persons whose sex was read last, on each thread: a template names the
 // same few persons again and again, in name commands and in the words that
 // agree with them, one after another.
@@ -442,11 +351,9 @@ int SexOfPersonName(std::wstring_view value) {
     KeptPerson& person = kept[next];
     next = (next + 1) % kPersonsKept;
     person.name.str().assign(value);
-    person.sex = ReadSexOfPersonName(value);
+    person.sex = SexOfName(value);
     return person.sex;
 }
-
-size_t SurnameParticlesLength(std::wstring_view surname) { return ParticlesLength(surname, false); }
 
 CString GetOrgNamePart(CString value, int code) {
     value.Trim();

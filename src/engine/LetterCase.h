@@ -3,6 +3,7 @@
 
 #include "platform/CString.h"
 #include "wording/CommandCodes.h"
+#include "wording/PersonNames.h"
 
 #include <array>
 #include <string_view>
@@ -21,20 +22,12 @@ enum NamePart {
 // ("Ильхам оглы", "Иванович младший"). A second word such as "И.И." is split
 // into "И." and "И.". Any other code gives the empty text.
 CString GetPersonNamePart(const CString& value, int code);
-// The three parts GetPersonNamePart gives, as parts of the value. With
-// `particlesInAnyCase` the particles are known in any letter case ("Ван дер
-// Берг Анна Петровна", a value put into capitals or capitalised).
-std::array<std::wstring_view, 3> PersonNameWords(std::wstring_view value, bool particlesInAnyCase = false);
 // The sex of the person a full name names (a PhraseGender), or kSexUnknown:
 // the patronymic when it is one by its ending or its marker ("оглы",
 // "кызы"), else the first name after the surname and its particles, else,
 // when neither says it, a surname with a woman's ending ("Иванова").
 // Initials tell nothing.
 int SexOfPersonName(std::wstring_view value);
-// The length of the particles and the blanks after them at the start of a
-// surname ("фон " of "фон Берг"), 0 when it has none: they stay as they
-// are when the surname is declined.
-size_t SurnameParticlesLength(std::wstring_view surname);
 
 // A value that ends a sentence of the text ("ПРЕДЛОЖЕНИЕ:"): a full stop
 // follows it unless its last character other than a blank already ends the

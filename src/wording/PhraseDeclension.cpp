@@ -11,6 +11,7 @@
 #include "platform/TextMemo.h"
 #include "wording/GivenNames.h"
 #include "wording/NumeralWords.h"
+#include "wording/PersonNames.h"
 #include "wording/PhraseCounted.h"
 #include "wording/PhraseWords.h"
 #include "wording/Surnames.h"
@@ -62,25 +63,9 @@ int ToPhraseGender(unsigned gender) {
     }
 }
 
-// Particles in front of a surname, which stay as they are (фон Мекк: фон
-// Мекка; Ван Гог: Ван Гога).
-constexpr std::wstring_view kSurnameParticles[] = {L"фон", L"ван", L"вон", L"дер", L"де", L"ди", L"да",
-                                                   L"дю", L"ла", L"ле", L"дель", L"делла", L"ибн", L"бен"};
-
 // The length of the particles and blanks at the start of a surname ("фон ",
-// "ван дер "), when a word with a capital follows them; else 0.
-int SurnameParticleLength(const CString& text) {
-    const std::wstring_view chars(text.str());
-    size_t start = 0;
-    for (;;) {
-        const size_t blank = chars.find(L' ', start);
-        if (blank == std::wstring_view::npos || blank <= start) return 0;
-        const std::wstring_view word = chars.substr(start, blank - start);
-        if (!IsListedInLowerCase(word, kSurnameParticles)) return 0;
-        start = blank + 1;
-        if (IsCharUpperW(text.GetAt(static_cast<int>(start)))) return static_cast<int>(start);
-    }
-}
+// "ван дер ", "Ван "), when a word with a capital follows them; else 0.
+int SurnameParticleLength(const CString& text) { return static_cast<int>(NameParticlesLength(text.str())); }
 
 CString DeclineRest(CString text, int nMode, int nGender, int nCase, int nAnimate);
 
@@ -284,43 +269,16 @@ bool DeclineParticipleBeforeHead(const CString& text, int nGender, int nCase, in
 // ---------------------------------------------------------------------------
 // A role with a person's name
 
-// The most words of a person's full name in apposition: surname, first name
-// and patronymic.
-constexpr int kNameWords = 3;
-
-// A role with a person's full name in apposition behind it (директор Иванов
-// Петр Сергеевич, председатель правления Смирнов Олег Викторович): the role
-// declines as a phrase that names a person, and the name as a name, its
-// surname and first name by the sex its patronymic tells. The name is the
-// last three words, each with a capital, the last a patronymic in -ич or
-// -на; the word before it starts with a small letter. False when the text
-// ends otherwise.
+// A role with a person's name behind it (директор Иванов Петр Сергеевич,
+// нотариус Петрова А. В., консультант фон Бюлов Карл): the role declines as
+// a phrase that names a person, and the name by the name rules, by the sex
+// the name tells. False when the text ends in no name behind a role.
 bool DeclineRoleWithName(const CString& text, int nGender, int nCase, CString* result) {
     const std::wstring_view chars(text.str());
-    std::wstring_view words[kNameWords];
-    size_t nameStart = chars.size();
-    for (int k = kNameWords - 1; k >= 0; --k) {
-        while (nameStart > 0 && chars[nameStart - 1] == L' ') --nameStart;
-        const size_t blank = chars.rfind(L' ', nameStart == 0 ? 0 : nameStart - 1);
-        if (blank == std::wstring_view::npos || nameStart == 0) return false;
-        std::wstring_view& word = words[k];
-        word = chars.substr(blank + 1, nameStart - blank - 1);
-        if (word.empty() || !IsCharUpperW(word.front()) || word.back() == L'.' || word.back() == L',') return false;
-        nameStart = blank + 1;
-    }
-    const std::wstring_view role = TrimmedView(chars.substr(0, nameStart));
-    const size_t lastBlank = role.rfind(L' ');
-    const std::wstring_view lastOfRole = lastBlank == std::wstring_view::npos ? role : role.substr(lastBlank + 1);
-    if (lastOfRole.empty() || !IsCharLowerW(lastOfRole.front())) return false;
-    const int sex = SexOfPatronymic(words[2]);
-    if (sex == kSexUnknown) return false;
-    const CString surname(words[0]);
-    const int gender = sex == PhraseMasculine ? kSurnameOfMan : PhraseFeminine;
-    *result = DeclineRest(CString(role), PhraseModePhrase, nGender, nCase, 1) + L" " +
-              (surname.Find(L'-') >= 0 ? DeclineDoubleSurname(surname, gender, nCase)
-                                       : DeclineSurname(surname, gender, nCase)) +
-              L" " +
-              DeclineNamePhraseOfSex(CString(std::wstring(words[1]) + L" " + std::wstring(words[2])), nCase, sex);
+    const size_t nameAt = FindNameAfterRole(chars);
+    if (nameAt == std::wstring_view::npos) return false;
+    *result = DeclineRest(CString(TrimmedView(chars.substr(0, nameAt))), PhraseModePhrase, nGender, nCase, 1) + L" " +
+              DeclinePersonName(chars.substr(nameAt), nCase, kSexUnknown);
     return true;
 }
 
@@ -363,10 +321,16 @@ CString DeclineFrom(const CString& text, size_t start, const PhraseCall& call) {
            DeclineRest(text.Mid(static_cast<int>(start)), call.nMode, call.nGender, call.nCase, call.nAnimate);
 }
 
-// A surname behind a particle: the particle stays, the rest is the surname.
+// A surname behind a particle: the particle stays, the rest is the surname;
+// in a phrase with the given names behind it, by the name rules (дель Пьеро
+// Иван: дель Пьеро Ивана).
 bool DeclineSurnameWithParticle(const CString& text, PhraseCall& call, CString* result) {
     const int particle = SurnameParticleLength(text);
     if (particle <= 0) return false;
+    if (call.nMode != PhraseModeSurname) {
+        *result = DeclinePersonName(text.str(), call.nCase, kSexUnknown);
+        return true;
+    }
     *result = text.Left(particle) +
               DeclineRest(text.Mid(particle), PhraseModeSurname, call.nGender, call.nCase, call.nAnimate);
     return true;
@@ -507,9 +471,9 @@ struct PhraseKindRow {
 // declined and its tail kept.
 constexpr PhraseKindRow kPhraseKinds[] = {
     {TriedIn::AllButNumerals, DeclineSurnameWithParticle},
+    {TriedIn::Phrases, DeclineRoleWithNameKind},
     {TriedIn::EveryMode, DeclineTextEndingInAStop},
     {TriedIn::EveryMode, KeepSwitchedOn},
-    {TriedIn::Phrases, DeclineRoleWithNameKind},
     {TriedIn::Phrases, KeepLeadingWord},
     {TriedIn::Phrases, KeepLeadingAdverbialGroup},
     {TriedIn::Phrases, DeclineDecimalKind},

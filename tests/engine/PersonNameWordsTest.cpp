@@ -114,7 +114,8 @@ TEST_F(PersonNameWords, PartsInitialsAndAgreementFollow) {
 
 // The name parts themselves.
 // Particles in lower case join the surname whatever number of words follows
-// them; in capitals they are a word of their own.
+// them; in capitals where a surname and a first name follow them, else they
+// are a word of their own (Ван Сергей Петрович).
 TEST(PersonNameParts, ParticlesJoinTheSurnameWhateverFollows) {
     const struct {
         const wchar_t* value;
@@ -130,7 +131,9 @@ TEST(PersonNameParts, ParticlesJoinTheSurnameWhateverFollows) {
         {L"ван дер Вейден Рогир", L"ван дер Вейден", L"Рогир", L""},
         {L"ван дер Хейден П.", L"ван дер Хейден", L"П.", L""},
         {L"фон Берг", L"фон Берг", L"", L""},
-        {L"Фон Берг Анна Карловна", L"Фон", L"Берг", L"Анна Карловна"},
+        {L"Фон Берг Анна Карловна", L"Фон Берг", L"Анна", L"Карловна"},
+        {L"Ван Сергей Петрович", L"Ван", L"Сергей", L"Петрович"},
+        {L"Ван Ли", L"Ван", L"Ли", L""},
         {L"де ла", L"де", L"ла", L""},
         {L"Иванов И.И.", L"Иванов", L"И.", L"И."},
         {L"", L"", L"", L""},

@@ -30,11 +30,14 @@ const fs::path kCorpus = fs::path(ORDOVELL_TEST_SOURCE_DIR) / "forms" / "legal-p
 const fs::path kForms = fs::path(ORDOVELL_TEST_SOURCE_DIR) / "forms" / "legal-phrases.forms";
 
 // Legal words that the dictionary lacks, reviewed: each is a form of a word
-// of the Civil Code or of court practice, written as the Code writes it.
+// of the Civil Code or of court practice, written as the Code writes it; and
+// the words of persons' names that stay as written.
 constexpr std::wstring_view kLegalWordsTheDictionaryLacks[] = {
     L"займодавец", L"займодавца", L"займодавцу", L"займодавцем", L"займодавце",
     L"цедент",     L"цедента",    L"цеденту",    L"цедентом",    L"цеденте",
     L"цессионарий", L"цессионария", L"цессионарию", L"цессионарием", L"цессионарии",
+    // the particles and the father's name markers of persons' names
+    L"дель", L"аль", L"ибн", L"дер", L"оглы", L"кызы",
 };
 
 // A line of the corpus that names a person.

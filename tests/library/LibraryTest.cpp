@@ -170,6 +170,11 @@ std::vector<AnswerSet> ReadAnswerSets(const fs::path& file) {
     return sets;
 }
 
+// The sets of answers kept for a template of the library.
+std::vector<AnswerSet> AnswerSetsOf(const fs::path& file) {
+    return ReadAnswerSets(kAnswers / file.parent_path() / (file.stem().string() + ".answers"));
+}
+
 void Answer(CKveldDoc& doc, const AnswerSet& set) {
     for (const auto& [name, value] : set.answers) {
         CPar* q = FindQuestion(doc.m_body.m_shellInterview, name);
@@ -679,7 +684,7 @@ constexpr std::wstring_view kLibraryWordsTheDictionaryLacks[] = {
     L"неотработанный", L"неисполненных", L"допоставить", L"займодавец", L"займодавца", L"займодавцу",
     L"займодавцем", L"займодавце",
     L"ла", L"ибн", L"дер", L"де", L"фон", L"ван", L"бен", L"аль", L"эль", L"ди", L"дю", L"да", L"ле",
-    L"пр-т",
+    L"оглы", L"кызы", L"пр-т",
 };
 
 TEST(Library, EveryFilledDocumentHoldsOnlyWords) {
@@ -687,8 +692,7 @@ TEST(Library, EveryFilledDocumentHoldsOnlyWords) {
     ASSERT_TRUE(list.Knows("договора")) << "the Russian word list " ORDOVELL_HUNSPELL_RU " is missing";
     for (const fs::path& file : Templates()) {
         SCOPED_TRACE(file.string());
-        const fs::path answers = kAnswers / file.parent_path() / (file.stem().string() + ".answers");
-        const std::vector<AnswerSet> sets = ReadAnswerSets(answers);
+        const std::vector<AnswerSet> sets = AnswerSetsOf(file);
         ASSERT_FALSE(sets.empty());
         for (size_t column = 0; column < kFillings; ++column) {
             AnswerSet set = sets.front();
@@ -707,6 +711,105 @@ TEST(Library, EveryFilledDocumentHoldsOnlyWords) {
                 const size_t at = visible.find(word);
                 ADD_FAILURE() << "no word: " << WideToUtf8(word) << " in …"
                               << WideToUtf8(visible.substr(at > 60 ? at - 60 : 0, 120)) << "…";
+            }
+        }
+    }
+}
+
+// A role before the name in every person's field (ФИО..., ФИЗЛИЦО...): the
+// document reads as the one whose fields hold the name alone, but for the
+// role that stands declined before the name wherever the name does; the
+// agreeing words, the initials of the signatures and the name parts are the
+// name's. The words are the dictionary's.
+struct RoleFilling {
+    const wchar_t* role;
+    const wchar_t* name;
+};
+constexpr RoleFilling kRoleFillings[][2] = {
+    {{L"генеральный директор", L"Иванов Петр Сергеевич"}, {L"ведущий инженер", L"Сидорова Анна Павловна"}},
+    {{L"директор", L"Мамедов Эльдар Рафик оглы"}, {L"нотариус", L"Петрова А. В."}},
+    {{L"консультант", L"фон Бюлов Карл"}, {L"представитель", L"Алиева Лейла Ильхам кызы"}},
+};
+constexpr const wchar_t* kPersonKeys[] = {L"ФИО", L"ФИЗЛИЦО"};
+
+// The forms of a person's field as a document shows them, in the six cases.
+std::vector<std::wstring> PersonForms(const std::wstring& value) {
+    CKveldDoc doc;
+    CRaz* page = doc.m_body.m_shellInterview.AddRaz();
+    CPar* question = page->AddPar();
+    question->m_header.m_strName = L"ФИО";
+    question->m_header.m_strValue = value.c_str();
+    CParser parser(&doc);
+    std::vector<std::wstring> forms;
+    for (const wchar_t* command : {L"{фио}", L"{Р:фио}", L"{Д:фио}", L"{В:фио}", L"{Т:фио}", L"{П:фио}"}) {
+        std::wstring form = Visible(parser.Parse(command));
+        while (!form.empty() && form.back() == L' ') form.pop_back();
+        forms.push_back(form);
+    }
+    return forms;
+}
+
+// The text with each form of the role and the name put as the same form of
+// the name alone (the longest forms first).
+std::wstring WithoutRole(std::wstring text, const std::wstring& role, const std::wstring& name) {
+    const std::vector<std::wstring> withRole = PersonForms(role + L" " + name);
+    const std::vector<std::wstring> alone = PersonForms(name);
+    std::vector<size_t> order(withRole.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return withRole[a].size() > withRole[b].size(); });
+    std::set<std::wstring> done; // the accusative is often the genitive: each form once
+    for (const size_t i : order) {
+        if (!done.insert(withRole[i]).second) continue;
+        for (size_t at = text.find(withRole[i]); at != std::wstring::npos; at = text.find(withRole[i], at + alone[i].size()))
+            text.replace(at, withRole[i].size(), alone[i]);
+    }
+    return text;
+}
+
+TEST(Library, PersonsFieldsWithARoleBeforeTheNameReadAsTheName) {
+    const RussianWordList list;
+    ASSERT_TRUE(list.Knows("договора")) << "the Russian word list " ORDOVELL_HUNSPELL_RU " is missing";
+    for (const fs::path& file : Templates()) {
+        SCOPED_TRACE(file.string());
+        const std::vector<AnswerSet> sets = AnswerSetsOf(file);
+        ASSERT_FALSE(sets.empty());
+        for (size_t filling = 0; filling < std::size(kRoleFillings); ++filling) {
+            SCOPED_TRACE("role filling " + std::to_string(filling + 1));
+            // The document with the roles and the one with the names alone.
+            std::wstring texts[2];
+            for (int withRole = 0; withRole < 2; ++withRole) {
+                AnswerSet set = sets.front();
+                bool filled = false;
+                for (auto& [name, value] : set.answers)
+                    for (size_t k = 0; k < std::size(kPersonKeys); ++k)
+                        if (Key(name).starts_with(kPersonKeys[k])) {
+                            const RoleFilling& person = kRoleFillings[filling][k];
+                            value = withRole ? std::wstring(person.role) + L" " + person.name : person.name;
+                            filled = true;
+                        }
+                if (!filled) break;
+                CKveldDoc doc;
+                ASSERT_TRUE(Load(doc, file));
+                Answer(doc, set);
+                const CString html = GetDocumentHtml(doc, FALSE);
+                EXPECT_EQ(Upper(html.str()).find(L"COLOR=RED"), std::wstring::npos) << "an expression failed";
+                std::wstring visible = Visible(html);
+                if (withRole) {
+                    WriteOutput(file, "role filling " + std::to_string(filling + 1), html);
+                    for (const std::wstring& word : list.Unknown(visible, kLibraryWordsTheDictionaryLacks))
+                        ADD_FAILURE() << "no word: " << WideToUtf8(word);
+                }
+                if (withRole)
+                    for (const RoleFilling& person : kRoleFillings[filling]) visible = WithoutRole(visible, person.role, person.name);
+                texts[withRole] = visible;
+            }
+            // Where the two read apart, in the reader's letters.
+            const auto apart = std::mismatch(texts[0].begin(), texts[0].end(), texts[1].begin(), texts[1].end());
+            if (apart.first != texts[0].end() || apart.second != texts[1].end()) {
+                const size_t at = static_cast<size_t>(apart.first - texts[0].begin());
+                const size_t from = at > 80 ? at - 80 : 0;
+                ADD_FAILURE() << "the name alone: …" << WideToUtf8(texts[0].substr(from, 160)) << "…\nwith the role: …"
+                              << WideToUtf8(texts[1].substr(from, 160)) << "…";
             }
         }
     }
