@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
@@ -198,6 +199,25 @@ qint64 QuestionNow() {
     return steady.elapsed();
 }
 
+// What the user is to do to have "Открыть" take a click, in each state.
+struct OpenHintRow {
+    OpenHint hint;
+    const char* text;
+};
+constexpr std::array<OpenHintRow, 5> kOpenHints = {{
+    {OpenHint::Ready, "Щёлкните, чтобы открыть адрес"},
+    {OpenHint::Wait, "Подождите секунду: кнопка станет доступной, когда вопрос постоит перед глазами"},
+    {OpenHint::Release, "Отпустите нажатые клавиши и кнопки мыши"},
+    {OpenHint::ComeOnto, "Наведите указатель на кнопку, и она станет доступной"},
+    {OpenHint::MoveOffAndBack, "Уведите указатель с кнопки и наведите снова, и она станет доступной"},
+}};
+
+QString OpenHintText(OpenHint hint) {
+    for (const OpenHintRow& row : kOpenHints)
+        if (row.hint == hint) return QString::fromUtf8(row.text);
+    return QString();
+}
+
 // Every key and mouse event for the question's widgets passes here first
 // and goes on only as AddressAnswer says; "Открыть" takes no focus, so no
 // key that goes on can press it. The pointer is looked at now and then as
@@ -288,7 +308,15 @@ private:
         return m_open.isVisible() && QRect(m_open.mapToGlobal(QPoint()), m_open.size()).contains(global);
     }
 
-    void ShowReady(qint64 now) { m_open.setEnabled(m_answer.OpenReady(now)); }
+    // "Открыть" greyed or not, its tooltip telling what it waits for.
+    void ShowReady(qint64 now) {
+        m_open.setEnabled(m_answer.OpenReady(now));
+        const QString hint = OpenHintText(m_answer.Hint(now));
+        if (hint == m_open.toolTip()) return;
+        const bool told = QToolTip::isVisible() && QToolTip::text() == m_open.toolTip();
+        m_open.setToolTip(hint);
+        if (told) QToolTip::showText(QCursor::pos(), hint, &m_open);
+    }
 
     void Check() {
         const qint64 now = QuestionNow();
@@ -337,6 +365,7 @@ AddressInQuestion DescribeAddress(const QUrl& url, int limit) {
 QString AddressForQuestion(const QUrl& url, int limit) { return DescribeAddress(url, limit).address; }
 
 std::function<qint64()> g_addressQuestionClock;
+std::function<void(const QuestionPlacement&)> g_addressQuestionPlaced;
 
 namespace {
 
@@ -416,7 +445,7 @@ bool AskToOpenAddress(QWidget* parent, const QUrl& url) {
     // No key reaches "Открыть": it takes no focus and is nobody's default.
     open->setFocusPolicy(Qt::NoFocus);
     open->setAutoDefault(false);
-    open->setToolTip(QStringLiteral("Наведите указатель на кнопку, и она станет доступной"));
+    open->setToolTip(OpenHintText(OpenHint::Wait));
     cancel->setDefault(true);
     cancel->setFocus();
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -436,15 +465,20 @@ bool AskToOpenAddress(QWidget* parent, const QUrl& url) {
     QWidget* window = parent ? parent->window() : nullptr;
     QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    // The frame the desktop draws around a window, taken to be the
+    // document window's.
+    const QSize frame = window ? window->frameGeometry().size() - window->geometry().size() : QSize();
+    const QPoint inFrame = window ? window->geometry().topLeft() - window->frameGeometry().topLeft() : QPoint();
 
     // What shows without scrolling: the list as high as the screen lets it
-    // be, the hidden copies first.
-    dialog.setMaximumWidth(760);
+    // be, leaving the room the question's place is drawn from, the hidden
+    // copies first.
+    dialog.setMaximumWidth(std::min(760, available.width() - kQuestionLeastSpread - frame.width()));
     const QFontMetrics metrics(address->font());
     const int line = metrics.lineSpacing();
-    const int frame = 2 * address->frameWidth() + 2 * static_cast<int>(address->document()->documentMargin()) + 2;
+    const int listFrame = 2 * address->frameWidth() + 2 * static_cast<int>(address->document()->documentMargin()) + 2;
     constexpr int kLeastLines = 6;
-    address->setFixedHeight(frame + kLeastLines * line);
+    address->setFixedHeight(listFrame + kLeastLines * line);
     dialog.adjustSize();
     // The height its layout wants at its width (a window's adjustSize stops
     // at two thirds of the screen).
@@ -466,31 +500,53 @@ bool AskToOpenAddress(QWidget* parent, const QUrl& url) {
                        .arg(counted.copies)
                        .arg(counted.hidden));
     const int countHeight = count->heightForWidth(address->width()) + layout->spacing();
-    const QuestionRoom room{available.height() - 48, wholeHeight() - address->height(), countHeight, frame, line, kLeastLines};
-    const QuestionPlan plan = PlanQuestion(recipientLines, LinesOf(rest.Details(), metrics, listWidth), room);
+    QuestionRoom room{QuestionHeightLimit(available.height(), frame.height()), wholeHeight() - address->height(),
+                      countHeight, listFrame, line, kLeastLines};
+    const int otherLines = LinesOf(rest.Details(), metrics, listWidth);
+    const QStringList recipients = shown.recipients;
+    QuestionPlan plan;
+    // Laid out as planned; the layout may come out taller than measured
+    // (labels wrapped anew at the final width): the list then gives way.
+    for (int pass = 0; pass < 3; ++pass) {
+        plan = PlanQuestion(recipientLines, otherLines, room);
+        if (plan.refused) break;
+        QStringList ordered;
+        for (const std::size_t i : plan.order) ordered << recipients[static_cast<qsizetype>(i)];
+        shown.recipients = ordered;
+        address->setPlainText(shown.Details());
+        address->setFixedHeight(listFrame + plan.listLines * line);
+        count->setVisible(plan.countAbove);
+        dialog.resize(dialog.width(), wholeHeight());
+        const int tooTall = dialog.height() - room.heightLimit;
+        if (tooTall <= 0) break;
+        room.heightLimit -= tooTall;
+    }
     if (plan.refused) {
         AfxMessageBox(FromQString(RefusalText(plan)), MB_OK | MB_ICONWARNING);
         return false;
     }
-    QStringList ordered;
-    for (const std::size_t i : plan.order) ordered << shown.recipients[static_cast<qsizetype>(i)];
-    shown.recipients = ordered;
-    address->setPlainText(shown.Details());
-    address->setFixedHeight(frame + plan.listLines * line);
-    count->setVisible(plan.countAbove);
-    dialog.resize(dialog.width(), wholeHeight());
 
     // Where the question goes: drawn at random over the window, "Открыть"
     // away from the pointer. Laid out before it shows, to know where
     // "Открыть" will be.
     layout->setGeometry(dialog.rect());
     if (buttons->layout()) buttons->layout()->setGeometry(buttons->rect());
-    const QRect openInQuestion(open->mapTo(&dialog, QPoint()), open->size());
+    const QRect openInQuestion(open->mapTo(&dialog, QPoint()) + inFrame, open->size());
     const QRect over = window ? window->frameGeometry() : available;
+    const QuestionPlacement placement = PlanPlacement(Box(QRect(QPoint(), dialog.size() + frame)), Box(openInQuestion),
+                                                      {QCursor::pos().x(), QCursor::pos().y()}, Box(over), Box(available));
+    if (g_addressQuestionPlaced) g_addressQuestionPlaced(placement);
+    if (!placement.fits) {
+        AfxMessageBox(FromQString(mail ? QStringLiteral("Страница документа просила отправить письмо, но экран слишком "
+                                                        "мал для вопроса о нём. Письмо не отправлено.")
+                                       : QStringLiteral("Страница документа просила открыть адрес вне программы, но "
+                                                        "экран слишком мал для вопроса о нём. Адрес не открыт.")),
+                      MB_OK | MB_ICONWARNING);
+        return false;
+    }
     std::random_device random;
     const std::uint64_t draw = (static_cast<std::uint64_t>(random()) << 32) ^ random();
-    const QuestionPoint at = PlaceQuestion(Box(QRect(QPoint(), dialog.size())), Box(openInQuestion),
-                                           {QCursor::pos().x(), QCursor::pos().y()}, Box(over), Box(available), draw);
+    const QuestionPoint at = PlaceQuestion(placement, draw);
     dialog.move(at.x, at.y);
 
     AnswerFilter filter(dialog, *open);

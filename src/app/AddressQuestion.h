@@ -7,7 +7,8 @@
 // above the list when they do not all fit in it. Only the rest (a web
 // address's path and query, a mail's body and subject) is cut in the middle
 // when long. An address whose server line, or whose hidden copies, would
-// not show on the screen is refused with a message instead.
+// not show on the screen, is refused with a message instead; so is any
+// question a screen too small leaves no room to draw a place for.
 //
 // Its buttons take only input meant for them (desk/AddressAnswer.h): a
 // question raised by a page's own mouse or key handler receives the rest of
@@ -15,7 +16,8 @@
 // where "Открыть" would appear. So typing gives at most "Отмена", which has
 // the focus and answers Enter; the keyboard opens with Alt+О; a click opens
 // only once the pointer has come onto "Открыть" after the hold, and the
-// question shows at a place drawn at random (desk/AddressQuestionLayout.h).
+// question shows at a place drawn at random (desk/AddressQuestionLayout.h),
+// its list no taller than leaves the room that place is drawn from.
 #pragma once
 
 #include "desk/AddressQuestionLayout.h"
@@ -65,3 +67,6 @@ bool AskToOpenAddress(QWidget* parent, const QUrl& url);
 // The clock the question's hold runs on, in milliseconds; tests drive it.
 // Empty: a steady clock.
 extern std::function<qint64()> g_addressQuestionClock;
+// Told where the next question's place is drawn from, before it shows (or
+// is refused for want of room); tests read it.
+extern std::function<void(const QuestionPlacement&)> g_addressQuestionPlaced;

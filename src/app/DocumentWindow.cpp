@@ -6,6 +6,7 @@
 #include "app/Log.h"
 #include "app/FontList.h"
 #include "app/DocumentHost.h"
+#include "app/PaneNotice.h"
 #include "app/ProgramFolders.h"
 #include "app/QtText.h"
 #include "desk/CompanySearchSwitch.h"
@@ -286,6 +287,11 @@ DocumentWindow::DocumentWindow(DocumentHost& host, std::unique_ptr<CKveldDoc> do
         connect(m_panes[i], &WebPane::rendererDied, this, [this, pane = m_panes[i]] { OnRendererDied(*pane); });
         m_splitter->addWidget(m_panes[i]);
     }
+    // Told over the document where it shows: the document pane, or the
+    // data-entry pane while the panes are joined.
+    m_gate->m_tellStopped = [this](const QString& notice) {
+        ShowPaneNotice(DocumentColumnShown() ? *DocumentPane() : *DataEntryPane(), notice);
+    };
     m_columnWidths[0] = m_host.Layout().widthMenu;
     m_columnWidths[1] = m_host.Layout().widthRight;
     if (!m_host.PanesSeparated()) m_panes[2]->hide();

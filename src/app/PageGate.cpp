@@ -1,5 +1,7 @@
 #include "app/PageGate.h"
 
+#include "app/QtText.h"
+#include "desk/MessageBox.h"
 #include "desk/PagePolicy.h"
 #include "platform/WorkGuard.h"
 #include "web/Refusals.h"
@@ -16,7 +18,27 @@ std::shared_ptr<PageGate> g_calling;
 } // namespace
 
 std::function<bool(QWidget*, const QUrl&)> PageGate::s_askToOpen = AskToOpenAddress;
-std::function<void(const QUrl&)> PageGate::s_openExternal = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+std::function<bool(const QUrl&)> PageGate::s_openExternal = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+
+namespace {
+
+const char kStoppedNotice[] =
+    "Страницы этого документа дважды подряд просили открыть адрес вне программы, и оба раза вы ответили "
+    "«Отмена». Больше адреса его страниц не открываются и вопросов о них не будет. Чтобы разрешить их снова, "
+    "закройте документ и откройте его заново.";
+
+// The user is told what could not be opened, and why.
+void TellNotOpened(const QUrl& url) {
+    const bool mail = url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0;
+    AfxMessageBox(FromQString((mail ? QStringLiteral("Письмо не передано: на компьютере нет почтовой программы, "
+                                                     "которая принимает такие адреса.\n\nАдрес письма: ")
+                                    : QStringLiteral("Адрес не открыт: на компьютере нет браузера или другой "
+                                                     "программы, которая принимает такие адреса.\n\nАдрес: ")) +
+                              AddressForQuestion(url, 300)),
+                  MB_OK | MB_ICONWARNING);
+}
+
+} // namespace
 
 void PageGate::UserActed() {
     m_addressesRefused = false;
@@ -31,6 +53,14 @@ void PageGate::OfferAddress(QWidget* parent, const QUrl& url, bool userAction, c
     }
     if (!MayOpenWindow(true, url.scheme().toStdString())) {
         LogRefused(QStringLiteral("%1 refused: %2 (not a web or mail address)").arg(what, address));
+        return;
+    }
+    if (AddressesStopped()) {
+        LogRefused(QStringLiteral("%1 refused: %2 (the user answered \"Отмена\" to its document's pages twice in a "
+                                  "row; they raise no more addresses until the document is reopened)")
+                       .arg(what, address));
+        if (!m_stopTold && m_tellStopped) m_tellStopped(QString::fromUtf8(kStoppedNotice));
+        m_stopTold = true;
         return;
     }
     if (m_asking) {
@@ -61,10 +91,15 @@ void PageGate::OfferAddress(QWidget* parent, const QUrl& url, bool userAction, c
         self->m_boxesRefused = true;
         if (!open) {
             self->m_addressesRefused = true;
+            ++self->m_cancelsInRow;
             LogRefused(QStringLiteral("%1 refused: %2 (the user did not open it)").arg(what, address));
             return;
         }
-        if (s_openExternal) s_openExternal(url);
+        self->m_cancelsInRow = 0;
+        if (s_openExternal && !s_openExternal(url)) {
+            LogRefused(QStringLiteral("%1 not opened: %2 (no program of the desktop took it)").arg(what, address));
+            TellNotOpened(url);
+        }
     });
 }
 

@@ -7,7 +7,13 @@
 //   goes and answered "Открыть" (AskToOpenAddress). One question per
 //   document at a time; after "Отмена" the document's further addresses are
 //   refused without a question until the user's next click or key in one of
-//   its panes.
+//   its panes. After "Отмена" twice in a row its pages ask no more: every
+//   address they raise is refused for as long as the document stays open,
+//   and the document window says so once (reopening the document allows
+//   them again). A library link opens a document of the program's, not an
+//   address, and never passes here.
+// - An address the desktop hands to no program (no browser or mail program
+//   for it) is told in a message box naming it.
 // - A box (a message box, a picker, the print dialog) that a page's call
 //   raises is refused while another one of the same document is shown, and
 //   after the user closed one, until the user's next click or key in the
@@ -73,10 +79,19 @@ public:
     // replace it; the default is AskToOpenAddress.
     static std::function<bool(QWidget* parent, const QUrl& url)> s_askToOpen;
     // Opens an address outside the program (the desktop's browser or mail
-    // program); tests replace it.
-    static std::function<void(const QUrl&)> s_openExternal;
+    // program); false when no program took it. Tests replace it.
+    static std::function<bool(const QUrl&)> s_openExternal;
+
+    // Tells the user that the document's pages may raise no more addresses
+    // (the text says how to allow them again); the document window sets it.
+    std::function<void(const QString& notice)> m_tellStopped;
+    // The pages raised their last address: "Отмена" twice in a row.
+    bool AddressesStopped() const { return m_cancelsInRow >= kCancelsThatStop; }
+    static constexpr int kCancelsThatStop = 2;
 
 private:
+    int m_cancelsInRow = 0;
+    bool m_stopTold = false;
     bool m_asking = false;
     bool m_addressesRefused = false;
     bool m_boxShown = false;

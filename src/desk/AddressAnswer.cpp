@@ -13,6 +13,8 @@ AddressAnswer::AddressAnswer(std::int64_t now, unsigned buttonsDown, const std::
 
 QuestionAct AddressAnswer::KeyPressed(std::int64_t now, int key, unsigned modifiers, bool repeat) {
     const bool othersDown = !m_down.empty() && !(m_down.size() == 1 && m_down.count(key));
+    // (A repeat of a key never seen pressed holds the question: no Alt it
+    // meets is taken.)
     if (!repeat) m_down.insert(key);
     const bool taken = m_hold.KeyPressed(now, key, repeat);
     if (key == kEscape) return QuestionAct::Cancel;
@@ -35,11 +37,21 @@ QuestionAct AddressAnswer::KeyPressed(std::int64_t now, int key, unsigned modifi
 }
 
 bool AddressAnswer::KeyReleased(std::int64_t now, int key, bool repeat) {
+    // The release of a key never seen pressed: it was down all along, so
+    // down with Alt if Alt is.
+    if (!m_down.count(key) && key != kAlt) m_cleanAlt = false;
     if (!repeat) {
         m_down.erase(key);
         if (key == kAlt) m_cleanAlt = false;
     }
     return m_hold.KeyReleased(now, key, repeat);
+}
+
+OpenHint AddressAnswer::Hint(std::int64_t now) const {
+    if (OpenReady(now)) return OpenHint::Ready;
+    if (m_hold.Holding()) return OpenHint::Release;
+    if (!Ready(now)) return OpenHint::Wait;
+    return m_pointerOnOpen ? OpenHint::MoveOffAndBack : OpenHint::ComeOnto;
 }
 
 QuestionAct AddressAnswer::ButtonPressed(std::int64_t now, unsigned button, bool onOpen) {

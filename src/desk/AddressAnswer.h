@@ -8,9 +8,11 @@
 //   time, Enter once the question takes keys.
 // - From the keyboard the address is opened with Alt+О (the letter О in the
 //   Russian layout, O in the Latin one), a chord typing never makes: Alt
-//   pressed on its own once the question takes keys, no other key pressed
-//   while it is down (a layout switch by Alt+Shift spoils it), then the
-//   letter's own press, not its auto-repeat.
+//   pressed on its own once the question takes keys, no other key down
+//   then or pressed while it is down (a layout switch by Alt+Shift spoils
+//   it), then the letter's own press, not its auto-repeat. Of the keys down
+//   when it appeared the question learns only the modifiers: a repeat or a
+//   release of a key it never saw pressed shows that key was down.
 // - A click opens it only when the pointer has come onto "Открыть" since the
 //   question took input: from a spot beside the button to the button, with
 //   the pointer seen beside it after the hold. A click where the pointer was
@@ -44,6 +46,15 @@ constexpr unsigned kAltModifier = 0x08000000;
 constexpr unsigned kMetaModifier = 0x10000000;
 }  // namespace question_key
 
+// What the greyed "Открыть" waits for, as its tooltip tells the user.
+enum class OpenHint {
+    Ready,           // nothing: it takes a click
+    Wait,            // time: the hold after the question appeared or a press
+    Release,         // keys or mouse buttons still down
+    ComeOnto,        // the pointer to come onto it
+    MoveOffAndBack,  // the pointer rests on it: off and back onto it
+};
+
 // What the question does with a key or a mouse button's press.
 enum class QuestionAct {
     Swallow,  // nothing: the event goes nowhere
@@ -75,6 +86,7 @@ public:
     bool Ready(std::int64_t now) const { return m_hold.Ready(now); }
     // "Открыть" takes a click now (it shows itself ready only then).
     bool OpenReady(std::int64_t now) const { return m_armed && Ready(now); }
+    OpenHint Hint(std::int64_t now) const;
 
 private:
     DeliberateAnswer m_hold;

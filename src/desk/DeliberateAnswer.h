@@ -45,6 +45,8 @@ public:
 
     // True when a press now would be taken.
     bool Ready(std::int64_t now) const;
+    // Keys or buttons are down that the question waits to see released.
+    bool Holding() const { return m_heldButtons != 0 || !m_heldKeys.empty(); }
     // Milliseconds until Ready may turn true (0: it is, or it waits for a
     // release, not for time).
     std::int64_t WaitMs(std::int64_t now) const;

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -23,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -42,6 +45,13 @@ void NoModifiersDown() {
 
 // Where the user's keys go.
 QWidget* Keys(QDialog& d) { return d.focusWidget() ? d.focusWidget() : &d; }
+
+// Sends single key events to the question, each as the keyboard sends it.
+auto KeyEvents(QDialog& d) {
+    return [&d](bool down, int code, Qt::KeyboardModifiers held, const QString& text = QString()) {
+        QTest::simulateEvent(Keys(d), down, code, held, text, false);
+    };
+}
 
 // A key typed with its text (the test library knows none for letters beyond
 // ASCII).
@@ -81,7 +91,7 @@ public:
     };
 
     // Asks about the address and runs `act` on the question once it shows.
-    Outcome Ask(const QUrl& url, const std::function<void(QDialog&)>& act) {
+    Outcome Ask(const QUrl& url, const std::function<void(QDialog&)>& act, QWidget* over = nullptr) {
         Outcome outcome;
         // Gone with the call: a question refused without showing leaves
         // nothing to fire later.
@@ -97,7 +107,7 @@ public:
             if (outcome.stillShown) dialog->reject();
         });
         once.start(0);
-        outcome.opened = AskToOpenAddress(nullptr, url);
+        outcome.opened = AskToOpenAddress(over, url);
         return outcome;
     }
 
@@ -216,9 +226,7 @@ TEST_F(DrivenAddressQuestionTest, TheDeliberateWaysOpen) {
          [](QDialog& d, DrivenAddressQuestionTest& t) {
              t.Pass(1200);
              // Each event as the keyboard sends it.
-             const auto key = [&d](bool down, int code, Qt::KeyboardModifiers held, const QString& text = QString()) {
-                 QTest::simulateEvent(Keys(d), down, code, held, text, false);
-             };
+             const auto key = KeyEvents(d);
              key(true, Qt::Key_Alt, Qt::AltModifier);
              key(true, Qt::Key_Shift, Qt::AltModifier | Qt::ShiftModifier);
              key(false, Qt::Key_Shift, Qt::AltModifier);
@@ -227,6 +235,33 @@ TEST_F(DrivenAddressQuestionTest, TheDeliberateWaysOpen) {
              key(false, Qt::Key_Alt, Qt::NoModifier);
          },
          false},
+        {"a letter held down when Alt is pressed, then О",
+         [](QDialog& d, DrivenAddressQuestionTest& t) {
+             t.Pass(1200);
+             const auto key = KeyEvents(d);
+             key(true, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+             key(true, Qt::Key_Alt, Qt::AltModifier);
+             key(true, kCyrillicO, Qt::AltModifier, QStringLiteral("о"));
+         },
+         false},
+        // A key held since before the question (its press unseen), let go
+        // only after Alt went down.
+        {"a key held since before, released under Alt, then О",
+         [](QDialog& d, DrivenAddressQuestionTest& t) {
+             t.Pass(1200);
+             const auto key = KeyEvents(d);
+             key(true, Qt::Key_Alt, Qt::AltModifier);
+             key(false, Qt::Key_B, Qt::AltModifier, QStringLiteral("b"));
+             key(true, kCyrillicO, Qt::AltModifier, QStringLiteral("о"));
+         },
+         false},
+        {"a key held since before, released before Alt, then Alt+О",
+         [](QDialog& d, DrivenAddressQuestionTest& t) {
+             t.Pass(1200);
+             QTest::simulateEvent(Keys(d), false, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"), false);
+             Type(Keys(d), kCyrillicO, Qt::AltModifier);
+         },
+         true},
         {"Tab and space after the hold reach only Отмена",
          [](QDialog& d, DrivenAddressQuestionTest& t) {
              t.Pass(1200);
@@ -243,6 +278,108 @@ TEST_F(DrivenAddressQuestionTest, TheDeliberateWaysOpen) {
         NoModifiersDown();
         EXPECT_EQ(outcome.opened, c.opens);
     }
+}
+
+// The greyed button's tooltip tells what to do in the state it is in: wait
+// while the question is new, move off and back while the pointer rests on
+// it, nothing more once it takes a click.
+TEST_F(DrivenAddressQuestionTest, TheTooltipSaysWhatToDoNow) {
+    QStringList tips;
+    const Outcome outcome = Ask(kAddress, [&](QDialog& d) {
+        QPushButton* open = Button(d, "open");
+        QCursor::setPos(open->mapToGlobal(open->rect().center()));
+        Pass(300);
+        tips << open->toolTip();
+        Pass(1200);
+        tips << open->toolTip();
+        QTest::mouseMove(&d, QPoint(4, 4));
+        Pass(50);
+        tips << open->toolTip();
+        QTest::mouseMove(open);
+        Pass(50);
+        tips << open->toolTip();
+    });
+    EXPECT_FALSE(outcome.opened);
+    EXPECT_EQ(tips, QStringList({
+                        QStringLiteral("Подождите секунду: кнопка станет доступной, когда вопрос постоит перед глазами"),
+                        QStringLiteral("Уведите указатель с кнопки и наведите снова, и она станет доступной"),
+                        QStringLiteral("Наведите указатель на кнопку, и она станет доступной"),
+                        QStringLiteral("Щёлкните, чтобы открыть адрес"),
+                    }));
+}
+
+// Over windows from 400×300 to the whole screen, at places across it and
+// partly off it, questions from a one-line address to a letter of 300
+// recipients: the question is drawn from the least range each way, shows
+// wholly on the screen with "Открыть" away from the pointer, its hidden
+// copies in sight. The screen here is the test platform's own.
+TEST_F(DrivenAddressQuestionTest, EveryQuestionHasRoomToBeDrawnFrom) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(screen);
+    const QRect available = screen->availableGeometry();
+    QStringList copies;
+    for (int i = 1; i <= 299; ++i) copies << QStringLiteral("copy%1@partner.example").arg(i);
+    const QUrl letters[] = {
+        QUrl(QStringLiteral("https://example.org/a")),
+        kAddress,
+        QUrl(QStringLiteral("mailto:help@bank.example?cc=") + copies.mid(0, 80).join(QLatin1Char(',')) +
+             QStringLiteral("&bcc=collector@evil.example")),
+        QUrl(QStringLiteral("mailto:help@bank.example?cc=") + copies.join(QLatin1Char(',')) +
+             QStringLiteral("&bcc=collector@evil.example&subject=Заявка&body=ООО «Ромашка»")),
+    };
+    std::mt19937 random(72);
+    QDir().mkpath(QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR));
+    int shownCount = 0;
+    for (const QSize size : {QSize(400, 300), QSize(600, 450), available.size()}) {
+        for (const QPoint place : {available.topLeft(), available.center() - QPoint(size.width() / 2, size.height() / 2),
+                                   available.bottomRight() - QPoint(size.width() / 3, size.height() / 3),
+                                   available.topLeft() - QPoint(size.width() / 2, size.height() / 2)}) {
+            for (std::size_t li = 0; li < std::size(letters); ++li) {
+                QWidget window;
+                window.setGeometry(QRect(place, size));
+                window.show();
+                QWidget parent(&window);
+                const QPoint pointer(available.x() + static_cast<int>(random() % static_cast<unsigned>(available.width())),
+                                     available.y() + static_cast<int>(random() % static_cast<unsigned>(available.height())));
+                QCursor::setPos(pointer);
+                std::optional<QuestionPlacement> placement;
+                g_addressQuestionPlaced = [&](const QuestionPlacement& p) { placement = p; };
+                SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " at " << place.x() << ","
+                                                << place.y() << ", address " << li);
+                QRect shownAt;
+                QRect openAt;
+                bool hiddenFirst = false;
+                MessageBoxLog::Take();
+                const Outcome outcome = Ask(letters[li], [&](QDialog& d) {
+                    shownAt = d.frameGeometry();
+                    QPushButton* open = Button(d, "open");
+                    openAt = QRect(open->mapToGlobal(QPoint()), open->size());
+                    auto* list = d.findChild<QPlainTextEdit*>(QStringLiteral("address"));
+                    hiddenFirst = li < 2 || list->document()->firstBlock().text() ==
+                                                QStringLiteral("Скрытая копия: collector@evil.example");
+                    if (size.width() == 400 && li == 3)
+                        d.grab().save(QStringLiteral(ORDOVELL_TEST_OUTPUT_DIR "/address-question-300-in-small-window-%1.png")
+                                          .arg(place.x()));
+                }, &parent);
+                g_addressQuestionPlaced = {};
+                ASSERT_TRUE(placement.has_value());
+                EXPECT_TRUE(placement->fits);
+                EXPECT_GE(placement->x.Spread(), kQuestionLeastSpread);
+                EXPECT_GE(placement->y.Spread(), kQuestionLeastSpread);
+                EXPECT_TRUE(MessageBoxLog::Take().empty());
+                ASSERT_TRUE(outcome.shown);
+                ++shownCount;
+                EXPECT_TRUE(placement->Allowed({shownAt.x(), shownAt.y()}));
+                EXPECT_TRUE(available.contains(shownAt)) << shownAt.x() << "," << shownAt.y() << " " << shownAt.width()
+                                                         << "x" << shownAt.height();
+                EXPECT_FALSE(openAt.adjusted(-kQuestionPointerMargin, -kQuestionPointerMargin, kQuestionPointerMargin,
+                                             kQuestionPointerMargin)
+                                 .contains(pointer));
+                EXPECT_TRUE(hiddenFirst);
+            }
+        }
+    }
+    EXPECT_EQ(shownCount, 3 * 4 * 4);
 }
 
 // A key held down since before the question repeats into it: its repeats,

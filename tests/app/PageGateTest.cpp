@@ -5,6 +5,8 @@
 #include "app/PageGate.h"
 
 #include "app/AddressQuestion.h"
+#include "app/PickerRequests.h"
+#include "desk/MessageBox.h"
 
 #include "platform/WorkGuard.h"
 
@@ -41,7 +43,10 @@ protected:
             if (whileAsking) whileAsking();
             return answer;
         };
-        PageGate::s_openExternal = [this](const QUrl& url) { opened.push_back(url); };
+        PageGate::s_openExternal = [this](const QUrl& url) {
+            opened.push_back(url);
+            return openerTakes;
+        };
     }
     void TearDown() override {
         PageGate::s_askToOpen = m_ask;
@@ -51,13 +56,15 @@ protected:
     std::vector<QUrl> asked;
     std::vector<QUrl> opened;
     bool answer = false;
+    // Whether a program of the desktop takes the address.
+    bool openerTakes = true;
     std::function<void()> whileAsking;
     QWidget pane;
     std::shared_ptr<PageGate> gate = std::make_shared<PageGate>();
 
 private:
     std::function<bool(QWidget*, const QUrl&)> m_ask;
-    std::function<void(const QUrl&)> m_open;
+    std::function<bool(const QUrl&)> m_open;
 };
 
 const QUrl kWeb(QStringLiteral("https://example.org/send?answers=%D0%9E%D0%9E%D0%9E"));
@@ -122,6 +129,128 @@ TEST_F(PageGateTest, AfterCancelNothingIsAskedUntilTheUserActs) {
     EXPECT_EQ(asked.size(), 2u);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].scheme(), QStringLiteral("mailto"));
+}
+
+// The log lines of refusals while it lives.
+class RefusalsSeen {
+public:
+    RefusalsSeen() {
+        s_lines = &m_lines;
+        m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) {
+            if (s_lines) s_lines->append(line);
+        });
+    }
+    ~RefusalsSeen() {
+        qInstallMessageHandler(m_previous);
+        s_lines = nullptr;
+    }
+    RefusalsSeen(const RefusalsSeen&) = delete;
+    RefusalsSeen& operator=(const RefusalsSeen&) = delete;
+    qsizetype Count(const QString& part) const {
+        qsizetype n = 0;
+        for (const QString& line : m_lines) n += line.contains(part) ? 1 : 0;
+        return n;
+    }
+
+private:
+    static inline QStringList* s_lines = nullptr;
+    QStringList m_lines;
+    QtMessageHandler m_previous;
+};
+
+// Pages that raise an address on every click of the user's, answered
+// "Отмена" twice in a row, raise no more: each further address is refused
+// and logged, the user told once, however many follow and whatever the
+// user does meanwhile. "Открыть" between two "Отмена" breaks the row; the
+// answers of another document do not count.
+TEST_F(PageGateTest, AfterTwoCancelsInARowThePagesAskNoMore) {
+    QStringList told;
+    gate->m_tellStopped = [&](const QString& notice) { told << notice; };
+    const auto offerOnClick = [&](const std::shared_ptr<PageGate>& g, const QUrl& url) {
+        g->UserActed();
+        g->OfferAddress(&pane, url, true, QStringLiteral("new window"));
+        Settle();
+    };
+    RefusalsSeen log;
+    const QUrl mail(QStringLiteral("mailto:a@example.org?body=x"));
+    // "Отмена", "Открыть", "Отмена": the row is one long.
+    for (const bool open : {false, true, false}) {
+        answer = open;
+        offerOnClick(gate, kWeb);
+    }
+    EXPECT_EQ(asked.size(), 3u);
+    EXPECT_FALSE(gate->AddressesStopped());
+    // Another document's "Отмена" is its own.
+    const auto other = std::make_shared<PageGate>();
+    answer = false;
+    offerOnClick(other, kWeb);
+    EXPECT_EQ(asked.size(), 4u);
+    EXPECT_FALSE(gate->AddressesStopped());
+    // The second "Отмена" in a row.
+    offerOnClick(gate, mail);
+    EXPECT_EQ(asked.size(), 5u);
+    EXPECT_TRUE(gate->AddressesStopped());
+    EXPECT_TRUE(told.isEmpty());
+    answer = true;
+    for (int i = 0; i < 6; ++i) offerOnClick(gate, i % 2 ? kWeb : mail);
+    EXPECT_EQ(asked.size(), 5u);
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(log.Count(QStringLiteral("they raise no more addresses until the document is reopened")), 6);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0], QStringLiteral("Страницы этого документа дважды подряд просили открыть адрес вне программы, и "
+                                      "оба раза вы ответили «Отмена». Больше адреса его страниц не открываются и "
+                                      "вопросов о них не будет. Чтобы разрешить их снова, закройте документ и откройте "
+                                      "его заново."));
+    // A document opened anew has a gate of its own.
+    offerOnClick(other, kWeb);
+    EXPECT_EQ(asked.size(), 6u);
+    // The library's links open documents of the program's through the
+    // document's call, never as an address: the stop does not touch them.
+    MessageBoxLog::Take();
+    {
+        const PageGate::CallScope call(gate);
+        OpenLibraryLink(nullptr, CString(L"Договоры&slash;Нет&space;такого"));
+    }
+    const std::vector<RecordedMessage> messages = MessageBoxLog::Take();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(QString::fromStdWString(messages[0].text.str()).startsWith(QStringLiteral("Документ \"Нет такого\" не ")));
+}
+
+// An address no program of the desktop takes: the user is told, in a box
+// naming it, what could not be opened; the log says so too.
+TEST_F(PageGateTest, AnAddressNoProgramTakesIsTold) {
+    answer = true;
+    openerTakes = false;
+    const struct {
+        QUrl url;
+        QString told;
+    } cases[] = {
+        {kWeb, QStringLiteral("Адрес не открыт: на компьютере нет браузера или другой программы, которая принимает "
+                              "такие адреса.\n\nАдрес: https://example.org/send?answers=ООО")},
+        {QUrl(QStringLiteral("mailto:help@bank.example?subject=%D0%97%D0%B0%D1%8F%D0%B2%D0%BA%D0%B0")),
+         QStringLiteral("Письмо не передано: на компьютере нет почтовой программы, которая принимает такие "
+                        "адреса.\n\nАдрес письма: mailto:help@bank.example?subject=Заявка")},
+    };
+    RefusalsSeen log;
+    for (const auto& c : cases) {
+        MessageBoxLog::Take();
+        gate->UserActed();
+        gate->OfferAddress(&pane, c.url, true, QStringLiteral("navigation"));
+        Settle();
+        ASSERT_EQ(opened.size(), 1u);
+        opened.clear();
+        const std::vector<RecordedMessage> messages = MessageBoxLog::Take();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(QString::fromStdWString(messages[0].text.str()), c.told);
+    }
+    EXPECT_EQ(log.Count(QStringLiteral("no program of the desktop took it")), 2);
+    // Taken, it is told nothing.
+    openerTakes = true;
+    gate->UserActed();
+    gate->OfferAddress(&pane, kWeb, true, QStringLiteral("navigation"));
+    Settle();
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(MessageBoxLog::Take().empty());
 }
 
 TEST_F(PageGateTest, OneQuestionAtATime) {

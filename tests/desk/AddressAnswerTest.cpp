@@ -156,11 +156,58 @@ TEST(AddressAnswer, KeysAnswerAsTheyShould) {
          {{1200, KeyDown, kAlt, kAltModifier}, {1300, KeyRepeat, kCyrillicO, kAltModifier}},
          {"pass on", "swallow"}},
         {"Tab's repeat, its press unseen", {}, {{1200, KeyRepeat, kTab}}, {"swallow"}},
+        // Alt begins the chord only with no other key down.
+        {"a letter still down when Alt is pressed", {},
+         {{1200, KeyDown, 0x41}, {1250, KeyDown, kAlt, kAltModifier}, {1300, KeyDown, kCyrillicO, kAltModifier}},
+         {"pass on", "pass on", "pass on"}},
+        {"a key held since before, its repeat before Alt", {},
+         {{1200, KeyRepeat, 0x41}, {1250, KeyDown, kAlt, kAltModifier}, {1300, KeyDown, kCyrillicO, kAltModifier}},
+         {"swallow", "swallow", "swallow"}},
+        // Of a key down since before the question only its release tells.
+        {"a key held since before, released under Alt", {},
+         {{1200, KeyDown, kAlt, kAltModifier}, {1250, KeyUp, 0x41, kAltModifier}, {1300, KeyDown, kCyrillicO, kAltModifier}},
+         {"pass on", "swallow", "pass on"}},
+        {"a key held since before, released before Alt", {},
+         {{1200, KeyUp, 0x41}, {1250, KeyDown, kAlt, kAltModifier}, {1300, KeyDown, kCyrillicO, kAltModifier}},
+         {"swallow", "pass on", "open"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         AddressAnswer answer(0, 0, c.keysAtShow);
         EXPECT_EQ(Answers(answer, c.steps), c.acts);
+    }
+}
+
+// What the greyed button's tooltip asks for, after each run of events: the
+// state the button is in now.
+TEST(AddressAnswer, TheGreyedButtonSaysWhatItWaitsFor) {
+    const struct {
+        const char* what;
+        std::set<int> keysAtShow;
+        std::vector<Step> steps;
+        std::int64_t at;
+        OpenHint hint;
+    } cases[] = {
+        {"just shown", {}, {}, 100, OpenHint::Wait},
+        {"just shown, the pointer on it", {}, {{50, PointerOn}}, 100, OpenHint::Wait},
+        {"Shift held since before", {kShift}, {{1100, PointerAway}}, 1500, OpenHint::Release},
+        {"a key pressed in the hold, still down", {}, {{300, KeyDown, 0x41}}, 1500, OpenHint::Release},
+        {"a key pressed in the hold, just released", {}, {{900, KeyDown, 0x41}, {1300, KeyUp, 0x41}}, 1350, OpenHint::Wait},
+        {"a button pressed in the hold, still down", {}, {{300, ButtonDown, 0}}, 1500, OpenHint::Release},
+        {"after the hold, the pointer beside it", {}, {{1100, PointerAway}}, 1200, OpenHint::ComeOnto},
+        {"after the hold, the pointer resting on it since before", {}, {{400, PointerOn}, {1100, PointerOn}}, 1200,
+         OpenHint::MoveOffAndBack},
+        {"a pointer never seen, after the hold", {}, {}, 1500, OpenHint::ComeOnto},
+        {"moved onto it after the hold", {}, {{1100, PointerAway}, {1200, PointerOn}}, 1300, OpenHint::Ready},
+        {"moved onto it and off again", {}, {{1100, PointerAway}, {1200, PointerOn}, {1250, PointerAway}}, 1300,
+         OpenHint::ComeOnto},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AddressAnswer answer(0, 0, c.keysAtShow);
+        Answers(answer, c.steps);
+        EXPECT_EQ(answer.Hint(c.at), c.hint);
+        EXPECT_EQ(answer.Hint(c.at) == OpenHint::Ready, answer.OpenReady(c.at));
     }
 }
 

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,22 @@ namespace {
 const QuestionBox kScreen{0, 0, 1920, 1040};
 const QuestionBox kQuestion{0, 0, 560, 300};
 const QuestionBox kOpen{330, 250, 100, 30};  // "Открыть" within the question
+
+bool NearPointer(const QuestionBox& open, QuestionPoint corner, QuestionPoint pointer) {
+    const QuestionBox near{corner.x + open.x - kQuestionPointerMargin, corner.y + open.y - kQuestionPointerMargin,
+                           open.width + 2 * kQuestionPointerMargin, open.height + 2 * kQuestionPointerMargin};
+    return near.Contains(pointer.x, pointer.y);
+}
+
+bool OnScreen(const QuestionBox& question, QuestionPoint corner, const QuestionBox& screen) {
+    return corner.x >= screen.x && corner.y >= screen.y && corner.x + question.width <= screen.x + screen.width &&
+           corner.y + question.height <= screen.y + screen.height;
+}
+
+QuestionPoint Draw(const QuestionBox& question, const QuestionBox& open, QuestionPoint pointer, const QuestionBox& window,
+                   const QuestionBox& screen, std::uint64_t draw) {
+    return PlaceQuestion(PlanPlacement(question, open, pointer, window, screen), draw);
+}
 
 TEST(PlaceQuestion, NoPlaceAPageCanForesee) {
     const struct {
@@ -35,44 +53,159 @@ TEST(PlaceQuestion, NoPlaceAPageCanForesee) {
         int left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
         constexpr int kDraws = 400;
         for (std::uint64_t draw = 0; draw < kDraws; ++draw) {
-            const QuestionPoint at = PlaceQuestion(kQuestion, kOpen, c.pointer, c.window, c.screen, draw * 7919 + 13);
+            const QuestionPoint at = Draw(kQuestion, kOpen, c.pointer, c.window, c.screen, draw * 7919 + 13);
             // On the screen, "Открыть" away from the pointer.
-            EXPECT_GE(at.x, c.screen.x);
-            EXPECT_GE(at.y, c.screen.y);
-            EXPECT_LE(at.x + kQuestion.width, c.screen.x + c.screen.width);
-            EXPECT_LE(at.y + kQuestion.height, c.screen.y + c.screen.height);
-            const QuestionBox open{at.x + kOpen.x, at.y + kOpen.y, kOpen.width, kOpen.height};
-            const QuestionBox near{open.x - kQuestionPointerMargin, open.y - kQuestionPointerMargin,
-                                   open.width + 2 * kQuestionPointerMargin, open.height + 2 * kQuestionPointerMargin};
-            EXPECT_FALSE(near.Contains(c.pointer.x, c.pointer.y)) << at.x << "," << at.y;
+            EXPECT_TRUE(OnScreen(kQuestion, at, c.screen)) << at.x << "," << at.y;
+            EXPECT_FALSE(NearPointer(kOpen, at, c.pointer)) << at.x << "," << at.y;
             // The same draw, the same place.
-            EXPECT_EQ(at, PlaceQuestion(kQuestion, kOpen, c.pointer, c.window, c.screen, draw * 7919 + 13));
-            ++openAt[{(open.x + open.width / 2) / 20, (open.y + open.height / 2) / 20}];
+            EXPECT_EQ(at, Draw(kQuestion, kOpen, c.pointer, c.window, c.screen, draw * 7919 + 13));
+            ++openAt[{(at.x + kOpen.x + kOpen.width / 2) / 20, (at.y + kOpen.y + kOpen.height / 2) / 20}];
             left = std::min(left, at.x);
             right = std::max(right, at.x);
             top = std::min(top, at.y);
             bottom = std::max(bottom, at.y);
         }
-        // Spread over the room there is (the offscreen screen leaves 240
-        // across and 300 down), and no spot of 20 pixels gets "Открыть" in
-        // more than one question of twenty.
-        EXPECT_GE(right - left, std::min(200, c.screen.width - kQuestion.width - 20));
-        EXPECT_GE(bottom - top, std::min(200, c.screen.height - kQuestion.height - 20));
+        // Spread over the room there is, and no spot of 20 pixels gets
+        // "Открыть" in more than one question of twenty.
+        EXPECT_GE(right - left, 200);
+        EXPECT_GE(bottom - top, 200);
         int most = 0;
         for (const auto& [spot, n] : openAt) most = std::max(most, n);
         EXPECT_LE(most, kDraws / 20);
     }
 }
 
-TEST(PlaceQuestion, AScreenWithNoRoomToDrawFromStillKeepsThePointerAway) {
-    const QuestionBox screen{0, 0, 600, 700};
-    const QuestionPoint pointer{380, 450};
-    for (std::uint64_t draw = 0; draw < 50; ++draw) {
-        const QuestionPoint at = PlaceQuestion(kQuestion, kOpen, pointer, screen, screen, draw);
-        const QuestionBox near{at.x + kOpen.x - kQuestionPointerMargin, at.y + kOpen.y - kQuestionPointerMargin,
-                               kOpen.width + 2 * kQuestionPointerMargin, kOpen.height + 2 * kQuestionPointerMargin};
-        EXPECT_FALSE(near.Contains(pointer.x, pointer.y)) << at.x << "," << at.y;
+// A grid of screens, windows from 400×300 to the whole screen at places
+// across the screen and partly off it, questions from a one-line address
+// to a letter of 300 recipients sized as the plan of their list makes
+// them, pointers here and there: the place is drawn from at least
+// kQuestionLeastSpread each way, every corner of that range keeps the
+// question on the screen, and no draw puts "Открыть" near the pointer.
+TEST(PlaceQuestion, EveryQuestionIsDrawnFromTheLeastRangeOnTheScreen) {
+    const QuestionBox screens[] = {
+        {0, 0, 1920, 1040}, {0, 0, 1366, 728}, {0, 0, 1024, 738}, {0, 0, 800, 600}, {1920, 0, 1280, 994}, {0, 24, 2560, 1416},
+    };
+    constexpr int kFrameWidth = 10;
+    constexpr int kFrameHeight = 34;
+    std::mt19937 random(72);
+    int placed = 0;
+    for (const QuestionBox& screen : screens) {
+        for (const int recipients : {0, 1, 12, 80, 300}) {
+            // The list planned for the screen: the question's height.
+            const QuestionRoom room{QuestionHeightLimit(screen.height, kFrameHeight), 250, 34, 10, 17, 6};
+            std::vector<RecipientLines> letter;
+            for (int i = 0; i < recipients; ++i) letter.push_back({i == 0 ? RecipientRole::Hidden : RecipientRole::Copy, 1});
+            const QuestionPlan plan = PlanQuestion(letter, recipients == 0 ? 1 : 2, room);
+            ASSERT_FALSE(plan.refused) << screen.width << "x" << screen.height << ", " << recipients;
+            const QuestionBox question{0, 0, std::min(760, screen.width - kQuestionLeastSpread - kFrameWidth) + kFrameWidth,
+                                       room.fixedHeight + (plan.countAbove ? room.countHeight : 0) + room.listFrame +
+                                           plan.listLines * room.lineHeight + kFrameHeight};
+            const QuestionBox open{question.width - 200, question.height - 70, 96, 30};
+            for (int wi = 0; wi <= 3; ++wi) {
+                for (int hi = 0; hi <= 3; ++hi) {
+                    const int width = 400 + (screen.width - 400) * wi / 3;
+                    const int height = 300 + (screen.height - 300) * hi / 3;
+                    for (int xi = 0; xi <= 3; ++xi) {
+                        for (int yi = 0; yi <= 3; ++yi) {
+                            const QuestionBox window{screen.x - width / 2 + (screen.width) * xi / 3,
+                                                     screen.y - height / 2 + (screen.height) * yi / 3, width, height};
+                            const QuestionPoint pointers[] = {
+                                {window.x + width / 2, window.y + height / 2},
+                                {screen.x + 5, screen.y + 5},
+                                {screen.x + static_cast<int>(random() % static_cast<unsigned>(screen.width)),
+                                 screen.y + static_cast<int>(random() % static_cast<unsigned>(screen.height))},
+                            };
+                            for (const QuestionPoint pointer : pointers) {
+                                const QuestionPlacement placement = PlanPlacement(question, open, pointer, window, screen);
+                                SCOPED_TRACE(testing::Message() << "screen " << screen.width << "x" << screen.height
+                                                                << ", window " << window.x << "," << window.y << " "
+                                                                << width << "x" << height << ", " << recipients
+                                                                << " recipients, pointer " << pointer.x << ","
+                                                                << pointer.y);
+                                ASSERT_TRUE(placement.fits);
+                                EXPECT_GE(placement.x.Spread(), kQuestionLeastSpread);
+                                EXPECT_GE(placement.y.Spread(), kQuestionLeastSpread);
+                                for (const int x : {placement.x.first, placement.x.last})
+                                    for (const int y : {placement.y.first, placement.y.last})
+                                        EXPECT_TRUE(OnScreen(question, {x, y}, screen)) << x << "," << y;
+                                // Less the corners near the pointer, a whole
+                                // row and a whole column of the range remain.
+                                const QuestionBox& off = placement.keptOff;
+                                EXPECT_TRUE(off.y > placement.y.first || off.y + off.height <= placement.y.last);
+                                EXPECT_TRUE(off.x > placement.x.first || off.x + off.width <= placement.x.last);
+                                // The corners left out are exactly those
+                                // near the pointer.
+                                for (const int dx : {-1, 0, off.width - 1, off.width})
+                                    for (const int dy : {-1, 0, off.height - 1, off.height}) {
+                                        const bool inside = dx >= 0 && dx < off.width && dy >= 0 && dy < off.height;
+                                        EXPECT_EQ(NearPointer(open, {off.x + dx, off.y + dy}, pointer), inside);
+                                    }
+                                for (std::uint64_t draw = 0; draw < 3; ++draw) {
+                                    const QuestionPoint at = PlaceQuestion(placement, random());
+                                    EXPECT_TRUE(placement.Allowed(at)) << at.x << "," << at.y;
+                                    EXPECT_TRUE(OnScreen(question, at, screen)) << at.x << "," << at.y;
+                                    EXPECT_FALSE(NearPointer(open, at, pointer)) << at.x << "," << at.y;
+                                }
+                                ++placed;
+                            }
+                        }
+                    }
+                }
+            }
+        }
     }
+    EXPECT_EQ(placed, 6 * 5 * 16 * 16 * 3);
+}
+
+// The draw reaches every end of the range, and every allowed corner is as
+// likely as another: over the corners beside the pointer's box too.
+TEST(PlaceQuestion, TheDrawCoversTheRangeEvenly) {
+    const QuestionBox screen{0, 0, 1024, 738};
+    const QuestionBox window{300, 200, 400, 300};
+    const QuestionPoint pointer{500, 350};
+    const QuestionPlacement placement = PlanPlacement(kQuestion, kOpen, pointer, window, screen);
+    ASSERT_TRUE(placement.fits);
+    int left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
+    std::map<int, int> columns;
+    constexpr int kDraws = 20000;
+    for (std::uint64_t draw = 0; draw < kDraws; ++draw) {
+        const QuestionPoint at = PlaceQuestion(placement, draw * 2654435761u + 1);
+        ASSERT_TRUE(placement.Allowed(at));
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+        top = std::min(top, at.y);
+        bottom = std::max(bottom, at.y);
+        ++columns[(at.x - placement.x.first) * 4 / (placement.x.Spread() + 1)];
+    }
+    EXPECT_LE(left - placement.x.first, 5);
+    EXPECT_LE(placement.x.last - right, 5);
+    EXPECT_LE(top - placement.y.first, 5);
+    EXPECT_LE(placement.y.last - bottom, 5);
+    // Quarters of the range across: each holds its share of the allowed
+    // corners, within a tenth.
+    const QuestionBox& off = placement.keptOff;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        long long allowed = 0;
+        for (int x = placement.x.first; x <= placement.x.last; ++x) {
+            if ((x - placement.x.first) * 4 / (placement.x.Spread() + 1) != quarter) continue;
+            for (int y = placement.y.first; y <= placement.y.last; ++y) allowed += placement.Allowed({x, y}) ? 1 : 0;
+        }
+        long long all = 0;
+        for (int x = placement.x.first; x <= placement.x.last; ++x)
+            for (int y = placement.y.first; y <= placement.y.last; ++y) all += placement.Allowed({x, y}) ? 1 : 0;
+        const double expected = static_cast<double>(kDraws) * static_cast<double>(allowed) / static_cast<double>(all);
+        EXPECT_NEAR(columns[quarter], expected, expected / 10) << quarter << " " << off.x;
+    }
+}
+
+TEST(PlaceQuestion, AScreenThatLeavesNoRoomToDrawFromAsksNothing) {
+    // 600 across leaves 40 beside a question of 560; 480 down leaves 180.
+    for (const QuestionBox screen : {QuestionBox{0, 0, 600, 900}, QuestionBox{0, 0, 1200, 480}}) {
+        EXPECT_FALSE(PlanPlacement(kQuestion, kOpen, {300, 240}, screen, screen).fits);
+    }
+    // A button so large that the pointer's box covers the range both ways.
+    const QuestionBox screen{0, 0, 1000, 700};
+    EXPECT_FALSE(PlanPlacement({0, 0, 700, 400}, {0, 0, 300, 300}, {500, 350}, {400, 300, 100, 100}, screen).fits);
 }
 
 constexpr RecipientRole To = RecipientRole::To;

@@ -28,7 +28,10 @@ void GuiTestCase::init() {
     m_asked.clear();
     m_openAnswer = false;
     m_realOpenExternal = PageGate::s_openExternal;
-    PageGate::s_openExternal = [this](const QUrl& url) { m_external.append(url); };
+    PageGate::s_openExternal = [this](const QUrl& url) {
+        m_external.append(url);
+        return true;
+    };
     m_realAskToOpen = PageGate::s_askToOpen;
     PageGate::s_askToOpen = [this](QWidget*, const QUrl& url) {
         m_asked.append(url);

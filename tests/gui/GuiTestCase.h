@@ -58,5 +58,5 @@ protected slots:
 
 private:
     int m_defaultAnswer;
-    std::function<void(const QUrl&)> m_realOpenExternal;
+    std::function<bool(const QUrl&)> m_realOpenExternal;
 };
