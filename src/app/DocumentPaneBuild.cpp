@@ -67,17 +67,18 @@ DocumentPaneBuild::~DocumentPaneBuild() {
     m_thread.join();
 }
 
+void DocumentPaneBuild::TakeShells(const CKveldDoc& doc) {
+    auto page = std::make_unique<CShell>(doc.m_body.m_shellPage);
+    auto text = std::make_unique<CShell>(doc.m_body.m_shellText);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_page = std::move(page);
+    m_text = std::move(text);
+}
+
 void DocumentPaneBuild::Post(const CKveldDoc& doc, bool shells, int serial, int from, const QString& base) {
+    if (shells) TakeShells(doc);
     auto job = std::make_unique<Job>();
     job->serial = serial;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    // The shells go with the first job and whenever they changed; a job
-    // replaced keeps the shells it brought for the one replacing it.
-    if (shells || !m_haveShells || (m_waiting && m_waiting->text)) {
-        job->page = doc.m_body.m_shellPage;
-        job->text = doc.m_body.m_shellText;
-        m_haveShells = true;
-    }
     job->interview = doc.m_body.m_shellInterview;
     job->path = doc.GetPathName();
     job->filePath = doc.m_strFilePath;
@@ -89,6 +90,18 @@ void DocumentPaneBuild::Post(const CKveldDoc& doc, bool shells, int serial, int 
     job->notTemplate = doc.m_bNotTemplate;
     job->from = from;
     job->base = base;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // The shells go with the next job built; a job replaced hands its own on.
+    if (m_waiting && m_waiting->text) {
+        job->page = std::move(m_waiting->page);
+        job->text = std::move(m_waiting->text);
+    }
+    if (m_text) {
+        job->page = std::move(*m_page);
+        job->text = std::move(*m_text);
+        m_page.reset();
+        m_text.reset();
+    }
     m_waiting = std::move(job);
     m_changed.notify_all();
 }

@@ -44,10 +44,13 @@ public:
     // Gives up the build running and ends the thread.
     ~DocumentPaneBuild() override;
 
+    // Takes the text and the page setup of `doc` for the next build (at
+    // once when the window opens, so that no key waits for their copy).
+    void TakeShells(const CKveldDoc& doc);
     // Builds the document as `doc` holds it now, for job `serial`; the text
-    // and the page setup are taken only with `shells` (and at the first
-    // job). `from` and `base`: the number and the text of the body the pane
-    // was given last (0: none), for the change.
+    // and the page setup are taken afresh only with `shells`. `from` and
+    // `base`: the number and the text of the body the pane was given last
+    // (0: none), for the change.
     void Post(const CKveldDoc& doc, bool shells, int serial, int from, const QString& base);
     // A job is waiting or being built.
     bool Busy() const;
@@ -63,7 +66,7 @@ private:
     std::condition_variable m_changed;
     std::unique_ptr<Job> m_waiting;
     bool m_building = false;
-    bool m_haveShells = false;
+    std::unique_ptr<CShell> m_page, m_text;  // for the next job
     bool m_stop = false;
     std::atomic<bool> m_stopBuild{false};  // the build running is given up
     std::unique_ptr<CKveldDoc> m_doc;  // the builder thread's own

@@ -324,6 +324,7 @@ DocumentWindow::DocumentWindow(DocumentHost& host, std::unique_ptr<CKveldDoc> do
     connect(&m_refreshTimer, &QTimer::timeout, this, &DocumentWindow::BuildDocumentPane);
     m_paneBuild = new DocumentPaneBuild(this);
     connect(m_paneBuild, &DocumentPaneBuild::built, this, &DocumentWindow::OnDocumentPaneBuilt);
+    m_paneBuild->TakeShells(*m_doc);
     m_tempCopyWriter = std::make_unique<CTempCopyWriter>(m_doc->GetPathName(), [this](const CString& why) {
         qCWarning(lcSave).noquote() << "the crash copy" << ToQString(TempCopyPath()) << "was not written:"
                                     << LogPrefix(why, 200);

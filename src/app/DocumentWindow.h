@@ -262,5 +262,5 @@ private:
     bool m_refreshPending = false;
     // Builds the document pane's page off the user-interface thread.
     DocumentPaneBuild* m_paneBuild = nullptr;
-    bool m_shellsChanged = true;
+    bool m_shellsChanged = false;
 };
