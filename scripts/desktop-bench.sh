@@ -2,7 +2,7 @@
 # Runs the desktop benchmark (ordovell_desktop_bench) of one or more builds,
 # in turn, round after round, so that builds compared meet the same load:
 #
-#   bash scripts/desktop-bench.sh [--x] [--typing|--paste] [--rounds N] [--cores LIST] BENCH [BENCH ...]
+#   bash scripts/desktop-bench.sh [--x] [--typing|--paste|--large|--large-256] [--rounds N] [--cores LIST] BENCH [BENCH ...]
 #
 #   --x           on an X server of its own (Xvfb, a fresh display, 24-bit,
 #                 1920x1080) through Qt's xcb platform; offscreen otherwise
@@ -11,6 +11,9 @@
 #   --paste       a word of a million letters pasted into an answer (in a
 #                 one-line and in a multi-line field), and the keys after
 #                 it, only
+#   --large       keys typed into documents of 4.3 MB and 64 MB: when the
+#                 last is stored and shown, the interface thread's longest
+#                 stall (--large-256: and a document of 255 MiB)
 #   --rounds N    rounds of every build (3 by default)
 #   --cores LIST  the CPUs every run is pinned to (taskset -c LIST), e.g. 2,3
 #
@@ -24,6 +27,8 @@ while [ $# -gt 0 ]; do
     --x) x=1; shift ;;
     --typing) args=(--typing); shift ;;
     --paste) args=(--paste); shift ;;
+    --large) args=(--large); shift ;;
+    --large-256) args=(--large --256); shift ;;
     --rounds) rounds=$2; shift 2 ;;
     --cores) cores=$2; shift 2 ;;
     -*) echo "unknown option $1" >&2; exit 2 ;;
@@ -31,7 +36,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 if [ $# -eq 0 ]; then
-    echo "usage: $0 [--x] [--typing|--paste] [--rounds N] [--cores LIST] BENCH [BENCH ...]" >&2
+    echo "usage: $0 [--x] [--typing|--paste|--large|--large-256] [--rounds N] [--cores LIST] BENCH [BENCH ...]" >&2
     exit 2
 fi
 

@@ -19,7 +19,8 @@
 //     document pane showing it, then from each of the next keys to the
 //     document pane showing it (median and 90th percentile of 20 keys at a
 //     clerk's pace) (--paste: this only).
-// --typing measures the typing only.
+// --typing measures the typing only; --large the typing into documents of
+// 4.3 MB and 64 MB (--large --256: and of 255 MiB).
 // Runs on a temporary home, headless (QT_QPA_PLATFORM=offscreen) or on a
 // display, with QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu (and
 // QTWEBENGINE_DISABLE_SANDBOX=1 as root); scripts/desktop-bench.sh runs it
@@ -256,6 +257,76 @@ void MeasureTyping(OrdovellApp& app, const QString& path, const char* name) {
     std::fflush(stdout);
 }
 
+// Typing into a large document (the sample contract repeated until its
+// file holds `bytes`): 16 letters into the city's field at a clerk's pace
+// (80 ms), then how long until the answer holds the last letter and until
+// the document pane shows it, and the longest the user-interface thread
+// went without turning its event loop meanwhile (a stall the keys and the
+// screen wait for).
+void MeasureLargeTyping(OrdovellApp& app, const QString& path, qint64 bytes, const char* name) {
+    QFile::remove(path);
+    {
+        // What one more copy of the text adds to the file.
+        const QString probe = path + QStringLiteral(".probe");
+        WriteSampleContract(probe, 1);
+        const qint64 one = QFileInfo(probe).size();
+        WriteSampleContract(probe, 2);
+        const qint64 each = QFileInfo(probe).size() - one;
+        QFile::remove(probe);
+        if (each <= 0 || !WriteSampleContract(path, static_cast<int>((bytes - one) / each) + 1)) {
+            std::printf("%s: could not write\n", name);
+            return;
+        }
+    }
+    QElapsedTimer open;
+    open.start();
+    DocumentWindow* w = app.Main()->OpenDocument(path);
+    if (!w || !WaitFor([&] { return WindowReady(w); }, 600000)) {
+        std::printf("%s: could not open\n", name);
+        return;
+    }
+    const double opened = open.nsecsElapsed() / 1e6;
+    RunJs(w->DataEntryPane(), QStringLiteral("var f=document.getElementById('1'); f.focus(); "
+                                             "f.setSelectionRange(f.value.length, f.value.length); 1"));
+    WaitFor([&] { return w->DataEntryPane()->EditableFocus(); });
+    WaitFor([&] { return w->ShownChangeSerial() == w->ChangeSerial(); }, 600000);
+    QTest::qWait(500);
+    const QString before = Q(AnswerOf(w, L"Город"));
+    // The event loop's turns: the longest gap between two ticks of a 5 ms timer.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTick = 0, longest = 0;
+    QTimer ticks;
+    ticks.setInterval(5);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longest = std::max(longest, now - lastTick);
+        lastTick = now;
+    });
+    lastTick = clock.elapsed();
+    ticks.start();
+    const QString letters = QStringLiteral("абвгдежзиклмнопр");
+    for (const QChar letter : letters) {
+        const Qt::Key key = static_cast<Qt::Key>(letter.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Press, w->DataEntryPane()->focusProxy(), key, QString(letter), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w->DataEntryPane()->focusProxy(), key, QString(letter), Qt::NoModifier);
+        QTest::qWait(80);
+    }
+    const qint64 lastKey = clock.elapsed();
+    WaitFor([&] { return Q(AnswerOf(w, L"Город")) == before + letters; }, 600000);
+    const qint64 stored = clock.elapsed() - lastKey;
+    WaitFor([&] { return w->ShownChangeSerial() == w->ChangeSerial(); }, 600000);
+    const qint64 shown = clock.elapsed() - lastKey;
+    ticks.stop();
+    std::printf("%-28s %6.1f MB: opened in %.1f s; 16 keys at 80 ms: the last stored %lld ms and shown in the "
+                "document pane %lld ms after it; longest stall of the interface thread %lld ms; %d rebuilds\n",
+                name, QFileInfo(path).size() / 1e6, opened / 1000.0, static_cast<long long>(stored),
+                static_cast<long long>(shown), static_cast<long long>(longest), w->RefreshCount());
+    std::fflush(stdout);
+    app.Main()->CloseDocument(w);
+    WaitFor([&] { return !app.Main()->Documents().contains(w); }, 600000);
+}
+
 // The words of a text: runs of letters and digits.
 QSet<QString> Words(const QString& text) {
     QSet<QString> words;
@@ -462,6 +533,22 @@ int main(int argc, char** argv) {
             MeasurePaste(app, home.Document(QStringLiteral("Договор.ordv"), 1), "paste of 1 M letters:");
             MeasurePaste(app, WriteMemoContract(home.Path() + QStringLiteral("/Documents/Договор с полем.ordv")),
                          "  into a multi-line field:");
+        }
+        ReleasePaneProfile();
+        PrintMachine();
+        return 0;
+    }
+    if (argc > 1 && QByteArray(argv[1]) == "--large") {
+        {
+            TempHome home;
+            OrdovellApp app;
+            if (!app.StartUp({})) return 1;
+            WaitLoaded(app.Main()->ActiveDocument()->DocumentPane());
+            const QString folder = home.Path() + QStringLiteral("/Documents/");
+            MeasureLargeTyping(app, folder + QStringLiteral("4.ordv"), 4300 * 1024, "typing, 4.3 MB:");
+            MeasureLargeTyping(app, folder + QStringLiteral("64.ordv"), 64ll * 1000 * 1000, "typing, 64 MB:");
+            if (argc > 2 && QByteArray(argv[2]) == "--256")
+                MeasureLargeTyping(app, folder + QStringLiteral("256.ordv"), (256ll << 20) - (1 << 20), "typing, 255 MiB:");
         }
         ReleasePaneProfile();
         PrintMachine();

@@ -110,7 +110,7 @@ std::vector<BodyEdit> BodyEdits(const QString& base, const QString& html) {
     return edits;
 }
 
-QString ChangeBodyCall(int number, int from, const QString& base, const QString& html) {
+QString ChangeBodyArguments(const QString& base, const QString& html) {
     QString places;
     QJsonArray texts;
     for (const BodyEdit& edit : BodyEdits(base, html)) {
@@ -118,10 +118,15 @@ QString ChangeBodyCall(int number, int from, const QString& base, const QString&
         places += QString::number(edit.start) + QLatin1Char(',') + QString::number(edit.end);
         texts.append(html.mid(edit.from, edit.to - edit.from));
     }
-    return QStringLiteral("window.__ordovellChangeBody(%1,%2,[%3],%4)")
-        .arg(number)
-        .arg(from)
-        .arg(places, QString::fromUtf8(QJsonDocument(texts).toJson(QJsonDocument::Compact)));
+    return QStringLiteral("[%1],%2").arg(places, QString::fromUtf8(QJsonDocument(texts).toJson(QJsonDocument::Compact)));
+}
+
+QString ChangeBodyCall(int number, int from, const QString& arguments) {
+    return QStringLiteral("window.__ordovellChangeBody(%1,%2,%3)").arg(number).arg(from).arg(arguments);
+}
+
+QString ChangeBodyCall(int number, int from, const QString& base, const QString& html) {
+    return ChangeBodyCall(number, from, ChangeBodyArguments(base, html));
 }
 
 QString ReadPageCall() {

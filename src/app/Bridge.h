@@ -47,6 +47,10 @@ QWebEngineScript BridgeScript();
 // again and nothing in the page changed meanwhile.
 QString PutBodyCall(int number, const QString& html);
 QString ChangeBodyCall(int number, int from, const QString& base, const QString& html);
+// The same in two steps, the first of which may run on any thread: what
+// changed from base to html, and the call that gives it to the page.
+QString ChangeBodyArguments(const QString& base, const QString& html);
+QString ChangeBodyCall(int number, int from, const QString& arguments);
 
 // One change that turns an earlier text into a later one: the earlier
 // text's characters [start, end) give way to the later text's [from, to).

@@ -37,6 +37,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -206,6 +207,31 @@ CString RefusedCopyMessage(const QString& path, const FileResult& refusal) {
            L"\n\nДокумент открыт из своего файла; копия оставлена там, где указано выше.";
 }
 
+// The answers too long for their interview page to carry to the program,
+// which the pages show read-only (HeldBackAnswers), each with its length;
+// empty when there are none.
+CString HeldBackMessage(const CKveldDoc& doc) {
+    CString list;
+    const CShell& interview = doc.m_body.m_shellInterview;
+    for (int p = 0; p < interview.GetRazCount(); ++p) {
+        const std::vector<bool> held = HeldBackAnswers(doc, p);
+        for (size_t q = 0; q < held.size(); ++q) {
+            if (!held[q]) continue;
+            const CPun& header = interview.GetRaz(p)->GetPar(static_cast<int>(q))->m_header;
+            list += FromQString(QStringLiteral("\n«%1» (страница «%2»): %3 знаков")
+                                    .arg(ToQString(header.m_strName), ToQString(interview.GetRaz(p)->m_header.m_strName),
+                                         QLocale(QLocale::Russian).toString(header.m_strValue.GetLength())));
+        }
+    }
+    if (list.IsEmpty()) return list;
+    return FromQString(QStringLiteral("Ответы страницы опроса передаются программе вместе, не более чем около %1 "
+                                      "миллионов знаков. Эти ответы длиннее, и их поля показывают только начало "
+                                      "ответа, без права изменения; в документе ответы сохранятся такими, как "
+                                      "записаны:\n")
+                           .arg(kBridgeCallLimit / (1024 * 1024))) +
+           list;
+}
+
 } // namespace
 
 DocumentWindow* DocumentWindow::Open(DocumentHost& host, const QString& path, OpenFailure* failure, QString* ownCopy) {
@@ -240,6 +266,8 @@ DocumentWindow* DocumentWindow::Open(DocumentHost& host, const QString& path, Op
     // folder refuses new files is written in place.
     const bool cannotWriteBack = !programDocument && !CanWriteFile(FromQString(canonical));
     auto* window = new DocumentWindow(host, std::move(doc), canonical, programDocument, cannotWriteBack);
+    if (const CString held = HeldBackMessage(*window->m_doc); !held.IsEmpty())
+        AfxMessageBox(held, MB_OK | MB_ICONINFORMATION);
     if (window->m_doc->m_refusedCopy.kind == TempCopyRestore::Kind::Refused)
         AfxMessageBox(RefusedCopyMessage(path, window->m_doc->m_refusedCopy.refusal), MB_OK | MB_ICONWARNING);
     if (const long long copyTime = window->m_doc->m_restoredCopyTime) {
@@ -300,7 +328,10 @@ DocumentWindow::DocumentWindow(DocumentHost& host, std::unique_ptr<CKveldDoc> do
 
     m_refreshTimer.setSingleShot(true);
     m_refreshTimer.setInterval(kRefreshDelayMs);
-    connect(&m_refreshTimer, &QTimer::timeout, this, &DocumentWindow::RefreshDocumentNow);
+    connect(&m_refreshTimer, &QTimer::timeout, this, &DocumentWindow::BuildDocumentPane);
+    m_paneBuild = new DocumentPaneBuild(this);
+    connect(m_paneBuild, &DocumentPaneBuild::built, this, &DocumentWindow::OnDocumentPaneBuilt);
+    m_paneBuild->TakeShells(*m_doc);
     m_tempCopyWriter = std::make_unique<CTempCopyWriter>(m_doc->GetPathName(), [this](const CString& why) {
         qCWarning(lcSave).noquote() << "the crash copy" << ToQString(TempCopyPath()) << "was not written:"
                                     << LogPrefix(why, 200);
@@ -328,6 +359,9 @@ DocumentWindow::DocumentWindow(DocumentHost& host, std::unique_ptr<CKveldDoc> do
 DocumentWindow::~DocumentWindow() {
     m_refreshTimer.stop();
     m_tempCopyTimer.stop();
+    // A build of the document pane running is given up.
+    delete m_paneBuild;
+    m_paneBuild = nullptr;
     // Closed without the close's own road (the program torn down): the
     // answers not yet in the file stay in the crash copy.
     if (m_closeState != CloseState::Done) FlushTempCopy();
@@ -572,15 +606,38 @@ void DocumentWindow::RequestDocumentRefresh() {
 }
 
 void DocumentWindow::RefreshDocumentNow() {
+    // Whatever asks for it at once may have changed the text or its
+    // formatting, not only the answers.
+    m_shellsChanged = true;
+    BuildDocumentPane();
+}
+
+void DocumentWindow::BuildDocumentPane() {
     m_refreshTimer.stop();
     m_refreshPending = false;
     m_refreshInFlight = true;
-    m_builtChangeSerial = m_changeSerial;
+    m_paneBuild->Post(*m_doc, std::exchange(m_shellsChanged, false), m_changeSerial, m_panes[2]->SentBodyNumber(),
+                      m_panes[2]->SentBody());
+}
+
+void DocumentWindow::OnDocumentPaneBuilt(const DocumentPaneBuild::Result& result) {
+    m_doc->m_pictures.insert(result.pictures.begin(), result.pictures.end());
+    if (m_closeState == CloseState::Done) return;
+    // A build of answers changed since is never shown: the newest is built
+    // instead.
+    if (result.serial != m_changeSerial || m_refreshPending) {
+        BuildDocumentPane();
+        return;
+    }
+    if (!result.built) {
+        m_refreshInFlight = false;
+        return;
+    }
+    m_builtChangeSerial = result.serial;
     ++m_refreshCount;
-    // The build notes the answers it cannot read; the interview names them.
-    UnreadAnswers unread;
-    m_panes[2]->RefreshBody(Built([&] { return GetDocumentPaneHtml(*m_doc); }));
-    m_unreadAnswers = unread.Values();
+    m_panes[2]->PutPreparedBody(result.html, result.from, result.change);
+    // The build noted the answers it could not read; the interview names them.
+    m_unreadAnswers = result.unread;
     ShowUnreadAnswerLines();
 }
 

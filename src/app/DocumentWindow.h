@@ -35,6 +35,7 @@
 #pragma once
 
 #include "app/BridgeHost.h"
+#include "app/DocumentPaneBuild.h"
 #include "app/WebPane.h"
 #include "platform/CString.h"
 #include "platform/TempCopyWriter.h"
@@ -214,10 +215,14 @@ private:
     void RemoveTempCopy();
     void WantTempCopy();
     void OnPaneKey(WebPane& pane, int key);
+    // Rebuilds the document pane: at once, the text and formatting taken
+    // afresh too; and a rebuild of the answers on the builder's thread.
     void RefreshDocumentNow();
     // The line under each question of the interview page shown whose answer
     // the last build of the document could not read.
     void ShowUnreadAnswerLines();
+    void BuildDocumentPane();
+    void OnDocumentPaneBuilt(const DocumentPaneBuild::Result& result);
     void OnDocumentPaneRefreshed();
     void WriteTempCopy();
     void WriteTempCopyNow();
@@ -261,4 +266,7 @@ private:
     int m_builtChangeSerial = 0;
     int m_shownChangeSerial = 0;
     bool m_refreshPending = false;
+    // Builds the document pane's page off the user-interface thread.
+    DocumentPaneBuild* m_paneBuild = nullptr;
+    bool m_shellsChanged = false;
 };

@@ -196,6 +196,25 @@ void WebPane::RefreshBody(const CString& html) {
     RunPatch(text);
 }
 
+void WebPane::PutPreparedBody(const QString& html, int from, const QString& change) {
+    // The text RefreshBody keeps for a rebuild given again is not this one.
+    m_bodySource.clear();
+    m_bodyText.clear();
+    if (m_loading || from <= 0 || from != m_sentNumber || change.isNull()) {
+        if (m_loading) {
+            m_hasPending = true;
+            m_pendingBody = html;
+            return;
+        }
+        RunPatch(html);
+        return;
+    }
+    const int number = ++m_lastNumber;
+    m_sentBody = html;
+    m_sentNumber = number;
+    RunBodyCall(ChangeBodyCall(number, from, change), number, true);
+}
+
 void WebPane::RunPatch(const QString& html) {
     // Only what changed from the text the page was given last goes to it.
     const int number = ++m_lastNumber;
@@ -203,6 +222,10 @@ void WebPane::RunPatch(const QString& html) {
     const QString call = change ? ChangeBodyCall(number, m_sentNumber, m_sentBody, html) : PutBodyCall(number, html);
     m_sentBody = html;
     m_sentNumber = number;
+    RunBodyCall(call, number, change);
+}
+
+void WebPane::RunBodyCall(const QString& call, int number, bool change) {
     m_page->runJavaScript(call, [this, number, change](const QVariant& applied) {
         if (m_closing) return;
         if (change && !applied.toBool()) {

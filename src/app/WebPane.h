@@ -78,6 +78,15 @@ public:
     // Puts new HTML into the body of the page shown, replacing only what
     // changed; waits for a page still loading.
     void RefreshBody(const CString& html);
+    // The body text the page was given last and its number (0: none since
+    // the page was loaded, or a page is loading: the next goes whole), for
+    // a change prepared elsewhere (DocumentPaneBuild).
+    int SentBodyNumber() const { return m_loading ? 0 : m_sentNumber; }
+    const QString& SentBody() const { return m_sentBody; }
+    // Puts a body made ready elsewhere (BodyHtml) into the page: as the
+    // prepared change `change` (ChangeBodyArguments) when the page still
+    // holds the text numbered `from`, else as RefreshBody would.
+    void PutPreparedBody(const QString& html, int from, const QString& change);
     // HTML a page's call puts into its body or one of its elements, mended
     // as every page the panes show (render/PageCompat.h).
     static QString BodyHtml(const CString& html);
@@ -139,6 +148,7 @@ private:
     friend class BridgePage;
     void WatchFocusProxy();
     void RunPatch(const QString& html);
+    void RunBodyCall(const QString& call, int number, bool change);
 
     PaneRole m_role;
     int m_id;

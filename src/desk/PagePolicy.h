@@ -12,6 +12,8 @@
 // of the panes and the size limit of a bridge call. No Qt here.
 #pragma once
 
+#include "render/PageBridge.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -64,6 +66,5 @@ bool MayOpenWindow(bool userInitiated, std::string_view scheme);
 std::string EngineSwitches(std::string_view environment, const std::vector<std::string>& arguments,
                            std::vector<std::string>* dropped = nullptr);
 
-// The largest call a page may pass to the program (its name, arguments and
-// the page's fields), far above any page's answers.
-inline constexpr std::size_t kBridgeCallLimit = 16u * 1024u * 1024u;
+// The largest call a page may pass to the program: kBridgeCallLimit of
+// render/PageBridge.h.

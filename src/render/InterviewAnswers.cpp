@@ -16,6 +16,9 @@
 #include "platform/Chars.h"
 #include "render/InterviewPage.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -45,7 +48,8 @@ CRaz* ReadablePage(CKveldDoc& doc, int page) {
 int TextFieldQuestion(const CRaz& raz, const PageElement& element) {
     const bool field = SameUpper(element.tag, L"TEXTAREA") ||
                        (SameUpper(element.tag, L"INPUT") && SameUpper(element.type, L"TEXT"));
-    if (!field) return -1;
+    // A held-back answer's field shows only its beginning.
+    if (!field || element.className == kHeldBackClass) return -1;
     const int k = ReadIndex(element.id);
     if (k < 0 || k >= raz.GetParCount() || element.name.Left(2) != L"id" || ReadIndex(element.name, 2) != k)
         return -1;
@@ -243,6 +247,47 @@ void EvaluateConditionsAll(CKveldDoc& doc) {
 void EvaluateConditions(CKveldDoc& doc, int page) {
     if (doc.m_nCurPage < 1 || page < 1) return;
     AllOrNothing(doc, [&doc, page] { EvaluateConditionsPass(doc, page); });
+}
+
+size_t CallTextLength(const CString& text) {
+    size_t length = 0;
+    for (const wchar_t ch : text.str()) {
+        if (ch == L'"' || ch == L'\\' || ch == L'\b' || ch == L'\t' || ch == L'\n' || ch == L'\f' || ch == L'\r')
+            length += 2;
+        else if (ch < 0x20 || (ch >= 0xD800 && ch <= 0xDFFF))
+            length += 6;  // \u00XX, and a lone half of a pair
+        else
+            length += static_cast<unsigned>(ch) > 0xFFFF ? 2 : 1;
+    }
+    return length;
+}
+
+std::vector<bool> HeldBackAnswers(const CKveldDoc& doc, int section) {
+    const CRaz* raz = doc.m_body.m_shellInterview.GetRaz(section);
+    if (!raz) return {};
+    const int count = raz->GetParCount();
+    std::vector<bool> held(static_cast<size_t>(count), false);
+    // What the page's calls carry: the text answers and the option texts.
+    std::vector<std::pair<size_t, int>> answers;
+    size_t total = 0;
+    for (int q = 0; q < count; ++q) {
+        const CPar& question = *raz->GetPar(q);
+        if (IsTextQuestion(question.m_header.m_nType)) {
+            const size_t length = CallTextLength(question.m_header.m_strValue);
+            answers.push_back({length, q});
+            total += length;
+        } else if (IsChoiceQuestion(question.m_header.m_nType)) {
+            for (int j = 0; j < question.GetPunCount(); ++j)
+                total += CallTextLength(question.GetPun(static_cast<WORD>(j))->m_strValue);
+        }
+    }
+    std::sort(answers.begin(), answers.end(), std::greater<>());
+    for (const auto& [length, q] : answers) {
+        if (total <= kPageAnswersLimit) break;
+        held[static_cast<size_t>(q)] = true;
+        total -= length;
+    }
+    return held;
 }
 
 bool IsLibraryDocument(const CKveldDoc& doc) { return doc.GetPathName().Find(L"Библиотека.ordv") >= 0; }

@@ -174,7 +174,19 @@ CString EscapeScriptString(const CString& text) {
 // --- The rows ------------------------------------------------------------------
 
 CInterviewFormBuilder::CInterviewFormBuilder(CKveldDoc& doc, int section, bool showFindByINN)
-    : m_doc(doc), m_nSection(section), m_bShowFindByINN(showFindByINN), m_parser(std::make_unique<CParser>(&doc)) {}
+    : m_doc(doc),
+      m_nSection(section),
+      m_bShowFindByINN(showFindByINN),
+      m_parser(std::make_unique<CParser>(&doc)),
+      m_heldBack(HeldBackAnswers(doc, section)) {}
+
+CString CInterviewFormBuilder::ShownAnswer(int i, const CString& answer, CString& html) const {
+    if (i < 0 || static_cast<size_t>(i) >= m_heldBack.size() || !m_heldBack[static_cast<size_t>(i)]) return answer;
+    html += L" readonly class='";
+    html += kHeldBackClass;
+    html += L"'";
+    return answer.Left(kHeldBackShown) + L"…";
+}
 
 CInterviewFormBuilder::~CInterviewFormBuilder() = default;
 
@@ -235,12 +247,13 @@ CString CInterviewFormBuilder::BuildEditRow(int i) {
     CString html;
     const CPun* header = OpenFieldRow(html, i, kEditCell, kEditFrame, L"<input id=");
     if (!header) return CString();
+    const CString answer = ShownAnswer(i, header->m_strValue, html);
     const int page = m_nSection + 1;
     AppendAround(html, page, L" onkeyup='{window.external.OnChangeEditControl(",
                  L");}' onpaste='window.external.OnChangeEditControl(", L")' oncut='window.external.OnChangeEditControl(",
                  L")' onpropertychange='window.external.OnChangeEditControl(", L")' ");
     AppendAround(html, i, kEditInputStyle, L"' value='");
-    AppendAll(html, EscapeHtmlText(header->m_strValue), L"'/></td>", kSideButton);
+    AppendAll(html, EscapeHtmlText(answer), L"'/></td>", kSideButton);
     AppendPickerCall(html, L"onclick", PickerMethod(header->m_nType), header->m_strName, i, page);
     html += kSideButtonEnd;
     return html;
@@ -250,13 +263,14 @@ CString CInterviewFormBuilder::BuildMemoRow(int i) {
     CString html;
     const CPun* header = OpenFieldRow(html, i, kMemoCell, kMemoFrame, L"<textarea id=");
     if (!header) return CString();
+    const CString answer = ShownAnswer(i, header->m_strValue, html);
     const int page = m_nSection + 1;
     AppendAround(html, page, kMemoStyle, L")' onpaste='window.external.OnChangeEditControl(",
                  L")' oncut='window.external.OnChangeEditControl(", L")' ");
     AppendPickerCall(html, L"ondblclick", L"OnClickList", header->m_strName, i, page);
     html += L"rows='5' name='id";
     AppendInteger(html, i);
-    AppendAll(html, L"'/>", EscapeTextAreaContent(header->m_strValue), L"</textarea></div></td></tr>");
+    AppendAll(html, L"'/>", EscapeTextAreaContent(answer), L"</textarea></div></td></tr>");
     return html;
 }
 

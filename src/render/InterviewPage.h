@@ -75,6 +75,20 @@ CString UnreadAnswerLinesScript(const CKveldDoc& doc, int n, const std::vector<C
 CString GetMenuHtml(const CKveldDoc& doc, int n, bool panesSeparated);
 CString GetMenuButtonsHtml(const CKveldDoc& doc, int n, bool panesSeparated);
 
+// The length of a text as a page's call writes it (a JSON string's
+// content: a quote, a backslash and a control character take more).
+size_t CallTextLength(const CString& text);
+// For each question of interview section `section`: whether its answer is
+// held back from the page's calls, the longest answers first, until the
+// page's answers and option texts as a call writes them fit
+// kPageAnswersLimit (PageBridge.h). A held-back answer's field shows its
+// beginning read-only, with the class kHeldBackClass, and is never read
+// back: the answer stays as stored.
+std::vector<bool> HeldBackAnswers(const CKveldDoc& doc, int section);
+inline constexpr wchar_t kHeldBackClass[] = L"ordovell-held-back";
+// How many characters of a held-back answer its field shows.
+inline constexpr int kHeldBackShown = 4000;
+
 // The rows of one interview page.
 class CInterviewFormBuilder {
 public:
@@ -104,10 +118,15 @@ private:
     const CPar* Question(int i) const;
     bool WantsSearchLink(const CString& key) const;
 
+    // The field of question i: its answer as the field shows it, and the
+    // attributes of a held-back answer's field.
+    CString ShownAnswer(int i, const CString& answer, CString& html) const;
+
     CKveldDoc& m_doc;
     int m_nSection;
     bool m_bShowFindByINN;
     std::unique_ptr<CParser> m_parser;
+    std::vector<bool> m_heldBack;
 };
 
 // Escaping for the places a stored text stands in (EscapeHtmlText of

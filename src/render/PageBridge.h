@@ -99,6 +99,7 @@
 
 #include "platform/CString.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -107,6 +108,17 @@
 #include <vector>
 
 class CKveldDoc;
+
+// The largest call a page may pass to the program (its name, arguments and
+// the page's fields, as the page's script writes them in JSON). The answers
+// of one interview page go in one call, so a page holds its answers to
+// kPageAnswersLimit characters, as a call writes them: a page is built with
+// the longest answers left out of the call (shown read-only, never read
+// back, kept as stored) until the rest fits (InterviewPage.h,
+// HeldBackAnswers). What the user types or pastes into a page beyond it is
+// refused by the page's script before it is sent.
+inline constexpr std::size_t kBridgeCallLimit = 16u * 1024u * 1024u;
+inline constexpr std::size_t kPageAnswersLimit = kBridgeCallLimit - 256u * 1024u;
 
 // One value crossing the bridge: nothing (undefined in the script), a truth
 // value, a whole number, another number or a text.

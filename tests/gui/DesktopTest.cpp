@@ -1427,6 +1427,7 @@ int RunClosingGuiTests(int argc, char** argv);      // ClosingGuiTest.cpp
 int RunClosingHelper(const QStringList& arguments);  // ClosingGuiTest.cpp
 int RunCrashCopyGuiTests(int argc, char** argv);     // CrashCopyGuiTest.cpp
 int RunCrashCopyHelper(const QStringList& arguments);  // CrashCopyGuiTest.cpp
+int RunLongAnswerGuiTests(int argc, char** argv);    // LongAnswerGuiTest.cpp
 
 // Every test class in turn; "ordovell_gui_tests PickersGuiTest [function...]
 // [option...]" runs that class only (Qt Test takes the names of functions of
@@ -1456,6 +1457,7 @@ int main(int argc, char** argv) {
         {"DesktopTest", RunDesktopTests},       {"PickersGuiTest", RunPickersGuiTests},
         {"PrintGuiTest", RunPrintGuiTests},     {"ContainmentGuiTest", RunContainmentGuiTests},
         {"ClosingGuiTest", RunClosingGuiTests}, {"CrashCopyGuiTest", RunCrashCopyGuiTests},
+        {"LongAnswerGuiTest", RunLongAnswerGuiTests},
     };
     const QByteArray chosen = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     const bool one = std::any_of(std::begin(classes), std::end(classes), [&](const auto& c) { return chosen == c.name; });

@@ -5,6 +5,10 @@
 #include "InterviewTestSupport.h"
 #include "PageReader.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <random>
+
 namespace {
 
 class InterviewAnswersTest : public InterviewFixture {
@@ -390,6 +394,77 @@ TEST_F(InterviewAnswersTest, ASnapshotOfOneDocumentNeverChangesAnother) {
     EXPECT_EQ(other.m_body.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue, CString(L"Сидор"));
     EXPECT_EQ(&mine.Document(), &m_doc);
     EXPECT_EQ(&theirs.Document(), &other);
+}
+
+// Pages whose answers, as a call writes them, add up to about the bound a
+// call carries, in one-line and multi-line fields beside a choice, with
+// quotes and line feeds that a call writes longer: the page holds back the
+// longest answers until the rest fits, shows each held-back answer's
+// beginning read-only, and reading the page back, by a click or by a key in
+// the held-back field, leaves every answer as stored.
+TEST_F(InterviewAnswersTest, AnswersTooLongForTheirPageAreShownReadOnlyAndKept) {
+    std::mt19937 random(71);
+    for (int round = 0; round < 2; ++round) {
+        m_doc.m_body.m_shellInterview.RemoveAll();
+        CRaz* page = AddPage(L"Стороны");
+        const int count = 2 + static_cast<int>(random() % 3);
+        std::vector<CString> answers;
+        for (int q = 0; q < count; ++q) {
+            // Lengths from a tenth of the bound to its whole.
+            const size_t length = kPageAnswersLimit / 10 + random() % (kPageAnswersLimit - kPageAnswersLimit / 10);
+            std::wstring text(length / 4, L'ё');
+            for (size_t k = 0; k < text.size(); k += 1 + random() % 50) text[k] = L"\\\"\n"[random() % 3];
+            answers.emplace_back(text.c_str());
+            AddQuestion(page, q % 2 == 0 ? 0 : 2, (L"вопрос" + std::to_wstring(q)).c_str(), L"Вопрос");
+            Question(1, q).m_strValue = answers.back();
+        }
+        CPar* choice = AddQuestion(page, 7, L"выбор", L"Выбор");
+        choice->AddPun()->m_strValue = L"да";
+        // Some rounds make one answer exceed the bound alone.
+        if (round % 2 == 1) {
+            answers[0] = CString(std::wstring(kPageAnswersLimit + 1, L'ж').c_str());
+            Question(1, 0).m_strValue = answers[0];
+        }
+        const std::vector<bool> held = HeldBackAnswers(m_doc, 0);
+        ASSERT_EQ(held.size(), static_cast<size_t>(count + 1));
+        size_t kept = 0, longestKept = 0, shortestHeld = SIZE_MAX;
+        for (int q = 0; q < count; ++q) {
+            const size_t length = CallTextLength(answers[static_cast<size_t>(q)]);
+            if (held[static_cast<size_t>(q)]) {
+                shortestHeld = std::min(shortestHeld, length);
+            } else {
+                kept += length;
+                longestKept = std::max(longestKept, length);
+            }
+        }
+        EXPECT_LE(kept + CallTextLength(L"да"), kPageAnswersLimit) << round;
+        EXPECT_TRUE(shortestHeld == SIZE_MAX || shortestHeld >= longestKept) << round;
+        // Without the shortest held-back answer the page would not fit.
+        if (shortestHeld != SIZE_MAX) {
+            EXPECT_GT(kept + shortestHeld + CallTextLength(L"да"), kPageAnswersLimit) << round;
+        }
+
+        PageSnapshot shown = Shown(1);
+        for (int q = 0; q < count; ++q) {
+            CString id;
+            id.Format(L"%d", q);
+            int at = Find(shown, q % 2 == 0 ? L"TEXTAREA" : L"INPUT", id);
+            ASSERT_GE(at, 0);
+            const PageElement& field = shown.elements[static_cast<size_t>(at)];
+            EXPECT_EQ(field.className == kHeldBackClass, held[static_cast<size_t>(q)]) << round << " " << q;
+            if (held[static_cast<size_t>(q)]) {
+                EXPECT_LE(field.value.GetLength(), kHeldBackShown + 1);
+            }
+        }
+        CPageBridge bridge = Bridge();
+        bridge.Handle(Call(L"OnChangeControl", 1, shown));
+        for (int q = 0; q < count; ++q) {
+            Type(shown, q, L"стёрто");
+            if (held[static_cast<size_t>(q)]) bridge.Handle(Call(L"OnChangeEditControl", 1, shown));
+        }
+        for (int q = 0; q < count; ++q)
+            EXPECT_TRUE(Question(1, q).m_strValue == answers[static_cast<size_t>(q)]) << round << " " << q;
+    }
 }
 
 } // namespace
