@@ -36,16 +36,26 @@ CRaz* NamingAnswers(CKveldDoc& doc, int levels, int names) {
 
 } // namespace
 
+namespace {
+
+CString BuildPage(CKveldDoc& doc, bool interviewPage) {
+    return interviewPage ? GetInterviewPageBody(doc, 1, PageSwitches{}) : GetDocumentHtml(doc, FALSE);
+}
+
+} // namespace
+
 void MeasurePageBuilds(benchmark::State& state, CKveldDoc& doc, bool interviewPage) {
     // The document's characters (a kilobyte is 1,024 of them), as the bound
     // of its build counts them.
     const double kilobytes = static_cast<double>(BuildBound::TextCharsOf(doc)) / 1024;
     size_t steps = 0;
+    // One build first, untimed, as the program has after the first build of
+    // an opened document: the timed builds are rebuilds, each key's. (A
+    // large document's first build may alone take the least time a
+    // benchmark runs, and would be all it timed.)
+    BuildPage(doc, interviewPage);
     for (auto _ : state) {
-        if (interviewPage)
-            benchmark::DoNotOptimize(GetInterviewPageBody(doc, 1, PageSwitches{}));
-        else
-            benchmark::DoNotOptimize(GetDocumentHtml(doc, FALSE));
+        benchmark::DoNotOptimize(BuildPage(doc, interviewPage));
         steps = CExpansionState::BuildStepsTaken();
     }
     state.counters["steps"] = static_cast<double>(steps);

@@ -8,5 +8,6 @@
 #include <benchmark/benchmark.h>
 
 // Builds the screen page of the document (its interview page 1 when
-// `interviewPage`) for every iteration of the state.
+// `interviewPage`) once, then for every iteration of the state: the time is
+// that of a rebuild.
 void MeasurePageBuilds(benchmark::State& state, CKveldDoc& doc, bool interviewPage);

@@ -20,12 +20,7 @@ while [ $# -gt 0 ]; do
     *) break ;;
     esac
 done
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build}
-command -v valgrind >/dev/null || { echo "valgrind is missing (Debian package valgrind)" >&2; exit 2; }
-cmake --build "$build" --target ordovell_meter >/dev/null
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/meter-setup.sh"
 
 changes=$(git -C "$root" diff --quiet HEAD 2>/dev/null || echo ' with changes')
 echo "revision $(git -C "$root" rev-parse --short HEAD)$changes, build type $(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")"

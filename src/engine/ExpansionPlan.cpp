@@ -452,8 +452,7 @@ std::shared_ptr<const CExpansionPlan> PlanOfBlock(CExpansionState& state, const 
 void ExpandBlockInto(CParser& parser, const CPun& record, CString& out) {
     const CString& text = record.m_strValue;
     out.Empty();
-    if (text.GetLength() <= CExpansionPlan::kMaxPlannedLength)
-        out.str().reserve(static_cast<size_t>(text.GetLength()) * 2);
+    out.str().reserve(static_cast<size_t>(text.GetLength()) * 2);
     ExpandBlockOnto(parser, record, out);
 }
 
@@ -461,10 +460,6 @@ void ExpandBlockOnto(CParser& parser, const CPun& record, CString& out) {
     const CString& text = record.m_strValue;
     // Outside a page, a build of its own by the text's length, as Parse's.
     const BuildBound bound(text.str());
-    if (text.GetLength() > CExpansionPlan::kMaxPlannedLength) {
-        out += parser.Parse(text);
-        return;
-    }
     // The expansion begins here: the bound on its text counts from here, and
     // a failure takes back what it appended. Nothing on the block path reads
     // the source back: it stays with the record, and only Parse keeps a copy.

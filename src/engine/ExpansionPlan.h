@@ -58,8 +58,9 @@ public:
         std::vector<Piece> inner;
     };
 
-    // Texts up to this length are kept with their plans; a longer one is
-    // planned for each expansion.
+    // Texts given to Parse up to this length are kept with their plans; a
+    // longer one is planned for each expansion. (A block's plan is kept with
+    // its record whatever its length.)
     static constexpr int kMaxPlannedLength = 1 << 18;
 
     CExpansionPlan(const CString& text, CCellLookTable& looks);
@@ -79,8 +80,9 @@ struct CCellLookTable {
 // A block of the document (record.m_strValue) expanded as Parse expands a
 // text, giving the expansion in `out` (its text replaced, its memory reused).
 // The block's plan is kept with the record (CPun::m_expansionPlan) and serves
-// the next build while the text stays the same; a text longer than
-// CExpansionPlan::kMaxPlannedLength goes through Parse instead.
+// the next build while the text stays the same, however long the text: the
+// plan is made at each build all the same, and kept it holds memory in
+// proportion to the document, as the text itself does.
 void ExpandBlockInto(CParser& parser, const CPun& record, CString& out);
 // The same appending the expansion to `out` after the text it holds: the
 // bounds of the expansion count from where it begins, and an expansion that

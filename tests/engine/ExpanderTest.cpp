@@ -92,6 +92,38 @@ TEST_F(ExpanderFixture, BlocksFollowTheirTextsChanges) {
     EXPECT_EQ(build(block), CString(L"<SPAN STYLE='color:#00007D'>Иванов</SPAN>&nbsp;"));
 }
 
+// A block keeps its plan whatever its length: a paragraph of some hundreds
+// of kilobytes is read once, not again at every key, and expands alike from
+// its kept plan, leaving the source of Parse as it was.
+TEST_F(ExpanderFixture, LongBlocksKeepTheirPlans) {
+    Answer(L"Истец", L"Иванов");
+    CPun block;
+    std::wstring text, expected;
+    for (int i = 0; i < 20000; ++i) {
+        text += L"истец {Истец}, {Я" + std::to_wstring(i) + L" = " + std::to_wstring(i) + L"}";
+        expected += L"истец Иванов, ";
+    }
+    text += L"{Я19999}";
+    expected += L"19999";
+    ASSERT_GT(text.size(), size_t{CExpansionPlan::kMaxPlannedLength});
+    block.m_strValue = text;
+    const CExpansionPlan* kept = nullptr;
+    for (int build = 0; build < 2; ++build) {
+        m_doc.m_body.m_parVariables.m_items.clear();
+        CParser parser(&m_doc);
+        parser.Parse(L"первый");
+        CString out;
+        ExpandBlockInto(parser, block, out);
+        EXPECT_EQ(out.str(), expected) << "build " << build;
+        EXPECT_EQ(parser.m_strSource, CString(L"первый"));
+        ASSERT_NE(block.m_expansionPlan, nullptr);
+        if (build == 1) {
+            EXPECT_EQ(block.m_expansionPlan.get(), kept);
+        }
+        kept = block.m_expansionPlan.get();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     OneCharacterCodes, TemplateExpansion,
     ::testing::Values(ExpansionCase{L"а{}б", L"а&nbsp;б"}, ExpansionCase{L"а{   }б", L"а&nbsp;б"},
