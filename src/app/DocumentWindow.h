@@ -36,6 +36,7 @@
 
 #include "app/BridgeHost.h"
 #include "app/WebPane.h"
+#include "model/AnswerJournal.h"
 #include "platform/CString.h"
 #include "platform/TempCopyWriter.h"
 
@@ -131,6 +132,9 @@ public:
     // The program is told to end: the crash copy is brought up to date, and
     // the copy this window left says it was left so, not by a crash.
     void FlushTempCopyForProgramEnd();
+    // What the window's crash copies took on disk so far: full copies and
+    // the entries of their journals.
+    unsigned long long TempCopyBytesWritten() const { return m_tempCopyWriter->BytesWritten(); }
     // Reads the page shown in the data-entry pane back into the answers,
     // then runs `then` (later, from the event loop, also when the page
     // cannot be read).
@@ -211,6 +215,9 @@ private:
     void EndClose(bool closed);
     void RemoveTempCopy();
     void WantTempCopy();
+    // A change the journal of answers does not follow (the formatting):
+    // the next crash copy is a full one.
+    void WantFullTempCopy();
     void OnPaneKey(WebPane& pane, int key);
     void RefreshDocumentNow();
     void OnDocumentPaneRefreshed();
@@ -220,6 +227,9 @@ private:
     // when the keys pause.
     void TellTempCopyFailure(const CString& why);
     void ShowTempCopyFailure();
+    // The answers make the document larger than the program opens: told
+    // once, as a copy that cannot be written is.
+    void TellTempCopyTooLarge();
     CString TempCopyPath() const;
     int DataEntryZoom() const;
 
@@ -247,8 +257,11 @@ private:
     bool m_tempCopyWritten = false;
     bool m_tempCopyFailureTold = false;
     QString m_tempCopyFailure;
+    bool m_tempCopyTooLargeTold = false;
     // Writes the crash copies off the user-interface thread.
     std::unique_ptr<CTempCopyWriter> m_tempCopyWriter;
+    // What the last full crash copy holds, for the entries of each burst.
+    CAnswerJournal m_answerJournal;
     int m_refreshCount = 0;
     bool m_refreshInFlight = false;
     int m_changeSerial = 0;
