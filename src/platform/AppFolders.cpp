@@ -813,6 +813,15 @@ TempCopyRestore RestoreOwnTempCopy(const CString& documentPath, const DocumentBy
 
 } // namespace
 
+std::string ReadTempCopyBytes(const CString& documentPath, const JournalMerge& merge) {
+    const std::string bytes = ReadWholeFile(TempCopyPath(documentPath), nullptr, kMaxDocumentFileBytes);
+    const std::optional<CopyRecord> record = ReadCopyRecord(documentPath, bytes);
+    if (!record || !merge) return bytes;
+    const std::vector<std::string> entries = ReadJournalEntries(documentPath, record->copy);
+    if (entries.empty()) return bytes;
+    return merge(bytes, entries).value_or(bytes);
+}
+
 void ResolveChangedTempCopy(const CString& documentPath, ChangedCopyChoice choice, const CString& target) {
     const std::string bytes = ReadWholeFile(TempCopyPath(documentPath), nullptr, kMaxDocumentFileBytes);
     if (choice == ChangedCopyChoice::Replace)

@@ -186,6 +186,11 @@ using JournalMerge =
 TempCopyRestore RestoreFromTempCopy(const CString& documentPath, const DocumentBytesCheck& check = nullptr,
                                     const JournalMerge& merge = nullptr);
 
+// The bytes the document's crash copy would restore: the copy with the
+// entries of its journal laid over it (`merge`). CFileException when the
+// copy cannot be read.
+std::string ReadTempCopyBytes(const CString& documentPath, const JournalMerge& merge);
+
 // What the user chose for a copy whose file changed: the copy's bytes go
 // over the file (Replace) or into a file of their own (SaveAs, to
 // `target`); either way the copy goes once written. CFileException when

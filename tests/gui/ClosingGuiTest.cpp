@@ -969,7 +969,7 @@ private slots:
             QVERIFY(!Closed(w));
             QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("1")), QStringLiteral("Тверь"));
             QCOMPARE(ReadFile(path), theirs);
-            QCOMPARE(AnswerInFile(Q(CrashCopyOf(path)), L"Город"), QStringLiteral("Тверь"));
+            QCOMPARE(AnswerInCrashCopy(path, L"Город"), QStringLiteral("Тверь"));
             break;
         }
     }

@@ -84,7 +84,7 @@ class CrashCopyGuiTest : public GuiTestCase {
     // closed, the file hold the text.
     void KeptToTheFile(DocumentWindow* w, const QString& path, const wchar_t* name, const QString& text) {
         QVERIFY(WaitFor([&] { return Q(AnswerOf(w, name)) == text; }, 60000));
-        QVERIFY(WaitFor([&] { return AnswerInFile(Q(CrashCopyOf(path)), name) == text; }, 60000));
+        QVERIFY(WaitFor([&] { return AnswerInCrashCopy(path, name) == text; }, 60000));
         Main()->CloseDocument(w);
         QVERIFY(WaitFor([&] { return Main()->Documents().isEmpty(); }, 60000));
         QCOMPARE(AnswerInFile(path, name), text);
@@ -284,7 +284,7 @@ private slots:
         typed += QStringLiteral("Ёж");
         QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == typed; }, 60000));
         QCOMPARE(FieldValue(pane, QStringLiteral("1")), typed);
-        QVERIFY(WaitFor([&] { return AnswerInFile(Q(CrashCopyOf(path)), L"Город") == typed; }, 60000));
+        QVERIFY(WaitFor([&] { return AnswerInCrashCopy(path, L"Город") == typed; }, 60000));
         Main()->CloseDocument(w);
         QVERIFY(WaitFor([&] { return Main()->Documents().isEmpty(); }, 60000));
         QCOMPARE(AnswerInFile(path, L"Город"), typed);
@@ -347,6 +347,7 @@ private slots:
         // The copy on disk is the full one; what the bursts added lies beside it.
         QCOMPARE(AnswerInFile(Q(CrashCopyOf(path)), L"Город"), QStringLiteral("Ё"));
         QVERIFY(QFileInfo(Q(TempCopyJournalPath(ToCString(QFileInfo(path).canonicalFilePath())))).size() > 0);
+        QCOMPARE(AnswerInCrashCopy(path, L"Город"), typed);
         Main()->CloseDocument(w);
         QVERIFY(WaitFor([&] { return Main()->Documents().isEmpty(); }, 60000));
         QCOMPARE(AnswerInFile(path, L"Город"), typed);
@@ -455,6 +456,9 @@ private slots:
         QTest::qWait(5000);
         QCOMPARE(told(), 1);
         SetWriteFaultForTesting(nullptr);
+        // Once the disk takes it again, a full copy holds every answer.
+        QVERIFY(WaitFor([&] { return AnswerInCrashCopy(path, L"Город") == QStringLiteral("Тверь ёлки"); },
+                        30000));
         Main()->CloseDocument(w);
         QVERIFY(WaitFor([&] { return Main()->Documents().isEmpty(); }, 60000));
         QCOMPARE(AnswerInFile(path, L"Город"), QStringLiteral("Тверь ёлки"));

@@ -1263,12 +1263,18 @@ TEST_F(DocumentTest, TheJournalOverItsCopyGivesTheDocumentAsTyped) {
         }
         doc.m_body.m_shellInterview.GetRaz(1)->AddPar();
         EXPECT_FALSE(journal.TakeChanges(doc));
-        // An entry of other trees does not fit.
-        CKveldDoc other;
-        ASSERT_TRUE(other.LoadDocument(path));
-        other.m_body.m_shellInterview.GetRaz(0)->AddPar();
+        // An entry of other trees (a question more, an option more) does
+        // not fit.
         ASSERT_FALSE(entries.empty());
-        EXPECT_FALSE(ApplyAnswerJournal(StoredBytes(other), entries));
+        for (const bool question : {true, false}) {
+            CKveldDoc other;
+            ASSERT_TRUE(other.LoadDocument(path));
+            if (question)
+                other.m_body.m_shellInterview.GetRaz(0)->AddPar();
+            else
+                other.m_body.m_shellInterview.GetRaz(0)->GetPar(1)->AddPun();
+            EXPECT_FALSE(ApplyAnswerJournal(StoredBytes(other), entries)) << question;
+        }
     }
 }
 
@@ -1278,8 +1284,8 @@ TEST_F(DocumentTest, TheJournalOverItsCopyGivesTheDocumentAsTyped) {
 // a journal of an earlier copy is never laid over a later one.
 TEST_F(DocumentTest, AKilledWindowsJournalReachesTheFile) {
     const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
-    enum class End { Whole, CutShort, EarlierCopy };
-    for (const End end : {End::Whole, End::CutShort, End::EarlierCopy}) {
+    enum class End { Whole, CutShort, Zeroed, EarlierCopy };
+    for (const End end : {End::Whole, End::CutShort, End::Zeroed, End::EarlierCopy}) {
         SCOPED_TRACE(static_cast<int>(end));
         const CString path = Write(L"убитый.ordv", bytes);
         CKveldDoc window;
@@ -1296,13 +1302,16 @@ TEST_F(DocumentTest, AKilledWindowsJournalReachesTheFile) {
             AppendTempCopyJournal(path, {*journal.TakeChanges(window)});
             if (end == End::Whole) expected = StoredBytes(window);
         }
-        if (end == End::CutShort) {
-            // The last entry, cut off by the kill in its middle.
+        if (end == End::CutShort || end == End::Zeroed) {
+            // The last entry, cut off by the kill in its middle, or of its
+            // full length with its bytes never written (zeros).
             expected = StoredBytes(window);
             answer += L"ёж";
             std::string entry = *journal.TakeChanges(window);
             std::string framed = "entry " + std::to_string(entry.size()) + " " + std::to_string(HashOfBytes(entry)) +
-                                 "\n" + entry.substr(0, entry.size() / 2);
+                                 "\n" +
+                                 (end == End::CutShort ? entry.substr(0, entry.size() / 2)
+                                                       : std::string(entry.size(), '\0'));
             std::ofstream(ToFsPath(TempCopyJournalPath(path)), std::ios::app | std::ios::binary) << framed;
         }
         if (end == End::EarlierCopy) {
