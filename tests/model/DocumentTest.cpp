@@ -1284,8 +1284,8 @@ TEST_F(DocumentTest, TheJournalOverItsCopyGivesTheDocumentAsTyped) {
 // a journal of an earlier copy is never laid over a later one.
 TEST_F(DocumentTest, AKilledWindowsJournalReachesTheFile) {
     const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
-    enum class End { Whole, CutShort, Zeroed, EarlierCopy };
-    for (const End end : {End::Whole, End::CutShort, End::Zeroed, End::EarlierCopy}) {
+    enum class End { Whole, CutShort, Zeroed, EarlierCopy, FileChanged };
+    for (const End end : {End::Whole, End::CutShort, End::Zeroed, End::EarlierCopy, End::FileChanged}) {
         SCOPED_TRACE(static_cast<int>(end));
         const CString path = Write(L"убитый.ordv", bytes);
         CKveldDoc window;
@@ -1300,7 +1300,7 @@ TEST_F(DocumentTest, AKilledWindowsJournalReachesTheFile) {
         for (const wchar_t* key : {L" ", L"1", L" ", L"000", L" руб."}) {
             answer += key;
             AppendTempCopyJournal(path, {*journal.TakeChanges(window)});
-            if (end == End::Whole) expected = StoredBytes(window);
+            if (end == End::Whole || end == End::FileChanged) expected = StoredBytes(window);
         }
         if (end == End::CutShort || end == End::Zeroed) {
             // The last entry, cut off by the kill in its middle, or of its
@@ -1323,6 +1323,20 @@ TEST_F(DocumentTest, AKilledWindowsJournalReachesTheFile) {
             WriteTempCopyFile(path, expected, window.m_fileIdentity);
             EXPECT_FALSE(FileExists(TempCopyJournalPath(path)));
             WriteBytes(TempCopyJournalPath(path), journalBytes);
+        }
+        if (end == End::FileChanged) {
+            // Another program wrote the file meanwhile: the user is asked,
+            // and the copy saved apart holds every key.
+            const std::string theirs = FileWithFirstAnswer(L"ООО «Другая программа»");
+            WriteBytes(path, theirs);
+            CKveldDoc asked;
+            ASSERT_TRUE(asked.LoadDocument(path));
+            EXPECT_NE(asked.m_changedCopyTime, 0);
+            const CString own = m_folder.File(L"свои ответы.ordv");
+            ResolveChangedTempCopy(path, ChangedCopyChoice::SaveAs, own);
+            EXPECT_TRUE(ReadBytes(own) == expected);
+            EXPECT_TRUE(ReadBytes(path) == theirs);
+            continue;
         }
         CKveldDoc next;
         ASSERT_TRUE(next.LoadDocument(path));

@@ -273,11 +273,16 @@ TEST_F(AppFoldersTest, ACopyOfAnotherDocumentIsLeftAlone) {
     NoteTempCopyLeftOnSignal(mine);
     EXPECT_EQ(ReadBytes(TempCopyPath(mine)), "answers of the other");
     EXPECT_EQ(ReadBytes(TempCopyRecordPath(mine)).find("ended on signal"), std::string::npos);
-    // It types: the other's copy waits in the "kept" folder, where this
-    // document never takes it, and this one's copy takes the place.
+    // It types: the other's copy waits in the "kept" folder with its
+    // journal, where this document never takes it, and this one's copy
+    // takes the place.
+    WriteBytes(TempCopyJournalPath(mine), "journal of the other");
     WriteTempCopyFile(mine, "answers of mine", ReadFileIdentity(mine));
     const CString kept = g_appFolders.m_strTempFolder + L"kept/" + TempCopyName(mine);
     EXPECT_EQ(ReadBytes(kept), "answers of the other");
+    EXPECT_EQ(ReadBytes(g_appFolders.m_strTempFolder + L"kept/base/" + TempCopyName(mine) + L".journal"),
+              "journal of the other");
+    EXPECT_FALSE(PathExists(TempCopyJournalPath(mine)));
     RemoveTempCopyFile(mine);
     EXPECT_FALSE(PathExists(TempCopyPath(mine)));
     EXPECT_EQ(RestoreFromTempCopy(mine).kind, TempCopyRestore::Kind::None);
