@@ -5,6 +5,7 @@
 // disk, in the system's temporary folder), and both together.
 #include "../tests/render/SupplyContractSample.h"
 
+#include "model/AnswerJournal.h"
 #include "model/KveldDoc.h"
 #include "platform/AppFolders.h"
 #include "platform/Archive.h"
@@ -107,5 +108,36 @@ void BM_CrashCopyWhole(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CrashCopyWhole)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A burst of keys between full copies: the user-interface thread takes the
+// records it changed (one key typed into the city's answer), the writer
+// appends them to the copy's journal and flushes it. Both follow the
+// change, not the document: 4 MB and 64 MB take the same.
+void BM_CrashCopyBurst(benchmark::State& state) {
+    BenchFolders folders;
+    auto doc = ContractOf(static_cast<int>(state.range(0)));
+    const std::string bytes = BytesOf(*doc);
+    WriteTempCopyFile(folders.Document(), bytes, FileIdentity());
+    CAnswerJournal journal;
+    journal.Reset(*doc, bytes.size());
+    CString& city = supply_contract::FindQuestion(*doc, L"Город")->m_header.m_strValue;
+    size_t entryBytes = 0;
+    for (auto _ : state) {
+        city += L"ё";
+        std::optional<std::string> entry = journal.TakeChanges(*doc);
+        entryBytes = entry->size();
+        AppendTempCopyJournal(folders.Document(), {std::move(*entry)});
+        if (journal.EntryBytes() > (16u << 20)) {
+            state.PauseTiming();
+            city = L"Тверь";
+            WriteTempCopyFile(folders.Document(), BytesOf(*doc), FileIdentity());
+            journal.Reset(*doc, bytes.size());
+            state.ResumeTiming();
+        }
+    }
+    state.counters["file_MB"] = static_cast<double>(bytes.size()) / (1 << 20);
+    state.counters["entry_bytes"] = static_cast<double>(entryBytes);
+}
+BENCHMARK(BM_CrashCopyBurst)->Arg(4)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

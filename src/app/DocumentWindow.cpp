@@ -59,6 +59,11 @@ constexpr int kRefreshDelayMs = 0;
 // changes meanwhile do not put it off (keys that keep coming, or a backlog
 // of them on a large document, would put it off for as long as they come).
 constexpr int kTempCopyDelayMs = 1000;
+// Between two full crash copies the entries of the bursts may take this
+// much, or as much as the document if that is more: a full copy then takes
+// them in, so that what is written per burst stays in proportion to the
+// change, and the journal to the document.
+constexpr unsigned long long kTempCopyJournalBytes = 16ull << 20;
 // A page that does not answer its read-back within this long (its renderer
 // hangs or died) is taken as it stands.
 constexpr int kReadBackTimeoutMs = 3000;
@@ -340,7 +345,7 @@ DocumentWindow::DocumentWindow(DocumentHost& host, std::unique_ptr<CKveldDoc> do
             this,
             [this, why] {
                 TellTempCopyFailure(why);
-                WantTempCopy();
+                WantFullTempCopy();
             },
             Qt::QueuedConnection);
     });
@@ -695,7 +700,13 @@ void DocumentWindow::WantTempCopy() {
     if (!m_tempCopyTimer.isActive()) m_tempCopyTimer.start();
 }
 
+void DocumentWindow::WantFullTempCopy() {
+    m_answerJournal.Clear();
+    WantTempCopy();
+}
+
 void DocumentWindow::RemoveTempCopy() {
+    m_answerJournal.Clear();
     m_tempCopyWanted = false;
     m_tempCopyWritten = false;
     m_tempCopyTimer.stop();
@@ -714,6 +725,17 @@ void DocumentWindow::WriteTempCopy() {
     if (!m_tempCopyWanted || m_programDocument || g_appFolders.m_strTempFolder.IsEmpty() || !m_doc->m_bLoadedWhole)
         return;
     m_tempCopyWanted = false;
+    // Between full copies a burst adds only the records it changed; a full
+    // copy comes first, after a failure, when the trees change their shape
+    // and once the entries outgrow the document.
+    if (m_answerJournal.HasBase() &&
+        m_answerJournal.EntryBytes() < std::max(kTempCopyJournalBytes, m_answerJournal.DocumentBytes())) {
+        if (std::optional<std::string> entry = m_answerJournal.TakeChanges(*m_doc)) {
+            if (!entry->empty()) m_tempCopyWriter->PostEntry(std::move(*entry));
+            if (m_answerJournal.DocumentBytes() > kMaxDocumentFileBytes) TellTempCopyTooLarge();
+            return;
+        }
+    }
     // Storing resets the run-time state that loading derives from the file.
     const int page = m_doc->m_nCurPage;
     const int interactive = m_doc->m_bInteractive;
@@ -721,8 +743,12 @@ void DocumentWindow::WriteTempCopy() {
         // Only the bytes are taken here; the writer's thread writes them.
         CArchive ar;
         m_doc->Serialize(ar);
-        m_tempCopyWriter->Post(ar.TakeBuffer(), m_doc->m_fileIdentity);
+        std::string bytes = ar.TakeBuffer();
+        const unsigned long long size = bytes.size();
+        m_tempCopyWriter->Post(std::move(bytes), m_doc->m_fileIdentity);
+        m_answerJournal.Reset(*m_doc, size);
         m_tempCopyWritten = true;
+        if (size > kMaxDocumentFileBytes) TellTempCopyTooLarge();
     } catch (const CException& e) {
         qCWarning(lcSave).noquote() << "the crash copy" << ToQString(TempCopyPath()) << "was not made:"
                                     << LogPrefix(e.GetErrorMessage(), 200);
@@ -739,6 +765,7 @@ bool DocumentWindow::WriteTempCopyBytes(const std::string& bytes) {
     try {
         QDir().mkpath(ToQString(g_appFolders.m_strTempFolder));
         WriteTempCopyFile(m_doc->GetPathName(), bytes, m_doc->m_fileIdentity);
+        m_answerJournal.Reset(*m_doc, bytes.size());
         m_tempCopyWritten = true;
         return true;
     } catch (const CException& e) {
@@ -756,6 +783,19 @@ void DocumentWindow::TellTempCopyFailure(const CString& why) {
                                        "(%1).\n\n%2\n\nОтветы будут записаны в документ при его закрытии; "
                                        "до тех пор при сбое программы они могут быть потеряны.")
                             .arg(ToQString(TempCopyPath()), ToQString(why));
+    ShowTempCopyFailure();
+}
+
+void DocumentWindow::TellTempCopyTooLarge() {
+    if (m_tempCopyTooLargeTold || m_tempCopyFailureTold) return;
+    m_tempCopyTooLargeTold = true;
+    m_tempCopyFailure =
+        QStringLiteral("С введёнными ответами документ больше, чем программа может открыть (%1 МБ). Такой документ "
+                       "не будет записан в файл, а копия ответов на случай сбоя при следующем запуске не "
+                       "восстановится: она будет отложена в папку «%2». Сократите ответы (например, удалите "
+                       "вставленный длинный текст).")
+            .arg(kMaxDocumentFileMegabytes)
+            .arg(ToQString(g_appFolders.m_strTempFolder) + QStringLiteral("refused"));
     ShowTempCopyFailure();
 }
 
@@ -1011,7 +1051,7 @@ void DocumentWindow::OnDocumentFormat() {
     FormattingDialog dialog(*m_doc, fonts, refresh, this);
     if (dialog.exec() == QDialog::Accepted && !IsClosing()) {
         refresh();
-        WantTempCopy();
+        WantFullTempCopy();
     }
 }
 

@@ -37,6 +37,7 @@
 #include "app/BridgeHost.h"
 #include "app/DocumentPaneBuild.h"
 #include "app/WebPane.h"
+#include "model/AnswerJournal.h"
 #include "platform/CString.h"
 #include "platform/TempCopyWriter.h"
 
@@ -134,6 +135,9 @@ public:
     // The program is told to end: the crash copy is brought up to date, and
     // the copy this window left says it was left so, not by a crash.
     void FlushTempCopyForProgramEnd();
+    // What the window's crash copies took on disk so far: full copies and
+    // the entries of their journals.
+    unsigned long long TempCopyBytesWritten() const { return m_tempCopyWriter->BytesWritten(); }
     // Reads the page shown in the data-entry pane back into the answers,
     // then runs `then` (later, from the event loop, also when the page
     // cannot be read).
@@ -214,6 +218,9 @@ private:
     void EndClose(bool closed);
     void RemoveTempCopy();
     void WantTempCopy();
+    // A change the journal of answers does not follow (the formatting):
+    // the next crash copy is a full one.
+    void WantFullTempCopy();
     void OnPaneKey(WebPane& pane, int key);
     // Rebuilds the document pane: at once, the text and formatting taken
     // afresh too; and a rebuild of the answers on the builder's thread.
@@ -230,6 +237,9 @@ private:
     // when the keys pause.
     void TellTempCopyFailure(const CString& why);
     void ShowTempCopyFailure();
+    // The answers make the document larger than the program opens: told
+    // once, as a copy that cannot be written is.
+    void TellTempCopyTooLarge();
     CString TempCopyPath() const;
     int DataEntryZoom() const;
 
@@ -257,8 +267,11 @@ private:
     bool m_tempCopyWritten = false;
     bool m_tempCopyFailureTold = false;
     QString m_tempCopyFailure;
+    bool m_tempCopyTooLargeTold = false;
     // Writes the crash copies off the user-interface thread.
     std::unique_ptr<CTempCopyWriter> m_tempCopyWriter;
+    // What the last full crash copy holds, for the entries of each burst.
+    CAnswerJournal m_answerJournal;
     int m_refreshCount = 0;
     std::vector<CString> m_unreadAnswers;
     bool m_refreshInFlight = false;

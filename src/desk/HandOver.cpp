@@ -1,8 +1,10 @@
 #include "desk/HandOver.h"
 
+#include "platform/PathLine.h"
+
 std::string HandOverRequestBytes(const std::vector<std::string>& paths) {
     std::string request;
-    for (const std::string& path : paths) request += path + '\n';
+    for (const std::string& path : paths) request += EscapedPathLine(path) + '\n';
     return request + '\n';
 }
 
@@ -23,7 +25,9 @@ HandOverReading ReadHandOverRequest(std::string_view received) {
     reading.state = HandOverReading::State::Complete;
     for (std::size_t start = 0; start < end;) {
         const std::size_t lineEnd = looked.find('\n', start);
-        reading.paths.emplace_back(looked.substr(start, lineEnd - start));
+        // A line no later start of ours wrote names no file to open.
+        if (std::optional<std::string> path = UnescapedPathLine(looked.substr(start, lineEnd - start)))
+            reading.paths.push_back(std::move(*path));
         start = lineEnd + 1;
     }
     return reading;

@@ -2,8 +2,10 @@
 // running one opens what it was handed. No toolkit here: the local socket
 // and the windows are the desktop's (app/HandOverServer).
 //
-// The request: the paths to open, one per line in UTF-8, then an empty
-// line; an empty list only brings the running program to the front. The
+// The request: the paths to open, one per line in UTF-8 (a path's "%", line
+// feeds and carriage returns escaped as platform/PathLine writes them, so
+// that any path arrives whole), then an empty line; an empty list only
+// brings the running program to the front. The
 // running program answers "OK" on a line once it has read the whole request
 // and lets the connection go; a request whose empty line has not come within
 // its first kHandOverRequestMax + 1 bytes is no request of ours and is
@@ -39,7 +41,8 @@ struct HandOverReading {
         Refused,
     };
     State state = State::Incomplete;
-    // The paths of a complete request, in order, as their bytes came.
+    // The paths of a complete request, in order, their escapes read; a
+    // line with an escape no writer of ours makes is left out.
     std::vector<std::string> paths;
 };
 // Reads the first kHandOverRequestMax + 1 bytes of `received`; anything

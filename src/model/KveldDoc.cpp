@@ -1,5 +1,7 @@
 #include "model/KveldDoc.h"
 
+#include "model/AnswerJournal.h"
+
 #include "platform/AppFolders.h"
 #include "platform/Archive.h"
 #include "platform/Exceptions.h"
@@ -27,7 +29,7 @@ FileResult CKveldDoc::CheckDocumentBytes(const std::string& bytes, const CString
 }
 
 FileResult CKveldDoc::LoadDocument(const CString& path, bool panesSeparated) {
-    const TempCopyRestore restore = RestoreFromTempCopy(path, &CKveldDoc::CheckDocumentBytes);
+    const TempCopyRestore restore = RestoreFromTempCopy(path, &CKveldDoc::CheckDocumentBytes, &ApplyAnswerJournal);
     m_restoredCopyTime = 0;
     m_refusedCopy = restore.kind == TempCopyRestore::Kind::Refused ? restore : TempCopyRestore();
     m_changedCopyTime =

@@ -3,9 +3,11 @@
 #include "platform/Convert.h"
 #include "platform/Exceptions.h"
 #include "platform/FileIo.h"
+#include "platform/PathLine.h"
 #include "platform/Settings.h"
 #include "platform/WorkGuard.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -301,6 +303,8 @@ CString TempCopyRecordPath(const CString& documentPath) {
     return g_appFolders.m_strTempFolder + L"base/" + TempCopyName(documentPath);
 }
 
+CString TempCopyJournalPath(const CString& documentPath) { return TempCopyRecordPath(documentPath) + L".journal"; }
+
 namespace {
 
 constexpr char kRecordHead[] = "ordovell crash copy 1";
@@ -312,59 +316,46 @@ constexpr char kRecordEndedOnSignal[] = "ended on signal";
 // path in UTF-8, its "%", line feeds and carriage returns written "%25",
 // "%0A" and "%0D". Records of older programs have none.
 constexpr char kRecordPath[] = "path ";
-// A record is a few short lines and a path; anything longer is none.
+// The record's line when the copy is held in its place: the user kept it
+// for a later open but the "kept" folder could not take it. No window
+// writes over it or removes it; only its own restore does.
+constexpr char kRecordHeld[] = "held";
+// A record is a few short lines and a path, which may take 4 KiB of bytes
+// and three times as many escaped; anything longer is none.
 constexpr unsigned long long kMaxRecordBytes = 64 * 1024;
 
 struct CopyRecord {
     FileIdentity base;  // the file the copy was made from
     std::string copy;   // "copy " and the hash of the copy it was written for
     bool endedOnSignal = false;
+    bool held = false;
     std::optional<CString> path;  // the document the copy is of
 };
 
 std::string CopyLine(const std::string& bytes) { return "copy " + std::to_string(HashOfBytes(bytes)); }
 
-std::string PathLine(const CString& path) {
-    std::string line = kRecordPath;
-    for (const char c : WideToUtf8(path.str())) {
-        if (c == '%') line += "%25";
-        else if (c == '\n') line += "%0A";
-        else if (c == '\r') line += "%0D";
-        else line += c;
-    }
-    return line;
-}
+std::string PathLine(const CString& path) { return kRecordPath + EscapedPathLine(WideToUtf8(path.str())); }
 
 // The path of a path line; none for a line that is no path line.
 std::optional<CString> ReadPathLine(const std::string& line) {
     if (line.compare(0, std::size(kRecordPath) - 1, kRecordPath) != 0) return std::nullopt;
-    std::string bytes;
-    for (size_t i = std::size(kRecordPath) - 1; i < line.size(); ++i) {
-        if (line[i] != '%') {
-            bytes += line[i];
-            continue;
-        }
-        const std::string code = line.substr(i + 1, 2);
-        if (code == "25") bytes += '%';
-        else if (code == "0A") bytes += '\n';
-        else if (code == "0D") bytes += '\r';
-        else return std::nullopt;
-        i += 2;
-    }
-    return CString(Utf8ToWide(bytes));
+    const std::optional<std::string> path = UnescapedPathLine(std::string_view(line).substr(std::size(kRecordPath) - 1));
+    if (!path) return std::nullopt;
+    return CString(Utf8ToWide(*path));
 }
 
 std::string RecordText(const CopyRecord& record) {
     return std::string(kRecordHead) + "\nbase " + record.base.ToText() + "\n" + record.copy + "\n" +
            (record.endedOnSignal ? std::string(kRecordEndedOnSignal) + "\n" : std::string()) +
+           (record.held ? std::string(kRecordHeld) + "\n" : std::string()) +
            (record.path ? PathLine(*record.path) + "\n" : std::string());
 }
 
-// The record beside the copy, whichever copy it was written for.
-std::optional<CopyRecord> ReadRecord(const CString& documentPath) {
+// The record at `recordPath`, whichever copy it was written for.
+std::optional<CopyRecord> ReadRecordFile(const CString& recordPath) {
     std::string text;
     try {
-        text = ReadWholeFile(TempCopyRecordPath(documentPath), nullptr, kMaxRecordBytes);
+        text = ReadWholeFile(recordPath, nullptr, kMaxRecordBytes);
     } catch (const CFileException&) {
         return std::nullopt;
     }
@@ -380,9 +371,15 @@ std::optional<CopyRecord> ReadRecord(const CString& documentPath) {
     record.base = *identity;
     for (std::string line; std::getline(lines, line);) {
         if (line == kRecordEndedOnSignal) record.endedOnSignal = true;
+        else if (line == kRecordHeld) record.held = true;
         else if (std::optional<CString> path = ReadPathLine(line)) record.path = std::move(path);
     }
     return record;
+}
+
+// The record beside the document's copy, whichever copy it was written for.
+std::optional<CopyRecord> ReadRecord(const CString& documentPath) {
+    return ReadRecordFile(TempCopyRecordPath(documentPath));
 }
 
 // The record beside the copy when it is that copy's own.
@@ -394,9 +391,52 @@ std::optional<CopyRecord> ReadCopyRecord(const CString& documentPath, const std:
 
 // The copy's record names another document: its name is that document's
 // too (two paths of one hash), and it is none of this one's.
-bool CopyOfAnotherDocument(const CString& documentPath) {
-    const std::optional<CopyRecord> record = ReadRecord(documentPath);
+bool NamesAnotherDocument(const std::optional<CopyRecord>& record, const CString& documentPath) {
     return record && record->path && *record->path != documentPath;
+}
+bool CopyOfAnotherDocument(const CString& documentPath) {
+    return NamesAnotherDocument(ReadRecord(documentPath), documentPath);
+}
+
+// The journal of the copy's later entries (AppendTempCopyJournal): its
+// head names the copy it follows by that copy's record line, so that a
+// journal left from an earlier copy is never laid over a later one; then
+// each entry, framed by its size and hash, so that an entry cut short by a
+// crash is told and left out with whatever follows it.
+constexpr char kJournalHead[] = "ordovell crash copy journal 1";
+constexpr char kJournalEntry[] = "entry ";
+
+CString JournalPathOfRecord(const CString& recordPath) { return recordPath + L".journal"; }
+
+std::string JournalHead(const std::string& copyLine) { return std::string(kJournalHead) + "\n" + copyLine + "\n"; }
+
+// The entries of the copy's journal that follow that copy, whole ones only.
+std::vector<std::string> ReadJournalEntries(const CString& documentPath, const std::string& copyLine) {
+    std::string text;
+    try {
+        text = ReadWholeFile(TempCopyJournalPath(documentPath), nullptr, 2 * kMaxDocumentFileBytes);
+    } catch (const CFileException&) {
+        return {};
+    }
+    std::vector<std::string> entries;
+    const size_t headEnd = text.find('\n');
+    const size_t copyEnd = headEnd == std::string::npos ? headEnd : text.find('\n', headEnd + 1);
+    if (copyEnd == std::string::npos || text.compare(0, headEnd, kJournalHead) != 0 ||
+        text.compare(headEnd + 1, copyEnd - headEnd - 1, copyLine) != 0)
+        return entries;
+    size_t at = copyEnd + 1;
+    for (;;) {
+        const size_t lineEnd = text.find('\n', at);
+        if (lineEnd == std::string::npos || text.compare(at, std::size(kJournalEntry) - 1, kJournalEntry) != 0) break;
+        std::istringstream line(text.substr(at + std::size(kJournalEntry) - 1, lineEnd - at));
+        unsigned long long size = 0, hash = 0;
+        if (!(line >> size >> hash) || size > text.size() - lineEnd - 1) break;
+        std::string entry = text.substr(lineEnd + 1, size);
+        if (HashOfBytes(entry) != hash) break;
+        entries.push_back(std::move(entry));
+        at = lineEnd + 1 + size;
+    }
+    return entries;
 }
 
 long long WrittenAt(const CString& file) {
@@ -407,25 +447,174 @@ long long WrittenAt(const CString& file) {
         .count();
 }
 
+// The copy and its record go, whoever they belong to.
+void RemoveCopyAndRecord(const CString& documentPath) {
+    std::error_code ec;
+    fs::remove(ToFsPath(TempCopyPath(documentPath)), ec);
+    fs::remove(ToFsPath(TempCopyRecordPath(documentPath)), ec);
+    fs::remove(ToFsPath(TempCopyJournalPath(documentPath)), ec);
+}
+
+// The number of an entry of a folder aside that holds copies of one name:
+// 1 for the name itself, n for the name with ".n" (n from 2); 0 when it is
+// none of that name's.
+long long AsideNumber(const std::wstring& entry, const std::wstring& name) {
+    if (entry == name) return 1;
+    if (entry.size() < name.size() + 2 || entry.size() > name.size() + 19 || entry.compare(0, name.size(), name) != 0 ||
+        entry[name.size()] != L'.')
+        return 0;
+    long long number = 0;
+    for (size_t i = name.size() + 1; i < entry.size(); ++i) {
+        if (entry[i] < L'0' || entry[i] > L'9') return 0;
+        number = number * 10 + (entry[i] - L'0');
+    }
+    return number > 1 ? number : 0;
+}
+
+CString AsideName(const CString& name, long long number) {
+    if (number == 1) return name;
+    return name + L"." + CString(std::to_wstring(number).c_str());
+}
+
+// A name in a folder aside that nothing holds: the copy's own name, else
+// the name numbered one past the highest number its copies there have, so
+// that however many copies wait there the next one has its place. None
+// when the folder cannot be made or read.
+std::optional<CString> FreeNameAside(const CString& folder, const CString& name) {
+    std::error_code ec;
+    fs::create_directories(ToFsPath(folder), ec);
+    fs::directory_iterator entries(ToFsPath(folder), ec);
+    if (ec) return std::nullopt;
+    const std::wstring own = name.GetString();
+    long long highest = 0;
+    for (const fs::directory_entry& entry : entries)
+        highest = std::max(highest, AsideNumber(FromFsPath(entry.path().filename()).GetString(), own));
+    for (long long number = highest + 1; number < highest + 1000; ++number) {
+        const CString target = AsideName(name, number);
+        if (fs::symlink_status(ToFsPath(folder + target), ec).type() == fs::file_type::not_found) return target;
+    }
+    return std::nullopt;
+}
+
+// Moves a document's copy and its record between their places (a failed
+// move of the record leaves the copy one of unknown origin).
+bool MoveCopyWithRecord(const CString& copy, const CString& record, const CString& copyTo, const CString& recordTo) {
+    std::error_code ec;
+    fs::create_directories(ToFsPath(recordTo).parent_path(), ec);
+    fs::rename(ToFsPath(copy), ToFsPath(copyTo), ec);
+    if (ec) return false;
+    fs::rename(ToFsPath(record), ToFsPath(recordTo), ec);
+    if (ec) fs::remove(ToFsPath(recordTo), ec);
+    fs::remove(ToFsPath(JournalPathOfRecord(recordTo)), ec);
+    fs::rename(ToFsPath(JournalPathOfRecord(record)), ToFsPath(JournalPathOfRecord(recordTo)), ec);
+    return true;
+}
+
+CString KeptCopyFolder() { return g_appFolders.m_strTempFolder + L"kept/"; }
+
+// Moves the copy at the document's copy place, with its record, into the
+// "kept" folder; false when it stays where it is.
+bool MoveToKept(const CString& documentPath) {
+    const CString folder = KeptCopyFolder();
+    const std::optional<CString> target = FreeNameAside(folder, TempCopyName(documentPath));
+    if (!target) return false;
+    return MoveCopyWithRecord(TempCopyPath(documentPath), TempCopyRecordPath(documentPath), folder + *target,
+                              folder + L"base/" + *target);
+}
+
+// A copy with answers in no file that stays at the document's copy place
+// when it cannot go aside: its record says it is held there (a copy
+// without a record gets one that ties it to no file, so that its next
+// restore asks the user). False when even that record cannot be written.
+bool HoldInPlace(const CString& documentPath) {
+    std::optional<CopyRecord> record = ReadRecord(documentPath);
+    if (record && record->held) return true;
+    if (!record) {
+        std::string bytes;
+        try {
+            bytes = ReadWholeFile(TempCopyPath(documentPath), nullptr, kMaxDocumentFileBytes);
+        } catch (const CFileException&) {
+            return false;
+        }
+        FileIdentity nowhere;
+        nowhere.exists = true;
+        record = CopyRecord{nowhere, CopyLine(bytes), false, false, documentPath};
+    }
+    record->held = true;
+    try {
+        std::error_code ec;
+        fs::create_directories(ToFsPath(TempCopyRecordPath(documentPath)).parent_path(), ec);
+        WriteFileReplacing(TempCopyRecordPath(documentPath), RecordText(*record));
+    } catch (const CFileException&) {
+        return false;
+    }
+    return true;
+}
+
+// What the document's window may do with the copy at its copy place: a
+// copy held there, or one whose record names another document, is not
+// its to replace or remove.
+bool CopyPlaceTaken(const CString& documentPath) {
+    const std::optional<CopyRecord> record = ReadRecord(documentPath);
+    return record && (record->held || NamesAnotherDocument(record, documentPath));
+}
+
 } // namespace
 
 void WriteTempCopyFile(const CString& documentPath, const std::string& bytes, const FileIdentity& base) {
     std::error_code ec;
     fs::create_directories(ToFsPath(TempCopyRecordPath(documentPath)).parent_path(), ec);
+    // Another document's copy under this name goes aside first, to wait
+    // for its own document; a held one stays.
+    if (CopyOfAnotherDocument(documentPath)) MoveToKept(documentPath);
+    if (CopyPlaceTaken(documentPath))
+        throw CFileException(TempCopyPath(documentPath),
+                             L"На этом месте лежит копия ответов, оставленная раньше и не перенесённая в папку "
+                             L"отложенных копий («" +
+                                 KeptCopyFolder() + L"»); она ждёт следующего открытия документа.",
+                             CFileException::accessDenied);
     WriteFileReplacing(TempCopyPath(documentPath), bytes);
     try {
         WriteFileReplacing(TempCopyRecordPath(documentPath),
-                           RecordText(CopyRecord{base, CopyLine(bytes), ProgramEndRequested(), documentPath}));
+                           RecordText(CopyRecord{base, CopyLine(bytes), ProgramEndRequested(), false, documentPath}));
     } catch (const CFileException&) {
         // The copy holds the answers; without its record it is restored
         // only over an older file.
         fs::remove(ToFsPath(TempCopyRecordPath(documentPath)), ec);
     }
+    // The journal of the copy before follows no copy now.
+    fs::remove(ToFsPath(TempCopyJournalPath(documentPath)), ec);
+}
+
+void AppendTempCopyJournal(const CString& documentPath, const std::vector<std::string>& entries) {
+    const std::optional<CopyRecord> record = ReadRecord(documentPath);
+    if (!record || record->held || NamesAnotherDocument(record, documentPath))
+        throw CFileException(TempCopyPath(documentPath), L"Нет полной копии ответов, к которой добавить изменения.",
+                             CFileException::fileNotFound);
+    const CString journal = TempCopyJournalPath(documentPath);
+    const std::string head = JournalHead(record->copy);
+    std::string start(head.size(), '\0');
+    {
+        std::ifstream in(ToFsPath(journal), std::ios::binary);
+        in.read(start.data(), static_cast<std::streamsize>(head.size()));
+        start.resize(static_cast<size_t>(std::max<std::streamsize>(0, in.gcount())));
+    }
+    std::string bytes;
+    for (const std::string& entry : entries) {
+        bytes += kJournalEntry + std::to_string(entry.size()) + " " + std::to_string(HashOfBytes(entry)) + "\n";
+        bytes += entry;
+    }
+    if (start != head) {
+        // A journal of an earlier copy, or none: this copy's begins.
+        WriteFileReplacing(journal, head + bytes);
+        return;
+    }
+    AppendToFile(journal, bytes);
 }
 
 void NoteTempCopyLeftOnSignal(const CString& documentPath) {
     std::optional<CopyRecord> record = ReadRecord(documentPath);
-    if (!record || record->endedOnSignal) return;
+    if (!record || record->endedOnSignal || record->held || NamesAnotherDocument(record, documentPath)) return;
     record->endedOnSignal = true;
     record->path = documentPath;
     try {
@@ -436,28 +625,10 @@ void NoteTempCopyLeftOnSignal(const CString& documentPath) {
 }
 
 void RemoveTempCopyFile(const CString& documentPath) {
-    std::error_code ec;
-    fs::remove(ToFsPath(TempCopyPath(documentPath)), ec);
-    fs::remove(ToFsPath(TempCopyRecordPath(documentPath)), ec);
+    if (!CopyPlaceTaken(documentPath)) RemoveCopyAndRecord(documentPath);
 }
 
 namespace {
-
-// The first of a copy's names in a folder aside that nothing holds: its own
-// name, then that name with ".2", ".3" and so on; none when all are taken.
-std::optional<CString> FreeNameAside(const CString& folder, const CString& name) {
-    std::error_code ec;
-    for (int n = 1; n < 1000; ++n) {
-        CString target = name;
-        if (n > 1) {
-            CString number;
-            number.Format(L".%d", n);
-            target += number;
-        }
-        if (fs::symlink_status(ToFsPath(folder + target), ec).type() == fs::file_type::not_found) return target;
-    }
-    return std::nullopt;
-}
 
 // A copy the program does not read goes where the next crash copy of its
 // document cannot replace it: the temp folder's "refused" folder, under its
@@ -467,8 +638,8 @@ CString MoveRefusedCopy(const CString& documentPath) {
     const CString copy = TempCopyPath(documentPath);
     std::error_code ec;
     fs::remove(ToFsPath(TempCopyRecordPath(documentPath)), ec);
+    fs::remove(ToFsPath(TempCopyJournalPath(documentPath)), ec);
     const CString folder = g_appFolders.m_strTempFolder + L"refused/";
-    fs::create_directories(ToFsPath(folder), ec);
     const std::optional<CString> target = FreeNameAside(folder, TempCopyName(documentPath));
     if (!target) return copy;
     fs::rename(ToFsPath(copy), ToFsPath(folder + *target), ec);
@@ -484,58 +655,28 @@ TempCopyRestore Refused(const CString& documentPath, FileResult why) {
     return result;
 }
 
-} // namespace
-
-namespace {
-
-CString KeptCopyFolder() { return g_appFolders.m_strTempFolder + L"kept/"; }
-
-// The kept copies of a document are its copy's name in the "kept" folder,
-// then that name with ".2", ".3" and so on; their records lie in the
-// folder's "base" folder under the same names. The number of a kept copy's
-// name, 0 when it is none of the document's.
-int KeptCopyNumber(const std::wstring& entry, const std::wstring& name) {
-    if (entry == name) return 1;
-    if (entry.size() < name.size() + 2 || entry.compare(0, name.size(), name) != 0 || entry[name.size()] != L'.')
-        return 0;
-    int number = 0;
-    for (size_t i = name.size() + 1; i < entry.size(); ++i) {
-        if (entry[i] < L'0' || entry[i] > L'9' || number > 100000) return 0;
-        number = number * 10 + (entry[i] - L'0');
-    }
-    return number > 1 ? number : 0;
-}
-
-// The document's kept copy with the lowest number: the one kept first.
+// The document's kept copy with the lowest number: the one kept first. A
+// kept copy whose record names another document (two paths of one name)
+// waits for that document.
 std::optional<CString> FirstKeptCopyName(const CString& documentPath) {
     const std::wstring name = TempCopyName(documentPath).GetString();
     std::error_code ec;
     fs::directory_iterator entries(ToFsPath(KeptCopyFolder()), ec);
     if (ec) return std::nullopt;
-    int lowest = 0;
+    long long lowest = 0;
     std::wstring found;
     for (const fs::directory_entry& entry : entries) {
         const std::wstring entryName = FromFsPath(entry.path().filename()).GetString();
-        const int number = KeptCopyNumber(entryName, name);
-        if (number > 0 && (lowest == 0 || number < lowest)) {
-            lowest = number;
-            found = entryName;
-        }
+        const long long number = AsideNumber(entryName, name);
+        if (number == 0 || (lowest != 0 && number >= lowest)) continue;
+        if (NamesAnotherDocument(ReadRecordFile(KeptCopyFolder() + L"base/" + CString(entryName.c_str())),
+                                 documentPath))
+            continue;
+        lowest = number;
+        found = entryName;
     }
     if (lowest == 0) return std::nullopt;
     return CString(found.c_str());
-}
-
-// Moves a document's copy and its record between their places (a failed
-// move of the record leaves the copy one of unknown origin).
-bool MoveCopyWithRecord(const CString& copy, const CString& record, const CString& copyTo, const CString& recordTo) {
-    std::error_code ec;
-    fs::create_directories(ToFsPath(recordTo).parent_path(), ec);
-    fs::rename(ToFsPath(copy), ToFsPath(copyTo), ec);
-    if (ec) return false;
-    fs::rename(ToFsPath(record), ToFsPath(recordTo), ec);
-    if (ec) fs::remove(ToFsPath(recordTo), ec);
-    return true;
 }
 
 // A kept copy goes back to the document's copy place when that is free.
@@ -548,7 +689,8 @@ bool BringBackKeptCopy(const CString& documentPath) {
                               TempCopyPath(documentPath), TempCopyRecordPath(documentPath));
 }
 
-TempCopyRestore RestoreOwnTempCopy(const CString& documentPath, const DocumentBytesCheck& check);
+TempCopyRestore RestoreOwnTempCopy(const CString& documentPath, const DocumentBytesCheck& check,
+                                   const JournalMerge& merge);
 
 // Earlier programs named every copy by its encoded path, up to the 255
 // bytes a file name holds: a copy of a name longer than copy names are now
@@ -568,14 +710,15 @@ void TakeCopyOfEarlierName(const CString& documentPath) {
 
 } // namespace
 
-TempCopyRestore RestoreFromTempCopy(const CString& documentPath, const DocumentBytesCheck& check) {
+TempCopyRestore RestoreFromTempCopy(const CString& documentPath, const DocumentBytesCheck& check,
+                                    const JournalMerge& merge) {
     if (g_appFolders.m_strTempFolder.IsEmpty() || documentPath.IsEmpty()) return TempCopyRestore();
     TakeCopyOfEarlierName(documentPath);
     // The document's own copy first; a kept one waits while that one does.
-    TempCopyRestore result = RestoreOwnTempCopy(documentPath, check);
+    TempCopyRestore result = RestoreOwnTempCopy(documentPath, check, merge);
     if (result.kind != TempCopyRestore::Kind::None && result.kind != TempCopyRestore::Kind::Restored) return result;
     if (!BringBackKeptCopy(documentPath)) return result;
-    TempCopyRestore kept = RestoreOwnTempCopy(documentPath, check);
+    TempCopyRestore kept = RestoreOwnTempCopy(documentPath, check, merge);
     if (kept.kind != TempCopyRestore::Kind::None) return kept;
     // Neither restored nor asked about (a copy without its record, older
     // than the file): it stays kept rather than where the next crash copy
@@ -584,17 +727,16 @@ TempCopyRestore RestoreFromTempCopy(const CString& documentPath, const DocumentB
     return result;
 }
 
-void KeepChangedTempCopy(const CString& documentPath) {
-    const CString folder = KeptCopyFolder();
-    const std::optional<CString> target = FreeNameAside(folder, TempCopyName(documentPath));
-    if (!target) return;
-    MoveCopyWithRecord(TempCopyPath(documentPath), TempCopyRecordPath(documentPath), folder + *target,
-                       folder + L"base/" + *target);
+bool KeepChangedTempCopy(const CString& documentPath) {
+    if (MoveToKept(documentPath)) return true;
+    HoldInPlace(documentPath);
+    return false;
 }
 
 namespace {
 
-TempCopyRestore RestoreOwnTempCopy(const CString& documentPath, const DocumentBytesCheck& check) {
+TempCopyRestore RestoreOwnTempCopy(const CString& documentPath, const DocumentBytesCheck& check,
+                                   const JournalMerge& merge) {
     TempCopyRestore result;
     const CString copy = TempCopyPath(documentPath);
     std::error_code ec;
@@ -611,13 +753,35 @@ TempCopyRestore RestoreOwnTempCopy(const CString& documentPath, const DocumentBy
             return Refused(documentPath, FileResult::FromFileException(e, false));
         return result;
     }
-    const std::optional<CopyRecord> record = ReadCopyRecord(documentPath, bytes);
+    std::optional<CopyRecord> record = ReadCopyRecord(documentPath, bytes);
+    if (record && merge) {
+        const std::vector<std::string> entries = ReadJournalEntries(documentPath, record->copy);
+        if (std::optional<std::string> merged = entries.empty() ? std::nullopt : merge(bytes, entries)) {
+            // The copy takes its entries in, on disk too where it can:
+            // whatever follows (the user's choice, the "kept" folder) has
+            // the copy whole.
+            bytes = std::move(*merged);
+            record->copy = CopyLine(bytes);
+            try {
+                WriteFileReplacing(copy, bytes);
+                WriteFileReplacing(TempCopyRecordPath(documentPath), RecordText(*record));
+                fs::remove(ToFsPath(TempCopyJournalPath(documentPath)), ec);
+            } catch (const CFileException&) {
+                // Restored from memory; asked about, the copy is read with
+                // its journal again.
+            }
+            if (bytes.size() > kMaxDocumentFileBytes)
+                return Refused(documentPath,
+                               FileResult::FromFileException(
+                                   CFileException(copy, CString(), CFileException::tooLarge), false));
+        }
+    }
     FileIdentity now;
     if (record) {
         now = ReadFileIdentity(documentPath);
         if (now.readable && now.hash == HashOfBytes(bytes) && now.size == bytes.size()) {
             // The file holds the copy's answers already.
-            RemoveTempCopyFile(documentPath);
+            RemoveCopyAndRecord(documentPath);
             return result;
         }
     } else if (!IsNewerThan(ToFsPath(copy), ToFsPath(documentPath))) {
@@ -643,11 +807,20 @@ TempCopyRestore RestoreOwnTempCopy(const CString& documentPath, const DocumentBy
         return result;
     }
     result.kind = TempCopyRestore::Kind::Restored;
-    RemoveTempCopyFile(documentPath);
+    RemoveCopyAndRecord(documentPath);
     return result;
 }
 
 } // namespace
+
+std::string ReadTempCopyBytes(const CString& documentPath, const JournalMerge& merge) {
+    const std::string bytes = ReadWholeFile(TempCopyPath(documentPath), nullptr, kMaxDocumentFileBytes);
+    const std::optional<CopyRecord> record = ReadCopyRecord(documentPath, bytes);
+    if (!record || !merge) return bytes;
+    const std::vector<std::string> entries = ReadJournalEntries(documentPath, record->copy);
+    if (entries.empty()) return bytes;
+    return merge(bytes, entries).value_or(bytes);
+}
 
 void ResolveChangedTempCopy(const CString& documentPath, ChangedCopyChoice choice, const CString& target) {
     const std::string bytes = ReadWholeFile(TempCopyPath(documentPath), nullptr, kMaxDocumentFileBytes);
@@ -655,5 +828,5 @@ void ResolveChangedTempCopy(const CString& documentPath, ChangedCopyChoice choic
         WriteFileBack(documentPath, bytes, [] { return true; });
     else
         WriteFileReplacing(target, bytes);
-    RemoveTempCopyFile(documentPath);
+    RemoveCopyAndRecord(documentPath);
 }

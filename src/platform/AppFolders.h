@@ -14,7 +14,7 @@
 #include "platform/FileResult.h"
 
 #include <functional>
-
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,11 +111,24 @@ CString TempCopyRecordPath(const CString& documentPath);
 // Writes the copy, then its record; CFileException when the copy cannot be
 // written (a copy without its record counts as one of unknown origin). A
 // copy written once the program is told to end (ProgramEndRequested) is
-// recorded as left on a signal.
+// recorded as left on a signal. A copy at the place whose record names
+// another document is moved into the "kept" folder first, to wait for its
+// own document; a copy held there (KeepChangedTempCopy) is never written
+// over: CFileException, and the window's answers reach the file on close.
 void WriteTempCopyFile(const CString& documentPath, const std::string& bytes, const FileIdentity& base);
-// The program is told to end: the copy on disk, if it has a record, is
-// recorded as left on a signal. Failures are silent.
+// Adds entries (AnswerJournal) to the journal of the copy on disk, beside
+// its record, flushed to disk at once before it returns: at the next start
+// the entries are laid over the copy, in order. A journal left from an earlier
+// copy starts again. CFileException when the document has no copy of its
+// own on disk or the entry cannot be written; the caller then writes a full
+// copy.
+void AppendTempCopyJournal(const CString& documentPath, const std::vector<std::string>& entries);
+CString TempCopyJournalPath(const CString& documentPath);
+// The program is told to end: the copy on disk, if it has a record and is
+// the document's own, is recorded as left on a signal. Failures are silent.
 void NoteTempCopyLeftOnSignal(const CString& documentPath);
+// Removes the window's crash copy once the file holds its answers; a copy
+// held at the place or one whose record names another document stays.
 void RemoveTempCopyFile(const CString& documentPath);
 
 // What RestoreFromTempCopy found.
@@ -144,6 +157,11 @@ struct TempCopyRestore {
 // structure): what reading a document file from `path` would report.
 using DocumentBytesCheck = std::function<FileResult(const std::string& bytes, const CString& path)>;
 
+// The document of a full copy's bytes with its journal's entries laid over
+// it (ApplyAnswerJournal); none when they do not fit.
+using JournalMerge =
+    std::function<std::optional<std::string>(const std::string& copy, const std::vector<std::string>& entries)>;
+
 // Puts a saved copy of the document from the temp folder back over the
 // document, before the document is read. A copy is read under the bounds of
 // a document: one larger than kMaxDocumentFileBytes is refused by its size
@@ -162,8 +180,16 @@ using DocumentBytesCheck = std::function<FileResult(const std::string& bytes, co
 // once the document's own crash copy is gone or restored. A copy whose
 // record names another document is left alone; a copy an earlier program
 // left under a name now too long for copy names takes its present name
-// first. Shows nothing.
-TempCopyRestore RestoreFromTempCopy(const CString& documentPath, const DocumentBytesCheck& check = nullptr);
+// first. With `merge`, the entries of the copy's journal are laid over the
+// copy first, and the copy is written again whole; a copy that grows past
+// kMaxDocumentFileBytes so is refused by its size. Shows nothing.
+TempCopyRestore RestoreFromTempCopy(const CString& documentPath, const DocumentBytesCheck& check = nullptr,
+                                    const JournalMerge& merge = nullptr);
+
+// The bytes the document's crash copy would restore: the copy with the
+// entries of its journal laid over it (`merge`). CFileException when the
+// copy cannot be read.
+std::string ReadTempCopyBytes(const CString& documentPath, const JournalMerge& merge);
 
 // What the user chose for a copy whose file changed: the copy's bytes go
 // over the file (Replace) or into a file of their own (SaveAs, to
@@ -175,7 +201,10 @@ void ResolveChangedTempCopy(const CString& documentPath, ChangedCopyChoice choic
 // with its record, into the temp folder's "kept" folder (numbered when its
 // name there is taken), where the window's own crash copies and its writing
 // back cannot replace or remove it. RestoreFromTempCopy brings a kept copy
-// back when the document has no crash copy of its own waiting. Failures are
-// silent: the copy then stays where it was.
-void KeepChangedTempCopy(const CString& documentPath);
+// back when the document has no crash copy of its own waiting. However
+// many copies of the document wait there, the next one gets a number of its
+// own. When the copy cannot be moved (the folder cannot be made or written),
+// it is held where it is: its record says so, no window writes over it or
+// removes it, and its next restore asks the user again; false then.
+bool KeepChangedTempCopy(const CString& documentPath);
 

@@ -353,6 +353,19 @@ void WriteFileInPlace(const CString& path, const std::string& bytes) {
     if (error != 0) ThrowFileError(path, L"Не удалось сохранить файл:", error);
 }
 
+void AppendToFile(const CString& path, const std::string& bytes) {
+    const int fd = ::open(ToFsPath(path).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0) ThrowFileError(path, L"Не удалось сохранить файл:", errno);
+    const auto& fault = WriteFault();
+    int error = 0;
+    if (fault && fault(path))
+        error = ENOSPC;
+    else if (!WriteAll(fd, bytes) || ::fdatasync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) ThrowFileError(path, L"Не удалось сохранить файл:", error);
+}
+
 void CheckDocumentFileSize(const CString& path, size_t bytes, unsigned long long maxBytes) {
     if (bytes > maxBytes) ThrowTooLarge(path, L"Не удалось сохранить файл:");
 }

@@ -106,6 +106,11 @@ bool NeedsWriteInPlace(const CString& path);
 // elsewhere first. CFileException says why it failed.
 void WriteFileInPlace(const CString& path, const std::string& bytes);
 
+// Adds the bytes at the end of the file (made when missing) and flushes
+// them to disk; a failure may leave part of them there, so that what is
+// appended carries its own check. CFileException says why it failed.
+void AppendToFile(const CString& path, const std::string& bytes);
+
 // Writes a document back to its file: replaced in one step where the folder
 // allows, else (NeedsWriteInPlace) in place, but only once `keepCopy` has put
 // the same bytes on disk elsewhere and said so; without that copy the write

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ TEST(HandOver, TheRunningProgramReadsOnlyAWholeRequest) {
         {"one byte longer", big + "\n\n", State::Refused, {}},
         {"as long with no end yet", big, State::Incomplete, {}},
         {"longer with no end", big + "x", State::Refused, {}},
+        {"an escaped line feed and percent sign", "/дом/Договор%0A%25.ordv\n\n", State::Complete,
+         {"/дом/Договор\n%.ordv"}},
+        {"a line with an escape no start writes opens nothing", "/a%41.ordv\n/b.ordv\n/c%.ordv\n\n",
+         State::Complete, {"/b.ordv"}},
     };
     for (const auto& c : cases) {
         const HandOverReading reading = ReadHandOverRequest(c.received);
@@ -58,6 +63,27 @@ TEST(HandOver, ARequestReadsBackAsTheFilesItHandsOver) {
         for (std::size_t cut = 0; cut < request.size(); ++cut)
             EXPECT_EQ(ReadHandOverRequest(request.substr(0, cut)).state, State::Incomplete) << cut;
     }
+}
+
+// Any path arrives whole and alone, whatever bytes it holds: line feeds,
+// carriage returns, "%" and what follows it in an escape, Cyrillic letters
+// and blanks, generated over those pieces with a fixed seed.
+TEST(HandOver, AnyPathArrivesWhole) {
+    const std::vector<std::string> pieces = {"\n", "\r", "%", "0A", "25", "0D", "%0A", "/", " ", "Договор", ".ordv", "ё"};
+    std::mt19937 random(71);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::string> paths(1 + random() % 3);
+        for (std::string& path : paths) {
+            path = "/";
+            for (int n = 1 + static_cast<int>(random() % 8); n > 0; --n) path += pieces[random() % pieces.size()];
+        }
+        const HandOverReading reading = ReadHandOverRequest(HandOverRequestBytes(paths));
+        ASSERT_EQ(reading.state, State::Complete);
+        ASSERT_EQ(reading.paths, paths);
+    }
+    // The one path of the finding, not two.
+    const HandOverReading one = ReadHandOverRequest(HandOverRequestBytes({"/дом/Договор\n.ordv"}));
+    EXPECT_EQ(one.paths, std::vector<std::string>{"/дом/Договор\n.ordv"});
 }
 
 TEST(HandOver, TheLaterStartEndsOnlyOnTheAnswerOK) {

@@ -969,7 +969,7 @@ private slots:
             QVERIFY(!Closed(w));
             QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("1")), QStringLiteral("Тверь"));
             QCOMPARE(ReadFile(path), theirs);
-            QCOMPARE(AnswerInFile(Q(CrashCopyOf(path)), L"Город"), QStringLiteral("Тверь"));
+            QCOMPARE(AnswerInCrashCopy(path, L"Город"), QStringLiteral("Тверь"));
             break;
         }
     }
@@ -1314,6 +1314,7 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("changed since its crash copy, %1").arg(answer)))
                 << QStringLiteral("changed") << answer;
         QTest::newRow("document") << QStringLiteral("document") << QString();
+        QTest::newRow("a path with a line feed") << QStringLiteral("line feed") << QString();
     }
     void aFileHandedOverIsOpenedAfterTheConnection() {
         QFETCH(QString, kind);
@@ -1350,6 +1351,12 @@ private slots:
             QVERIFY(WriteSampleContract(handed));
             QVERIFY(LeaveCrashCopyThenChange(handed, L"Псков", L"Кострома"));
             said = QStringLiteral("Файл изменён другой программой после открытия. Копия с ответами от ");
+        } else if (kind == QLatin1String("line feed")) {
+            // Handed over as two paths, it would open neither this file nor
+            // nothing: the files of the two halves are there too.
+            handed = documents + QStringLiteral("Договор\n.ordv");
+            QVERIFY(WriteSampleContract(handed));
+            QVERIFY(WriteSampleContract(documents + QStringLiteral("Договор")));
         } else {
             QVERIFY(WriteSampleContract(handed));
         }
@@ -1362,7 +1369,8 @@ private slots:
         QVERIFY2(first.WaitForLine(QStringLiteral("TYPED")), qPrintable(first.Lines().join(QLatin1Char('|'))));
         QVERIFY(HandOverBySecondStart(handed));
 
-        const bool opens = kind == QLatin1String("changed") || kind == QLatin1String("document");
+        const bool opens = kind == QLatin1String("changed") || kind == QLatin1String("document") ||
+                           kind == QLatin1String("line feed");
         const bool replaced = answer == QStringLiteral("Заменить");
         const bool kept = answer == QStringLiteral("Не закрывать");
         const bool savedOwn = kind == QLatin1String("changed") && !replaced && !kept;
@@ -1400,6 +1408,54 @@ private slots:
         QVERIFY(first.Said(QStringLiteral("FIELD Тверь")));
         QVERIFY(first.Said(QStringLiteral("ANSWER Тверь")));
         QCOMPARE(AnswerInFile(document, L"Город"), QStringLiteral("Тверь"));
+    }
+
+    // A later start reaches only the program running on its own data
+    // folder: one started with another home (another user's session, the
+    // tests) is not handed its files, however alike the rest.
+    void aLaterStartReachesOnlyTheProgramOfItsDataFolder() {
+        g_appFolders.Init();
+        HandOverServer server([] { return static_cast<MainWindow*>(nullptr); });
+        server.Listen();
+        const auto reached = [] {
+            QLocalSocket probe;
+            probe.connectToServer(HandOverServer::ServerName());
+            return probe.waitForConnected(1000);
+        };
+        QVERIFY(reached());
+        const QString documents = m_home->Path() + QStringLiteral("/Documents");
+        const QString pictures = m_home->Path() + QStringLiteral("/Pictures");
+        const auto restore = qScopeGuard([] { g_appFolders.Init(); });
+        for (const char* other : {"/other-data", "/Documents", ""}) {
+            g_appFolders.SetUserFolders(ToCString(documents), ToCString(m_home->Path() + QLatin1String(other)),
+                                        ToCString(pictures));
+            QVERIFY2(!reached(), other);
+        }
+        g_appFolders.Init();
+        QVERIFY(reached());
+    }
+
+    // A request that runs past the longest one read with no end is no
+    // request of ours: the connection is cut off unanswered, at once, and
+    // the program takes the next request as before.
+    void aRequestTooLongIsCutOff() {
+        g_appFolders.Init();
+        HandOverServer server([] { return static_cast<MainWindow*>(nullptr); });
+        server.Listen();
+        QLocalSocket socket;
+        socket.connectToServer(HandOverServer::ServerName());
+        QVERIFY(socket.waitForConnected(5000));
+        const QByteArray endless(static_cast<qsizetype>(kHandOverRequestMax) + 2, 'x');
+        socket.write(endless);
+        QVERIFY(WaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; }, 20000));
+        QCOMPARE(socket.readAll(), QByteArray());
+        // The next request is answered.
+        QLocalSocket next;
+        next.connectToServer(HandOverServer::ServerName());
+        QVERIFY(next.waitForConnected(5000));
+        next.write(QByteArray::fromStdString(HandOverRequestBytes({})));
+        QVERIFY(WaitFor([&] { return next.canReadLine(); }, 20000));
+        QVERIFY(IsHandOverTaken(next.readLine().toStdString()));
     }
 
     // Files handed over while the box about another handed file is shown

@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/MainWindow.h"
 #include "platform/AppFolders.h"
+#include "platform/Archive.h"
 #include "platform/FileIo.h"
 
 #include <QClipboard>
@@ -68,6 +69,9 @@ int RunCrashCopyHelper(const QStringList& arguments) {
     DocumentWindow* w = app.Main()->ActiveDocument();
     if (!WindowReady(w)) return 4;
     TypeCityAtAClerksPace(w, arguments[1]);
+    // The last key has reached the answer: from here the crash copy is on
+    // the clock.
+    WaitFor([&] { return Q(AnswerOf(w, L"Город")) == arguments[1]; }, 180000);
     std::fputs("TYPED\n", stdout);
     std::fflush(stdout);
     return QApplication::exec();
@@ -80,7 +84,7 @@ class CrashCopyGuiTest : public GuiTestCase {
     // closed, the file hold the text.
     void KeptToTheFile(DocumentWindow* w, const QString& path, const wchar_t* name, const QString& text) {
         QVERIFY(WaitFor([&] { return Q(AnswerOf(w, name)) == text; }, 60000));
-        QVERIFY(WaitFor([&] { return AnswerInFile(Q(CrashCopyOf(path)), name) == text; }, 60000));
+        QVERIFY(WaitFor([&] { return AnswerInCrashCopy(path, name) == text; }, 60000));
         Main()->CloseDocument(w);
         QVERIFY(WaitFor([&] { return Main()->Documents().isEmpty(); }, 60000));
         QCOMPARE(AnswerInFile(path, name), text);
@@ -280,7 +284,7 @@ private slots:
         typed += QStringLiteral("Ёж");
         QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == typed; }, 60000));
         QCOMPARE(FieldValue(pane, QStringLiteral("1")), typed);
-        QVERIFY(WaitFor([&] { return AnswerInFile(Q(CrashCopyOf(path)), L"Город") == typed; }, 60000));
+        QVERIFY(WaitFor([&] { return AnswerInCrashCopy(path, L"Город") == typed; }, 60000));
         Main()->CloseDocument(w);
         QVERIFY(WaitFor([&] { return Main()->Documents().isEmpty(); }, 60000));
         QCOMPARE(AnswerInFile(path, L"Город"), typed);
@@ -291,13 +295,16 @@ private slots:
     // (after a kill from the crash copy alone).
     void aLargeDocumentKeepsTheLastTyping_data() {
         QTest::addColumn<int>("signal");
-        QTest::newRow("killed") << int(SIGKILL);
-        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::addColumn<qint64>("bytes");
+        QTest::newRow("killed") << int(SIGKILL) << qint64(4300) * 1024;
+        QTest::newRow("SIGTERM") << int(SIGTERM) << qint64(4300) * 1024;
+        QTest::newRow("64 MB, killed") << int(SIGKILL) << (qint64(64) << 20);
     }
     void aLargeDocumentKeepsTheLastTyping() {
         QFETCH(int, signal);
+        QFETCH(qint64, bytes);
         const QString path = m_home->Path() + QStringLiteral("/Documents/Большой.ordv");
-        QVERIFY(WriteLargeContract(path, 4300 * 1024));
+        QVERIFY(WriteLargeContract(path, bytes));
         g_appFolders.Init();
         const QString city = QStringLiteral("Ростов-на-Дону");
         QProcess helper;
@@ -306,10 +313,88 @@ private slots:
         if (signal == SIGTERM) {
             QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
             QCOMPARE(helper.exitCode(), 0);
-        } else {
-            QCOMPARE(AnswerInFile(Q(CrashCopyOf(path)), L"Город"), city);
         }
         QCOMPARE(AnswerInFile(path, L"Город"), city);
+        QVERIFY(!QFileInfo::exists(Q(CrashCopyOf(path))));
+    }
+
+    // Each burst of keys in a large document adds to its crash copy what it
+    // changed, not the document again: after the first copy, bursts of
+    // keys a second and a half apart write a few kilobytes each into a
+    // document of 4.3 MB, and the copy with what they wrote holds them all.
+    void aBurstOfKeysWritesOnlyItsChange() {
+        const QString path = m_home->Path() + QStringLiteral("/Documents/Большой.ordv");
+        QVERIFY(WriteLargeContract(path, 4300 * 1024));
+        DocumentWindow* w = StartReady(path);
+        QVERIFY(w);
+        SelectField(w->DataEntryPane(), QStringLiteral("1"));
+        Type(w->DataEntryPane(), QStringLiteral("Ё"));
+        QVERIFY(WaitFor([&] { return QFileInfo::exists(Q(CrashCopyOf(path))); }, 60000));
+        w->FlushTempCopy();
+        const unsigned long long first = w->TempCopyBytesWritten();
+        const qint64 whole = QFileInfo(Q(CrashCopyOf(path))).size();
+        QVERIFY2(whole > 2000000 && first >= static_cast<unsigned long long>(whole), qPrintable(QString::number(first)));
+        QString typed = QStringLiteral("Ё");
+        for (const QString& burst : {QStringLiteral("лки"), QStringLiteral(" 1 000"), QStringLiteral(" руб.")}) {
+            Type(w->DataEntryPane(), burst);
+            typed += burst;
+            QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == typed; }, 60000));
+            QTest::qWait(1500);
+        }
+        w->FlushTempCopy();
+        const unsigned long long later = w->TempCopyBytesWritten() - first;
+        QVERIFY2(later > 0 && later < 3 * 16 * 1024, qPrintable(QString::number(later)));
+        // The copy on disk is the full one; what the bursts added lies beside it.
+        QCOMPARE(AnswerInFile(Q(CrashCopyOf(path)), L"Город"), QStringLiteral("Ё"));
+        QVERIFY(QFileInfo(Q(TempCopyJournalPath(ToCString(QFileInfo(path).canonicalFilePath())))).size() > 0);
+        QCOMPARE(AnswerInCrashCopy(path, L"Город"), typed);
+        Main()->CloseDocument(w);
+        QVERIFY(WaitFor([&] { return Main()->Documents().isEmpty(); }, 60000));
+        QCOMPARE(AnswerInFile(path, L"Город"), typed);
+    }
+
+    // A crash copy under this document's name whose record names another
+    // document (two paths of one name) is that document's: this window,
+    // closed with nothing typed, leaves it; typing, it puts it aside in the
+    // "kept" folder, where it waits for its own document.
+    void anotherDocumentsCopyOutlivesThisWindow() {
+        const QString path = m_home->Document(QStringLiteral("Договор.ordv"));
+        const QString other = m_home->Path() + QStringLiteral("/Documents/Другой.ordv");
+        QVERIFY(WriteSampleContract(other));
+        g_appFolders.Init();
+        const CString mine = ToCString(QFileInfo(path).canonicalFilePath());
+        const CString theirs = ToCString(QFileInfo(other).canonicalFilePath());
+        {
+            CKveldDoc answered;
+            QVERIFY(answered.LoadDocument(theirs));
+            supply_contract::SetAnswer(answered, L"Город", L"Псков");
+            CArchive ar;
+            answered.Serialize(ar);
+            WriteTempCopyFile(theirs, ar.GetBuffer(), answered.m_fileIdentity);
+        }
+        std::filesystem::rename(ToFsPath(TempCopyPath(theirs)), ToFsPath(TempCopyPath(mine)));
+        std::filesystem::rename(ToFsPath(TempCopyRecordPath(theirs)), ToFsPath(TempCopyRecordPath(mine)));
+        const QString city = AnswerInFile(path, L"Город");
+
+        DocumentWindow* w = StartReady(path);
+        QVERIFY(w);
+        QCOMPARE(Q(AnswerOf(w, L"Город")), city);
+        Main()->CloseDocument(w);
+        QVERIFY(WaitFor([&] { return Main()->Documents().isEmpty(); }, 60000));
+        QCOMPARE(AnswerInFile(Q(TempCopyPath(mine)), L"Город"), QStringLiteral("Псков"));
+
+        w = StartReady(path);
+        QVERIFY(w);
+        TypeCityAtAClerksPace(w, QStringLiteral("Тверь"));
+        const QString kept = Q(g_appFolders.m_strTempFolder) + QStringLiteral("kept/") + Q(TempCopyName(mine));
+        QVERIFY(WaitFor([&] { return AnswerInFile(Q(TempCopyPath(mine)), L"Город") == QStringLiteral("Тверь"); },
+                        60000));
+        QCOMPARE(AnswerInFile(kept, L"Город"), QStringLiteral("Псков"));
+        Main()->CloseDocument(w);
+        QVERIFY(WaitFor([&] { return Main()->Documents().isEmpty(); }, 60000));
+        QCOMPARE(AnswerInFile(path, L"Город"), QStringLiteral("Тверь"));
+        QCOMPARE(AnswerInFile(kept, L"Город"), QStringLiteral("Псков"));
+        QVERIFY(m_messages.isEmpty());
     }
 
     // A document whose path is too long for its crash copy to be named by
@@ -371,6 +456,9 @@ private slots:
         QTest::qWait(5000);
         QCOMPARE(told(), 1);
         SetWriteFaultForTesting(nullptr);
+        // Once the disk takes it again, a full copy holds every answer.
+        QVERIFY(WaitFor([&] { return AnswerInCrashCopy(path, L"Город") == QStringLiteral("Тверь ёлки"); },
+                        30000));
         Main()->CloseDocument(w);
         QVERIFY(WaitFor([&] { return Main()->Documents().isEmpty(); }, 60000));
         QCOMPARE(AnswerInFile(path, L"Город"), QStringLiteral("Тверь ёлки"));

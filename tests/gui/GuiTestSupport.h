@@ -6,8 +6,11 @@
 
 #include "app/DocumentWindow.h"
 #include "app/WebPane.h"
+#include "model/AnswerJournal.h"
 #include "model/KveldDoc.h"
 #include "platform/AppFolders.h"
+#include "platform/Archive.h"
+#include "platform/Exceptions.h"
 #include "platform/CString.h"
 #include "render/SupplyContractSample.h"
 
@@ -270,6 +273,26 @@ inline QString AnswerInFile(const QString& path, const wchar_t* name) {
 // The crash copy of the document file in the program's temp folder.
 inline CString CrashCopyOf(const QString& path) {
     return g_appFolders.m_strTempFolder + TempCopyName(ToCString(QFileInfo(path).canonicalFilePath()));
+}
+
+// The answer the crash copy of the document file holds for a question,
+// with the entries of its journal: what the next start restores.
+inline QString AnswerInCrashCopy(const QString& path, const wchar_t* name) {
+    std::string bytes;
+    try {
+        bytes = ReadTempCopyBytes(ToCString(QFileInfo(path).canonicalFilePath()), &ApplyAnswerJournal);
+    } catch (const CFileException&) {
+        return QStringLiteral("<no copy>");
+    }
+    CKveldDoc doc;
+    try {
+        CArchive ar(std::move(bytes));
+        doc.Serialize(ar);
+    } catch (const CException&) {
+        return QStringLiteral("<unreadable>");
+    }
+    CPar* q = supply_contract::FindQuestion(doc, name);
+    return q ? Q(q->m_header.m_strValue) : QStringLiteral("<none>");
 }
 
 // The answer of the question of that name, "<none>" when there is none.

@@ -1,4 +1,5 @@
 #include "model/KveldDoc.h"
+#include "model/AnswerJournal.h"
 #include "platform/ProductAddresses.h"
 
 #include "ModelTestSupport.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <random>
 #include <optional>
 #include <cstring>
 #include <sys/socket.h>
@@ -1136,4 +1139,209 @@ TEST_F(DocumentTest, PartialSavesOfEndedWritersAreRemoved) {
     EXPECT_FALSE(std::filesystem::exists(m_folder.path() / ended));
     for (const std::string& name : {live, elsewhere, older})
         EXPECT_TRUE(std::filesystem::exists(m_folder.path() / name)) << name;
+}
+
+namespace {
+
+// The realistic template with paragraphs of text added until its file
+// holds `bytes` or more: a large document whose interview is that of the
+// template.
+std::string LargeDocumentBytes(size_t bytes) {
+    CBody body = RealisticTemplate();
+    CRaz* text = body.m_shellText.GetRaz(1);
+    CString paragraph;
+    for (int i = 0; i < 40; ++i) paragraph += L"Поставщик обязуется передать товар в срок, установленный договором. ";
+    const size_t perParagraph = FileBytes(L"OVT4.0", CBody()).size() + 2 * static_cast<size_t>(paragraph.GetLength());
+    for (size_t made = 0; made < bytes + bytes / 10; made += perParagraph) text->AddPar()->m_header.m_strValue = paragraph;
+    std::string file = FileBytes(L"OVT4.0", std::move(body));
+    EXPECT_GE(file.size(), bytes);
+    return file;
+}
+
+std::string StoredBytes(CKveldDoc& doc) {
+    CArchive ar;
+    doc.Serialize(ar);
+    return ar.TakeBuffer();
+}
+
+// What a user does in one burst of keys, made from a fixed seed: an answer
+// typed on (Cyrillic with ё, digit groups with blanks), replaced, emptied or
+// pasted long, an option chosen or switched off, the page setup changed.
+class BurstMaker {
+public:
+    explicit BurstMaker(unsigned seed) : m_random(seed) {}
+    void Apply(CKveldDoc& doc) {
+        CShell& interview = doc.m_body.m_shellInterview;
+        CPar* supplier = interview.GetRaz(0)->GetPar(0);
+        CPar* questions[] = {supplier, supplier->m_shell.GetRaz(0)->GetPar(0), interview.GetRaz(1)->GetPar(0)};
+        CPar* options = interview.GetRaz(0)->GetPar(1);
+        static const wchar_t* const pieces[] = {L"ё", L"Ёлка", L" ", L"1 000 000", L"руб.", L"«", L"»", L"\r\n"};
+        switch (m_random() % 6) {
+        case 0:
+        case 1: {
+            CString& answer = questions[m_random() % 3]->m_header.m_strValue;
+            for (int n = 1 + static_cast<int>(m_random() % 5); n > 0; --n) answer += pieces[m_random() % 8];
+            break;
+        }
+        case 2: questions[m_random() % 3]->m_header.m_strValue = pieces[m_random() % 8]; break;
+        case 3: {
+            CString pasted;
+            for (int n = 0; n < 5000; ++n) pasted += pieces[m_random() % 8];
+            questions[m_random() % 3]->m_header.m_strValue = pasted;
+            break;
+        }
+        case 4: {
+            CPun* option = options->GetPun(static_cast<WORD>(m_random() % 3));
+            if (m_random() % 2)
+                option->m_nSelected ^= 1;
+            else
+                option->m_nState ^= 1;
+            break;
+        }
+        default: doc.m_body.m_shellPage.GetRaz(0)->m_header.m_nParam3 = static_cast<WORD>(m_random() % 40); break;
+        }
+    }
+
+private:
+    std::mt19937 m_random;
+};
+
+} // namespace
+
+// What each burst of keys adds to the crash copy follows the change alone:
+// the same bursts give entries of the same bytes in a document of 4.3 MB and
+// in one of 64 MB, and a typed key takes less than a kilobyte.
+TEST_F(DocumentTest, EachBurstAddsToTheCrashCopyOnlyWhatItChanged) {
+    std::vector<std::vector<size_t>> sizes;
+    for (const size_t bytes : {size_t{4300} << 10, size_t{64} << 20}) {
+        const CString path = Write(L"большой.ordv", LargeDocumentBytes(bytes));
+        CKveldDoc doc;
+        ASSERT_TRUE(doc.LoadDocument(path));
+        CAnswerJournal journal;
+        journal.Reset(doc, bytes);
+        BurstMaker bursts(4);
+        std::vector<size_t>& entries = sizes.emplace_back();
+        for (int burst = 0; burst < 40; ++burst) {
+            bursts.Apply(doc);
+            const std::optional<std::string> entry = journal.TakeChanges(doc);
+            ASSERT_TRUE(entry);
+            entries.push_back(entry->size());
+        }
+        // A key typed into an answer.
+        doc.m_body.m_shellInterview.GetRaz(1)->GetPar(0)->m_header.m_strValue += L"ё";
+        const std::optional<std::string> key = journal.TakeChanges(doc);
+        ASSERT_TRUE(key);
+        EXPECT_LT(key->size(), 1024u);
+    }
+    EXPECT_EQ(sizes[0], sizes[1]);
+}
+
+// The entries laid over the full copy give the document as typed, burst by
+// burst, over generated bursts; a burst that changes nothing adds nothing,
+// one that changes the trees' shape asks for a full copy.
+TEST_F(DocumentTest, TheJournalOverItsCopyGivesTheDocumentAsTyped) {
+    const CString path = Write(L"журнал.ordv", FileBytes(L"OVT4.0", RealisticTemplate()));
+    for (const unsigned seed : {1u, 2u, 3u, 71u}) {
+        SCOPED_TRACE(seed);
+        CKveldDoc doc;
+        ASSERT_TRUE(doc.LoadDocument(path));
+        const std::string copy = StoredBytes(doc);
+        CAnswerJournal journal;
+        journal.Reset(doc, copy.size());
+        EXPECT_EQ(journal.TakeChanges(doc), std::string());
+        BurstMaker bursts(seed);
+        std::vector<std::string> entries;
+        for (int burst = 0; burst < 30; ++burst) {
+            for (int change = static_cast<int>(seed % 3); change >= 0; --change) bursts.Apply(doc);
+            std::optional<std::string> entry = journal.TakeChanges(doc);
+            ASSERT_TRUE(entry);
+            if (!entry->empty()) entries.push_back(std::move(*entry));
+            const std::optional<std::string> merged = ApplyAnswerJournal(copy, entries);
+            ASSERT_TRUE(merged);
+            ASSERT_TRUE(*merged == StoredBytes(doc)) << burst;
+            EXPECT_EQ(journal.DocumentBytes(), merged->size());
+        }
+        doc.m_body.m_shellInterview.GetRaz(1)->AddPar();
+        EXPECT_FALSE(journal.TakeChanges(doc));
+        // An entry of other trees (a question more, an option more) does
+        // not fit.
+        ASSERT_FALSE(entries.empty());
+        for (const bool question : {true, false}) {
+            CKveldDoc other;
+            ASSERT_TRUE(other.LoadDocument(path));
+            if (question)
+                other.m_body.m_shellInterview.GetRaz(0)->AddPar();
+            else
+                other.m_body.m_shellInterview.GetRaz(0)->GetPar(1)->AddPun();
+            EXPECT_FALSE(ApplyAnswerJournal(StoredBytes(other), entries)) << question;
+        }
+    }
+}
+
+// A window killed after its last key left a full copy and the entries of
+// its later bursts: the next open lays them over the copy and the file gets
+// every key; an entry cut short by the kill is left out with what follows,
+// a journal of an earlier copy is never laid over a later one.
+TEST_F(DocumentTest, AKilledWindowsJournalReachesTheFile) {
+    const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
+    enum class End { Whole, CutShort, Zeroed, EarlierCopy, FileChanged };
+    for (const End end : {End::Whole, End::CutShort, End::Zeroed, End::EarlierCopy, End::FileChanged}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        const CString path = Write(L"убитый.ordv", bytes);
+        CKveldDoc window;
+        ASSERT_TRUE(window.LoadDocument(path));
+        CString& answer = window.m_body.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue;
+        answer = L"ООО «Ё»";
+        const std::string copy = StoredBytes(window);
+        WriteTempCopyFile(path, copy, window.m_fileIdentity);
+        CAnswerJournal journal;
+        journal.Reset(window, copy.size());
+        std::string expected;
+        for (const wchar_t* key : {L" ", L"1", L" ", L"000", L" руб."}) {
+            answer += key;
+            AppendTempCopyJournal(path, {*journal.TakeChanges(window)});
+            if (end == End::Whole || end == End::FileChanged) expected = StoredBytes(window);
+        }
+        if (end == End::CutShort || end == End::Zeroed) {
+            // The last entry, cut off by the kill in its middle, or of its
+            // full length with its bytes never written (zeros).
+            expected = StoredBytes(window);
+            answer += L"ёж";
+            std::string entry = *journal.TakeChanges(window);
+            std::string framed = "entry " + std::to_string(entry.size()) + " " + std::to_string(HashOfBytes(entry)) +
+                                 "\n" +
+                                 (end == End::CutShort ? entry.substr(0, entry.size() / 2)
+                                                       : std::string(entry.size(), '\0'));
+            std::ofstream(ToFsPath(TempCopyJournalPath(path)), std::ios::app | std::ios::binary) << framed;
+        }
+        if (end == End::EarlierCopy) {
+            // A later full copy, and the journal of the earlier one left
+            // beside it (the kill came between the two).
+            const std::string journalBytes = ReadBytes(TempCopyJournalPath(path));
+            answer = L"ООО «Сирень»";
+            expected = StoredBytes(window);
+            WriteTempCopyFile(path, expected, window.m_fileIdentity);
+            EXPECT_FALSE(FileExists(TempCopyJournalPath(path)));
+            WriteBytes(TempCopyJournalPath(path), journalBytes);
+        }
+        if (end == End::FileChanged) {
+            // Another program wrote the file meanwhile: the user is asked,
+            // and the copy saved apart holds every key.
+            const std::string theirs = FileWithFirstAnswer(L"ООО «Другая программа»");
+            WriteBytes(path, theirs);
+            CKveldDoc asked;
+            ASSERT_TRUE(asked.LoadDocument(path));
+            EXPECT_NE(asked.m_changedCopyTime, 0);
+            const CString own = m_folder.File(L"свои ответы.ordv");
+            ResolveChangedTempCopy(path, ChangedCopyChoice::SaveAs, own);
+            EXPECT_TRUE(ReadBytes(own) == expected);
+            EXPECT_TRUE(ReadBytes(path) == theirs);
+            continue;
+        }
+        CKveldDoc next;
+        ASSERT_TRUE(next.LoadDocument(path));
+        EXPECT_TRUE(ReadBytes(path) == expected);
+        EXPECT_FALSE(FileExists(TempCopyPath(path)));
+        EXPECT_FALSE(FileExists(TempCopyJournalPath(path)));
+    }
 }

@@ -174,6 +174,16 @@ TEST(TempCopyNameTest, ALongPathGetsANameThatFits) {
     EXPECT_EQ(near.size(), 4u);
 }
 
+// The hash that names a copy of a long path is the 128-bit FNV-1a of the
+// path's UTF-8 bytes (known answers worked out apart): a copy left by one
+// version of the program is found by the next.
+TEST(TempCopyNameTest, TheHashOfALongPathIsFnv1a128) {
+    const CString path = L"/home/юля/Документы/" + Repeated(L"д", 130) + L".ordv";
+    EXPECT_EQ(TempCopyName(path), L"%#4b2037a25afa22e58691e53a94bb5f4c~" + Repeated(L"д", 100) + L".ordv");
+    const CString latin = L"/" + Repeated(L"a", 300);
+    EXPECT_EQ(TempCopyName(latin).Left(35), L"%#77dbbf07ebad383bc596bcd3e39cdc3a~");
+}
+
 // The saved copy comes back only when it is newer than the document and the
 // document may be written; it is removed once it has come back.
 struct RestoreCase {
@@ -257,6 +267,125 @@ TEST_F(AppFoldersTest, ACopyOfAnotherDocumentIsLeftAlone) {
     EXPECT_EQ(RestoreFromTempCopy(mine).kind, TempCopyRestore::Kind::None);
     EXPECT_EQ(ReadBytes(mine), "mine");
     EXPECT_EQ(ReadBytes(TempCopyPath(mine)), "answers of the other");
+    // This document's window closes with nothing typed, or ends on a
+    // signal: the other document's copy stays as it is.
+    RemoveTempCopyFile(mine);
+    NoteTempCopyLeftOnSignal(mine);
+    EXPECT_EQ(ReadBytes(TempCopyPath(mine)), "answers of the other");
+    EXPECT_EQ(ReadBytes(TempCopyRecordPath(mine)).find("ended on signal"), std::string::npos);
+    // It types: the other's copy waits in the "kept" folder with its
+    // journal, where this document never takes it, and this one's copy
+    // takes the place.
+    WriteBytes(TempCopyJournalPath(mine), "journal of the other");
+    WriteTempCopyFile(mine, "answers of mine", ReadFileIdentity(mine));
+    const CString kept = g_appFolders.m_strTempFolder + L"kept/" + TempCopyName(mine);
+    EXPECT_EQ(ReadBytes(kept), "answers of the other");
+    EXPECT_EQ(ReadBytes(g_appFolders.m_strTempFolder + L"kept/base/" + TempCopyName(mine) + L".journal"),
+              "journal of the other");
+    EXPECT_FALSE(PathExists(TempCopyJournalPath(mine)));
+    RemoveTempCopyFile(mine);
+    EXPECT_FALSE(PathExists(TempCopyPath(mine)));
+    EXPECT_EQ(RestoreFromTempCopy(mine).kind, TempCopyRestore::Kind::None);
+    EXPECT_EQ(ReadBytes(mine), "mine");
+    EXPECT_EQ(ReadBytes(kept), "answers of the other");
+    // A copy of its own kept after it comes back first.
+    WriteTempCopyFile(mine, "kept answers of mine", ReadFileIdentity(mine));
+    ASSERT_TRUE(KeepChangedTempCopy(mine));
+    Touch(mine, "changed by another program");
+    EXPECT_EQ(RestoreFromTempCopy(mine).kind, TempCopyRestore::Kind::FileChanged);
+    EXPECT_EQ(ReadBytes(TempCopyPath(mine)), "kept answers of mine");
+    EXPECT_EQ(ReadBytes(kept), "answers of the other");
+}
+
+// A record whose path takes more than 4 KiB (a deep path of "%" signs,
+// which the record writes three bytes each) is read whole: the copy is
+// still told from one of unknown origin, and asked about once another
+// program changed the file, though the copy is older.
+TEST_F(AppFoldersTest, TheRecordOfADeepPathIsRead) {
+    CString doc = Root();
+    for (int i = 0; i < 18; ++i) doc += L"/" + Repeated(L"%", 80);
+    doc += L"/Договор.ordv";
+    ASSERT_GT(Bytes(doc) * 3, 4096u);
+    ASSERT_LT(Bytes(doc), 4096u);
+    Touch(doc, "document");
+    WriteTempCopyFile(doc, "copy", ReadFileIdentity(doc));
+    ASSERT_GT(ReadBytes(TempCopyRecordPath(doc)).size(), 4096u);
+    Touch(doc, "changed by another program");
+    SetAge(TempCopyPath(doc), 100);
+    EXPECT_EQ(RestoreFromTempCopy(doc).kind, TempCopyRestore::Kind::FileChanged);
+    EXPECT_EQ(ReadBytes(TempCopyPath(doc)), "copy");
+}
+
+// A path line with an escape the program never writes names no document:
+// the copy counts as the document's own (restored), and is not taken for
+// another document's that happens to hold "%" followed by those letters.
+TEST_F(AppFoldersTest, APathLineWithAnUnknownEscapeNamesNoDocument) {
+    const CString doc = Root() + L"/docs/Договор A1.ordv";
+    for (const char* escape : {"%41", "%", "%0a", "%2", "%7E"}) {
+        SCOPED_TRACE(escape);
+        Touch(doc, "document");
+        SetAge(doc, 100);
+        WriteTempCopyFile(doc, "copy", ReadFileIdentity(doc));
+        std::string record = ReadBytes(TempCopyRecordPath(doc));
+        const size_t at = record.find(" A1.ordv\n");
+        ASSERT_NE(at, std::string::npos) << record;
+        record.insert(at + 1, escape);
+        WriteBytes(TempCopyRecordPath(doc), record);
+        EXPECT_EQ(RestoreFromTempCopy(doc).kind, TempCopyRestore::Kind::Restored);
+        EXPECT_EQ(ReadBytes(doc), "copy");
+    }
+}
+
+// However many copies of a document the user kept for later (a thousand
+// and more), the next one kept gets a place of its own: the answers of the
+// first run stay, and come back first.
+TEST_F(AppFoldersTest, AFullKeptFolderTakesTheNextCopy) {
+    const CString doc = Root() + L"/docs/Договор.ordv";
+    const CString kept = g_appFolders.m_strTempFolder + L"kept/";
+    const CString name = TempCopyName(doc);
+    Touch(doc, "document");
+    WriteTempCopyFile(doc, "first run", ReadFileIdentity(doc));
+    ASSERT_TRUE(KeepChangedTempCopy(doc));
+    for (int n = 2; n <= 1000; ++n) Touch(kept + name + L"." + CString(std::to_wstring(n).c_str()), "later");
+    WriteTempCopyFile(doc, "another run", ReadFileIdentity(doc));
+    EXPECT_TRUE(KeepChangedTempCopy(doc));
+    EXPECT_EQ(ReadBytes(kept + name + L".1001"), "another run");
+    EXPECT_FALSE(PathExists(TempCopyPath(doc)));
+    // The window's own copies come and go; the kept ones stay.
+    WriteTempCopyFile(doc, "typed", ReadFileIdentity(doc));
+    RemoveTempCopyFile(doc);
+    EXPECT_EQ(ReadBytes(kept + name), "first run");
+    Touch(doc, "changed by another program");
+    const TempCopyRestore found = RestoreFromTempCopy(doc);
+    EXPECT_EQ(found.kind, TempCopyRestore::Kind::FileChanged);
+    EXPECT_EQ(ReadBytes(TempCopyPath(doc)), "first run");
+}
+
+// A copy the "kept" folder cannot take (the folder cannot be made) is held
+// where it lies: the window's crash copies do not replace it, closing does
+// not remove it, and the next open asks about it again; one without a
+// record is asked about too, rather than left to the next crash copy.
+TEST_F(AppFoldersTest, ACopyTheKeptFolderCannotTakeIsHeldInPlace) {
+    const CString doc = Root() + L"/docs/Договор.ordv";
+    Touch(g_appFolders.m_strTempFolder + L"kept", "a file where the folder should be");
+    for (const bool withRecord : {true, false}) {
+        SCOPED_TRACE(withRecord);
+        Touch(doc, "document");
+        WriteTempCopyFile(doc, "first run", ReadFileIdentity(doc));
+        if (!withRecord) fs::remove(ToFsPath(TempCopyRecordPath(doc)));
+        Touch(doc, "changed by another program");
+        EXPECT_FALSE(KeepChangedTempCopy(doc));
+        EXPECT_THROW(WriteTempCopyFile(doc, "typed", ReadFileIdentity(doc)), CFileException);
+        RemoveTempCopyFile(doc);
+        NoteTempCopyLeftOnSignal(doc);
+        EXPECT_EQ(ReadBytes(TempCopyPath(doc)), "first run");
+        EXPECT_EQ(RestoreFromTempCopy(doc).kind, TempCopyRestore::Kind::FileChanged);
+        EXPECT_EQ(ReadBytes(doc), "changed by another program");
+        // The user's choice takes it at last.
+        ResolveChangedTempCopy(doc, ChangedCopyChoice::Replace);
+        EXPECT_EQ(ReadBytes(doc), "first run");
+        EXPECT_FALSE(PathExists(TempCopyPath(doc)));
+    }
 }
 
 // A copy an earlier program left under the encoded path of 241 to 255

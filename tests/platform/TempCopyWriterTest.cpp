@@ -76,4 +76,39 @@ TEST_F(TempCopyWriterTest, AFailedCopyIsTold) {
     EXPECT_EQ(ReadBytes(TempCopyPath(m_document)), "записана");
 }
 
+// Entries handed over after a copy are written after it, in order, into
+// its journal; after a failure the entries wait for the next full copy
+// (laid over the copy before, they would lack what failed), and those
+// handed over after that copy follow it.
+TEST_F(TempCopyWriterTest, EntriesFollowTheirCopyAndNoFailure) {
+    std::atomic<int> failures{0};
+    CTempCopyWriter writer(m_document, [&](const CString&) { ++failures; });
+    writer.Post("копия", FileIdentity());
+    for (const char* entry : {"первая", "вторая", "третья"}) writer.PostEntry(entry);
+    writer.Wait();
+    const std::string journal = ReadBytes(TempCopyJournalPath(m_document));
+    const size_t first = journal.find("первая"), second = journal.find("вторая"), third = journal.find("третья");
+    EXPECT_TRUE(first != std::string::npos && first < second && second < third && third != std::string::npos)
+        << journal;
+    EXPECT_EQ(writer.BytesWritten(), std::string("копия").size() + std::string("первая").size() +
+                                         std::string("вторая").size() + std::string("третья").size());
+
+    SetWriteFaultForTesting([] { return true; });
+    writer.PostEntry("потеряна");
+    writer.Wait();
+    EXPECT_EQ(failures.load(), 1);
+    SetWriteFaultForTesting(nullptr);
+    writer.PostEntry("после сбоя");
+    writer.Wait();
+    EXPECT_EQ(ReadBytes(TempCopyJournalPath(m_document)).find("после сбоя"), std::string::npos);
+    writer.Post("новая копия", FileIdentity());
+    writer.PostEntry("за новой");
+    writer.Wait();
+    EXPECT_EQ(ReadBytes(TempCopyPath(m_document)), "новая копия");
+    const std::string next = ReadBytes(TempCopyJournalPath(m_document));
+    EXPECT_NE(next.find("за новой"), std::string::npos);
+    EXPECT_EQ(next.find("первая"), std::string::npos);
+    EXPECT_EQ(failures.load(), 1);
+}
+
 } // namespace
