@@ -27,7 +27,13 @@ constexpr NameParticleRow kNameParticles[] = {
     {L"аль", false},  {L"эль", false},   {L"ибн", true},  {L"бен", true},  {L"бин", true},
 };
 
+// The longest particle: a longer word is none.
+constexpr size_t kLongestParticle = std::ranges::max(kNameParticles, {}, [](const NameParticleRow& row) {
+    return row.word.size();
+}).word.size();
+
 const NameParticleRow* FindNameParticle(std::wstring_view word) {
+    if (word.size() > kLongestParticle) return nullptr;
     for (const NameParticleRow& row : kNameParticles)
         if (IsInLowerCase(word, row.word)) return &row;
     return nullptr;
@@ -55,10 +61,10 @@ enum class LetterCase { AsWritten, Any };
 // A word of a name: a capital, then letters in small letters (a hyphen
 // between them); in any letter case, letters.
 bool IsNameWord(std::wstring_view word, LetterCase letters = LetterCase::AsWritten) {
-    if (word.size() < 2 || !StartsWithCapital(word) || IsNameParticle(word)) return false;
+    if (word.size() < 2 || !StartsWithCapital(word)) return false;
     for (const wchar_t ch : word)
         if (!IsCharAlphaW(ch) && ch != L'-') return false;
-    return letters == LetterCase::Any || IsCharLowerW(word.back()) || IsCharLowerW(word[1]);
+    return (letters == LetterCase::Any || IsCharLowerW(word.back()) || IsCharLowerW(word[1])) && !IsNameParticle(word);
 }
 
 // The no-break space a composed name writes between its initials.
@@ -77,9 +83,8 @@ size_t InitialsIn(std::wstring_view word) {
 }
 
 bool IsPatronymicInAnyCase(std::wstring_view word, LetterCase letters = LetterCase::AsWritten) {
-    if (!IsNameWord(word, letters)) return false;
     for (const std::wstring_view ending : kPatronymicEndings)
-        if (word.size() > ending.size() + 1 && EndsInLowerCase(word, ending)) return true;
+        if (word.size() > ending.size() + 1 && EndsInLowerCase(word, ending)) return IsNameWord(word, letters);
     return false;
 }
 
