@@ -162,8 +162,9 @@ NameAtEnd NameWithParticle(std::span<const std::wstring_view> words, LetterCase 
     return {NameShape::Particle, n - 2};
 }
 
-constexpr NameAtEnd (*kNameShapes[])(std::span<const std::wstring_view>, LetterCase) = {
-    NameWithInitials, FullName, NameWithParticle};
+using NameShapeReader = NameAtEnd (*)(std::span<const std::wstring_view>, LetterCase);
+// The shapes in the order they are tried; the surname with initials first.
+constexpr NameShapeReader kNameShapes[] = {NameWithInitials, FullName, NameWithParticle};
 
 // Whether the word is a particle that belongs to the surname behind it: one
 // in small letters, or in capitals where the caller reads them so.
@@ -218,8 +219,14 @@ size_t FindNameAfterRoleIn(std::wstring_view text, LetterCase letters) {
     const LastWords read = LastWordsOf(text);
     const std::span<const std::wstring_view> words = read.Span();
     if (words.size() < 3) return std::wstring_view::npos;
+    // A full name and a name behind a particle take three words and more
+    // after the role: in three words only a surname with initials leaves
+    // room for one.
+    constexpr size_t kWordsOfRoleAndFullName = 4;
+    const std::span<const NameShapeReader> shapes =
+        words.size() < kWordsOfRoleAndFullName ? std::span(kNameShapes).first(1) : std::span(kNameShapes);
     NameAtEnd name;
-    for (const auto shape : kNameShapes) {
+    for (const auto shape : shapes) {
         name = shape(words, letters);
         if (name.shape != NameShape::None) break;
     }
