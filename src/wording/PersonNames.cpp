@@ -250,9 +250,10 @@ size_t FindNameAfterRoleIn(std::wstring_view text, LetterCase letters) {
 
 size_t FindNameAfterRole(std::wstring_view text) { return FindNameAfterRoleIn(text, LetterCase::AsWritten); }
 
-std::array<std::wstring_view, 3> PersonNameWords(std::wstring_view text, bool particlesInAnyCase) {
-    const size_t nameAt = FindNameAfterRoleIn(text, particlesInAnyCase ? LetterCase::Any : LetterCase::AsWritten);
-    if (nameAt != std::wstring_view::npos) text = text.substr(nameAt);
+namespace {
+
+// The words of a text that holds a name alone.
+std::array<std::wstring_view, 3> NameWordsOf(std::wstring_view text, bool particlesInAnyCase) {
     NameWordReader reader(text);
     std::wstring_view surname = reader.Next();
     // A chain of particles is part of the surname, with the word after it,
@@ -296,6 +297,16 @@ std::array<std::wstring_view, 3> PersonNameWords(std::wstring_view text, bool pa
         return {surname, given.substr(0, 2), given.substr(2)};
     return {surname, given, patronymic};
 }
+
+} // namespace
+
+std::array<std::wstring_view, 3> PersonNameWords(std::wstring_view text, bool particlesInAnyCase) {
+    const size_t nameAt = FindNameAfterRoleIn(text, particlesInAnyCase ? LetterCase::Any : LetterCase::AsWritten);
+    if (nameAt != std::wstring_view::npos) text = text.substr(nameAt);
+    return NameWordsOf(text, particlesInAnyCase);
+}
+
+std::array<std::wstring_view, 3> PersonNameWordsWithoutRole(std::wstring_view text) { return NameWordsOf(text, false); }
 
 int SexOfName(std::wstring_view name) {
     const std::array<std::wstring_view, 3> words = PersonNameWords(name, true);
