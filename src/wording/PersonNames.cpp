@@ -75,7 +75,7 @@ constexpr std::wstring_view kNoBreakSpace = L"&nbsp;";
 size_t InitialsIn(std::wstring_view word) {
     size_t letters = 0;
     for (size_t i = 0; i < word.size(); i += 2) {
-        if (word.substr(i).starts_with(kNoBreakSpace)) i += kNoBreakSpace.size();
+        if (word[i] == kNoBreakSpace.front() && word.substr(i).starts_with(kNoBreakSpace)) i += kNoBreakSpace.size();
         if (i + 1 >= word.size() || !IsCharUpperW(word[i]) || word[i + 1] != L'.') return 0;
         ++letters;
     }
