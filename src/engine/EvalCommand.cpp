@@ -151,9 +151,9 @@ CString PersonNamePart(const CString& value, const CMyCommand& cmd, int nSex) {
 }
 
 // A person's full name, declined into the case, in the name order of the
-// selection.
-CString ComposeName(const CString& value, int nCase, int nSelect, int nSex) {
-    const std::array<std::wstring_view, 3> words = PersonNameWords(value.str());
+// selection; the words are the name's words, parts of the value.
+CString ComposeName(const CString& value, const std::array<std::wstring_view, 3>& words, int nCase, int nSelect,
+                    int nSex) {
     std::wstring_view surname = words[0];
     std::wstring_view given = surname.empty() ? std::wstring_view() : words[1];
     std::wstring_view patronymic = given.empty() ? std::wstring_view() : words[2];
@@ -214,8 +214,10 @@ CString ComposeName(const CString& value, int nCase, int nSelect, int nSex) {
 // is the name's, as its initials are: the role is left out.
 CString ComposeRoleAndName(const CString& value, int nCase, int nSelect, int nSex) {
     const size_t nameAt = FindNameAfterRole(value.str());
-    if (nameAt == std::wstring_view::npos) return ComposeName(value, nCase, nSelect, nSex);
-    const CString name = ComposeName(value.Mid(static_cast<int>(nameAt)), nCase, nSelect, nSex);
+    if (nameAt == std::wstring_view::npos)
+        return ComposeName(value, PersonNameWordsWithoutRole(value.str()), nCase, nSelect, nSex);
+    const CString person = value.Mid(static_cast<int>(nameAt));
+    const CString name = ComposeName(person, PersonNameWords(person.str()), nCase, nSelect, nSex);
     if (nSelect == kSelectGivenOnly || nSelect == kSelectGivenFirst) return name;
     const std::wstring_view role = TrimmedView(std::wstring_view(value.str()).substr(0, nameAt));
     CString result = nCase ? DeclinePhrase(role, PhraseModePhrase, PhraseMasculine, nCase, 1) : CString(role);

@@ -27,7 +27,13 @@ constexpr NameParticleRow kNameParticles[] = {
     {L"аль", false},  {L"эль", false},   {L"ибн", true},  {L"бен", true},  {L"бин", true},
 };
 
+// The longest particle: a longer word is none.
+constexpr size_t kLongestParticle = std::ranges::max(kNameParticles, {}, [](const NameParticleRow& row) {
+    return row.word.size();
+}).word.size();
+
 const NameParticleRow* FindNameParticle(std::wstring_view word) {
+    if (word.size() > kLongestParticle) return nullptr;
     for (const NameParticleRow& row : kNameParticles)
         if (IsInLowerCase(word, row.word)) return &row;
     return nullptr;
@@ -55,10 +61,10 @@ enum class LetterCase { AsWritten, Any };
 // A word of a name: a capital, then letters in small letters (a hyphen
 // between them); in any letter case, letters.
 bool IsNameWord(std::wstring_view word, LetterCase letters = LetterCase::AsWritten) {
-    if (word.size() < 2 || !StartsWithCapital(word) || IsNameParticle(word)) return false;
+    if (word.size() < 2 || !StartsWithCapital(word)) return false;
     for (const wchar_t ch : word)
         if (!IsCharAlphaW(ch) && ch != L'-') return false;
-    return letters == LetterCase::Any || IsCharLowerW(word.back()) || IsCharLowerW(word[1]);
+    return (letters == LetterCase::Any || IsCharLowerW(word.back()) || IsCharLowerW(word[1])) && !IsNameParticle(word);
 }
 
 // The no-break space a composed name writes between its initials.
@@ -69,7 +75,7 @@ constexpr std::wstring_view kNoBreakSpace = L"&nbsp;";
 size_t InitialsIn(std::wstring_view word) {
     size_t letters = 0;
     for (size_t i = 0; i < word.size(); i += 2) {
-        if (word.substr(i).starts_with(kNoBreakSpace)) i += kNoBreakSpace.size();
+        if (word[i] == kNoBreakSpace.front() && word.substr(i).starts_with(kNoBreakSpace)) i += kNoBreakSpace.size();
         if (i + 1 >= word.size() || !IsCharUpperW(word[i]) || word[i + 1] != L'.') return 0;
         ++letters;
     }
@@ -77,9 +83,8 @@ size_t InitialsIn(std::wstring_view word) {
 }
 
 bool IsPatronymicInAnyCase(std::wstring_view word, LetterCase letters = LetterCase::AsWritten) {
-    if (!IsNameWord(word, letters)) return false;
     for (const std::wstring_view ending : kPatronymicEndings)
-        if (word.size() > ending.size() + 1 && EndsInLowerCase(word, ending)) return true;
+        if (word.size() > ending.size() + 1 && EndsInLowerCase(word, ending)) return IsNameWord(word, letters);
     return false;
 }
 
@@ -157,8 +162,9 @@ NameAtEnd NameWithParticle(std::span<const std::wstring_view> words, LetterCase 
     return {NameShape::Particle, n - 2};
 }
 
-constexpr NameAtEnd (*kNameShapes[])(std::span<const std::wstring_view>, LetterCase) = {
-    NameWithInitials, FullName, NameWithParticle};
+using NameShapeReader = NameAtEnd (*)(std::span<const std::wstring_view>, LetterCase);
+// The shapes in the order they are tried; the surname with initials first.
+constexpr NameShapeReader kNameShapes[] = {NameWithInitials, FullName, NameWithParticle};
 
 // Whether the word is a particle that belongs to the surname behind it: one
 // in small letters, or in capitals where the caller reads them so.
@@ -213,8 +219,14 @@ size_t FindNameAfterRoleIn(std::wstring_view text, LetterCase letters) {
     const LastWords read = LastWordsOf(text);
     const std::span<const std::wstring_view> words = read.Span();
     if (words.size() < 3) return std::wstring_view::npos;
+    // A full name and a name behind a particle take three words and more
+    // after the role: in three words only a surname with initials leaves
+    // room for one.
+    constexpr size_t kWordsOfRoleAndFullName = 4;
+    const std::span<const NameShapeReader> shapes =
+        words.size() < kWordsOfRoleAndFullName ? std::span(kNameShapes).first(1) : std::span(kNameShapes);
     NameAtEnd name;
-    for (const auto shape : kNameShapes) {
+    for (const auto shape : shapes) {
         name = shape(words, letters);
         if (name.shape != NameShape::None) break;
     }
@@ -238,9 +250,10 @@ size_t FindNameAfterRoleIn(std::wstring_view text, LetterCase letters) {
 
 size_t FindNameAfterRole(std::wstring_view text) { return FindNameAfterRoleIn(text, LetterCase::AsWritten); }
 
-std::array<std::wstring_view, 3> PersonNameWords(std::wstring_view text, bool particlesInAnyCase) {
-    const size_t nameAt = FindNameAfterRoleIn(text, particlesInAnyCase ? LetterCase::Any : LetterCase::AsWritten);
-    if (nameAt != std::wstring_view::npos) text = text.substr(nameAt);
+namespace {
+
+// The words of a text that holds a name alone.
+std::array<std::wstring_view, 3> NameWordsOf(std::wstring_view text, bool particlesInAnyCase) {
     NameWordReader reader(text);
     std::wstring_view surname = reader.Next();
     // A chain of particles is part of the surname, with the word after it,
@@ -284,6 +297,16 @@ std::array<std::wstring_view, 3> PersonNameWords(std::wstring_view text, bool pa
         return {surname, given.substr(0, 2), given.substr(2)};
     return {surname, given, patronymic};
 }
+
+} // namespace
+
+std::array<std::wstring_view, 3> PersonNameWords(std::wstring_view text, bool particlesInAnyCase) {
+    const size_t nameAt = FindNameAfterRoleIn(text, particlesInAnyCase ? LetterCase::Any : LetterCase::AsWritten);
+    if (nameAt != std::wstring_view::npos) text = text.substr(nameAt);
+    return NameWordsOf(text, particlesInAnyCase);
+}
+
+std::array<std::wstring_view, 3> PersonNameWordsWithoutRole(std::wstring_view text) { return NameWordsOf(text, false); }
 
 int SexOfName(std::wstring_view name) {
     const std::array<std::wstring_view, 3> words = PersonNameWords(name, true);

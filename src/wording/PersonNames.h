@@ -30,6 +30,10 @@ size_t NameParticlesLength(std::wstring_view surname);
 // "И.". A role in front of the name (FindNameAfterRole) is no part of it.
 std::array<std::wstring_view, 3> PersonNameWords(std::wstring_view text, bool particlesInAnyCase = false);
 
+// The words of a text PersonNameWords reads, where FindNameAfterRole has
+// already found no role in front of the name.
+std::array<std::wstring_view, 3> PersonNameWordsWithoutRole(std::wstring_view text);
+
 // Where a person's name starts behind a role ("директор Иванов Петр
 // Сергеевич", "ведущему инженеру Сидоровой Анне Павловне", "нотариус Петрова
 // А. В.", "консультант фон Бюлов Карл"), in any case; npos when the text holds

@@ -100,6 +100,12 @@ bool IsCountingNumeral(std::wstring_view word) {
            DeclineNumeralWord(CString(word), 2) != CString(word);
 }
 
+// Whether the first word of the text is a counting numeral.
+bool StartsWithCountingNumeral(std::wstring_view chars) {
+    const size_t start = WordStart(chars, 0);
+    return start < chars.size() && IsCountingNumeral(chars.substr(start, WordEnd(chars, start) - start));
+}
+
 // Whether the word is a numeral of a decimal in words or one of its
 // fraction words (три целых две десятых).
 bool IsDecimalWord(std::wstring_view word) {
@@ -155,6 +161,8 @@ CString TailOfCounted(const CString& text, size_t tailAt, int nCase, size_t kept
 // counting numeral.
 bool DeclineCounted(const CString& text, int nCase, CString* result) {
     const std::wstring_view chars(text.str());
+    // Most phrases start with no numeral: their words are not parted.
+    if (!StartsWithCountingNumeral(chars)) return false;
     const std::vector<std::wstring_view> words = WordsOf(chars);
     size_t numerals = 0;
     while (numerals < words.size() && IsCountingNumeral(words[numerals])) ++numerals;
@@ -258,6 +266,8 @@ bool DeclineCounted(const CString& text, int nCase, CString* result) {
 
 bool DeclineDecimalInWords(const CString& text, int nCase, CString* result) {
     const std::wstring_view chars(text.str());
+    // Most phrases start with no numeral: their words are not parted.
+    if (!StartsWithCountingNumeral(chars)) return false;
     const std::vector<std::wstring_view> words = WordsOf(chars);
     size_t end = 0; // the words up to the last fraction word of the run
     for (size_t i = 0; i < words.size() && IsDecimalWord(words[i]); ++i)

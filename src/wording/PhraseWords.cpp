@@ -383,8 +383,8 @@ bool OpensOwnWords(std::wstring_view participle, std::wstring_view own) {
             if (IsPreposition(own)) return true;
             break;
         case OwnWords::Adjective:
-            if (IsLowerCaseWord(own) && (IsParticiple(participle) || IsActiveParticiple(participle)) &&
-                EndsWithOneOf(own, row.endings) && !IsNoun(ReadWord(own)))
+            if (IsLowerCaseWord(own) && EndsWithOneOf(own, row.endings) &&
+                (IsParticiple(participle) || IsActiveParticiple(participle)) && !IsNoun(ReadWord(own)))
                 return true;
             break;
         case OwnWords::Object:
@@ -394,8 +394,8 @@ bool OpensOwnWords(std::wstring_view participle, std::wstring_view own) {
         case OwnWords::Dative:
             // ...a noun: an adjective in -ой is the noun's own (заключенный
             // основной договор).
-            if (IsLowerCaseWord(own) && (IsParticiple(participle) || GovernsAnInstrumental(participle, own)) &&
-                EndsWithOneOf(own, row.endings) && !ReadWord(own).adjectival)
+            if (IsLowerCaseWord(own) && EndsWithOneOf(own, row.endings) &&
+                (IsParticiple(participle) || GovernsAnInstrumental(participle, own)) && !ReadWord(own).adjectival)
                 return true;
             break;
         }
