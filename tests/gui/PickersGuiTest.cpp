@@ -148,7 +148,9 @@ private slots:
         w->grab().save(Shot(QStringLiteral("unread-answer-line.png")));
         SelectField(w->DataEntryPane(), QStringLiteral("0"));
         Type(w->DataEntryPane(), QStringLiteral("15 000"));
-        QVERIFY(WaitFor([&] { return RunJs(w->DataEntryPane(), line).toString().isEmpty(); }));
+        QVERIFY2(WaitFor([&] { return RunJs(w->DataEntryPane(), line).toString().isEmpty(); }),
+                 qPrintable(Q(AnswerOf(w, L"Сумма договора")) + QStringLiteral(" | ") +
+                            RunJs(w->DataEntryPane(), line).toString()));
         QCOMPARE(Q(AnswerOf(w, L"Сумма договора")), QStringLiteral("15 000"));
     }
 
