@@ -544,7 +544,7 @@ class ClosingGuiTest : public GuiTestCase {
     }
 
     void TypeCity(DocumentWindow* w, const QString& city) {
-        SelectField(w->DataEntryPane(), QStringLiteral("1"));
+        QVERIFY(SelectField(w->DataEntryPane(), QStringLiteral("1")));
         Type(w->DataEntryPane(), city);
         QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == city; }));
     }
@@ -691,7 +691,7 @@ private slots:
         QCOMPARE(RunJs(pane, QStringLiteral("document.getElementById('1').tagName")).toString(), QStringLiteral("TEXTAREA"));
 
         QApplication::clipboard()->setText(QStringLiteral("Великий Новгород"));
-        SelectField(pane, QStringLiteral("1"));
+        QVERIFY(SelectField(pane, QStringLiteral("1")));
         UseContextMenu(pane, CentreOf(pane, field), QWebEnginePage::Paste);
         QVERIFY2(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == QStringLiteral("Великий Новгород"); }),
                  qPrintable(FieldValue(pane, QStringLiteral("1")) + QStringLiteral(" | ") + Q(AnswerOf(w, L"Город"))));

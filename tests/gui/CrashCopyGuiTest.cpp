@@ -117,7 +117,7 @@ private slots:
             RunJs(w->DocumentPane(), QStringLiteral("document.documentElement.scrollWidth")).toInt();
         const QString word = UnbrokenWord(1000000);
         QGuiApplication::clipboard()->setText(word);
-        SelectField(w->DataEntryPane(), QStringLiteral("1"));
+        QVERIFY(SelectField(w->DataEntryPane(), QStringLiteral("1")));
         QTest::keyClick(w->DataEntryPane()->focusProxy(), Qt::Key_V, Qt::ControlModifier);
         Type(w->DataEntryPane(), QStringLiteral("конец"));
         const QString typed = word + QStringLiteral("конец");
@@ -184,7 +184,7 @@ private slots:
         WebPane* pane = w->DataEntryPane();
         const QString word = UnbrokenWord(1000000);
         QGuiApplication::clipboard()->setText(word);
-        SelectField(pane, QStringLiteral("0"));
+        QVERIFY(SelectField(pane, QStringLiteral("0")));
         QElapsedTimer time;
         time.start();
         QTest::keyClick(pane->focusProxy(), Qt::Key_V, Qt::ControlModifier);
@@ -247,7 +247,7 @@ private slots:
             "вторая — не позднее 1 декабря; ёмкость цистерны 2 500 л, место приёмки — склад Покупателя "
             "в Великом Новгороде, ул. Большая Санкт-Петербургская, д. 39");
         QGuiApplication::clipboard()->setText(ordinary);
-        SelectField(pane, QStringLiteral("1"));
+        QVERIFY(SelectField(pane, QStringLiteral("1")));
         QTest::keyClick(pane->focusProxy(), Qt::Key_V, Qt::ControlModifier);
         QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == ordinary; }));
         QCOMPARE(wrap(), wordWrap);
@@ -327,7 +327,7 @@ private slots:
         QVERIFY(WriteLargeContract(path, 4300 * 1024));
         DocumentWindow* w = StartReady(path);
         QVERIFY(w);
-        SelectField(w->DataEntryPane(), QStringLiteral("1"));
+        QVERIFY(SelectField(w->DataEntryPane(), QStringLiteral("1")));
         Type(w->DataEntryPane(), QStringLiteral("Ё"));
         QVERIFY(WaitFor([&] { return QFileInfo::exists(Q(CrashCopyOf(path))); }, 60000));
         w->FlushTempCopy();

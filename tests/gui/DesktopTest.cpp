@@ -818,7 +818,7 @@ private slots:
         QVERIFY(Start({path}));
         DocumentWindow* w = Main()->ActiveDocument();
         QVERIFY(WindowReady(w));
-        SelectField(w->DataEntryPane(), QStringLiteral("1"));
+        QVERIFY(SelectField(w->DataEntryPane(), QStringLiteral("1")));
         Type(w->DataEntryPane(), QStringLiteral("Тверь"));
         QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == QStringLiteral("Тверь"); }));
         Main()->CloseDocument(w);
@@ -978,7 +978,7 @@ private slots:
         DocumentWindow* w = Main()->ActiveDocument();
         QVERIFY(WindowReady(w));
         const QString hostile = QStringLiteral("ООО \"Рога' & <b>Копыта</b></script><img src=x onerror=window.owned=1>");
-        SelectField(w->DataEntryPane(), QStringLiteral("3"));
+        QVERIFY(SelectField(w->DataEntryPane(), QStringLiteral("3")));
         Type(w->DataEntryPane(), hostile);
         QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Поставщик")) == hostile; }));
         // The page built again from the stored answers shows the same text.

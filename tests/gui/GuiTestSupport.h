@@ -240,17 +240,30 @@ private:
     QStringList m_lines;
 };
 
-// Focuses a field of the page with a real click.
+// Focuses a field of the page with a real click, and waits until the page
+// has taken the click: the page's process takes mouse events apart from
+// scripts, so a field that has the focus already would otherwise get the
+// click (and its caret) after whatever script runs next.
 inline void FocusField(WebPane* pane, const QString& id) {
+    RunJs(pane, QStringLiteral("(function(){window.__clickTaken=false;var f=document.getElementById('%1');"
+                               "if(f)f.addEventListener('mouseup',function(){window.__clickTaken=true;},{once:true});"
+                               "return 1;})()")
+                    .arg(id));
     Click(pane, QStringLiteral("[id=\"%1\"]").arg(id));
-    WaitFor([&] { return RunJs(pane, QStringLiteral("document.activeElement.id")).toString() == id; });
+    WaitFor([&] {
+        return RunJs(pane, QStringLiteral("window.__clickTaken===true&&document.activeElement.id==='%1'").arg(id))
+            .toBool();
+    });
 }
 
 // Focuses a field with a real click and selects its text, so that what is
 // typed next replaces it.
-inline void SelectField(WebPane* pane, const QString& id) {
+inline bool SelectField(WebPane* pane, const QString& id) {
     FocusField(pane, id);
     RunJs(pane, QStringLiteral("document.activeElement.select(); 1"));
+    return RunJs(pane, QStringLiteral("(function(f){return f.selectionStart===0&&f.selectionEnd===f.value.length;})"
+                                      "(document.activeElement)"))
+        .toBool();
 }
 
 // Types the text key by key (any letters: QTest::keyClicks takes Latin-1).

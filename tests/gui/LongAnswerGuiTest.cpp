@@ -139,7 +139,7 @@ private slots:
         QString pasted = PastedText(kind, 1000000, random);
         QGuiApplication::clipboard()->setText(pasted);
         if (!multiLine) pasted.replace(QChar(u'\n'), QChar(u' '));
-        SelectField(pane, place.field);
+        QVERIFY(SelectField(pane, place.field));
         QElapsedTimer time;
         time.start();
         QTest::keyClick(pane->focusProxy(), Qt::Key_V, Qt::ControlModifier);
@@ -190,7 +190,7 @@ private slots:
         // Keys in the long answer's field change nothing.
         FocusField(pane, QStringLiteral("1"));
         Type(pane, QStringLiteral("Ё"));
-        SelectField(pane, QStringLiteral("0"));
+        QVERIFY(SelectField(pane, QStringLiteral("0")));
         Type(pane, QStringLiteral("17-Ё/2"));
         QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Номер договора")) == QStringLiteral("17-Ё/2"); }, 60000));
         QCOMPARE(FieldValue(pane, QStringLiteral("1")), shown);

@@ -140,13 +140,13 @@ private slots:
         QVERIFY(ShowInterviewPage(w, 3));
         const QString line = QStringLiteral("document.getElementById('unread0')?document.getElementById('unread0')"
                                             ".textContent:''");
-        SelectField(w->DataEntryPane(), QStringLiteral("0"));
+        QVERIFY(SelectField(w->DataEntryPane(), QStringLiteral("0")));
         Type(w->DataEntryPane(), QStringLiteral("15,000"));
         const QString expected = Q(UnreadAnswerLine(L"15,000"));
         QVERIFY(WaitFor([&] { return RunJs(w->DataEntryPane(), line).toString() == expected; }));
         QVERIFY(Text(w->DocumentPane()).contains(QStringLiteral("15,000")));
         w->grab().save(Shot(QStringLiteral("unread-answer-line.png")));
-        SelectField(w->DataEntryPane(), QStringLiteral("0"));
+        QVERIFY(SelectField(w->DataEntryPane(), QStringLiteral("0")));
         Type(w->DataEntryPane(), QStringLiteral("15 000"));
         QVERIFY2(WaitFor([&] { return RunJs(w->DataEntryPane(), line).toString().isEmpty(); }),
                  qPrintable(Q(AnswerOf(w, L"Сумма договора")) + QStringLiteral(" | ") +
