@@ -1428,6 +1428,7 @@ int RunClosingHelper(const QStringList& arguments);  // ClosingGuiTest.cpp
 int RunCrashCopyGuiTests(int argc, char** argv);     // CrashCopyGuiTest.cpp
 int RunCrashCopyHelper(const QStringList& arguments);  // CrashCopyGuiTest.cpp
 int RunLongAnswerGuiTests(int argc, char** argv);    // LongAnswerGuiTest.cpp
+int RunPasteEveryPageGuiTests(int argc, char** argv);  // PasteEveryPageGuiTest.cpp
 
 // Every test class in turn; "ordovell_gui_tests PickersGuiTest [function...]
 // [option...]" runs that class only (Qt Test takes the names of functions of
@@ -1457,7 +1458,7 @@ int main(int argc, char** argv) {
         {"DesktopTest", RunDesktopTests},       {"PickersGuiTest", RunPickersGuiTests},
         {"PrintGuiTest", RunPrintGuiTests},     {"ContainmentGuiTest", RunContainmentGuiTests},
         {"ClosingGuiTest", RunClosingGuiTests}, {"CrashCopyGuiTest", RunCrashCopyGuiTests},
-        {"LongAnswerGuiTest", RunLongAnswerGuiTests},
+        {"LongAnswerGuiTest", RunLongAnswerGuiTests}, {"PasteEveryPageGuiTest", RunPasteEveryPageGuiTests},
     };
     const QByteArray chosen = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     const bool one = std::any_of(std::begin(classes), std::end(classes), [&](const auto& c) { return chosen == c.name; });

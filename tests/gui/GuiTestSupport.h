@@ -240,13 +240,15 @@ private:
     QStringList m_lines;
 };
 
-// Focuses a field of the page with a real click, and waits until the page
+// Focuses a field of the page with a real click (scrolled into view first,
+// as the user would), and waits until the page
 // has taken the click: the page's process takes mouse events apart from
 // scripts, so a field that has the focus already would otherwise get the
 // click (and its caret) after whatever script runs next.
 inline void FocusField(WebPane* pane, const QString& id) {
     RunJs(pane, QStringLiteral("(function(){window.__clickTaken=false;var f=document.getElementById('%1');"
-                               "if(f)f.addEventListener('mouseup',function(){window.__clickTaken=true;},{once:true});"
+                               "if(f){f.scrollIntoView({block:'center'});"
+                               "f.addEventListener('mouseup',function(){window.__clickTaken=true;},{once:true});}"
                                "return 1;})()")
                     .arg(id));
     Click(pane, QStringLiteral("[id=\"%1\"]").arg(id));
