@@ -2,11 +2,13 @@
 #include "wording/PhraseCounted.h"
 
 #include "declension/DeclineWord.h"
+#include "platform/Chars.h"
 #include "wording/DateWords.h"
 #include "wording/NumeralWords.h"
 #include "wording/PhraseDeclension.h"
 #include "wording/PhraseWords.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -321,11 +323,10 @@ std::wstring_view NumeralForFigure(std::wstring_view digits) {
     return kNumeralForMany;
 }
 
+// Whether the word is all ASCII digits, as a figure's digits are read
+// (ReadFigure): another script's digits (٣, ３) make no figure.
 bool IsDigits(std::wstring_view word) {
-    if (word.empty()) return false;
-    for (const wchar_t ch : word)
-        if (ch < L'0' || ch > L'9') return false;
-    return true;
+    return !word.empty() && std::all_of(word.begin(), word.end(), [](wchar_t ch) { return IsAsciiDigit(ch); });
 }
 
 // An ordinal in figures (2-й квартал): its ending by the case and the gender
@@ -363,7 +364,7 @@ bool DeclineFigureOrdinal(const CString& text, std::wstring_view first, int nCas
 bool DeclineFigureWithWords(const CString& text, int nCase, CString* result) {
     const std::wstring_view chars(text.str());
     const std::wstring_view first = chars.substr(0, WordEnd(chars, 0));
-    if (first.empty() || first.front() < L'0' || first.front() > L'9') return false;
+    if (first.empty() || !IsAsciiDigit(first.front())) return false;
     if (DeclineFigureOrdinal(text, first, nCase, result)) return true;
     if (!IsDigits(first) || first.size() >= chars.size()) return false;
     // The noun counted goes as after the numeral in words that ends as the
