@@ -4,6 +4,7 @@
 #include "declension/DeclineWord.h"
 #include "platform/Chars.h"
 #include "wording/DateWords.h"
+#include "wording/NumberDigits.h"
 #include "wording/NumeralWords.h"
 #include "wording/PhraseDeclension.h"
 #include "wording/PhraseWords.h"
@@ -323,24 +324,34 @@ std::wstring_view NumeralForFigure(std::wstring_view digits) {
     return kNumeralForMany;
 }
 
-// Whether the word is all ASCII digits, as a figure's digits are read
-// (ReadFigure): another script's digits (٣, ３) make no figure.
-bool IsDigits(std::wstring_view word) {
-    return !word.empty() && std::all_of(word.begin(), word.end(), [](wchar_t ch) { return IsAsciiDigit(ch); });
+// The figure that starts a text, read as every figure is ("2 000", "1 500"
+// in groups; ASCII digits only, another script's ٣ or ３ is none): its whole
+// digits, where they end and where the word holding the last of them ends
+// ("1 200-й": after "-й").
+struct LeadingFigure {
+    std::wstring digits;
+    size_t digitsEnd = 0;
+    size_t wordEnd = 0;
+};
+
+bool ReadLeadingFigureWord(std::wstring_view chars, LeadingFigure& figure) {
+    if (!ReadLeadingWhole(chars, figure.digits, figure.digitsEnd)) return false;
+    figure.wordEnd = WordEnd(chars, figure.digitsEnd - 1);
+    return true;
 }
 
 // An ordinal in figures (2-й квартал): its ending by the case and the gender
 // of the noun behind it, which declines as a phrase.
-bool DeclineFigureOrdinal(const CString& text, std::wstring_view first, int nCase, CString* result) {
-    const size_t hyphen = first.find(L'-');
-    if (hyphen == std::wstring_view::npos || !IsDigits(first.substr(0, hyphen))) return false;
-    const std::wstring_view ending = first.substr(hyphen + 1);
+bool DeclineFigureOrdinal(const CString& text, const LeadingFigure& figure, int nCase, CString* result) {
+    const std::wstring_view chars(text.str());
+    const size_t hyphen = figure.digitsEnd;
+    if (hyphen >= figure.wordEnd || chars[hyphen] != L'-') return false;
+    const std::wstring_view ending = chars.substr(hyphen + 1, figure.wordEnd - hyphen - 1);
     const FigureOrdinalEndingRow* typed = nullptr;
     for (const FigureOrdinalEndingRow& row : kFigureOrdinalEndings)
         if (ending == row.ending) typed = &row;
     if (!typed || nCase < 1 || nCase > 7) return false;
-    const std::wstring_view chars(text.str());
-    const size_t restAt = WordStart(chars, first.size());
+    const size_t restAt = WordStart(chars, figure.wordEnd);
     const CString rest = text.Mid(static_cast<int>(restAt));
     int animate = 0;
     const int gender = rest.IsEmpty() ? typed->gender : GetPhraseGender(rest, &animate);
@@ -349,8 +360,8 @@ bool DeclineFigureOrdinal(const CString& text, std::wstring_view first, int nCas
         const bool personAccusative = (nCase == 4 || nCase == 5) && animate == 1;
         const std::wstring_view form = personAccusative ? row.personAccusative : row.endings[kFigureCaseColumns[nCase]];
         // An ending of the nominative stays as typed (1-ый этап, 3-и сутки).
-        CString declined(form == row.endings[0] ? std::wstring(first)
-                                                : std::wstring(first.substr(0, hyphen + 1)) + std::wstring(form));
+        CString declined(form == row.endings[0] ? std::wstring(chars.substr(0, figure.wordEnd))
+                                                : std::wstring(chars.substr(0, hyphen + 1)) + std::wstring(form));
         if (!rest.IsEmpty())
             declined += L" " + DeclinePhraseRest(rest, PhraseModePhrase, PhraseMasculine, nCase, animate);
         *result = std::move(declined);
@@ -363,20 +374,20 @@ bool DeclineFigureOrdinal(const CString& text, std::wstring_view first, int nCas
 
 bool DeclineFigureWithWords(const CString& text, int nCase, CString* result) {
     const std::wstring_view chars(text.str());
-    const std::wstring_view first = chars.substr(0, WordEnd(chars, 0));
-    if (first.empty() || !IsAsciiDigit(first.front())) return false;
-    if (DeclineFigureOrdinal(text, first, nCase, result)) return true;
-    if (!IsDigits(first) || first.size() >= chars.size()) return false;
+    LeadingFigure figure;
+    if (!ReadLeadingFigureWord(chars, figure)) return false;
+    if (DeclineFigureOrdinal(text, figure, nCase, result)) return true;
+    if (figure.wordEnd != figure.digitsEnd || figure.wordEnd >= chars.size()) return false;
     // The noun counted goes as after the numeral in words that ends as the
     // figure does; the figure stays.
-    const std::wstring_view numeral = NumeralForFigure(first);
+    const std::wstring_view numeral = NumeralForFigure(figure.digits);
     CString counted;
-    if (!DeclineCounted(CString(std::wstring(numeral) + text.Mid(static_cast<int>(first.size())).str()), nCase,
+    if (!DeclineCounted(CString(std::wstring(numeral) + text.Mid(static_cast<int>(figure.wordEnd)).str()), nCase,
                         &counted))
         return false;
     const int blank = counted.Find(L' ');
     if (blank < 0) return false;
-    *result = CString(first) + counted.Mid(blank);
+    *result = CString(chars.substr(0, figure.wordEnd)) + counted.Mid(blank);
     return true;
 }
 
