@@ -439,7 +439,6 @@ Figure ReadFigure(const CString& value) {
 }
 
 bool ReadLeadingWhole(std::wstring_view text, std::wstring& whole, size_t& end) {
-    if (text.empty() || !IsAsciiDigit(text.front())) return false;
     DigitRun runs[kMostRuns];
     size_t count = 0;
     end = ReadDigitRuns(text, 0, runs, count);

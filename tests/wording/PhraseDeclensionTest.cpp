@@ -391,6 +391,10 @@ TEST(DeclineFigurePhraseTest, FiguresWithWords) {
         {L"1 200-й день", 2, L"1 200-го дня"},
         {L"квартал", 2, nullptr},
         {L"12", 2, nullptr},
+        {L"10-15 дней", 2, nullptr},     // a range is no figure
+        {L"15,000 рублей", 2, nullptr},  // nor a number that reads two ways
+        {L"\u0663 экземпляра", 2, nullptr}, // nor digits of another script
+        {L"2,5 процента", 6, nullptr},   // a fraction keeps its noun: not by the whole 2
     };
     for (const auto& c : cases) {
         CString result(L"unset");
