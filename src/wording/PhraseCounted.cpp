@@ -141,16 +141,23 @@ CString DeclineNumerals(const std::vector<std::wstring_view>& words, size_t nume
 }
 
 // The text behind a counted noun that ends at index tailAt, kept from index
-// keptFrom: a sum goes on with its next number, which declines (двух рублей
-// двух копеек); anything else stays.
+// keptFrom: a sum goes on with its next number, in words or in figures,
+// which declines (двух рублей двух копеек, 5 рублям 3 копейкам); anything
+// else stays.
 CString TailOfCounted(const CString& text, size_t tailAt, int nCase, size_t keptFrom) {
     const std::wstring_view chars(text.str());
     const size_t nextAt = WordStart(chars, tailAt);
+    if (nextAt >= chars.size()) return text.Mid(static_cast<int>(keptFrom));
+    const CString next = text.Mid(static_cast<int>(nextAt));
     CString counted;
-    if (nextAt < chars.size() && DeclineCounted(text.Mid(static_cast<int>(nextAt)), nCase, &counted))
+    if (DeclineCounted(next, nCase, &counted) || DeclineFigureWithWords(next, nCase, &counted))
         return text.Mid(static_cast<int>(keptFrom), static_cast<int>(nextAt - keptFrom)) + counted;
     return text.Mid(static_cast<int>(keptFrom));
 }
+
+// Whether a word starts a number that a sum goes on with: a figure or a
+// counting numeral (21 рубль 01 копейка, один рубль одна копейка).
+bool StartsNextNumber(std::wstring_view word) { return IsAsciiDigit(word.front()) || IsCountingNumeral(word); }
 
 } // namespace
 
@@ -198,9 +205,14 @@ bool DeclineCounted(const CString& text, int nCase, CString* result) {
     if (numerals == words.size()) return false;
     if (lastNumeral.noun == CountedNoun::Agrees) {
         // один agrees with its noun as an adjective does, in the singular
-        // (одного экземпляра, одну копию, одного свидетеля).
-        const int restStart = static_cast<int>(words[numerals].data() - chars.data());
-        const CString rest = text.Mid(restStart);
+        // (одного экземпляра, одну копию, одного свидетеля); a number after
+        // the noun goes on as a sum does.
+        const size_t restStart = static_cast<size_t>(words[numerals].data() - chars.data());
+        size_t next = numerals + 1;
+        while (next < words.size() && !StartsNextNumber(words[next])) ++next;
+        const size_t restEnd = next < words.size() ? WordEnd(chars, static_cast<size_t>(words[next - 1].data() - chars.data()))
+                                                   : chars.size();
+        const CString rest = text.Mid(static_cast<int>(restStart), static_cast<int>(restEnd - restStart));
         int animate = 0;
         GetPhraseGender(rest, &animate);
         CString declined;
@@ -211,7 +223,8 @@ bool DeclineCounted(const CString& text, int nCase, CString* result) {
                             : DeclineWordKeepCase(word, nCase, animate == 1 ? 1 : 0);
             declined += L' ';
         }
-        *result = declined + DeclinePhraseRest(rest, PhraseModePhrase, PhraseMasculine, nCase, 0);
+        *result = declined + DeclinePhraseRest(rest, PhraseModePhrase, PhraseMasculine, nCase, 0) +
+                  TailOfCounted(text, restEnd, nCase, restEnd);
         return true;
     }
     const bool singular = lastNumeral.noun == CountedNoun::GenitiveSingular;
@@ -242,8 +255,11 @@ bool DeclineCounted(const CString& text, int nCase, CString* result) {
         return true;
     }
     if (accusative && !(lastNumeral.genitiveForPerson && numerals == 1 && person)) {
-        // The accusative is the nominative, but for тысяча (тысячу двести евро).
-        *result = DeclineNumerals(words, numerals, nCase) + text.Mid(static_cast<int>(restAt) - 1);
+        // The accusative is the nominative, but for тысяча (тысячу двести
+        // евро) and a number after the noun (пять рублей одну копейку).
+        *result = DeclineNumerals(words, numerals, nCase) +
+                  text.Mid(static_cast<int>(restAt) - 1, static_cast<int>(tailAt - restAt) + 1) +
+                  TailOfCounted(text, tailAt, nCase, tailAt);
         return true;
     }
     const int formCase = accusative ? 2 : nCase;

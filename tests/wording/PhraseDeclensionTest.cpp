@@ -389,6 +389,8 @@ TEST(DeclineFigurePhraseTest, FiguresWithWords) {
         {L"1 001 экземпляр", 2, L"1 001 экземпляра"},
         {L"1\u00A0500 рублей", 6, L"1\u00A0500 рублями"},
         {L"1 200-й день", 2, L"1 200-го дня"},
+        {L"5 рублей 3 копейки", 3, L"5 рублям 3 копейкам"},
+        {L"21 рубль 01 копейка", 6, L"21 рублем 01 копейкой"},
         {L"квартал", 2, nullptr},
         {L"12", 2, nullptr},
         {L"10-15 дней", 2, nullptr},     // a range is no figure
@@ -472,6 +474,49 @@ TEST(DeclineFigurePhraseTest, AFigureInGroupsDeclinesAsTheWholeNumber) {
         }
     }
     EXPECT_GT(groupsTaken, 3000);
+}
+
+// A sum in figures with its kopecks ("21 000 рублей 01 копейка") declines
+// in each of its parts: the kopecks take the case as the roubles do, each
+// part as it declines alone. Sums generated with a fixed seed, every form of
+// both nouns among them.
+TEST(DeclineFigurePhraseTest, TheKopecksOfASumInFiguresTakeTheCase) {
+    const auto nounAfter = [](long long number, const wchar_t* one, const wchar_t* few, const wchar_t* many) {
+        const long long lastTwo = number % 100;
+        if (lastTwo >= 11 && lastTwo <= 14) return many;
+        return lastTwo % 10 == 1 ? one : lastTwo % 10 >= 2 && lastTwo % 10 <= 4 ? few : many;
+    };
+    const wchar_t separators[] = {L' ', L'\u00A0'};
+    constexpr int kCaseCodes[] = {1, 2, 3, 4, 5, 6, 7};
+    std::mt19937 random(1999);
+    const auto pick = [&random](long long count) {
+        return std::uniform_int_distribution<long long>(0, count - 1)(random);
+    };
+    for (int n = 0; n < 300; ++n) {
+        const long long roubles = pick(4) == 0 ? 1 + pick(30) : 1 + pick(10000000);
+        std::wstring figure = std::to_wstring(roubles);
+        if (pick(2) == 1)
+            for (size_t at = figure.size() > 3 ? figure.size() - 3 : 0; at > 0; at = at > 3 ? at - 3 : 0)
+                figure.insert(at, 1, separators[pick(std::size(separators))]);
+        const std::wstring roublesPart = figure + L" " + nounAfter(roubles, L"рубль", L"рубля", L"рублей");
+        const long long kopecks = 1 + pick(99);
+        std::wstring kopeckFigure = std::to_wstring(kopecks);
+        if (kopecks < 10 && pick(2) == 1) kopeckFigure.insert(0, 1, L'0');
+        const std::wstring kopecksPart = kopeckFigure + L" " + nounAfter(kopecks, L"копейка", L"копейки", L"копеек");
+        for (const int nCase : kCaseCodes) {
+            const std::string label = WideToUtf8(roublesPart + L" " + kopecksPart) + " case " + std::to_string(nCase);
+            CString whole;
+            CString first;
+            CString second;
+            ASSERT_TRUE(DeclineFigurePhrase(CString(roublesPart), nCase, &first)) << label;
+            ASSERT_TRUE(DeclineFigurePhrase(CString(kopecksPart), nCase, &second)) << label;
+            EXPECT_TRUE(DeclineFigurePhrase(CString(roublesPart + L" " + kopecksPart), nCase, &whole)) << label;
+            EXPECT_EQ(WideToUtf8(whole.str()), WideToUtf8(first.str() + L" " + second.str())) << label;
+            const CString phrase =
+                DeclinePhrase(roublesPart + L" " + kopecksPart, PhraseModePhrase, PhraseFeminine, nCase, 0);
+            EXPECT_EQ(WideToUtf8(phrase.str()), WideToUtf8(first.str() + L" " + second.str())) << label;
+        }
+    }
 }
 
 } // namespace
