@@ -1,13 +1,12 @@
 #include "declension/RussianDictionary.h"
 
 #include "platform/Convert.h"
+#include "platform/TextMemo.h"
 
 #include <hunspell.h>
 
-#include <functional>
 #include <mutex>
 #include <string>
-#include <unordered_map>
 
 namespace {
 
@@ -35,20 +34,20 @@ private:
     std::mutex m_mutex;
 };
 
-// Answers already given, on each thread, found by the word's characters.
-struct WordHash {
-    using is_transparent = void;
-    size_t operator()(std::wstring_view word) const { return std::hash<std::wstring_view>{}(word); }
+// Answers already given, on each thread, bounded as the wording memos are:
+// when full they are all dropped and kept anew. The list reads nothing but
+// the word; its answers stay kept with the wording memos off, as the list
+// itself stays read.
+struct DictionaryAnswerLimits : TextMemoLimits {
+    static constexpr bool kKeptWithMemosOff = true;
 };
-thread_local std::unordered_map<std::wstring, bool, WordHash, std::equal_to<>> t_answers;
+thread_local TextMemo<bool, DictionaryAnswerLimits> t_answers;
 
 } // namespace
 
 bool IsDictionaryWord(std::wstring_view lowerWord) {
     if (lowerWord.empty()) return false;
-    const auto found = t_answers.find(lowerWord);
-    if (found != t_answers.end()) return found->second;
-    const bool known = WordList::Get().Knows(lowerWord);
-    t_answers.emplace(std::wstring(lowerWord), known);
-    return known;
+    return t_answers.Get(lowerWord, {}, [&] { return WordList::Get().Knows(lowerWord); });
 }
+
+KeptDictionaryAnswers DictionaryAnswersKept() { return {t_answers.Size(), t_answers.Chars()}; }

@@ -67,6 +67,10 @@ public:
         m_chars = 0;
     }
 
+    // The results kept, and the characters they count.
+    size_t Size() const { return m_results.size(); }
+    size_t Chars() const { return m_chars; }
+
 private:
     // The text, then each number as one character: a memo is always asked
     // with the same count of numbers, so the key reads back unambiguously.

@@ -438,6 +438,15 @@ Figure ReadFigure(const CString& value) {
     return figure;
 }
 
+bool ReadLeadingWhole(std::wstring_view text, std::wstring& whole, size_t& end) {
+    DigitRun runs[kMostRuns];
+    size_t count = 0;
+    end = ReadDigitRuns(text, 0, runs, count);
+    std::wstring fraction;
+    bool twoWays = false;
+    return end != std::wstring_view::npos && JoinDigitRuns(runs, count, whole, fraction, twoWays) && fraction.empty();
+}
+
 bool IsUnreadFigure(const CString& value) { return IsRedForm(value.str()) || ReadFigure(value).unread; }
 
 CString SumNumberText(const CString& value) {

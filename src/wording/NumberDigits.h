@@ -105,6 +105,12 @@ struct Figure {
     CString number;
 };
 Figure ReadFigure(const CString& value);
+// The whole number that starts a text with words after it, its digit runs
+// joined as ReadFigure joins them ("2 000 экземпляров", "1&nbsp;500-й день":
+// 2000, 1500), and where its last digit ends (`end`). False when the text
+// does not start with an ASCII digit, or its number has a fraction or is
+// no figure ("15,000", "2 12").
+bool ReadLeadingWhole(std::wstring_view text, std::wstring& whole, size_t& end);
 // The value holds a digit but is not read whole as a figure; a value that is
 // wholly the expander's red form (a computed value already unread) is one.
 bool IsUnreadFigure(const CString& value);

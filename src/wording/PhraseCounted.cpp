@@ -2,11 +2,14 @@
 #include "wording/PhraseCounted.h"
 
 #include "declension/DeclineWord.h"
+#include "platform/Chars.h"
 #include "wording/DateWords.h"
+#include "wording/NumberDigits.h"
 #include "wording/NumeralWords.h"
 #include "wording/PhraseDeclension.h"
 #include "wording/PhraseWords.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -138,16 +141,23 @@ CString DeclineNumerals(const std::vector<std::wstring_view>& words, size_t nume
 }
 
 // The text behind a counted noun that ends at index tailAt, kept from index
-// keptFrom: a sum goes on with its next number, which declines (двух рублей
-// двух копеек); anything else stays.
+// keptFrom: a sum goes on with its next number, in words or in figures,
+// which declines (двух рублей двух копеек, 5 рублям 3 копейкам); anything
+// else stays.
 CString TailOfCounted(const CString& text, size_t tailAt, int nCase, size_t keptFrom) {
     const std::wstring_view chars(text.str());
     const size_t nextAt = WordStart(chars, tailAt);
+    if (nextAt >= chars.size()) return text.Mid(static_cast<int>(keptFrom));
+    const CString next = text.Mid(static_cast<int>(nextAt));
     CString counted;
-    if (nextAt < chars.size() && DeclineCounted(text.Mid(static_cast<int>(nextAt)), nCase, &counted))
+    if (DeclineCounted(next, nCase, &counted) || DeclineFigureWithWords(next, nCase, &counted))
         return text.Mid(static_cast<int>(keptFrom), static_cast<int>(nextAt - keptFrom)) + counted;
     return text.Mid(static_cast<int>(keptFrom));
 }
+
+// Whether a word starts a number that a sum goes on with: a figure or a
+// counting numeral (21 рубль 01 копейка, один рубль одна копейка).
+bool StartsNextNumber(std::wstring_view word) { return IsAsciiDigit(word.front()) || IsCountingNumeral(word); }
 
 } // namespace
 
@@ -195,9 +205,14 @@ bool DeclineCounted(const CString& text, int nCase, CString* result) {
     if (numerals == words.size()) return false;
     if (lastNumeral.noun == CountedNoun::Agrees) {
         // один agrees with its noun as an adjective does, in the singular
-        // (одного экземпляра, одну копию, одного свидетеля).
-        const int restStart = static_cast<int>(words[numerals].data() - chars.data());
-        const CString rest = text.Mid(restStart);
+        // (одного экземпляра, одну копию, одного свидетеля); a number after
+        // the noun goes on as a sum does.
+        const size_t restStart = static_cast<size_t>(words[numerals].data() - chars.data());
+        size_t next = numerals + 1;
+        while (next < words.size() && !StartsNextNumber(words[next])) ++next;
+        const size_t restEnd = next < words.size() ? WordEnd(chars, static_cast<size_t>(words[next - 1].data() - chars.data()))
+                                                   : chars.size();
+        const CString rest = text.Mid(static_cast<int>(restStart), static_cast<int>(restEnd - restStart));
         int animate = 0;
         GetPhraseGender(rest, &animate);
         CString declined;
@@ -208,7 +223,8 @@ bool DeclineCounted(const CString& text, int nCase, CString* result) {
                             : DeclineWordKeepCase(word, nCase, animate == 1 ? 1 : 0);
             declined += L' ';
         }
-        *result = declined + DeclinePhraseRest(rest, PhraseModePhrase, PhraseMasculine, nCase, 0);
+        *result = declined + DeclinePhraseRest(rest, PhraseModePhrase, PhraseMasculine, nCase, 0) +
+                  TailOfCounted(text, restEnd, nCase, restEnd);
         return true;
     }
     const bool singular = lastNumeral.noun == CountedNoun::GenitiveSingular;
@@ -239,8 +255,11 @@ bool DeclineCounted(const CString& text, int nCase, CString* result) {
         return true;
     }
     if (accusative && !(lastNumeral.genitiveForPerson && numerals == 1 && person)) {
-        // The accusative is the nominative, but for тысяча (тысячу двести евро).
-        *result = DeclineNumerals(words, numerals, nCase) + text.Mid(static_cast<int>(restAt) - 1);
+        // The accusative is the nominative, but for тысяча (тысячу двести
+        // евро) and a number after the noun (пять рублей одну копейку).
+        *result = DeclineNumerals(words, numerals, nCase) +
+                  text.Mid(static_cast<int>(restAt) - 1, static_cast<int>(tailAt - restAt) + 1) +
+                  TailOfCounted(text, tailAt, nCase, tailAt);
         return true;
     }
     const int formCase = accusative ? 2 : nCase;
@@ -321,25 +340,34 @@ std::wstring_view NumeralForFigure(std::wstring_view digits) {
     return kNumeralForMany;
 }
 
-bool IsDigits(std::wstring_view word) {
-    if (word.empty()) return false;
-    for (const wchar_t ch : word)
-        if (ch < L'0' || ch > L'9') return false;
+// The figure that starts a text, read as every figure is ("2 000", "1 500"
+// in groups; ASCII digits only, another script's ٣ or ３ is none): its whole
+// digits, where they end and where the word holding the last of them ends
+// ("1 200-й": after "-й").
+struct LeadingFigure {
+    std::wstring digits;
+    size_t digitsEnd = 0;
+    size_t wordEnd = 0;
+};
+
+bool ReadLeadingFigureWord(std::wstring_view chars, LeadingFigure& figure) {
+    if (!ReadLeadingWhole(chars, figure.digits, figure.digitsEnd)) return false;
+    figure.wordEnd = WordEnd(chars, figure.digitsEnd - 1);
     return true;
 }
 
 // An ordinal in figures (2-й квартал): its ending by the case and the gender
 // of the noun behind it, which declines as a phrase.
-bool DeclineFigureOrdinal(const CString& text, std::wstring_view first, int nCase, CString* result) {
-    const size_t hyphen = first.find(L'-');
-    if (hyphen == std::wstring_view::npos || !IsDigits(first.substr(0, hyphen))) return false;
-    const std::wstring_view ending = first.substr(hyphen + 1);
+bool DeclineFigureOrdinal(const CString& text, const LeadingFigure& figure, int nCase, CString* result) {
+    const std::wstring_view chars(text.str());
+    const size_t hyphen = figure.digitsEnd;
+    if (hyphen >= figure.wordEnd || chars[hyphen] != L'-') return false;
+    const std::wstring_view ending = chars.substr(hyphen + 1, figure.wordEnd - hyphen - 1);
     const FigureOrdinalEndingRow* typed = nullptr;
     for (const FigureOrdinalEndingRow& row : kFigureOrdinalEndings)
         if (ending == row.ending) typed = &row;
     if (!typed || nCase < 1 || nCase > 7) return false;
-    const std::wstring_view chars(text.str());
-    const size_t restAt = WordStart(chars, first.size());
+    const size_t restAt = WordStart(chars, figure.wordEnd);
     const CString rest = text.Mid(static_cast<int>(restAt));
     int animate = 0;
     const int gender = rest.IsEmpty() ? typed->gender : GetPhraseGender(rest, &animate);
@@ -348,8 +376,8 @@ bool DeclineFigureOrdinal(const CString& text, std::wstring_view first, int nCas
         const bool personAccusative = (nCase == 4 || nCase == 5) && animate == 1;
         const std::wstring_view form = personAccusative ? row.personAccusative : row.endings[kFigureCaseColumns[nCase]];
         // An ending of the nominative stays as typed (1-ый этап, 3-и сутки).
-        CString declined(form == row.endings[0] ? std::wstring(first)
-                                                : std::wstring(first.substr(0, hyphen + 1)) + std::wstring(form));
+        CString declined(form == row.endings[0] ? std::wstring(chars.substr(0, figure.wordEnd))
+                                                : std::wstring(chars.substr(0, hyphen + 1)) + std::wstring(form));
         if (!rest.IsEmpty())
             declined += L" " + DeclinePhraseRest(rest, PhraseModePhrase, PhraseMasculine, nCase, animate);
         *result = std::move(declined);
@@ -362,20 +390,20 @@ bool DeclineFigureOrdinal(const CString& text, std::wstring_view first, int nCas
 
 bool DeclineFigureWithWords(const CString& text, int nCase, CString* result) {
     const std::wstring_view chars(text.str());
-    const std::wstring_view first = chars.substr(0, WordEnd(chars, 0));
-    if (first.empty() || first.front() < L'0' || first.front() > L'9') return false;
-    if (DeclineFigureOrdinal(text, first, nCase, result)) return true;
-    if (!IsDigits(first) || first.size() >= chars.size()) return false;
+    LeadingFigure figure;
+    if (!ReadLeadingFigureWord(chars, figure)) return false;
+    if (DeclineFigureOrdinal(text, figure, nCase, result)) return true;
+    if (figure.wordEnd != figure.digitsEnd || figure.wordEnd >= chars.size()) return false;
     // The noun counted goes as after the numeral in words that ends as the
     // figure does; the figure stays.
-    const std::wstring_view numeral = NumeralForFigure(first);
+    const std::wstring_view numeral = NumeralForFigure(figure.digits);
     CString counted;
-    if (!DeclineCounted(CString(std::wstring(numeral) + text.Mid(static_cast<int>(first.size())).str()), nCase,
+    if (!DeclineCounted(CString(std::wstring(numeral) + text.Mid(static_cast<int>(figure.wordEnd)).str()), nCase,
                         &counted))
         return false;
     const int blank = counted.Find(L' ');
     if (blank < 0) return false;
-    *result = CString(first) + counted.Mid(blank);
+    *result = CString(chars.substr(0, figure.wordEnd)) + counted.Mid(blank);
     return true;
 }
 

@@ -74,7 +74,7 @@ bool HasFraction(const CString& number) {
     const std::wstring_view digits = number.str();
     const size_t separator = digits.find_first_of(L".,");
     return separator != std::wstring_view::npos && separator + 1 < digits.size() &&
-           digits[separator + 1] >= L'0' && digits[separator + 1] <= L'9';
+           IsAsciiDigit(digits[separator + 1]);
 }
 
 } // namespace

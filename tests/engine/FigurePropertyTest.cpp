@@ -10,7 +10,9 @@
 #include "engine/InterviewCondition.h"
 #include "engine/NumberFormat.h"
 #include "engine/HtmlEscape.h"
+#include "platform/Chars.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <random>
@@ -91,10 +93,36 @@ struct TypedAnswer {
     double value = 0; // the figure it stands for
 };
 
-// The grammar, walked at random; every production is counted.
-class FigureGrammar {
+// A grammar walked at random; every production taken is counted.
+class GrammarWalk {
 public:
-    explicit FigureGrammar(unsigned seed) : m_random(seed) {}
+    explicit GrammarWalk(unsigned seed) : m_random(seed) {}
+
+    // Every production of the grammar was reached.
+    void ExpectEveryProductionReached() const {
+        for (const auto& [what, counts] : m_counts)
+            for (size_t i = 0; i < counts.size(); ++i)
+                EXPECT_GT(counts[i], 0) << testing::PrintToString(what) << " production " << i;
+    }
+
+protected:
+    size_t Pick(size_t count, const wchar_t* what) {
+        const size_t chosen = std::uniform_int_distribution<size_t>(0, count - 1)(m_random);
+        std::vector<int>& counts = m_counts[what];
+        counts.resize(count);
+        ++counts[chosen];
+        return chosen;
+    }
+
+private:
+    std::mt19937 m_random;
+    std::map<std::wstring, std::vector<int>> m_counts;
+};
+
+// The grammar of figures.
+class FigureGrammar : public GrammarWalk {
+public:
+    using GrammarWalk::GrammarWalk;
 
     TypedAnswer Next() {
         TypedAnswer answer;
@@ -144,20 +172,6 @@ public:
         answer.value = sign >= 1 && sign <= 4 ? -value : value;
         return answer;
     }
-
-    const std::map<std::wstring, std::vector<int>>& Counts() const { return m_counts; }
-
-private:
-    size_t Pick(size_t count, const wchar_t* what) {
-        const size_t chosen = std::uniform_int_distribution<size_t>(0, count - 1)(m_random);
-        std::vector<int>& counts = m_counts[what];
-        counts.resize(count);
-        ++counts[chosen];
-        return chosen;
-    }
-
-    std::mt19937 m_random;
-    std::map<std::wstring, std::vector<int>> m_counts;
 };
 
 // Every place that reads a figure, parted by "|".
@@ -188,20 +202,27 @@ const Comparison kComparisons[] = {
 
 bool IsRed(const CString& text) { return text.Find(L"<FONT COLOR=red>") == 0; }
 
-class FigureProperty : public ExpanderFixture {};
+// The answer "Сумма" that the places read, and "Порог" that it is compared with.
+class FigureProperty : public ExpanderFixture {
+protected:
+    void SetUp() override {
+        m_question = Answer(L"Сумма", L"");
+        Answer(L"Порог", L"1000");
+        m_evaluator.m_pInterview = &m_doc.m_body.m_shellInterview;
+    }
+
+    CPar* m_question = nullptr;
+    InterviewConditionEvaluator m_evaluator;
+};
 
 TEST_F(FigureProperty, EveryPlaceShowsOneFigureOrTheAnswerInRed) {
-    CPar* question = Answer(L"Сумма", L"");
-    Answer(L"Порог", L"1000");
-    InterviewConditionEvaluator evaluator;
-    evaluator.m_pInterview = &m_doc.m_body.m_shellInterview;
     FigureGrammar grammar(69);
     int figures = 0;
     int unread = 0;
     for (int n = 0; n < 2500; ++n) {
         const TypedAnswer answer = grammar.Next();
         const std::string label = testing::PrintToString(answer.text.str());
-        question->m_header.m_strValue = answer.text;
+        m_question->m_header.m_strValue = answer.text;
         UnreadAnswers notes;
         const std::vector<CString> places = Readings(Expand(kPlaces));
         ASSERT_EQ(places.size(), size_t{kPlaceCount}) << label;
@@ -233,14 +254,14 @@ TEST_F(FigureProperty, EveryPlaceShowsOneFigureOrTheAnswerInRed) {
             EXPECT_TRUE(IsRed(places[kUnit])) << label;
             // Under a case, a number followed by words is a phrase declined
             // with its number; anything else starting as a number is red.
-            if (!IsRed(places[kCase]) && iswdigit(answer.text.GetAt(0))) {
+            if (!IsRed(places[kCase]) && IsAsciiDigit(answer.text.GetAt(0))) {
                 EXPECT_TRUE(places[kCase].str().starts_with(std::wstring(1, answer.text.GetAt(0)))) << label;
             }
             EXPECT_TRUE(notes.Holds(answer.text)) << label;
         }
         for (const Comparison& comparison : kComparisons) {
             const CString document = Expand(CString(L"{ЕСЛИ ") + comparison.condition + L" ТО \"1\" ИНАЧЕ \"0\"}");
-            const int interview = EvalInterviewCondition(&evaluator, comparison.condition);
+            const int interview = EvalInterviewCondition(&m_evaluator, comparison.condition);
             EXPECT_EQ(document, CString(interview ? L"1" : L"0")) << label << ": " << comparison.condition;
             // A figure compares as its number; an answer not read as a text
             // (which neither "0", "1000", "1500" nor "1000000000" holds).
@@ -249,11 +270,134 @@ TEST_F(FigureProperty, EveryPlaceShowsOneFigureOrTheAnswerInRed) {
         }
     }
     // Every production was reached, and both kinds of answer are many.
-    for (const auto& [what, counts] : grammar.Counts())
-        for (size_t i = 0; i < counts.size(); ++i)
-            EXPECT_GT(counts[i], 0) << testing::PrintToString(what) << " production " << i;
+    grammar.ExpectEveryProductionReached();
     EXPECT_GT(figures, 300);
     EXPECT_GT(unread, 300);
+}
+
+// Digits of other scripts, each script's ten in order of value.
+const std::wstring_view kForeignDigits[] = {
+    L"\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669", // Arabic-Indic: ٣
+    L"\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9", // Persian: ۳
+    L"\uFF10\uFF11\uFF12\uFF13\uFF14\uFF15\uFF16\uFF17\uFF18\uFF19", // fullwidth: ３
+    L"\u0966\u0967\u0968\u0969\u096A\u096B\u096C\u096D\u096E\u096F", // Devanagari: ३
+    L"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079", // superscript: ²
+    L"\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089", // subscript: ₃
+};
+// Each foreign digit stands for a character of the private use area that is
+// neither a digit nor a letter nor a blank: its own, so that a page can be
+// read back.
+constexpr wchar_t kFirstStandIn = 0xE000;
+wchar_t StandInOf(wchar_t digit) {
+    for (size_t script = 0; script < std::size(kForeignDigits); ++script) {
+        const size_t at = kForeignDigits[script].find(digit);
+        if (at != std::wstring_view::npos) return static_cast<wchar_t>(kFirstStandIn + 10 * script + at);
+    }
+    return digit;
+}
+wchar_t DigitOfStandIn(wchar_t ch) {
+    const size_t index = static_cast<size_t>(ch) - kFirstStandIn;
+    if (ch < kFirstStandIn || index >= 10 * std::size(kForeignDigits)) return ch;
+    return kForeignDigits[index / 10][index % 10];
+}
+CString Mapped(const CString& text, wchar_t (*map)(wchar_t)) {
+    std::wstring mapped = text.str();
+    std::transform(mapped.begin(), mapped.end(), mapped.begin(), map);
+    return CString(mapped);
+}
+
+// Answers holding digits of other scripts, alone or among ASCII digits,
+// typed the ways figures are: with a currency, a sign, digit groups, a
+// fraction, words after them.
+class ForeignDigitGrammar : public GrammarWalk {
+public:
+    using GrammarWalk::GrammarWalk;
+
+    CString Next() {
+        static const wchar_t* const kLeads[] = {L"", L"\u20BD ", L"около ", L"№ ", L"-"};
+        static const wchar_t* const kTails[] = {L"",          L" руб.",    L" экземпляров", L"-й квартал",
+                                                L" месяца",   L"%",        L" \u20BD",       L"-е полугодие",
+                                                L" рублей 50 коп."};
+        static const wchar_t* const kFractionMarks[] = {L"", L",", L"."};
+        // How the ASCII digits mix in: none, some, or all but the first
+        // place of each run, which is foreign.
+        const size_t mix = Pick(3, L"mix");
+        const std::wstring_view script = kForeignDigits[Pick(std::size(kForeignDigits), L"script")];
+        const auto digits = [&](size_t count) {
+            std::wstring text;
+            for (size_t i = 0; i < count; ++i) {
+                const size_t value = Pick(10, L"digit");
+                const bool ascii = i > 0 && (mix == 1 ? Pick(2, L"ascii") == 1 : mix == 2);
+                text += ascii ? static_cast<wchar_t>(L'0' + value) : script[value];
+            }
+            return text;
+        };
+        std::wstring whole = digits(1 + Pick(7, L"whole digits"));
+        if (whole.size() > 3 && Pick(2, L"groups") == 1)
+            for (size_t at = whole.size() - 3; at > 0 && at < whole.size(); at = at > 3 ? at - 3 : 0)
+                whole.insert(at, 1, L' ');
+        std::wstring text = kLeads[Pick(std::size(kLeads), L"before")];
+        text += whole;
+        const wchar_t* mark = kFractionMarks[Pick(std::size(kFractionMarks), L"fraction")];
+        if (*mark) text.append(mark).append(digits(1 + Pick(3, L"fraction digits")));
+        text += kTails[Pick(std::size(kTails), L"after")];
+        return CString(text);
+    }
+};
+
+// A digit of another script is no digit of a figure in any place: an answer
+// holding one prints in every place, and compares in every condition, as
+// the same answer with each such digit replaced by a sign that no place
+// reads as a digit. With an ASCII digit beside it the answer is unread, in
+// red wherever its figure would show and noted for its question.
+TEST_F(FigureProperty, DigitsOfOtherScriptsAreNoFigureInAnyPlace) {
+    ForeignDigitGrammar grammar(1451);
+    int unread = 0;
+    int texts = 0;
+    for (int n = 0; n < 1500; ++n) {
+        const CString answer = grammar.Next();
+        const CString standIn = Mapped(answer, StandInOf);
+        ASSERT_NE(standIn, answer);
+        const std::string label = testing::PrintToString(answer.str());
+        const Figure figure = ReadFigure(answer);
+        EXPECT_FALSE(figure.found) << label;
+        const bool holdsAsciiDigit = std::any_of(answer.str().begin(), answer.str().end(), IsAsciiDigit);
+        EXPECT_EQ(figure.unread, holdsAsciiDigit) << label;
+
+        // The places, then what each comparison gives in the document and
+        // in the interview.
+        const auto shown = [&](const CString& typed) {
+            m_question->m_header.m_strValue = typed;
+            std::vector<CString> page = Readings(Expand(kPlaces));
+            for (const Comparison& comparison : kComparisons) {
+                page.push_back(Expand(CString(L"{ЕСЛИ ") + comparison.condition + L" ТО \"1\" ИНАЧЕ \"0\"}"));
+                page.push_back(EvalInterviewCondition(&m_evaluator, comparison.condition) ? L"1" : L"0");
+            }
+            return page;
+        };
+        const std::vector<CString> expected = shown(standIn);
+        UnreadAnswers notes;
+        const std::vector<CString> places = shown(answer);
+        ASSERT_EQ(places.size(), expected.size()) << label;
+        for (size_t place = 0; place < places.size(); ++place)
+            EXPECT_EQ(places[place], Mapped(expected[place], DigitOfStandIn)) << label << ", place " << place;
+        for (size_t place = kPlaceCount; place < places.size(); place += 2)
+            EXPECT_EQ(places[place], places[place + 1]) << label << ", comparison " << (place - kPlaceCount) / 2;
+        if (holdsAsciiDigit) {
+            ++unread;
+            const CString red = L"<FONT COLOR=red>" + HtmlEscape(answer) + L"</FONT>";
+            for (const Place place : {kMoney, kDollars, kMoneyWords, kEnglishWords, kWords, kWhole, kFraction, kOrdinal,
+                                      kProduct})
+                EXPECT_EQ(places[place], red) << label << ", place " << place;
+            EXPECT_TRUE(notes.Holds(answer)) << label;
+        } else {
+            ++texts;
+            EXPECT_FALSE(notes.Holds(answer)) << label;
+        }
+    }
+    grammar.ExpectEveryProductionReached();
+    EXPECT_GT(unread, 300);
+    EXPECT_GT(texts, 300);
 }
 
 // The date commands show an impossible date as typed in red, and a date

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -384,8 +385,18 @@ TEST(DeclineFigurePhraseTest, FiguresWithWords) {
         {L"21 день", 2, L"21 дня"},
         {L"2 свидетеля", 4, L"2 свидетелей"},
         {L"5 свидетелей", 4, L"5 свидетелей"},
+        {L"2 000 экземпляров", 6, L"2 000 экземплярами"},
+        {L"1 001 экземпляр", 2, L"1 001 экземпляра"},
+        {L"1\u00A0500 рублей", 6, L"1\u00A0500 рублями"},
+        {L"1 200-й день", 2, L"1 200-го дня"},
+        {L"5 рублей 3 копейки", 3, L"5 рублям 3 копейкам"},
+        {L"21 рубль 01 копейка", 6, L"21 рублем 01 копейкой"},
         {L"квартал", 2, nullptr},
         {L"12", 2, nullptr},
+        {L"10-15 дней", 2, nullptr},     // a range is no figure
+        {L"15,000 рублей", 2, nullptr},  // nor a number that reads two ways
+        {L"\u0663 экземпляра", 2, nullptr}, // nor digits of another script
+        {L"2,5 процента", 6, nullptr},   // a fraction keeps its noun: not by the whole 2
     };
     for (const auto& c : cases) {
         CString result(L"unset");
@@ -393,6 +404,117 @@ TEST(DeclineFigurePhraseTest, FiguresWithWords) {
         EXPECT_EQ(taken, c.result != nullptr) << Utf8(c.text);
         if (c.result) {
             EXPECT_EQ(result, CString(c.result)) << Utf8(c.text) << " case " << c.nCase;
+        }
+    }
+}
+
+// A figure in digit groups ("2 000", "1 500 000", a blank, a no-break or a
+// thin space between them) is the number every reader of a figure takes:
+// the nouns it counts and an ordinal's ending go by the whole number, as
+// behind the same figure without groups, through the case command's phrase
+// and the figure's own route alike. Figures generated with a fixed seed,
+// every tail that chooses a noun's form among them.
+TEST(DeclineFigurePhraseTest, AFigureInGroupsDeclinesAsTheWholeNumber) {
+    // A counted noun in the nominative after a figure ending in 1, in 2 to
+    // 4, and in any other (11 to 14 among them); an ordinal's words.
+    const struct {
+        const wchar_t* one;
+        const wchar_t* few;
+        const wchar_t* many;
+    } nouns[] = {
+        {L"экземпляр", L"экземпляра", L"экземпляров"}, {L"рубль", L"рубля", L"рублей"},
+        {L"копия", L"копии", L"копий"},                {L"день", L"дня", L"дней"},
+        {L"свидетель", L"свидетеля", L"свидетелей"},   {L"сторона", L"стороны", L"сторон"},
+    };
+    const wchar_t* const ordinals[] = {L"-й квартал", L"-я очередь", L"-е полугодие", L"-ый этап"};
+    const wchar_t separators[] = {L' ', L'\u00A0', L'\u2009', L'\u202F'};
+    const wchar_t* const tails[] = {L"000", L"001", L"002", L"011", L"014", L"021", L"105", L"500", L"999"};
+    constexpr int kCaseCodes[] = {1, 2, 3, 4, 5, 6, 7};
+    std::mt19937 random(2000);
+    const auto pick = [&random](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random); };
+    int groupsTaken = 0;
+    for (int n = 0; n < 600; ++n) {
+        // One to three digits, up to two groups of three, then the tail group.
+        std::wstring plain = std::to_wstring(1 + pick(999));
+        std::wstring grouped = plain;
+        const wchar_t separator = separators[pick(std::size(separators))];
+        for (size_t group = pick(3); group > 0; --group) {
+            const std::wstring digits = std::to_wstring(1000 + pick(1000)).substr(1);
+            plain += digits;
+            grouped += separator + digits;
+        }
+        const std::wstring tail = tails[pick(std::size(tails))];
+        plain += tail;
+        grouped += separator + tail;
+        const int lastTwo = std::stoi(tail.substr(1));
+        std::wstring words;
+        if (pick(4) == 0) {
+            words = ordinals[pick(std::size(ordinals))];
+        } else {
+            const auto& noun = nouns[pick(std::size(nouns))];
+            const bool teen = lastTwo >= 11 && lastTwo <= 14;
+            words = std::wstring(L" ") + (teen                ? noun.many
+                                          : lastTwo % 10 == 1 ? noun.one
+                                          : lastTwo % 10 >= 2 && lastTwo % 10 <= 4 ? noun.few
+                                                                                   : noun.many);
+        }
+        for (const int nCase : kCaseCodes) {
+            const std::string label = WideToUtf8(grouped + words) + " case " + std::to_string(nCase);
+            CString plainForm;
+            CString groupedForm;
+            const bool plainTaken = DeclineFigurePhrase(CString(plain + words), nCase, &plainForm);
+            ASSERT_TRUE(plainTaken) << label;
+            EXPECT_TRUE(DeclineFigurePhrase(CString(grouped + words), nCase, &groupedForm)) << label;
+            const std::wstring expected = grouped + plainForm.str().substr(plain.size());
+            EXPECT_EQ(WideToUtf8(groupedForm.str()), WideToUtf8(expected)) << label;
+            const CString phrase = DeclinePhrase(grouped + words, PhraseModePhrase, PhraseFeminine, nCase, 0);
+            const CString plainPhrase = DeclinePhrase(plain + words, PhraseModePhrase, PhraseFeminine, nCase, 0);
+            EXPECT_EQ(WideToUtf8(phrase.str()), WideToUtf8(grouped + plainPhrase.str().substr(plain.size()))) << label;
+            ++groupsTaken;
+        }
+    }
+    EXPECT_GT(groupsTaken, 3000);
+}
+
+// A sum in figures with its kopecks ("21 000 рублей 01 копейка") declines
+// in each of its parts: the kopecks take the case as the roubles do, each
+// part as it declines alone. Sums generated with a fixed seed, every form of
+// both nouns among them.
+TEST(DeclineFigurePhraseTest, TheKopecksOfASumInFiguresTakeTheCase) {
+    const auto nounAfter = [](long long number, const wchar_t* one, const wchar_t* few, const wchar_t* many) {
+        const long long lastTwo = number % 100;
+        if (lastTwo >= 11 && lastTwo <= 14) return many;
+        return lastTwo % 10 == 1 ? one : lastTwo % 10 >= 2 && lastTwo % 10 <= 4 ? few : many;
+    };
+    const wchar_t separators[] = {L' ', L'\u00A0'};
+    constexpr int kCaseCodes[] = {1, 2, 3, 4, 5, 6, 7};
+    std::mt19937 random(1999);
+    const auto pick = [&random](long long count) {
+        return std::uniform_int_distribution<long long>(0, count - 1)(random);
+    };
+    for (int n = 0; n < 300; ++n) {
+        const long long roubles = pick(4) == 0 ? 1 + pick(30) : 1 + pick(10000000);
+        std::wstring figure = std::to_wstring(roubles);
+        if (pick(2) == 1)
+            for (size_t at = figure.size() > 3 ? figure.size() - 3 : 0; at > 0; at = at > 3 ? at - 3 : 0)
+                figure.insert(at, 1, separators[pick(std::size(separators))]);
+        const std::wstring roublesPart = figure + L" " + nounAfter(roubles, L"рубль", L"рубля", L"рублей");
+        const long long kopecks = 1 + pick(99);
+        std::wstring kopeckFigure = std::to_wstring(kopecks);
+        if (kopecks < 10 && pick(2) == 1) kopeckFigure.insert(0, 1, L'0');
+        const std::wstring kopecksPart = kopeckFigure + L" " + nounAfter(kopecks, L"копейка", L"копейки", L"копеек");
+        for (const int nCase : kCaseCodes) {
+            const std::string label = WideToUtf8(roublesPart + L" " + kopecksPart) + " case " + std::to_string(nCase);
+            CString whole;
+            CString first;
+            CString second;
+            ASSERT_TRUE(DeclineFigurePhrase(CString(roublesPart), nCase, &first)) << label;
+            ASSERT_TRUE(DeclineFigurePhrase(CString(kopecksPart), nCase, &second)) << label;
+            EXPECT_TRUE(DeclineFigurePhrase(CString(roublesPart + L" " + kopecksPart), nCase, &whole)) << label;
+            EXPECT_EQ(WideToUtf8(whole.str()), WideToUtf8(first.str() + L" " + second.str())) << label;
+            const CString phrase =
+                DeclinePhrase(roublesPart + L" " + kopecksPart, PhraseModePhrase, PhraseFeminine, nCase, 0);
+            EXPECT_EQ(WideToUtf8(phrase.str()), WideToUtf8(first.str() + L" " + second.str())) << label;
         }
     }
 }
