@@ -155,6 +155,7 @@ protected:
     void TearDown() override {
         g_appFolders = m_savedFolders;
         SetWriteFaultForTesting(nullptr);
+        SetMaxDocumentFileBytesForTesting(0);
     }
 
     CString Write(const wchar_t* name, const std::string& bytes) {
@@ -1343,5 +1344,61 @@ TEST_F(DocumentTest, AKilledWindowsJournalReachesTheFile) {
         EXPECT_TRUE(ReadBytes(path) == expected);
         EXPECT_FALSE(FileExists(TempCopyPath(path)));
         EXPECT_FALSE(FileExists(TempCopyJournalPath(path)));
+    }
+}
+
+// A crash copy whose entries take the document past the bound the program
+// reads: at the next start it is refused by its size, moved aside whole
+// (every key in it) where the user is told it lies, and the document opens
+// from its file untouched; at the bound itself it is restored. Over
+// generated bursts, with the bound set just below and at the merged size.
+TEST_F(DocumentTest, ACrashCopyItsEntriesTakePastTheBoundIsRefusedAtTheNextStart) {
+    const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
+    int n = 0;
+    for (const unsigned seed : {1u, 2u, 5u}) {
+        for (const bool past : {false, true}) {
+            SCOPED_TRACE(seed * 10 + past);
+            const CString path = Write((L"граница" + std::to_wstring(++n) + L".ordv").c_str(), bytes);
+            CKveldDoc window;
+            ASSERT_TRUE(window.LoadDocument(path));
+            const std::string copy = StoredBytes(window);
+            WriteTempCopyFile(path, copy, window.m_fileIdentity);
+            CAnswerJournal journal;
+            journal.Reset(window, copy.size());
+            BurstMaker bursts(seed);
+            for (int burst = 0; burst < 4; ++burst) {
+                bursts.Apply(window);
+                // A pasted line in the last burst: the entries outgrow the copy.
+                if (burst == 3)
+                    window.m_body.m_shellInterview.GetRaz(1)->GetPar(0)->m_header.m_strValue +=
+                        CString(std::wstring(2000, L'ё'));
+                const std::optional<std::string> entry = journal.TakeChanges(window);
+                ASSERT_TRUE(entry);
+                if (!entry->empty()) AppendTempCopyJournal(path, {*entry});
+            }
+            const std::string typed = StoredBytes(window);
+            ASSERT_GT(typed.size(), copy.size());
+            // The journal is read under twice the bound.
+            ASSERT_LT(std::filesystem::file_size(ToFsPath(TempCopyJournalPath(path))), 2 * (typed.size() - 1));
+            SetMaxDocumentFileBytesForTesting(past ? typed.size() - 1 : typed.size());
+            std::filesystem::last_write_time(ToFsPath(path), std::filesystem::last_write_time(ToFsPath(TempCopyPath(path))) -
+                                                                 std::chrono::seconds(60));
+            CKveldDoc next;
+            ASSERT_TRUE(next.LoadDocument(path));
+            EXPECT_FALSE(FileExists(TempCopyPath(path)));
+            if (!past) {
+                EXPECT_EQ(next.m_refusedCopy.kind, TempCopyRestore::Kind::None);
+                EXPECT_TRUE(ReadBytes(path) == typed);
+                continue;
+            }
+            EXPECT_TRUE(ReadBytes(path) == bytes);
+            EXPECT_EQ(next.m_body.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue, L"ООО «Ромашка»");
+            const TempCopyRestore& refused = next.m_refusedCopy;
+            EXPECT_EQ(refused.kind, TempCopyRestore::Kind::Refused);
+            EXPECT_EQ(refused.refusal.failure, FileFailure::TooLarge);
+            EXPECT_EQ(refused.copyPath, g_appFolders.m_strTempFolder + L"refused/" + TempCopyName(path));
+            EXPECT_NE(refused.refusal.Message().Find(refused.copyPath), -1);
+            EXPECT_TRUE(ReadBytes(refused.copyPath) == typed);
+        }
     }
 }
