@@ -8,11 +8,14 @@
 #include "platform/Convert.h"
 #include "platform/Exceptions.h"
 #include "platform/FileIo.h"
+#include "platform/TempCopyWriter.h"
 #include "platform/WorkGuard.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <fstream>
 #include <random>
 #include <optional>
@@ -1399,6 +1402,77 @@ TEST_F(DocumentTest, ACrashCopyItsEntriesTakePastTheBoundIsRefusedAtTheNextStart
             EXPECT_EQ(refused.copyPath, g_appFolders.m_strTempFolder + L"refused/" + TempCopyName(path));
             EXPECT_NE(refused.refusal.Message().Find(refused.copyPath), -1);
             EXPECT_TRUE(ReadBytes(refused.copyPath) == typed);
+        }
+    }
+}
+
+// An entry of the crash copy's journal that cannot be written (a full disk)
+// takes the entries queued behind it along: the copy with its journal on
+// disk is always a state the user had, never later keys without the ones
+// that failed, and the full copy that follows the failure, as the window
+// makes it, holds every key. The write is held while the later bursts
+// queue, then fails; over generated bursts and queues.
+TEST_F(DocumentTest, AFailedJournalEntryTakesTheEntriesQueuedBehindItAlong) {
+    const CString path = Write(L"сбой.ordv", FileBytes(L"OVT4.0", RealisticTemplate()));
+    for (const unsigned seed : {1u, 2u, 3u, 71u}) {
+        SCOPED_TRACE(seed);
+        CKveldDoc window;
+        ASSERT_TRUE(window.LoadDocument(path));
+        CShell& interview = window.m_body.m_shellInterview;
+        CString& failing = interview.GetRaz(1)->GetPar(0)->m_header.m_strValue;
+        CString& queued = interview.GetRaz(0)->GetPar(0)->m_header.m_strValue;
+        std::atomic<int> failures{0};
+        CTempCopyWriter writer(path, [&](const CString&) { ++failures; });
+        CAnswerJournal journal;
+        const auto fullCopy = [&] {
+            std::string copy = StoredBytes(window);
+            journal.Reset(window, copy.size());
+            writer.Post(std::move(copy), window.m_fileIdentity);
+        };
+        const auto burst = [&](BurstMaker& bursts, CString& answer, const wchar_t* key) {
+            bursts.Apply(window);
+            answer += key;
+            const std::optional<std::string> entry = journal.TakeChanges(window);
+            ASSERT_TRUE(entry);
+            ASSERT_FALSE(entry->empty());
+            writer.PostEntry(*entry);
+        };
+        const auto onDisk = [&] { return ReadTempCopyBytes(path, &ApplyAnswerJournal); };
+        fullCopy();
+        BurstMaker bursts(seed);
+        std::mt19937 random(seed);
+        for (int round = 0; round < 5; ++round) {
+            burst(bursts, queued, L" 1 000");
+            writer.Wait();
+            const std::string written = StoredBytes(window);
+            ASSERT_TRUE(onDisk() == written);
+            // The next entry's write is held until more bursts queue behind it.
+            std::promise<void> entered, release;
+            std::shared_future<void> released = release.get_future().share();
+            std::atomic<bool> armed{true};
+            SetWriteFaultForTesting([&, released] {
+                if (!armed.exchange(false)) return false;
+                entered.set_value();
+                released.wait();
+                return true;
+            });
+            burst(bursts, failing, L"ё");
+            entered.get_future().wait();
+            for (int more = 1 + static_cast<int>(random() % 3); more > 0; --more) burst(bursts, queued, L"Ё");
+            release.set_value();
+            writer.Wait();
+            SetWriteFaultForTesting(nullptr);
+            EXPECT_EQ(failures.load(), round + 1);
+            EXPECT_TRUE(onDisk() == written) << round;
+            // A burst after the failure is not laid over the copy either.
+            burst(bursts, queued, L"»");
+            writer.Wait();
+            EXPECT_TRUE(onDisk() == written) << round;
+            // The window answers the failure with a full copy.
+            journal.Clear();
+            fullCopy();
+            writer.Wait();
+            EXPECT_TRUE(onDisk() == StoredBytes(window)) << round;
         }
     }
 }
