@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace {
 
 // A text tree of a long contract: 20 sections of 25 paragraphs with 3 clauses.
@@ -21,6 +23,26 @@ CShell LongText() {
     }
     return shell;
 }
+
+// What the document pane's builder is handed at every rebuild: a copy of
+// the interview, here 40 questions with one answer of the argument's length
+// in characters (a pasted text, up to the 33 million characters of a long
+// answer kept read-only).
+void BM_CopyInterviewWithALongAnswer(benchmark::State& state) {
+    CShell interview;
+    CRaz* page = interview.AddRaz();
+    for (int q = 0; q < 40; ++q) {
+        CPar* question = page->AddPar();
+        question->m_header.m_nType = 1;
+        question->m_header.m_strValue = L"ООО «Ромашка», ИНН 7701234567";
+    }
+    page->GetPar(0)->m_header.m_strValue = CString(std::wstring(static_cast<size_t>(state.range(0)), L'ё'));
+    for (auto _ : state) {
+        CShell copy = interview;
+        benchmark::DoNotOptimize(copy.GetRazCount());
+    }
+}
+BENCHMARK(BM_CopyInterviewWithALongAnswer)->Arg(1000)->Arg(1000000)->Arg(33000000)->Unit(benchmark::kMillisecond);
 
 void BM_StoreTextTree(benchmark::State& state) {
     CShell shell = LongText();

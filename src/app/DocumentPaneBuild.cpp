@@ -51,7 +51,20 @@ void ForgetReadings(CShell& shell) {
     }
 }
 
+std::mutex g_beforeBuildLock;
+std::function<void(int serial)> g_beforeBuild;
+
+std::function<void(int serial)> BeforeBuild() {
+    std::lock_guard<std::mutex> lock(g_beforeBuildLock);
+    return g_beforeBuild;
+}
+
 } // namespace
+
+void DocumentPaneBuild::SetBeforeBuildForTesting(std::function<void(int serial)> hook) {
+    std::lock_guard<std::mutex> lock(g_beforeBuildLock);
+    g_beforeBuild = std::move(hook);
+}
 
 DocumentPaneBuild::DocumentPaneBuild(QObject* parent) : QObject(parent), m_doc(std::make_unique<CKveldDoc>()) {
     m_thread = std::thread([this] { Run(); });
@@ -124,6 +137,7 @@ void DocumentPaneBuild::Run() {
             job = std::move(m_waiting);
             m_building = true;
         }
+        if (const auto beforeBuild = BeforeBuild()) beforeBuild(job->serial);
         CKveldDoc& doc = *m_doc;
         if (job->page) {
             doc.m_body.m_shellPage = std::move(*job->page);

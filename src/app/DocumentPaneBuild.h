@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -58,6 +59,10 @@ public:
     void Post(const CKveldDoc& doc, bool shells, int serial, int from, const QString& base);
     // A job is waiting or being built.
     bool Busy() const;
+
+    // Tests only: called on the builder's thread before each build with its
+    // job's serial, so that a test can hold a build there (nullptr: none).
+    static void SetBeforeBuildForTesting(std::function<void(int serial)> hook);
 
 signals:
     // On the thread the builder lives on.

@@ -727,12 +727,14 @@ void DocumentWindow::WriteTempCopy() {
     m_tempCopyWanted = false;
     // Between full copies a burst adds only the records it changed; a full
     // copy comes first, after a failure, when the trees change their shape
-    // and once the entries outgrow the document.
-    if (m_answerJournal.HasBase() &&
+    // and once the entries outgrow the document. A document past the bound
+    // has its copy refused unread at the next start, journal and all: each
+    // burst then makes a full copy, so that the refused copy holds every key.
+    if (m_answerJournal.HasBase() && m_answerJournal.DocumentBytes() <= MaxDocumentFileBytes() &&
         m_answerJournal.EntryBytes() < std::max(kTempCopyJournalBytes, m_answerJournal.DocumentBytes())) {
         if (std::optional<std::string> entry = m_answerJournal.TakeChanges(*m_doc)) {
             if (!entry->empty()) m_tempCopyWriter->PostEntry(std::move(*entry));
-            if (m_answerJournal.DocumentBytes() > kMaxDocumentFileBytes) TellTempCopyTooLarge();
+            if (m_answerJournal.DocumentBytes() > MaxDocumentFileBytes()) TellTempCopyTooLarge();
             return;
         }
     }
@@ -748,7 +750,7 @@ void DocumentWindow::WriteTempCopy() {
         m_tempCopyWriter->Post(std::move(bytes), m_doc->m_fileIdentity);
         m_answerJournal.Reset(*m_doc, size);
         m_tempCopyWritten = true;
-        if (size > kMaxDocumentFileBytes) TellTempCopyTooLarge();
+        if (size > MaxDocumentFileBytes()) TellTempCopyTooLarge();
     } catch (const CException& e) {
         qCWarning(lcSave).noquote() << "the crash copy" << ToQString(TempCopyPath()) << "was not made:"
                                     << LogPrefix(e.GetErrorMessage(), 200);

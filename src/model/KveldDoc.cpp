@@ -54,7 +54,7 @@ FileResult CKveldDoc::ReadDocumentFrom(const CString& source, const CString& pat
     std::string bytes;
     FileIdentity identity;
     try {
-        bytes = ReadWholeFile(source, &identity, kMaxDocumentFileBytes);
+        bytes = ReadWholeFile(source, &identity, MaxDocumentFileBytes());
     } catch (const CFileException& e) {
         return FileResult::FromFileException(e, false);
     }

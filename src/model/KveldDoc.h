@@ -77,7 +77,7 @@ public:
         std::function<bool(const std::string& bytes)> keepCopy;
         // A document larger than this is not written: the program would
         // not read it again (FileFailure::TooLarge).
-        unsigned long long maxBytes = kMaxDocumentFileBytes;
+        unsigned long long maxBytes = MaxDocumentFileBytes();
     };
     // SaveToOwnPath with options. A file whose content changed since this
     // document read or wrote it fails with FileFailure::ChangedByOther and

@@ -414,7 +414,7 @@ std::string JournalHead(const std::string& copyLine) { return std::string(kJourn
 std::vector<std::string> ReadJournalEntries(const CString& documentPath, const std::string& copyLine) {
     std::string text;
     try {
-        text = ReadWholeFile(TempCopyJournalPath(documentPath), nullptr, 2 * kMaxDocumentFileBytes);
+        text = ReadWholeFile(TempCopyJournalPath(documentPath), nullptr, 2 * MaxDocumentFileBytes());
     } catch (const CFileException&) {
         return {};
     }
@@ -532,7 +532,7 @@ bool HoldInPlace(const CString& documentPath) {
     if (!record) {
         std::string bytes;
         try {
-            bytes = ReadWholeFile(TempCopyPath(documentPath), nullptr, kMaxDocumentFileBytes);
+            bytes = ReadWholeFile(TempCopyPath(documentPath), nullptr, MaxDocumentFileBytes());
         } catch (const CFileException&) {
             return false;
         }
@@ -747,7 +747,7 @@ TempCopyRestore RestoreOwnTempCopy(const CString& documentPath, const DocumentBy
     if (!FileExists(copy)) return Refused(documentPath, FileResult::Failed(FileFailure::NotAFile, copy, false));
     std::string bytes;
     try {
-        bytes = ReadWholeFile(copy, nullptr, kMaxDocumentFileBytes);
+        bytes = ReadWholeFile(copy, nullptr, MaxDocumentFileBytes());
     } catch (const CFileException& e) {
         if (e.m_cause == CFileException::tooLarge || e.m_cause == CFileException::notAFile)
             return Refused(documentPath, FileResult::FromFileException(e, false));
@@ -770,7 +770,7 @@ TempCopyRestore RestoreOwnTempCopy(const CString& documentPath, const DocumentBy
                 // Restored from memory; asked about, the copy is read with
                 // its journal again.
             }
-            if (bytes.size() > kMaxDocumentFileBytes)
+            if (bytes.size() > MaxDocumentFileBytes())
                 return Refused(documentPath,
                                FileResult::FromFileException(
                                    CFileException(copy, CString(), CFileException::tooLarge), false));
@@ -814,7 +814,7 @@ TempCopyRestore RestoreOwnTempCopy(const CString& documentPath, const DocumentBy
 } // namespace
 
 std::string ReadTempCopyBytes(const CString& documentPath, const JournalMerge& merge) {
-    const std::string bytes = ReadWholeFile(TempCopyPath(documentPath), nullptr, kMaxDocumentFileBytes);
+    const std::string bytes = ReadWholeFile(TempCopyPath(documentPath), nullptr, MaxDocumentFileBytes());
     const std::optional<CopyRecord> record = ReadCopyRecord(documentPath, bytes);
     if (!record || !merge) return bytes;
     const std::vector<std::string> entries = ReadJournalEntries(documentPath, record->copy);
@@ -823,7 +823,7 @@ std::string ReadTempCopyBytes(const CString& documentPath, const JournalMerge& m
 }
 
 void ResolveChangedTempCopy(const CString& documentPath, ChangedCopyChoice choice, const CString& target) {
-    const std::string bytes = ReadWholeFile(TempCopyPath(documentPath), nullptr, kMaxDocumentFileBytes);
+    const std::string bytes = ReadWholeFile(TempCopyPath(documentPath), nullptr, MaxDocumentFileBytes());
     if (choice == ChangedCopyChoice::Replace)
         WriteFileBack(documentPath, bytes, [] { return true; });
     else

@@ -164,7 +164,7 @@ using JournalMerge =
 
 // Puts a saved copy of the document from the temp folder back over the
 // document, before the document is read. A copy is read under the bounds of
-// a document: one larger than kMaxDocumentFileBytes is refused by its size
+// a document: one larger than MaxDocumentFileBytes() is refused by its size
 // without being read, one that is no regular file is refused unread, and
 // one that `check` does not read as a document is refused; a refused copy
 // is moved into the temp folder's "refused" folder (Refused). A copy with
@@ -182,7 +182,7 @@ using JournalMerge =
 // left under a name now too long for copy names takes its present name
 // first. With `merge`, the entries of the copy's journal are laid over the
 // copy first, and the copy is written again whole; a copy that grows past
-// kMaxDocumentFileBytes so is refused by its size. Shows nothing.
+// MaxDocumentFileBytes() so is refused by its size. Shows nothing.
 TempCopyRestore RestoreFromTempCopy(const CString& documentPath, const DocumentBytesCheck& check = nullptr,
                                     const JournalMerge& merge = nullptr);
 

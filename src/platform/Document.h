@@ -30,7 +30,7 @@ public:
     // The same save, returning what failed for the caller to tell. A
     // document larger than `maxBytes` (the largest file the program reads)
     // is not written.
-    FileResult SaveDocumentFile(const CString& path, unsigned long long maxBytes = kMaxDocumentFileBytes);
+    FileResult SaveDocumentFile(const CString& path, unsigned long long maxBytes = MaxDocumentFileBytes());
     // Base behaviour: nothing left to do once the views are gone.
     virtual void OnCloseDocument() {}
     virtual BOOL SaveModified() { return TRUE; }

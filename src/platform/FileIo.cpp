@@ -4,6 +4,7 @@
 #include "platform/Exceptions.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <csignal>
@@ -20,6 +21,8 @@ std::function<bool(const CString&)>& WriteFault() {
     static std::function<bool(const CString&)> fault;
     return fault;
 }
+
+std::atomic<unsigned long long> g_maxDocumentFileBytes{kMaxDocumentFileBytes};
 
 CString ErrorText(int error) { return CString(Utf8ToWide(std::strerror(error))); }
 
@@ -418,3 +421,9 @@ void SetWriteFaultForTesting(std::function<bool()> fault) {
 }
 
 void SetWriteFaultForTesting(std::nullptr_t) { WriteFault() = nullptr; }
+
+unsigned long long MaxDocumentFileBytes() { return g_maxDocumentFileBytes.load(std::memory_order_relaxed); }
+
+void SetMaxDocumentFileBytesForTesting(unsigned long long bytes) {
+    g_maxDocumentFileBytes.store(bytes == 0 ? kMaxDocumentFileBytes : bytes, std::memory_order_relaxed);
+}

@@ -62,6 +62,13 @@ FileIdentity IdentityOfWrittenFile(const CString& path, const std::string& bytes
 inline constexpr unsigned long long kMaxDocumentFileBytes = 256ull << 20;
 // The same in whole megabytes, as the user is told it.
 inline constexpr int kMaxDocumentFileMegabytes = static_cast<int>(kMaxDocumentFileBytes >> 20);
+// The bound every document file and crash copy is read, written and
+// restored under: kMaxDocumentFileBytes, unless a test set its own.
+unsigned long long MaxDocumentFileBytes();
+// Tests only: documents and crash copies larger than `bytes` are refused as
+// those larger than kMaxDocumentFileBytes are (0: that bound again), so
+// that both sides of the bound can be tried with small files.
+void SetMaxDocumentFileBytesForTesting(unsigned long long bytes);
 
 // The whole content of a file; CFileException when it cannot be read. With
 // `identity`, the identity of the bytes read. A file larger than `maxBytes`
@@ -72,7 +79,7 @@ std::string ReadWholeFile(const CString& path, FileIdentity* identity = nullptr,
 // A document is written only as a file the program reads again: bytes
 // larger than `maxBytes` throw CFileException with the cause tooLarge, for
 // the caller to write nothing.
-void CheckDocumentFileSize(const CString& path, size_t bytes, unsigned long long maxBytes = kMaxDocumentFileBytes);
+void CheckDocumentFileSize(const CString& path, size_t bytes, unsigned long long maxBytes = MaxDocumentFileBytes());
 
 // WriteFileReplacing would not refuse the path for its permissions: the
 // file (where a link leads) is not read-only and its folder may be written.

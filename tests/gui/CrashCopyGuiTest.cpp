@@ -465,6 +465,67 @@ private slots:
         QCOMPARE(m_messages.size(), 1);
     }
 
+    // Answers typed past the largest document the program reads (a bound
+    // set a few kilobytes above the file here) are told once, after the
+    // keys pause: the document will not be written and its crash copy will
+    // go to the "refused" folder; whether the first crash copy is already
+    // past the bound (a full copy) or a later burst takes it past (an entry
+    // of its journal). At the next start the copy is refused and moved
+    // there whole, the user is told where it lies, and the document opens
+    // from its file.
+    void answersTypedPastTheBoundAreToldAndTheirCopyRefusedAtTheNextStart_data() {
+        QTest::addColumn<bool>("laterBurst");
+        QTest::newRow("the first copy") << false;
+        QTest::newRow("a later burst") << true;
+    }
+    void answersTypedPastTheBoundAreToldAndTheirCopyRefusedAtTheNextStart() {
+        QFETCH(bool, laterBurst);
+        const QString path = m_home->Document(QStringLiteral("Договор.ordv"));
+        const QString city = AnswerInFile(path, L"Город");
+        SetMaxDocumentFileBytesForTesting(static_cast<unsigned long long>(QFileInfo(path).size()) + 4000);
+        const auto unbound = qScopeGuard([] { SetMaxDocumentFileBytesForTesting(0); });
+        DocumentWindow* w = StartReady(path);
+        QVERIFY(w);
+        WebPane* pane = w->DataEntryPane();
+        QString typed;
+        if (laterBurst) {
+            TypeCityAtAClerksPace(w, QStringLiteral("Тверь"));
+            typed = QStringLiteral("Тверь");
+            QVERIFY(WaitFor([&] { return AnswerInCrashCopy(path, L"Город") == typed; }, 60000));
+        } else {
+            SelectField(pane, QStringLiteral("1"));
+        }
+        const QString pasted = UnbrokenWord(6000);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(pane->focusProxy(), Qt::Key_V, Qt::ControlModifier);
+        typed += pasted;
+        QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == typed; }, 60000));
+        QGuiApplication::clipboard()->clear();
+        const QString refusedFolder = Q(g_appFolders.m_strTempFolder) + QStringLiteral("refused");
+        QVERIFY(WaitFor([&] { return !m_messages.isEmpty(); }, 60000));
+        QVERIFY2(m_messages[0].contains(QStringLiteral("больше, чем программа может открыть")), qPrintable(m_messages[0]));
+        QVERIFY2(m_messages[0].contains(refusedFolder), qPrintable(m_messages[0]));
+        Type(pane, QStringLiteral(" ёж"));
+        typed += QStringLiteral(" ёж");
+        QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Город")) == typed; }, 60000));
+        w->FlushTempCopy();
+        QCOMPARE(m_messages.size(), 1);
+
+        // The program ends without writing the document (torn down), and starts again.
+        m_app.reset();
+        w = StartReady(path);
+        QVERIFY(w);
+        QCOMPARE(Q(AnswerOf(w, L"Город")), city);
+        const QString refused = refusedFolder + QLatin1Char('/') + QFileInfo(Q(CrashCopyOf(path))).fileName();
+        QCOMPARE(m_messages.size(), 2);
+        QVERIFY2(m_messages[1].contains(refused), qPrintable(m_messages[1]));
+        QVERIFY2(m_messages[1].contains(QStringLiteral("слишком велик")), qPrintable(m_messages[1]));
+        QVERIFY(!QFileInfo::exists(Q(CrashCopyOf(path))));
+        SetMaxDocumentFileBytesForTesting(0);
+        QCOMPARE(AnswerInFile(refused, L"Город"), typed);
+        QCOMPARE(AnswerInFile(path, L"Город"), city);
+    }
+
     // A crash copy the program does not read (larger than any document,
     // cut short) is not restored at the start: the document opens from its
     // file, the user is told where the copy lies, and a copy of 3 GB is

@@ -3,6 +3,7 @@
 #include "GuiTestCase.h"
 
 #include "app/App.h"
+#include "app/DocumentPaneBuild.h"
 #include "app/DocumentWindow.h"
 #include "app/FormattingDialogs.h"
 #include "app/HandOverServer.h"
@@ -55,9 +56,14 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
+#include <random>
+#include <mutex>
+#include <limits>
+#include <condition_variable>
 #include <csignal>
 
 using namespace gui_test;
@@ -367,6 +373,83 @@ private slots:
         QVERIFY2(w->RefreshCount() - before < 9, qPrintable(QString::number(w->RefreshCount() - before)));
         QCOMPARE(FieldValue(w->DataEntryPane(), QStringLiteral("0")), QStringLiteral("17/П-42Б/2026"));
         QVERIFY(DocumentPaneIsWholeRebuild(w));
+    }
+
+    // A build of the document pane that a newer change overtook is never
+    // shown: a build held on its way while the pane is reloaded and the user
+    // types on comes back after the newer keys and is dropped, and the pane
+    // then shows every key. The builds are held at the builder (the test's
+    // gate); the keys are generated from a fixed seed.
+    void aBuildOvertakenByNewerKeysIsNeverShown() {
+        struct Gate {
+            std::mutex lock;
+            std::condition_variable changed;
+            int allowUpTo = std::numeric_limits<int>::max();  // later builds wait
+            int held = 0;                                      // the serial held now
+        };
+        const auto gate = std::make_shared<Gate>();
+        const auto allow = [gate](int upTo) {
+            std::lock_guard<std::mutex> lock(gate->lock);
+            gate->allowUpTo = upTo;
+            gate->changed.notify_all();
+        };
+        const auto held = [gate] {
+            std::lock_guard<std::mutex> lock(gate->lock);
+            return gate->held;
+        };
+        DocumentPaneBuild::SetBeforeBuildForTesting([gate](int serial) {
+            std::unique_lock<std::mutex> lock(gate->lock);
+            gate->held = serial;
+            gate->changed.wait(lock, [&] { return serial <= gate->allowUpTo; });
+            gate->held = 0;
+        });
+        const auto opened = qScopeGuard([allow] {
+            allow(std::numeric_limits<int>::max());
+            DocumentPaneBuild::SetBeforeBuildForTesting(nullptr);
+        });
+        QVERIFY(Start({m_home->Document(QStringLiteral("Договор.ordv"))}));
+        DocumentWindow* w = Main()->ActiveDocument();
+        QVERIFY(WindowReady(w));
+        WebPane* pane = w->DataEntryPane();
+        FocusField(pane, QStringLiteral("0"));
+        QTest::keyClick(pane->focusProxy(), Qt::Key_End);
+        std::mt19937 random(71);
+        const QString pieces[] = {QStringLiteral("-ё"), QStringLiteral(" 1 000"), QStringLiteral("Б/2026"),
+                                  QStringLiteral("«Ё»"), QStringLiteral("ж")};
+        QString number = Q(AnswerOf(w, L"Номер договора"));
+        const auto shows = [&](const QString& text) {
+            return WaitFor([&] { return Text(w->DocumentPane()).replace(QChar(0x00A0), QLatin1Char(' ')).contains(text); });
+        };
+        for (int round = 0; round < 3; ++round) {
+            QVERIFY(WaitFor([&] { return w->ShownChangeSerial() == w->ChangeSerial(); }));
+            allow(w->ChangeSerial());
+            const QString first = pieces[random() % std::size(pieces)];
+            const QString second = pieces[random() % std::size(pieces)];
+            Type(pane, first);
+            number += first;
+            QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Номер договора")) == number; }));
+            QVERIFY(WaitFor([&] { return held() != 0; }));
+            const int older = w->ChangeSerial();
+            const int shown = w->RefreshCount();
+            // The pane reloaded meanwhile (a picker's answer, a renderer
+            // that died) shows the keys so far; the user types on.
+            w->ReloadDocumentPane();
+            QVERIFY(shows(QStringLiteral("№ ") + number));
+            Type(pane, second);
+            number += second;
+            QVERIFY(WaitFor([&] { return Q(AnswerOf(w, L"Номер договора")) == number; }));
+            // The older builds go on and come back; the builder then holds
+            // one of the newer keys.
+            allow(older);
+            QVERIFY(WaitFor([&] { return held() > older; }));
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            QCOMPARE(w->RefreshCount(), shown);
+            allow(std::numeric_limits<int>::max());
+            QVERIFY(WaitFor([&] { return w->ShownChangeSerial() == w->ChangeSerial(); }));
+            QVERIFY(shows(QStringLiteral("ДОГОВОР ПОСТАВКИ № ") + number));
+            QVERIFY(DocumentPaneIsWholeRebuild(w));
+        }
     }
 
     // A report of the page that carries the answers the document already

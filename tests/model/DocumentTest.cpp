@@ -8,11 +8,14 @@
 #include "platform/Convert.h"
 #include "platform/Exceptions.h"
 #include "platform/FileIo.h"
+#include "platform/TempCopyWriter.h"
 #include "platform/WorkGuard.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <fstream>
 #include <random>
 #include <optional>
@@ -155,6 +158,7 @@ protected:
     void TearDown() override {
         g_appFolders = m_savedFolders;
         SetWriteFaultForTesting(nullptr);
+        SetMaxDocumentFileBytesForTesting(0);
     }
 
     CString Write(const wchar_t* name, const std::string& bytes) {
@@ -1343,5 +1347,132 @@ TEST_F(DocumentTest, AKilledWindowsJournalReachesTheFile) {
         EXPECT_TRUE(ReadBytes(path) == expected);
         EXPECT_FALSE(FileExists(TempCopyPath(path)));
         EXPECT_FALSE(FileExists(TempCopyJournalPath(path)));
+    }
+}
+
+// A crash copy whose entries take the document past the bound the program
+// reads: at the next start it is refused by its size, moved aside whole
+// (every key in it) where the user is told it lies, and the document opens
+// from its file untouched; at the bound itself it is restored. Over
+// generated bursts, with the bound set just below and at the merged size.
+TEST_F(DocumentTest, ACrashCopyItsEntriesTakePastTheBoundIsRefusedAtTheNextStart) {
+    const std::string bytes = FileBytes(L"OVT4.0", RealisticTemplate());
+    int n = 0;
+    for (const unsigned seed : {1u, 2u, 5u}) {
+        for (const bool past : {false, true}) {
+            SCOPED_TRACE(seed * 10 + past);
+            const CString path = Write((L"граница" + std::to_wstring(++n) + L".ordv").c_str(), bytes);
+            CKveldDoc window;
+            ASSERT_TRUE(window.LoadDocument(path));
+            const std::string copy = StoredBytes(window);
+            WriteTempCopyFile(path, copy, window.m_fileIdentity);
+            CAnswerJournal journal;
+            journal.Reset(window, copy.size());
+            BurstMaker bursts(seed);
+            for (int burst = 0; burst < 4; ++burst) {
+                bursts.Apply(window);
+                // A pasted line in the last burst: the entries outgrow the copy.
+                if (burst == 3)
+                    window.m_body.m_shellInterview.GetRaz(1)->GetPar(0)->m_header.m_strValue +=
+                        CString(std::wstring(2000, L'ё'));
+                const std::optional<std::string> entry = journal.TakeChanges(window);
+                ASSERT_TRUE(entry);
+                if (!entry->empty()) AppendTempCopyJournal(path, {*entry});
+            }
+            const std::string typed = StoredBytes(window);
+            ASSERT_GT(typed.size(), copy.size());
+            // The journal is read under twice the bound.
+            ASSERT_LT(std::filesystem::file_size(ToFsPath(TempCopyJournalPath(path))), 2 * (typed.size() - 1));
+            SetMaxDocumentFileBytesForTesting(past ? typed.size() - 1 : typed.size());
+            std::filesystem::last_write_time(ToFsPath(path), std::filesystem::last_write_time(ToFsPath(TempCopyPath(path))) -
+                                                                 std::chrono::seconds(60));
+            CKveldDoc next;
+            ASSERT_TRUE(next.LoadDocument(path));
+            EXPECT_FALSE(FileExists(TempCopyPath(path)));
+            if (!past) {
+                EXPECT_EQ(next.m_refusedCopy.kind, TempCopyRestore::Kind::None);
+                EXPECT_TRUE(ReadBytes(path) == typed);
+                continue;
+            }
+            EXPECT_TRUE(ReadBytes(path) == bytes);
+            EXPECT_EQ(next.m_body.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue, L"ООО «Ромашка»");
+            const TempCopyRestore& refused = next.m_refusedCopy;
+            EXPECT_EQ(refused.kind, TempCopyRestore::Kind::Refused);
+            EXPECT_EQ(refused.refusal.failure, FileFailure::TooLarge);
+            EXPECT_EQ(refused.copyPath, g_appFolders.m_strTempFolder + L"refused/" + TempCopyName(path));
+            EXPECT_NE(refused.refusal.Message().Find(refused.copyPath), -1);
+            EXPECT_TRUE(ReadBytes(refused.copyPath) == typed);
+        }
+    }
+}
+
+// An entry of the crash copy's journal that cannot be written (a full disk)
+// takes the entries queued behind it along: the copy with its journal on
+// disk is always a state the user had, never later keys without the ones
+// that failed, and the full copy that follows the failure, as the window
+// makes it, holds every key. The write is held while the later bursts
+// queue, then fails; over generated bursts and queues.
+TEST_F(DocumentTest, AFailedJournalEntryTakesTheEntriesQueuedBehindItAlong) {
+    const CString path = Write(L"сбой.ordv", FileBytes(L"OVT4.0", RealisticTemplate()));
+    for (const unsigned seed : {1u, 2u, 3u, 71u}) {
+        SCOPED_TRACE(seed);
+        CKveldDoc window;
+        ASSERT_TRUE(window.LoadDocument(path));
+        CShell& interview = window.m_body.m_shellInterview;
+        CString& failing = interview.GetRaz(1)->GetPar(0)->m_header.m_strValue;
+        CString& queued = interview.GetRaz(0)->GetPar(0)->m_header.m_strValue;
+        std::atomic<int> failures{0};
+        CTempCopyWriter writer(path, [&](const CString&) { ++failures; });
+        CAnswerJournal journal;
+        const auto fullCopy = [&] {
+            std::string copy = StoredBytes(window);
+            journal.Reset(window, copy.size());
+            writer.Post(std::move(copy), window.m_fileIdentity);
+        };
+        const auto burst = [&](BurstMaker& bursts, CString& answer, const wchar_t* key) {
+            bursts.Apply(window);
+            answer += key;
+            const std::optional<std::string> entry = journal.TakeChanges(window);
+            ASSERT_TRUE(entry);
+            ASSERT_FALSE(entry->empty());
+            writer.PostEntry(*entry);
+        };
+        const auto onDisk = [&] { return ReadTempCopyBytes(path, &ApplyAnswerJournal); };
+        fullCopy();
+        BurstMaker bursts(seed);
+        std::mt19937 random(seed);
+        for (int round = 0; round < 5; ++round) {
+            burst(bursts, queued, L" 1 000");
+            writer.Wait();
+            const std::string written = StoredBytes(window);
+            ASSERT_TRUE(onDisk() == written);
+            // The next entry's write is held until more bursts queue behind it.
+            std::promise<void> entered, release;
+            std::shared_future<void> released = release.get_future().share();
+            std::atomic<bool> armed{true};
+            SetWriteFaultForTesting([&, released] {
+                if (!armed.exchange(false)) return false;
+                entered.set_value();
+                released.wait();
+                return true;
+            });
+            burst(bursts, failing, L"ё");
+            entered.get_future().wait();
+            for (int more = 1 + static_cast<int>(random() % 3); more > 0; --more) burst(bursts, queued, L"Ё");
+            release.set_value();
+            writer.Wait();
+            SetWriteFaultForTesting(nullptr);
+            EXPECT_EQ(failures.load(), round + 1);
+            EXPECT_TRUE(onDisk() == written) << round;
+            // A burst after the failure is not laid over the copy either.
+            burst(bursts, queued, L"»");
+            writer.Wait();
+            EXPECT_TRUE(onDisk() == written) << round;
+            // The window answers the failure with a full copy.
+            journal.Clear();
+            fullCopy();
+            writer.Wait();
+            EXPECT_TRUE(onDisk() == StoredBytes(window)) << round;
+        }
     }
 }
