@@ -337,6 +337,7 @@ DocumentWindow::DocumentWindow(DocumentHost& host, std::unique_ptr<CKveldDoc> do
     m_paneBuild = new DocumentPaneBuild(this);
     connect(m_paneBuild, &DocumentPaneBuild::built, this, &DocumentWindow::OnDocumentPaneBuilt);
     m_paneBuild->TakeShells(*m_doc);
+    if (std::shared_ptr<CReadCopy> read = std::move(m_doc->m_readCopy); !m_programDocument) m_readCopy = std::move(read);
     m_tempCopyWriter = std::make_unique<CTempCopyWriter>(m_doc->GetPathName(), [this](const CString& why) {
         qCWarning(lcSave).noquote() << "the crash copy" << ToQString(TempCopyPath()) << "was not written:"
                                     << LogPrefix(why, 200);
@@ -702,11 +703,13 @@ void DocumentWindow::WantTempCopy() {
 
 void DocumentWindow::WantFullTempCopy() {
     m_answerJournal.Clear();
+    m_readCopy.reset();
     WantTempCopy();
 }
 
 void DocumentWindow::RemoveTempCopy() {
     m_answerJournal.Clear();
+    m_readCopy.reset();
     m_tempCopyWanted = false;
     m_tempCopyWritten = false;
     m_tempCopyTimer.stop();
@@ -738,6 +741,20 @@ void DocumentWindow::WriteTempCopy() {
             return;
         }
     }
+    // The first copy is the bytes the document was read from, with what
+    // changed since as its first entry: the document is not stored again
+    // while the user waits. A document past the bound takes a full copy.
+    if (std::shared_ptr<CReadCopy> read = std::exchange(m_readCopy, nullptr);
+        read && !m_answerJournal.HasBase()) {
+        if (std::optional<std::string> entry = read->journal.TakeChanges(*m_doc);
+            entry && read->journal.DocumentBytes() <= MaxDocumentFileBytes()) {
+            m_tempCopyWriter->Post(std::move(read->bytes), m_doc->m_fileIdentity);
+            if (!entry->empty()) m_tempCopyWriter->PostEntry(std::move(*entry));
+            m_answerJournal = std::move(read->journal);
+            m_tempCopyWritten = true;
+            return;
+        }
+    }
     // Storing resets the run-time state that loading derives from the file.
     const int page = m_doc->m_nCurPage;
     const int interactive = m_doc->m_bInteractive;
@@ -764,6 +781,7 @@ bool DocumentWindow::WriteTempCopyBytes(const std::string& bytes) {
     if (m_programDocument || g_appFolders.m_strTempFolder.IsEmpty()) return false;
     // A copy still on its way holds older answers than these.
     m_tempCopyWriter->Discard();
+    m_readCopy.reset();
     try {
         QDir().mkpath(ToQString(g_appFolders.m_strTempFolder));
         WriteTempCopyFile(m_doc->GetPathName(), bytes, m_doc->m_fileIdentity);

@@ -272,6 +272,9 @@ private:
     std::unique_ptr<CTempCopyWriter> m_tempCopyWriter;
     // What the last full crash copy holds, for the entries of each burst.
     CAnswerJournal m_answerJournal;
+    // The bytes the document was read from, for the first crash copy; gone
+    // once a copy is made or dropped.
+    std::shared_ptr<CReadCopy> m_readCopy;
     int m_refreshCount = 0;
     std::vector<CString> m_unreadAnswers;
     bool m_refreshInFlight = false;

@@ -46,6 +46,14 @@ private:
     unsigned long long m_documentBytes = 0;
 };
 
+// The bytes a document was read from, and its records as read from them: a
+// crash copy starts from these without storing the document again, its
+// first entry holding what changed since.
+struct CReadCopy {
+    std::string bytes;
+    CAnswerJournal journal;
+};
+
 // The document of a full copy's bytes with the entries laid over it, in
 // order, stored as a file holds it; none when the bytes are no document or
 // an entry does not fit its trees (the full copy alone is all there is).

@@ -58,8 +58,14 @@ FileResult CKveldDoc::ReadDocumentFrom(const CString& source, const CString& pat
     } catch (const CFileException& e) {
         return FileResult::FromFileException(e, false);
     }
+    m_readCopy.reset();
+    std::string kept = bytes;
     FileResult read = ReadDocumentBytes(std::move(bytes), path, panesSeparated);
     if (!read) return read;
+    auto readCopy = std::make_shared<CReadCopy>();
+    readCopy->journal.Reset(*this, kept.size());
+    readCopy->bytes = std::move(kept);
+    m_readCopy = std::move(readCopy);
     m_bLoadedWhole = true;
     m_fileIdentity = identity;
     SetPathName(path, m_nDocKind == kRecentFileKind);

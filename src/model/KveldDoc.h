@@ -11,6 +11,7 @@
 // not written over unless the caller says so.
 #pragma once
 
+#include "model/AnswerJournal.h"
 #include "model/Body.h"
 #include "model/BuildState.h"
 #include "platform/AppFolders.h"
@@ -24,6 +25,7 @@
 #include "wording/Daty.h"
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -148,6 +150,9 @@ public:
     TempCopyRestore m_refusedCopy;
     // What the file held when this document last read or wrote it.
     FileIdentity m_fileIdentity;
+    // What the document was read from, for its first crash copy; none for
+    // a document not read from a file.
+    std::shared_ptr<CReadCopy> m_readCopy;
 
     // The work running on the document (printing, dialogs, long builds),
     // which a closing window cancels and waits for.

@@ -325,6 +325,8 @@ private slots:
     void aBurstOfKeysWritesOnlyItsChange() {
         const QString path = m_home->Path() + QStringLiteral("/Documents/Большой.ordv");
         QVERIFY(WriteLargeContract(path, 4300 * 1024));
+        const QString city = AnswerInFile(path, L"Город");
+        QVERIFY(city != QStringLiteral("Ё"));
         DocumentWindow* w = StartReady(path);
         QVERIFY(w);
         QVERIFY(SelectField(w->DataEntryPane(), QStringLiteral("1")));
@@ -344,8 +346,9 @@ private slots:
         w->FlushTempCopy();
         const unsigned long long later = w->TempCopyBytesWritten() - first;
         QVERIFY2(later > 0 && later < 3 * 16 * 1024, qPrintable(QString::number(later)));
-        // The copy on disk is the full one; what the bursts added lies beside it.
-        QCOMPARE(AnswerInFile(Q(CrashCopyOf(path)), L"Город"), QStringLiteral("Ё"));
+        // The copy on disk is the document as it was read, written while
+        // the user typed on; what the bursts changed lies beside it.
+        QCOMPARE(AnswerInFile(Q(CrashCopyOf(path)), L"Город"), city);
         QVERIFY(QFileInfo(Q(TempCopyJournalPath(ToCString(QFileInfo(path).canonicalFilePath())))).size() > 0);
         QCOMPARE(AnswerInCrashCopy(path, L"Город"), typed);
         Main()->CloseDocument(w);
@@ -387,8 +390,7 @@ private slots:
         QVERIFY(w);
         TypeCityAtAClerksPace(w, QStringLiteral("Тверь"));
         const QString kept = Q(g_appFolders.m_strTempFolder) + QStringLiteral("kept/") + Q(TempCopyName(mine));
-        QVERIFY(WaitFor([&] { return AnswerInFile(Q(TempCopyPath(mine)), L"Город") == QStringLiteral("Тверь"); },
-                        60000));
+        QVERIFY(WaitFor([&] { return AnswerInCrashCopy(path, L"Город") == QStringLiteral("Тверь"); }, 60000));
         QCOMPARE(AnswerInFile(kept, L"Город"), QStringLiteral("Псков"));
         Main()->CloseDocument(w);
         QVERIFY(WaitFor([&] { return Main()->Documents().isEmpty(); }, 60000));

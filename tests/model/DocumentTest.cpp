@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <fstream>
 #include <random>
@@ -1278,6 +1279,74 @@ TEST_F(DocumentTest, TheJournalOverItsCopyGivesTheDocumentAsTyped) {
             else
                 other.m_body.m_shellInterview.GetRaz(0)->GetPar(1)->AddPun();
             EXPECT_FALSE(ApplyAnswerJournal(StoredBytes(other), entries)) << question;
+        }
+    }
+}
+
+// A crash copy that starts from the bytes a document was read from, with
+// what changed since as its first entry, gives the document as typed: for
+// every template of the library, a large document, and a file of the old
+// eight-bit texts, over generated answers typed, emptied, pasted and options
+// switched in every interview record; a change of the trees' shape asks for
+// a full copy instead.
+TEST_F(DocumentTest, TheBytesReadWithTheFirstEntryGiveTheDocumentAsTyped) {
+    std::vector<std::pair<std::wstring, std::string>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ORDOVELL_LIBRARY_DIR))
+        if (entry.path().extension() == ".ordv") files.emplace_back(L"библиотека.ordv", ReadBytes(CString(Utf8ToWide(entry.path().string()).c_str())));
+    ASSERT_GE(files.size(), 10u);
+    files.emplace_back(L"большой.ordv", LargeDocumentBytes(size_t{2} << 20));
+    auto text8 = [](const std::string& cp1251) { return std::string(1, static_cast<char>(cp1251.size())) + cp1251; };
+    auto record8 = [&](const std::string& name) {
+        return std::string("\x03\x00\x00\x00\x00\x00", 6) + text8(name) + text8("") + text8("") +
+               std::string("\x00\x00\x00\x00\x00\x00\x00\x00\x56\x00\x00\x00", 12) + std::string(16, '\0') + text8("") +
+               text8("");
+    };
+    files.emplace_back(L"old.ordv", text8("OVT4.0") + record8("") + std::string(4, '\0') + record8("") +
+                                        std::string(4, '\0') + record8("") + std::string("\x01\x00\x00\x00", 4) +
+                                        record8("\xD1\xF2\xEE\xF0\xEE\xED\xFB") + std::string(4, '\0'));
+    static const wchar_t* const pieces[] = {L"ё", L"Ёлка", L" ", L"1 000 000", L"руб.", L"«", L"»", L"\r\n", L"{x}"};
+    std::mt19937 random(71);
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(bytes.size());
+        const CString path = Write(name.c_str(), bytes);
+        CKveldDoc doc;
+        ASSERT_TRUE(doc.LoadDocument(path));
+        ASSERT_TRUE(doc.m_readCopy);
+        EXPECT_EQ(doc.m_readCopy->bytes, bytes);
+        CShell& interview = doc.m_body.m_shellInterview;
+        int records = 0;
+        for (int r = 0; r < interview.GetRazCount(); ++r)
+            for (int p = 0; p < interview.GetRaz(r)->GetParCount(); ++p) {
+                CPar* question = interview.GetRaz(r)->GetPar(p);
+                ++records;
+                switch (random() % 4) {
+                case 0: question->m_header.m_strValue.Empty(); break;
+                case 1:
+                    for (int n = 1 + static_cast<int>(random() % 6); n > 0; --n) question->m_header.m_strValue += pieces[random() % 9];
+                    break;
+                case 2: {
+                    CString pasted;
+                    for (int n = 0; n < 3000; ++n) pasted += pieces[random() % 9];
+                    question->m_header.m_strValue = pasted;
+                    break;
+                }
+                default:
+                    for (int k = 0; k < question->GetPunCount(); ++k)
+                        question->GetPun(static_cast<WORD>(k))->m_nSelected ^= 1;
+                    break;
+                }
+            }
+        CReadCopy read = *doc.m_readCopy;
+        const std::optional<std::string> entry = read.journal.TakeChanges(doc);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->empty(), records == 0);
+        const std::optional<std::string> merged =
+            ApplyAnswerJournal(read.bytes, entry->empty() ? std::vector<std::string>{} : std::vector<std::string>{*entry});
+        ASSERT_TRUE(merged);
+        EXPECT_TRUE(*merged == StoredBytes(doc));
+        if (interview.GetRazCount() > 0) {
+            interview.GetRaz(0)->AddPar();
+            EXPECT_FALSE(doc.m_readCopy->journal.TakeChanges(doc));
         }
     }
 }
