@@ -1511,6 +1511,7 @@ int RunClosingHelper(const QStringList& arguments);  // ClosingGuiTest.cpp
 int RunCrashCopyGuiTests(int argc, char** argv);     // CrashCopyGuiTest.cpp
 int RunCrashCopyHelper(const QStringList& arguments);  // CrashCopyGuiTest.cpp
 int RunLongAnswerGuiTests(int argc, char** argv);    // LongAnswerGuiTest.cpp
+int RunLongPasteHelper(const QStringList& arguments);  // LongAnswerGuiTest.cpp
 int RunPasteEveryPageGuiTests(int argc, char** argv);  // PasteEveryPageGuiTest.cpp
 
 // Every test class in turn; "ordovell_gui_tests PickersGuiTest [function...]
@@ -1526,6 +1527,11 @@ int main(int argc, char** argv) {
     }
     if (argc > 2 && QByteArray(argv[1]) == "--crash-copy-helper") {
         const int result = RunCrashCopyHelper(application.arguments().mid(2));
+        ReleasePaneProfile();
+        return result;
+    }
+    if (argc > 2 && QByteArray(argv[1]) == "--long-paste-helper") {
+        const int result = RunLongPasteHelper(application.arguments().mid(2));
         ReleasePaneProfile();
         return result;
     }

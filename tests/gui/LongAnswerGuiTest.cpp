@@ -12,8 +12,12 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <csignal>
+#include <cstdio>
 
 using namespace gui_test;
 
@@ -69,6 +73,13 @@ QString CopyLibraryTemplate(const QString& home, const QString& relative) {
     return QFile::copy(QStringLiteral(ORDOVELL_LIBRARY_DIR "/") + relative, path) ? path : QString();
 }
 
+// A test row's document in the home: the library template it names, or
+// the two-question template when it names none.
+QString WriteTestDocument(const QString& home, const QString& document) {
+    return document.isEmpty() ? WriteTwoQuestionTemplate(home + QStringLiteral("/Documents/Два вопроса.ordv"))
+                              : CopyLibraryTemplate(home, document);
+}
+
 // A text of that length as users paste it: one letter repeated, the
 // alphabet over and over, or words with blanks and line breaks (a one-line
 // field turns the breaks into blanks).
@@ -91,7 +102,84 @@ QString PastedText(int kind, int length, QRandomGenerator& random) {
     return text;
 }
 
+// What a million letters of that kind pasted into a field and " конец ё"
+// typed after them leave in the answer (a one-line field turns the line
+// breaks into blanks).
+QString PastedAndTyped(int kind, bool multiLine) {
+    QRandomGenerator random(71 + static_cast<quint32>(kind));
+    QString text = PastedText(kind, 1000000, random);
+    if (!multiLine) text.replace(QChar(u'\n'), QChar(u' '));
+    return text + QStringLiteral(" конец ё");
+}
+
+// Pastes a million letters of that kind by Ctrl+V into the question's
+// field, in place of its answer, and types " конец ё" after them; returns
+// the field's place and whether it holds several lines.
+struct Pasted {
+    Place place;
+    bool multiLine = false;
+};
+Pasted PasteAMillionLetters(DocumentWindow* w, const QString& question, int kind) {
+    const Place place = FindPlace(w->Document(), question);
+    if (place.page == 0 || !ShowInterviewPage(w, place.page)) return {};
+    WebPane* pane = w->DataEntryPane();
+    const bool multiLine =
+        RunJs(pane, QStringLiteral("document.getElementById('%1').tagName").arg(place.field)).toString() ==
+        QLatin1String("TEXTAREA");
+    QRandomGenerator random(71 + static_cast<quint32>(kind));
+    QGuiApplication::clipboard()->setText(PastedText(kind, 1000000, random));
+    if (!SelectField(pane, place.field)) return {};
+    QTest::keyClick(pane->focusProxy(), Qt::Key_V, Qt::ControlModifier);
+    Type(pane, QStringLiteral(" конец ё"));
+    return {place, multiLine};
+}
+
+// A question of a test row: "<kind of text>:<name>".
+struct Question {
+    int kind = 0;
+    QString name;
+};
+Question ReadQuestion(const QString& argument) {
+    return {argument.section(QLatin1Char(':'), 0, 0).toInt(), argument.section(QLatin1Char(':'), 1)};
+}
+
 } // namespace
+
+// The other program of the tests, run as "--long-paste-helper <file>
+// <kind>:<question> ...": it ends on a terminate signal as the program
+// does, opens the file, pastes a million letters of each kind into its
+// question's field and types after them; once every answer holds what was
+// typed it says "TYPED" and the field's tag per question, and runs until
+// it is told to end (or killed). Each message box it is shown it says as
+// "MESSAGE <first line>".
+int RunLongPasteHelper(const QStringList& arguments) {
+    if (arguments.size() < 2) return 2;
+    const auto say = [](const QString& line) {
+        std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+        std::fflush(stdout);
+    };
+    EndOnTerminateSignals();
+    OrdovellApp app;
+    OrdovellApp::s_showMessage = [say](const CString& text, unsigned) {
+        say(QStringLiteral("MESSAGE ") + Q(text).section(QLatin1Char('\n'), 0, 0));
+        return IDOK;
+    };
+    if (!app.StartUp({arguments[0]})) return 3;
+    DocumentWindow* w = app.Main()->ActiveDocument();
+    if (!WindowReady(w)) return 4;
+    QStringList tags{QStringLiteral("TYPED")};
+    for (const QString& argument : arguments.mid(1)) {
+        const Question question = ReadQuestion(argument);
+        const Pasted pasted = PasteAMillionLetters(w, question.name, question.kind);
+        if (pasted.place.page == 0) return 5;
+        const QString typed = PastedAndTyped(question.kind, pasted.multiLine);
+        const std::wstring name = question.name.toStdWString();
+        if (!WaitFor([&] { return Q(AnswerOf(w, name.c_str())) == typed; }, 240000)) return 6;
+        tags.append(pasted.multiLine ? QStringLiteral("TEXTAREA") : QStringLiteral("INPUT"));
+    }
+    say(tags.join(QLatin1Char(' ')));
+    return QApplication::exec();
+}
 
 class LongAnswerGuiTest : public GuiTestCase {
     Q_OBJECT
@@ -122,9 +210,7 @@ private slots:
         QFETCH(QString, document);
         QFETCH(QString, question);
         QFETCH(int, kind);
-        const QString path = document.isEmpty()
-                                 ? WriteTwoQuestionTemplate(m_home->Path() + QStringLiteral("/Documents/Два вопроса.ordv"))
-                                 : CopyLibraryTemplate(m_home->Path(), document);
+        const QString path = WriteTestDocument(m_home->Path(), document);
         QVERIFY(!path.isEmpty());
         DocumentWindow* w = StartReady(path);
         QVERIFY(w);
@@ -132,19 +218,11 @@ private slots:
         QVERIFY(place.page > 0);
         QVERIFY(ShowInterviewPage(w, place.page));
         WebPane* pane = w->DataEntryPane();
-        const bool multiLine =
-            RunJs(pane, QStringLiteral("document.getElementById('%1').tagName").arg(place.field)).toString() ==
-            QLatin1String("TEXTAREA");
-        QRandomGenerator random(71 + static_cast<quint32>(kind));
-        QString pasted = PastedText(kind, 1000000, random);
-        QGuiApplication::clipboard()->setText(pasted);
-        if (!multiLine) pasted.replace(QChar(u'\n'), QChar(u' '));
-        QVERIFY(SelectField(pane, place.field));
         QElapsedTimer time;
         time.start();
-        QTest::keyClick(pane->focusProxy(), Qt::Key_V, Qt::ControlModifier);
-        Type(pane, QStringLiteral(" конец ё"));
-        const QString typed = pasted + QStringLiteral(" конец ё");
+        const Pasted pasted = PasteAMillionLetters(w, question, kind);
+        QCOMPARE(pasted.place.field, place.field);
+        const QString typed = PastedAndTyped(kind, pasted.multiLine);
         const std::wstring name = question.toStdWString();
         QVERIFY(WaitFor([&] { return Q(AnswerOf(w, name.c_str())) == typed; }, 120000));
         qInfo() << "stored after" << time.elapsed() << "ms";
@@ -156,6 +234,75 @@ private slots:
         QVERIFY(WaitFor([&] { return Main()->Documents().isEmpty(); }, 60000));
         QCOMPARE(AnswerInFile(path, name.c_str()), typed);
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
+    }
+
+    // The same pastes and keys in a program that is then told to end
+    // (SIGTERM) or killed two seconds after the last key has reached its
+    // answer: the file holds every letter after the signal, the crash copy
+    // after the kill (the file stays as it was). Each run pastes into both
+    // fields of a page: the two-question template's multi-line field and
+    // list, a library claim's calendar field and its multi-line field, and
+    // the list and the calculator of a library act's services table.
+    void aMillionLettersPastedAreKeptThroughASignal_data() {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<int>("signal");
+        const struct {
+            const char* tag;
+            QString document;
+            QStringList questions;
+        } documents[] = {
+            {"two questions", QString(), {QStringLiteral("1:Покупатель"), QStringLiteral("2:Товар")}},
+            {"claim", QStringLiteral("Другие документы/Претензия об оплате задолженности.ordv"),
+             {QStringLiteral("0:дата письма"), QStringLiteral("2:реквизиты")}},
+            {"services table", QStringLiteral("Формы/Акт сдачи-приемки оказанных услуг.ordv"),
+             {QStringLiteral("1:период1"), QStringLiteral("2:стоимость1")}},
+        };
+        for (const auto& d : documents) {
+            QTest::addRow("%s, SIGTERM", d.tag) << d.document << d.questions << int(SIGTERM);
+            QTest::addRow("%s, killed", d.tag) << d.document << d.questions << int(SIGKILL);
+        }
+    }
+    void aMillionLettersPastedAreKeptThroughASignal() {
+        QFETCH(QString, document);
+        QFETCH(QStringList, questions);
+        QFETCH(int, signal);
+        const QString path = WriteTestDocument(m_home->Path(), document);
+        QVERIFY(!path.isEmpty());
+        const QByteArray before = ReadFile(path);
+        g_appFolders.Init();
+        QProcess helper;
+        helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        helper.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--long-paste-helper"), path} + questions);
+        QVERIFY(helper.waitForStarted());
+        QStringList said;
+        const auto typed = [&] {
+            while (helper.canReadLine()) said.append(QString::fromUtf8(helper.readLine()).trimmed());
+            return (!said.isEmpty() && said.last().startsWith(QLatin1String("TYPED"))) ||
+                   helper.state() == QProcess::NotRunning;
+        };
+        QVERIFY(WaitFor(typed, 600000));
+        QVERIFY2(!said.isEmpty() && said.last().startsWith(QLatin1String("TYPED")), qPrintable(said.join(QLatin1Char('\n'))));
+        const QStringList tags = said.takeLast().split(QLatin1Char(' ')).mid(1);
+        QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+        QCOMPARE(tags.size(), questions.size());
+        QTest::qWait(2000);
+        QVERIFY(::kill(static_cast<pid_t>(helper.processId()), signal) == 0);
+        QVERIFY(WaitFor([&] { return helper.state() == QProcess::NotRunning; }, 120000));
+        if (signal == SIGTERM) {
+            QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(helper.exitCode(), 0);
+            QVERIFY(!QFileInfo::exists(Q(CrashCopyOf(path))));
+        } else {
+            QCOMPARE(ReadFile(path), before);
+        }
+        for (int i = 0; i < questions.size(); ++i) {
+            const Question question = ReadQuestion(questions[i]);
+            const std::wstring name = question.name.toStdWString();
+            const QString kept = signal == SIGTERM ? AnswerInFile(path, name.c_str()) : AnswerInCrashCopy(path, name.c_str());
+            QVERIFY2(kept == PastedAndTyped(question.kind, tags[i] == QLatin1String("TEXTAREA")),
+                     qPrintable(question.name + QStringLiteral(": ") + kept.right(40)));
+        }
     }
 
     // A document whose city holds 33 million characters (a file of 64 MB),
