@@ -518,8 +518,7 @@ int RunClosingHelper(const QStringList& arguments) {
     }
     if (mode == QLatin1String("hang")) {
         EndOnTerminateSignals();
-        const CString copy = TempCopyPath(w->Document().GetPathName());
-        if (!WaitFor([&] { return FileExists(copy); })) return 6;
+        if (!WaitFor([&] { return AnswerInCrashCopy(path, L"Город") == city; })) return 6;
         say(QStringLiteral("HANGING"));
         // The user-interface thread never comes back.
         QTimer::singleShot(0, [] { std::this_thread::sleep_for(std::chrono::minutes(2)); });
@@ -1170,7 +1169,6 @@ private slots:
         const QString path = m_home->Document(QStringLiteral("Договор.ordv"));
         const QByteArray before = ReadFile(path);
         g_appFolders.Init();
-        const CString crashCopy = CrashCopyOf(path);
         Helper program({mode, path, QStringLiteral("Псков")}, false);
         const QString ready = mode == QLatin1String("ask") ? QStringLiteral("ASKING") : QStringLiteral("HANGING");
         QVERIFY2(program.WaitForLine(ready), qPrintable(program.Lines().join(QLatin1Char('|'))));
@@ -1185,7 +1183,7 @@ private slots:
         // Nothing more was asked or said.
         QVERIFY2(program.EndedQuietlyWithinTheBound(sinceSignal), qPrintable(program.Lines().join(QLatin1Char('|'))));
         QCOMPARE(ReadFile(path), before);
-        QCOMPARE(AnswerInFile(Q(crashCopy), L"Город"), QStringLiteral("Псков"));
+        QCOMPARE(AnswerInCrashCopy(path, L"Город"), QStringLiteral("Псков"));
 
         QVERIFY(Start());
         DocumentWindow* w = OpenReady(path);

@@ -1480,8 +1480,8 @@ private slots:
 };
 
 // The process the crash test kills: opens the file on the home it was
-// given, types "Псков" into the city field, says TYPED once the crash copy is
-// written and waits.
+// given, types "Псков" into the city field, says TYPED once the crash copy
+// holds it and waits.
 int TypeAndWait(const QString& path) {
     OrdovellApp app;
     if (!app.StartUp({path})) return 2;
@@ -1490,8 +1490,7 @@ int TypeAndWait(const QString& path) {
     SelectField(w->DataEntryPane(), QStringLiteral("1"));
     Type(w->DataEntryPane(), QStringLiteral("Псков"));
     if (!WaitFor([&] { return Q(AnswerOf(w, L"Город")) == QStringLiteral("Псков"); })) return 4;
-    const CString copy = g_appFolders.m_strTempFolder + TempCopyName(ToCString(QFileInfo(path).canonicalFilePath()));
-    if (!WaitFor([&] { return FileExists(copy); })) return 5;
+    if (!WaitFor([&] { return AnswerInCrashCopy(path, L"Город") == QStringLiteral("Псков"); })) return 5;
     fputs("TYPED\n", stdout);
     fflush(stdout);
     WaitFor([] { return false; }, 120000);
