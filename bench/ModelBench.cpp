@@ -1,3 +1,5 @@
+#include "model/AnswerJournal.h"
+#include "model/KveldDoc.h"
 #include "model/Trees.h"
 #include "platform/Archive.h"
 
@@ -43,6 +45,30 @@ void BM_CopyInterviewWithALongAnswer(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CopyInterviewWithALongAnswer)->Arg(1000)->Arg(1000000)->Arg(33000000)->Unit(benchmark::kMillisecond);
+
+// What the builder is handed at a key typed into a short answer instead:
+// the records changed since the job before, beside a long answer of the
+// argument's length that stays as it was.
+void BM_ChangesOfAKeyWithALongAnswer(benchmark::State& state) {
+    CKveldDoc doc;
+    CRaz* page = doc.m_body.m_shellInterview.AddRaz();
+    for (int q = 0; q < 40; ++q) {
+        CPar* question = page->AddPar();
+        question->m_header.m_nType = 1;
+        question->m_header.m_strValue = L"ООО «Ромашка», ИНН 7701234567";
+    }
+    page->GetPar(0)->m_header.m_strValue = CString(std::wstring(static_cast<size_t>(state.range(0)), L'ё'));
+    CAnswerJournal journal;
+    journal.Reset(doc, 0);
+    CString& typed = page->GetPar(1)->m_header.m_strValue;
+    for (auto _ : state) {
+        typed += L"я";
+        if (typed.GetLength() > 60) typed = L"ООО";
+        std::optional<std::string> entry = journal.TakeChanges(doc);
+        benchmark::DoNotOptimize(entry);
+    }
+}
+BENCHMARK(BM_ChangesOfAKeyWithALongAnswer)->Arg(1000)->Arg(1000000)->Arg(33000000)->Unit(benchmark::kMillisecond);
 
 void BM_StoreTextTree(benchmark::State& state) {
     CShell shell = LongText();
