@@ -18,7 +18,10 @@ struct DocumentPaneBuild::Job {
     int serial = 0;
     std::optional<CShell> page;
     std::optional<CShell> text;
-    CShell interview;
+    // The whole interview, or none: the entries, in order, are laid over
+    // the builder's own (after this interview, when there is one).
+    std::optional<CShell> interview;
+    std::vector<std::string> entries;
     CString path;
     CString filePath;
     CDaty date;
@@ -93,7 +96,19 @@ void DocumentPaneBuild::Post(const CKveldDoc& doc, bool shells, int serial, int 
     if (shells) TakeShells(doc);
     auto job = std::make_unique<Job>();
     job->serial = serial;
-    job->interview = doc.m_body.m_shellInterview;
+    // The changes since the job before, when the builder's document held
+    // the same trees then; else the whole interview with the page setup
+    // (both walked by the changes), from which the next changes are taken.
+    const bool refused = m_entryRefused.exchange(false);
+    std::optional<std::string> entry;
+    if (!shells && !refused && m_journal.HasBase()) entry = m_journal.TakeChanges(doc);
+    if (entry) {
+        if (!entry->empty()) job->entries.push_back(std::move(*entry));
+    } else {
+        job->interview = doc.m_body.m_shellInterview;
+        if (!shells) job->page = doc.m_body.m_shellPage;
+        m_journal.Reset(doc, 0);
+    }
     job->path = doc.GetPathName();
     job->filePath = doc.m_strFilePath;
     job->date = doc.m_date;
@@ -105,16 +120,24 @@ void DocumentPaneBuild::Post(const CKveldDoc& doc, bool shells, int serial, int 
     job->from = from;
     job->base = base;
     std::lock_guard<std::mutex> lock(m_mutex);
-    // The shells go with the next job built; a job replaced hands its own on.
-    if (m_waiting && m_waiting->text) {
-        job->page = std::move(m_waiting->page);
-        job->text = std::move(m_waiting->text);
-    }
+    // The text and page setup taken for the next job are newer than a
+    // replaced job's.
     if (m_text) {
-        job->page = std::move(*m_page);
+        if (!job->page) job->page = std::move(*m_page);
         job->text = std::move(*m_text);
         m_page.reset();
         m_text.reset();
+    }
+    // A job replaced hands on what its changes were laid over, and the
+    // changes themselves come first; the newest page setup and text go.
+    if (m_waiting) {
+        if (!job->interview) {
+            job->interview = std::move(m_waiting->interview);
+            job->entries.insert(job->entries.begin(), std::make_move_iterator(m_waiting->entries.begin()),
+                                std::make_move_iterator(m_waiting->entries.end()));
+        }
+        if (!job->page) job->page = std::move(m_waiting->page);
+        if (!job->text) job->text = std::move(m_waiting->text);
     }
     m_waiting = std::move(job);
     m_changed.notify_all();
@@ -147,8 +170,13 @@ void DocumentPaneBuild::Run() {
             doc.m_body.m_shellText = std::move(*job->text);
             ForgetReadings(doc.m_body.m_shellText);
         }
-        doc.m_body.m_shellInterview = std::move(job->interview);
-        ForgetReadings(doc.m_body.m_shellInterview);
+        if (job->interview) {
+            doc.m_body.m_shellInterview = std::move(*job->interview);
+            ForgetReadings(doc.m_body.m_shellInterview);
+        }
+        // A record laid comes without a reading of its own.
+        for (const std::string& entry : job->entries)
+            if (!LayAnswerEntry(doc, entry)) m_entryRefused = true;
         doc.SetPathName(job->path, FALSE);
         doc.m_strFilePath = job->filePath;
         doc.m_date = job->date;

@@ -6,7 +6,11 @@
 // was given last.
 //
 // The builder keeps a document of its own, the window's document as it was
-// at the last job. A job waiting is replaced by a newer one, and a build
+// at the last job: a job hands over the whole interview only when the text
+// was taken afresh or the trees changed their shape, and else only the
+// records changed since the job before (an answer journal's entry), which
+// the builder lays over its own copy; so the work per key follows the
+// change, not the length of the answers. A job waiting is replaced by a newer one, and a build
 // running ends early (as an interrupted build) when the builder goes or the
 // program is told to end; the window decides whether a result is still the
 // newest.
@@ -15,6 +19,7 @@
 #include <QObject>
 #include <QString>
 
+#include "model/AnswerJournal.h"
 #include "platform/CString.h"
 
 #include <atomic>
@@ -79,5 +84,11 @@ private:
     bool m_stop = false;
     std::atomic<bool> m_stopBuild{false};  // the build running is given up
     std::unique_ptr<CKveldDoc> m_doc;  // the builder thread's own
+    // The records the builder's document holds, as the window's document
+    // had them at the last job (the user-interface thread's alone).
+    CAnswerJournal m_journal;
+    // An entry did not fit the builder's document: the next job hands over
+    // the whole interview.
+    std::atomic<bool> m_entryRefused{false};
     std::thread m_thread;
 };

@@ -111,6 +111,68 @@ std::optional<std::string> CAnswerJournal::TakeChanges(const CKveldDoc& doc) {
     return entry;
 }
 
+namespace {
+
+// A document's records in walk order, and the shape of its trees.
+struct CWalkedDocument {
+    std::vector<CPun*> records;
+    std::vector<int> shape;
+
+    explicit CWalkedDocument(CKveldDoc& doc) {
+        WalkDocument(
+            doc, [this](CPun& pun) { records.push_back(&pun); }, [this](int count) { shape.push_back(count); });
+    }
+};
+
+bool LayEntry(const CWalkedDocument& walked, const std::string& entry) {
+    const std::vector<CPun*>& records = walked.records;
+    const std::vector<int>& shape = walked.shape;
+    // The whole entry is read before any record is laid, so that an entry
+    // that does not fit leaves the document as it was.
+    std::vector<std::pair<size_t, CPun>> laid;
+    try {
+        CArchive ar{std::string_view(entry)};
+        std::int32_t counts = 0;
+        ar >> counts;
+        if (counts != static_cast<std::int32_t>(shape.size())) return false;
+        for (const int count : shape) {
+            std::int32_t stored = 0;
+            ar >> stored;
+            if (stored != count) return false;
+        }
+        std::int32_t changed = 0;
+        ar >> changed;
+        if (changed < 0) return false;
+        for (std::int32_t i = 0; i < changed; ++i) {
+            std::int32_t at = 0;
+            ar >> at;
+            if (at < 0 || static_cast<size_t>(at) >= records.size()) return false;
+            CPun record;
+            record.Serialize(ar);
+            laid.emplace_back(static_cast<size_t>(at), std::move(record));
+        }
+    } catch (const CException&) {
+        return false;
+    }
+    bool renamed = false;
+    for (auto& [at, record] : laid) {
+        CPun& target = *records[at];
+        renamed = renamed || target.m_strName != record.m_strName;
+        // The record laid comes without the reading kept for the one it replaces.
+        target = std::move(record);
+    }
+    // An index of the entries' names holds while the trees keep their
+    // structure count; a name changed here changes the count too.
+    if (renamed) {
+        const CTreeStructureMark rename;
+    }
+    return true;
+}
+
+} // namespace
+
+bool LayAnswerEntry(CKveldDoc& doc, const std::string& entry) { return LayEntry(CWalkedDocument(doc), entry); }
+
 std::optional<std::string> ApplyAnswerJournal(const std::string& copyBytes, const std::vector<std::string>& entries) {
     try {
         CKveldDoc doc;
@@ -119,30 +181,9 @@ std::optional<std::string> ApplyAnswerJournal(const std::string& copyBytes, cons
             doc.Serialize(ar);
             if (doc.m_body.m_bFormatRefused) return std::nullopt;
         }
-        std::vector<CPun*> records;
-        std::vector<int> shape;
-        WalkDocument(
-            doc, [&records](CPun& pun) { records.push_back(&pun); }, [&shape](int count) { shape.push_back(count); });
-        for (const std::string& entry : entries) {
-            CArchive ar{std::string_view(entry)};
-            std::int32_t counts = 0;
-            ar >> counts;
-            if (counts != static_cast<std::int32_t>(shape.size())) return std::nullopt;
-            for (const int count : shape) {
-                std::int32_t stored = 0;
-                ar >> stored;
-                if (stored != count) return std::nullopt;
-            }
-            std::int32_t changed = 0;
-            ar >> changed;
-            if (changed < 0) return std::nullopt;
-            for (std::int32_t i = 0; i < changed; ++i) {
-                std::int32_t at = 0;
-                ar >> at;
-                if (at < 0 || static_cast<size_t>(at) >= records.size()) return std::nullopt;
-                records[static_cast<size_t>(at)]->Serialize(ar);
-            }
-        }
+        const CWalkedDocument walked(doc);
+        for (const std::string& entry : entries)
+            if (!LayEntry(walked, entry)) return std::nullopt;
         CArchive out;
         doc.Serialize(out);
         return out.TakeBuffer();

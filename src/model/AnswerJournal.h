@@ -54,6 +54,11 @@ struct CReadCopy {
     CAnswerJournal journal;
 };
 
+// Lays one entry over the records of `doc`, whose trees have the shape of
+// those the entry was taken from; false, with `doc` left as it was, when
+// the entry does not fit them.
+bool LayAnswerEntry(CKveldDoc& doc, const std::string& entry);
+
 // The document of a full copy's bytes with the entries laid over it, in
 // order, stored as a file holds it; none when the bytes are no document or
 // an entry does not fit its trees (the full copy alone is all there is).

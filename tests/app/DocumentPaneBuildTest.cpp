@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
@@ -168,4 +171,227 @@ TEST(DocumentPaneBuild, ABuildOfTheWindowAlongsideTheBuildersGivesItsOwnPage) {
         ASSERT_TRUE(result->built);
         EXPECT_TRUE(result->html == pages[given]) << serial;
     }
+}
+
+namespace {
+
+// A window's document made from a seed: questions of one line, a question
+// of options and a table question whose rows are sub-questions, and a text
+// whose paragraphs name them.
+constexpr int kQuestions = 6;
+const wchar_t* const kWords[] = {L"ООО «Ромашка»", L"1 000 000 руб.", L"ёмкость", L"Иванов Пётр", L"", L"{Вопрос1}"};
+const wchar_t* const kOptions[] = {L"да", L"нет", L"не знаю"};
+
+std::wstring QuestionName(int q) { return L"Вопрос" + std::to_wstring(q); }
+
+void MakeWindowDocument(CKveldDoc& doc, std::mt19937& random) {
+    plain_document::SetA4(doc);
+    CRaz* page = doc.m_body.m_shellInterview.AddRaz();
+    for (int q = 0; q < kQuestions; ++q)
+        plain_document::AddQuestion(page, QuestionName(q), QuestionName(q), kWords[random() % std::size(kWords)]);
+    CPar* options = plain_document::AddQuestion(page, L"Выбор", L"Выбор", kOptions[0]);
+    options->m_header.m_nType = 7;
+    for (const wchar_t* option : kOptions) options->AddPun()->m_strValue = option;
+    CPar* table = plain_document::AddQuestion(page, L"Таблица", L"Таблица", L"");
+    plain_document::AddQuestion(table->m_shell.AddRaz(), L"Строка0", L"Строка0", L"первая строка");
+    CRaz* section = plain_document::AddTextSection(doc);
+    for (int q = 0; q < kQuestions; ++q)
+        plain_document::AddParagraph(section, L"Пункт " + std::to_wstring(q) + L": {" + QuestionName(q) +
+                                                   L"}, {Выбор}, {Таблица.Строка0} {Таблица.Строка1}.");
+}
+
+// One change as the window makes it, chosen from the seed; true when it
+// changed the text or its formatting (the builder takes them afresh).
+bool ChangeAsTheWindowDoes(CKveldDoc& doc, std::mt19937& random) {
+    CRaz* page = doc.m_body.m_shellInterview.GetRaz(0);
+    CPar* question = page->GetPar(static_cast<int>(random() % kQuestions));
+    CPar* options = page->GetPar(kQuestions);
+    CPar* table = page->GetPar(kQuestions + 1);
+    CRaz* text = doc.m_body.m_shellText.GetRaz(0);
+    switch (random() % 8) {
+    case 0:  // an answer typed key by key
+        question->m_header.m_strValue += CString(std::wstring(1, L"Аё1 ,"[random() % 5]));
+        return false;
+    case 1:  // an answer pasted over
+        question->m_header.m_strValue = kWords[random() % std::size(kWords)];
+        return false;
+    case 2: {  // another option chosen
+        const int chosen = static_cast<int>(random() % std::size(kOptions));
+        options->m_header.m_strValue = kOptions[chosen];
+        for (int i = 0; i < options->GetPunCount(); ++i)
+            options->GetPun(static_cast<WORD>(i))->m_nSelected = static_cast<WORD>(i == chosen);
+        return false;
+    }
+    case 3: {  // a table row added, or one answered
+        CRaz* rows = table->m_shell.GetRaz(0);
+        if (random() % 2 == 0)
+            plain_document::AddQuestion(rows, L"Строка" + std::to_wstring(rows->GetParCount()), L"Строка", L"ещё");
+        else
+            rows->GetPar(static_cast<int>(random() % static_cast<unsigned>(rows->GetParCount())))->m_header.m_strValue += L" 1 000";
+        return false;
+    }
+    case 4:  // a question renamed where it stands
+        question->m_header.m_strName = QuestionName(static_cast<int>(random() % (kQuestions + 2)));
+        return false;
+    case 5:  // the page setup's margins changed
+        doc.m_body.m_shellPage.GetRaz(0)->m_header.m_nParam6 = static_cast<WORD>(10 + random() % 30);
+        return false;
+    case 6:  // the text changed
+        text->GetPar(static_cast<int>(random() % text->GetParCount()))->m_header.m_strValue += L" {Вопрос2}";
+        return true;
+    default:  // the formatting changed
+        SetFonts(doc, static_cast<unsigned>(random()));
+        return true;
+    }
+}
+
+// Calls check(doc, random) with the window's document of each seed, and
+// the generator it was made with.
+template <class Check>
+void EachWindowDocument(const Check& check) {
+    for (const unsigned seed : {5u, 6u, 7u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        CKveldDoc doc;
+        MakeWindowDocument(doc, random);
+        check(doc, random);
+    }
+}
+
+// The page of a whole copy of the document, built apart from it.
+QString PageOfACopy(const CKveldDoc& doc) {
+    CKveldDoc copy;
+    copy.m_body.m_shellPage = doc.m_body.m_shellPage;
+    copy.m_body.m_shellText = doc.m_body.m_shellText;
+    copy.m_body.m_shellInterview = doc.m_body.m_shellInterview;
+    return WebPane::BodyHtml(GetDocumentPaneHtml(copy));
+}
+
+// Holds the builder before the build of a job until opened, so that the
+// jobs posted meanwhile replace each other.
+class BuildGate {
+public:
+    BuildGate() {
+        DocumentPaneBuild::SetBeforeBuildForTesting([this](int serial) {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_held = serial;
+            m_opened.wait(lock, [this] { return m_open; });
+        });
+    }
+    ~BuildGate() { DocumentPaneBuild::SetBeforeBuildForTesting(nullptr); }
+    void Close() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = false;
+    }
+    void Open() {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_open = true;
+        }
+        m_opened.notify_all();
+    }
+    int Held() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_held;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_opened;
+    bool m_open = true;
+    int m_held = 0;
+};
+
+} // namespace
+
+// Whatever the window changes between jobs (answers typed and pasted,
+// options switched, table rows added, questions renamed, the page setup,
+// the text and its formatting), and however many jobs replace the one
+// waiting while a build runs, each page the builder hands back is the page
+// of a whole copy of the window's document as the job found it.
+TEST(DocumentPaneBuild, EachPageIsThePageOfTheWholeDocument) {
+    EachWindowDocument([](CKveldDoc& doc, std::mt19937& random) {
+        BuildGate gate;
+        Builder builder;
+        builder.Build().TakeShells(doc);
+        int serial = 0;
+        for (int round = 0; round < 60; ++round) {
+            const int jobs = random() % 3 == 0 ? 2 + static_cast<int>(random() % 4) : 1;
+            if (jobs > 1) gate.Close();
+            for (int job = 0; job < jobs; ++job) {
+                const int changes = 1 + static_cast<int>(random() % 3);
+                bool shells = false;
+                for (int change = 0; change < changes; ++change) shells = ChangeAsTheWindowDoes(doc, random) || shells;
+                builder.Build().Post(doc, shells, ++serial, 0, QString());
+                if (job == 0 && jobs > 1) {
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return gate.Held() == serial; }, 120000));
+                }
+            }
+            const QString expected = PageOfACopy(doc);
+            gate.Open();
+            const std::optional<DocumentPaneBuild::Result> result = builder.ResultOf(serial);
+            ASSERT_TRUE(result);
+            ASSERT_TRUE(result->built);
+            EXPECT_TRUE(result->html == expected) << "round " << round;
+        }
+    });
+}
+
+// The changes handed to the builder leave out the shells nested in the
+// interview's pages, which nothing the window does writes and no file
+// holds: a page never reads an answer from them, even one named as a
+// question is.
+TEST(DocumentPaneBuild, APageReadsNoAnswerFromAPagesNestedShell) {
+    EachWindowDocument([](CKveldDoc& doc, std::mt19937&) {
+        const QString page = PageOfACopy(doc);
+        for (const auto& section : doc.m_body.m_shellInterview.m_sections) {
+            CRaz* nested = section->m_shell.AddRaz();
+            for (int q = 0; q < kQuestions; ++q)
+                plain_document::AddQuestion(nested, QuestionName(q), QuestionName(q), L"ответ не отсюда");
+            plain_document::AddQuestion(nested, L"Выбор", L"Выбор", L"ответ не отсюда");
+        }
+        for (int q = 0; q < kQuestions; ++q) doc.m_body.m_shellInterview.GetRaz(0)->GetPar(q)->m_header.m_strName = L"";
+        const QString without = PageOfACopy(doc);
+        EXPECT_FALSE(without.contains(QStringLiteral("ответ не отсюда")));
+        EXPECT_FALSE(without == page);
+    });
+}
+
+// What a job takes on the window's thread follows the change: a key typed
+// into an answer, an option switched or a margin changed hands over no copy
+// of the trees (no tree is made while the job is posted), a table row added
+// or the text taken afresh hands over the whole interview.
+TEST(DocumentPaneBuild, AKeyTypedHandsOverNoCopyOfTheTrees) {
+    EachWindowDocument([](CKveldDoc& doc, std::mt19937& random) {
+        BuildGate gate;
+        Builder builder;
+        builder.Build().TakeShells(doc);
+        gate.Close();
+        int serial = 1;
+        builder.Build().Post(doc, false, serial, 0, QString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gate.Held() == serial; }, 120000));
+        CPar* typed = doc.m_body.m_shellInterview.GetRaz(0)->GetPar(static_cast<int>(random() % kQuestions));
+        CPar* options = doc.m_body.m_shellInterview.GetRaz(0)->GetPar(kQuestions);
+        const std::function<bool()> changes[] = {
+            [&] { return typed->m_header.m_strValue += L"ё", false; },
+            [&] { return options->GetPun(1)->m_nSelected ^= 1, false; },
+            [&] { return doc.m_body.m_shellPage.GetRaz(0)->m_header.m_nParam6 += 1, false; },
+            [&] {
+                CRaz* rows = doc.m_body.m_shellInterview.GetRaz(0)->GetPar(kQuestions + 1)->m_shell.GetRaz(0);
+                return plain_document::AddQuestion(rows, L"Строка9", L"Строка9", L"ещё"), true;
+            },
+            [&] { return true; },
+        };
+        for (size_t change = 0; change < std::size(changes); ++change) {
+            const bool copies = changes[change]();
+            const std::uint64_t before = TreeStructureGeneration();
+            builder.Build().Post(doc, change == 4, ++serial, 0, QString());
+            EXPECT_EQ(TreeStructureGeneration() != before, copies) << change;
+        }
+        const QString expected = PageOfACopy(doc);
+        gate.Open();
+        const std::optional<DocumentPaneBuild::Result> result = builder.ResultOf(serial);
+        ASSERT_TRUE(result);
+        EXPECT_TRUE(result->html == expected);
+    });
 }

@@ -1283,6 +1283,52 @@ TEST_F(DocumentTest, TheJournalOverItsCopyGivesTheDocumentAsTyped) {
     }
 }
 
+// Each entry laid over a document in memory holding the records the
+// journal was last given makes its records those of the document as typed,
+// over generated bursts; a question renamed in place advances the count
+// that an index of names is kept by; an entry that does not fit the trees,
+// or is cut short, leaves the document as it was.
+TEST_F(DocumentTest, AnEntryLaidInMemoryGivesTheDocumentAsTyped) {
+    const CString path = Write(L"в памяти.ordv", FileBytes(L"OVT4.0", RealisticTemplate()));
+    for (const unsigned seed : {4u, 5u, 6u}) {
+        SCOPED_TRACE(seed);
+        CKveldDoc doc;
+        ASSERT_TRUE(doc.LoadDocument(path));
+        CKveldDoc laid;
+        ASSERT_TRUE(laid.LoadDocument(path));
+        CAnswerJournal journal;
+        journal.Reset(doc, 0);
+        BurstMaker bursts(seed);
+        std::mt19937 random(seed);
+        for (int burst = 0; burst < 30; ++burst) {
+            bursts.Apply(doc);
+            const bool rename = random() % 3 == 0;
+            if (rename) doc.m_body.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strName += L"ё";
+            const std::optional<std::string> entry = journal.TakeChanges(doc);
+            ASSERT_TRUE(entry);
+            if (entry->empty()) continue;  // nothing changed
+            const std::uint64_t before = TreeStructureGeneration();
+            ASSERT_TRUE(LayAnswerEntry(laid, *entry));
+            EXPECT_EQ(TreeStructureGeneration() != before, rename) << burst;
+            ASSERT_TRUE(StoredBytes(laid) == StoredBytes(doc)) << burst;
+        }
+        // The next entry, cut short or laid over other trees.
+        bursts.Apply(doc);
+        doc.m_body.m_shellInterview.GetRaz(0)->GetPar(0)->m_header.m_strValue += L"ё";
+        const std::optional<std::string> entry = journal.TakeChanges(doc);
+        ASSERT_TRUE(entry);
+        const std::string was = StoredBytes(laid);
+        for (size_t cut = 0; cut < entry->size(); cut += 1 + entry->size() / 40) {
+            EXPECT_FALSE(LayAnswerEntry(laid, entry->substr(0, cut))) << cut;
+            ASSERT_TRUE(StoredBytes(laid) == was) << cut;
+        }
+        laid.m_body.m_shellInterview.GetRaz(0)->GetPar(1)->AddPun();
+        const std::string other = StoredBytes(laid);
+        EXPECT_FALSE(LayAnswerEntry(laid, *entry));
+        EXPECT_TRUE(StoredBytes(laid) == other);
+    }
+}
+
 // A crash copy that starts from the bytes a document was read from, with
 // what changed since as its first entry, gives the document as typed: for
 // every template of the library, a large document, and a file of the old
