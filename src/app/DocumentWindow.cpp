@@ -744,8 +744,7 @@ void DocumentWindow::WriteTempCopy() {
     // The first copy is the bytes the document was read from, with what
     // changed since as its first entry: the document is not stored again
     // while the user waits. A document past the bound takes a full copy.
-    if (std::shared_ptr<CReadCopy> read = std::exchange(m_readCopy, nullptr);
-        read && !m_answerJournal.HasBase()) {
+    if (std::shared_ptr<CReadCopy> read = std::exchange(m_readCopy, nullptr)) {
         if (std::optional<std::string> entry = read->journal.TakeChanges(*m_doc);
             entry && read->journal.DocumentBytes() <= MaxDocumentFileBytes()) {
             m_tempCopyWriter->Post(std::move(read->bytes), m_doc->m_fileIdentity);
